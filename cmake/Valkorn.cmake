@@ -1,0 +1,64 @@
+# Shared build settings and helpers for every target of the tree.
+
+set(CMAKE_AUTOMOC ON)
+set(CMAKE_AUTORCC ON)
+
+add_compile_options(
+    "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra>"
+    "$<$<COMPILE_LANGUAGE:C>:-Wall;-Wextra>"
+)
+if(VALKORN_WERROR)
+    add_compile_options(-Werror)
+endif()
+add_compile_definitions(
+    QT_NO_MESSAGELOGCONTEXT
+    QT_DISABLE_DEPRECATED_BEFORE=0x050F00
+    QT_USE_QSTRINGBUILDER
+)
+
+# The test case build folder is baked into every test object and defeats the compiler
+# cache across clones; only QFINDTESTDATA uses it, and our tests locate their data
+# through VALKORN_TEST_DATA instead.
+if(TARGET Qt5::Test)
+    get_target_property(_valkorn_test_defs Qt5::Test INTERFACE_COMPILE_DEFINITIONS)
+    if(_valkorn_test_defs)
+        list(FILTER _valkorn_test_defs EXCLUDE REGEX "^QT_TESTCASE_BUILDDIR")
+        set_target_properties(Qt5::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${_valkorn_test_defs}")
+    endif()
+endif()
+
+# valkorn_add_test(<name> SOURCES ... [LIBRARIES ...] [GUI] [TIMEOUT s] [DATA dir] [ARGS ...])
+#
+# One Qt Test executable registered with CTest. Pure-logic tests run on the offscreen
+# platform; GUI tests use the X server CTest runs under. Every test gets a home and
+# XDG folders of its own below the build folder, so nothing touches the user's files.
+function(valkorn_add_test name)
+    cmake_parse_arguments(arg "GUI" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${arg_LIBRARIES})
+    if(arg_DATA)
+        target_compile_definitions(${name} PRIVATE VALKORN_TEST_DATA="${arg_DATA}")
+    endif()
+    add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})
+    valkorn_test_environment(${name} ${arg_GUI})
+    if(arg_TIMEOUT)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+endfunction()
+
+# valkorn_test_environment(<test> <gui>): the environment every registered test runs in.
+function(valkorn_test_environment test gui)
+    set(home ${CMAKE_BINARY_DIR}/testhome/${test})
+    file(MAKE_DIRECTORY ${home})
+    set(env
+        HOME=${home}
+        XDG_CONFIG_HOME=${home}/config
+        XDG_DATA_HOME=${home}/data
+        XDG_CACHE_HOME=${home}/cache
+        QML_DISABLE_DISK_CACHE=1
+    )
+    if(NOT gui)
+        list(APPEND env QT_QPA_PLATFORM=offscreen)
+    endif()
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()
