@@ -2,10 +2,12 @@
 #include "globalaccessors.h"
 #include "networkaccessibility.h"
 #include "platformservice.h"
+#include "settingsservice.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -113,6 +115,28 @@ private slots:
 
         PlatformService::get()->setOnlineStatus(nullptr);
         Detail::setGlobalNetworkAccessManager(nullptr);
+    }
+
+    void interfaceStyleIsWrittenOnceAfterABurst()
+    {
+        QSettings{}.remove(QStringLiteral("InterfaceStyle"));
+        SettingsService service;
+        QSignalSpy changes{&service, &SettingsService::interfaceStyleIdChanged};
+        QCOMPARE(service.interfaceStyleId(), QString{});
+        QCoreApplication::processEvents();
+        QVERIFY2(!QSettings{}.contains(QStringLiteral("InterfaceStyle")), "an absent style must not be written at start");
+
+        service.setInterfaceStyleId(QStringLiteral("dark"));
+        service.setInterfaceStyleId(QStringLiteral("dark"));
+        QCOMPARE(changes.size(), 1);
+        service.setInterfaceStyleId(QStringLiteral("bright"));
+        service.setInterfaceStyleId(QStringLiteral("contrast"));
+        QCOMPARE(changes.size(), 3);
+        QVERIFY(!QSettings{}.contains(QStringLiteral("InterfaceStyle")));
+        QTRY_COMPARE(QSettings{}.value(QStringLiteral("InterfaceStyle")).toString(), QStringLiteral("contrast"));
+
+        SettingsService reread;
+        QCOMPARE(reread.interfaceStyleId(), QStringLiteral("contrast"));
     }
 };
 
