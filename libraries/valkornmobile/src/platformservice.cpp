@@ -1,5 +1,6 @@
 #include "platformservice.h"
 
+#include "developerservice.h"
 #include "globalaccessors.h"
 #include "networkaccessibility.h"
 
@@ -145,6 +146,10 @@ void PlatformService::pollOnlineStatus()
 {
     const auto manager = networkAccessManager();
     if (!manager || !m_onlineStatus)
+        return;
+
+    // The offline mode owns the manager's accessibility while it is on.
+    if (const auto developer = DeveloperService::get(CheckForDestruction); developer && developer->offlineModeEnabled())
         return;
 
     const auto state = m_onlineStatus->state();

@@ -1,4 +1,6 @@
 // The platform, settings and developer services.
+#include "assetprovider.h"
+#include "developerservice.h"
 #include "globalaccessors.h"
 #include "networkaccessibility.h"
 #include "platformservice.h"
@@ -6,10 +8,16 @@
 
 #include <QDesktopServices>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace ValkornMobile;
 
@@ -60,6 +68,16 @@ private slots:
     {
         QCoreApplication::setOrganizationName(QStringLiteral("Q.V.Valkorn"));
         QCoreApplication::setApplicationName(QStringLiteral("Vavudurovav Avadoze"));
+        qunsetenv("QT_QTESTLIB_RUNNING"); // the second filter installation fails a soft assertion on purpose
+
+        // What an earlier run of the program left behind.
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("DeveloperMode/Enabled"), true);
+        settings.setValue(QStringLiteral("DeveloperMode/Logging/valkorn.test.stored"), true);
+        settings.sync();
+
+        DeveloperService::get()->installLoggingFilter();
     }
 
     void standardFoldersFollowTheApplication()
@@ -137,6 +155,153 @@ private slots:
 
         SettingsService reread;
         QCOMPARE(reread.interfaceStyleId(), QStringLiteral("contrast"));
+    }
+    void storedDeveloperModeStartsUnlocked()
+    {
+        const auto service = DeveloperService::get();
+        QCOMPARE(service->developerModeProgress(), 6);
+        QVERIFY(service->developerModeEnabled());
+
+        QSignalSpy enabled{service, &DeveloperService::developerModeEnabledChanged};
+        QTest::ignoreMessage(QtInfoMsg, "developer mode disabled");
+        service->stopDeveloperMode();
+        QCOMPARE(enabled.size(), 1);
+        QCOMPARE(QSettings{}.value(QStringLiteral("DeveloperMode/Enabled")).toBool(), false);
+    }
+
+    void gestureUnlocksDeveloperMode()
+    {
+        DeveloperService service;
+        QSignalSpy progress{&service, &DeveloperService::developerModeProgressChanged};
+        QSignalSpy enabled{&service, &DeveloperService::developerModeEnabledChanged};
+
+        // A right tap while the first step wants left taps starts that step again.
+        service.triggerDeveloperMode(1);
+        service.triggerDeveloperMode(1);
+        service.triggerDeveloperMode(2);
+        service.triggerDeveloperMode(1);
+        service.triggerDeveloperMode(1);
+        QCOMPARE(service.developerModeProgress(), 0);
+        QCOMPARE(progress.size(), 0);
+
+        const int steps[] = {3, 1, 4, 1, 6, 2};
+        service.triggerDeveloperMode(1);
+        for (int step = 1; step < 6; ++step) {
+            for (int tap = 0; tap < steps[step]; ++tap)
+                service.triggerDeveloperMode(step % 2 == 0 ? 1 : 2);
+            QCOMPARE(service.developerModeProgress(), step + 1);
+        }
+        QCOMPARE(progress.size(), 6);
+        QCOMPARE(enabled.size(), 1);
+        QVERIFY(service.developerModeEnabled());
+        QCOMPARE(QSettings{}.value(QStringLiteral("DeveloperMode/Enabled")).toBool(), true);
+
+        service.triggerDeveloperMode(2);
+        QVERIFY2(service.developerModeEnabled(), "taps after the gesture must change nothing");
+    }
+
+    void optionsArePersisted_data()
+    {
+        QTest::addColumn<QByteArray>("property");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("grid overlay") << QByteArray{"gridOverlayVisible"} << QStringLiteral("DeveloperMode/GridOverlayVisible");
+        QTest::newRow("cloud responses") << QByteArray{"storeCloudResponses"} << QStringLiteral("DeveloperMode/StoreCloudResponses");
+        QTest::newRow("CAN monitor") << QByteArray{"canMonitorVisible"} << QStringLiteral("DeveloperMode/CanMonitorVisible");
+        QTest::newRow("error guide") << QByteArray{"forceErrorGuideVisible"} << QStringLiteral("DeveloperMode/ForceErrorGuideVisible");
+    }
+
+    void optionsArePersisted()
+    {
+        QFETCH(QByteArray, property);
+        QFETCH(QString, key);
+        {
+            DeveloperService service;
+            QVERIFY(service.setProperty(property, true));
+            QCOMPARE(QSettings{}.value(key).toBool(), true);
+        }
+        DeveloperService reread;
+        QCOMPARE(reread.property(property).toBool(), true);
+        reread.setProperty(property, false);
+        QCOMPARE(QSettings{}.value(key).toBool(), false);
+    }
+
+    void offlineModeOwnsTheSharedManager()
+    {
+        QNetworkAccessManager manager;
+        Detail::setGlobalNetworkAccessManager(&manager);
+        auto state = OnlineStatus::State::Online;
+        PlatformService::get()->setOnlineStatus(std::make_unique<FakeOnlineStatus>(&state));
+
+        const auto service = DeveloperService::get();
+        service->setOfflineModeEnabled(true);
+        QVERIFY(isNetworkNotAccessible(&manager));
+        QSignalSpy polls{PlatformService::get()->findChild<QTimer *>(), &QTimer::timeout};
+        QVERIFY(polls.wait(3000));
+        QVERIFY2(isNetworkNotAccessible(&manager), "the poll must leave an offline manager alone");
+
+        service->setOfflineModeEnabled(false);
+        QVERIFY(!isNetworkNotAccessible(&manager));
+
+        PlatformService::get()->setOnlineStatus(nullptr);
+        Detail::setGlobalNetworkAccessManager(nullptr);
+    }
+
+    void debugSwitchesFollowTheStoreAndTheUser()
+    {
+        const auto service = DeveloperService::get();
+
+        // A stored switch wins over the category's default, but only in the list until
+        // the user flips it.
+        static QLoggingCategory lcStored{"valkorn.test.stored", QtInfoMsg};
+        QVERIFY(!lcStored.isDebugEnabled());
+        QTRY_COMPARE(service->debugCategories().value(QStringLiteral("valkorn.test.stored")), QVariant{true});
+        service->enableDebugCategory(QStringLiteral("valkorn.test.stored"), false);
+        service->enableDebugCategory(QStringLiteral("valkorn.test.stored"), true);
+        QVERIFY(lcStored.isDebugEnabled());
+
+        // From QML the name alone switches debug output on.
+        static QLoggingCategory lcQml{"valkorn.test.qml", QtInfoMsg};
+        QVERIFY(!lcQml.isDebugEnabled());
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("developer"), service);
+        QSignalSpy changes{service, &DeveloperService::debugCategoriesChanged};
+        QQmlExpression{engine.rootContext(), nullptr, QStringLiteral("developer.enableDebugCategory('valkorn.test.qml')")}.evaluate();
+        QVERIFY(lcQml.isDebugEnabled());
+        QVERIFY(changes.size() >= 1);
+        QCOMPARE(QSettings{}.value(QStringLiteral("DeveloperMode/Logging/valkorn.test.qml")).toBool(), true);
+
+        // A category not seen yet takes the stored value over the default passed.
+        QSettings{}.setValue(QStringLiteral("DeveloperMode/Logging/valkorn.test.later"), false);
+        service->enableDebugCategory(QStringLiteral("valkorn.test.later"), true);
+        QCOMPARE(service->debugCategories().value(QStringLiteral("valkorn.test.later")), QVariant{true});
+        static QLoggingCategory lcLater{"valkorn.test.later", QtInfoMsg};
+        QVERIFY2(lcLater.isDebugEnabled(), "a switch set before the category exists applies when it appears");
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{"s_previousLoggingFilter"});
+        service->installLoggingFilter();
+    }
+
+    void deviceProfileSimulatesTheScreen()
+    {
+        const auto service = DeveloperService::get();
+        QSignalSpy profile{service, &DeveloperService::currentDeviceProfileChanged};
+        QTest::ignoreMessage(QtInfoMsg, "Applying device profile \"iphone11promax\" (1242x2688, 456 DPI)");
+        service->selectDeviceProfile(QStringLiteral("iphone11promax"));
+        QCOMPARE(profile.size(), 1);
+        QCOMPARE(service->currentDeviceProfile(), QStringLiteral("iphone11promax"));
+        QCOMPARE(qRound(AssetProvider::get()->pixelDensity() * 100), 1793);
+        QCOMPARE(AssetProvider::get()->windowSize(), QSize(1242, 2688));
+
+        AssetProvider::get()->setPixelDensity(4);
+        QVERIFY2(qRound(AssetProvider::get()->pixelDensity()) == 18, "the screen must not override a profile");
+
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Unknown device profile: \"nokia3310\"; known ids: iphone11promax, iphone11pro, iphone6splus, "
+                             "iphone6, iphonese, iphone4s, ipadpro3, ipadpro2, ipadpro, ipadair, ipad, galaxytabs7fe, xiaomimia2");
+        service->selectDeviceProfile(QStringLiteral("nokia3310"));
+        QCOMPARE(profile.size(), 1);
+        QCOMPARE(service->devicesProfiles().size(), 13);
+        QCOMPARE(service->property("devicesProfiles").toList().size(), 13);
     }
 };
 
