@@ -1,5 +1,6 @@
 // The control-unit protocol's vocabulary: identifiers and their texts, entry labels,
 // value types and validation, and the value types that readings carry.
+#include "messagerecorder.h"
 #include "bodytype.h"
 #include "connecteddevicesentry.h"
 #include "customentry.h"
@@ -24,48 +25,10 @@
 using namespace OrvoControl;
 using namespace OrvoControl::Protocol;
 
-
 namespace {
 
 Q_LOGGING_CATEGORY(lcForwarded, "test.protocol.forwarded")
 Q_LOGGING_CATEGORY(lcQuiet, "test.protocol.quiet", QtCriticalMsg)
-
-struct LoggedMessage
-{
-    QtMsgType type;
-    QByteArray category;
-    QByteArray file;
-    int line;
-    QByteArray function;
-    QString text;
-};
-
-QList<LoggedMessage> loggedMessages;
-
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    loggedMessages.append({type, context.category, context.file, context.line, context.function, text});
-}
-
-// Collects what is logged while it lives.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-        : m_previous{qInstallMessageHandler(recordMessage)}
-    {
-        loggedMessages.clear();
-    }
-    ~MessageRecorder() { qInstallMessageHandler(m_previous); }
-
-    MessageRecorder(const MessageRecorder &) = delete;
-    MessageRecorder &operator=(const MessageRecorder &) = delete;
-
-    const QList<LoggedMessage> &messages() const { return loggedMessages; }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 template<class T>
 QStringList dumpFamily(const char *family)

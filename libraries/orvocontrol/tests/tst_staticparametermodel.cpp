@@ -1,5 +1,6 @@
 // Parameter definitions: the built-in file, texts, roles, firmware history, value
 // adjustment and the reporting of faulty files.
+#include "messagerecorder.h"
 #include "protocol.h"
 #include "staticparametermodel.h"
 #include "vehicleparameterservice.h"
@@ -14,46 +15,6 @@ using namespace OrvoControl;
 using Protocol::EntryId;
 
 namespace {
-
-struct LoggedMessage
-{
-    QtMsgType type;
-    QByteArray category;
-    QString text;
-};
-
-QList<LoggedMessage> loggedMessages;
-
-void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    loggedMessages.append({type, context.category, text});
-}
-
-// Collects what is logged while it lives.
-class MessageRecorder
-{
-public:
-    MessageRecorder()
-        : m_previous{qInstallMessageHandler(recordMessage)}
-    {
-        loggedMessages.clear();
-    }
-    ~MessageRecorder() { qInstallMessageHandler(m_previous); }
-
-    MessageRecorder(const MessageRecorder &) = delete;
-    MessageRecorder &operator=(const MessageRecorder &) = delete;
-
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const auto &message : loggedMessages)
-            texts.append(message.text);
-        return texts;
-    }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 // Translates a fixed set of texts of one context, as a catalogue would.
 class FakeCatalogue : public QTranslator
@@ -479,7 +440,7 @@ private slots:
             const auto model = StaticParameterModel::fromFile(folder.filePath(QStringLiteral("missing.json")));
             QVERIFY(model.groupIds().isEmpty());
             QCOMPARE(recorder.texts().size(), 2);
-            QCOMPARE(loggedMessages.first().category, QByteArray{"valkorn.staticparametermodel"});
+            QCOMPARE(recorder.messages().first().category, QByteArray{"valkorn.staticparametermodel"});
         }
     }
 
