@@ -16,6 +16,7 @@ struct ORVOCONTROL_EXPORT CanIdentifier
 public:
     enum Value {
         Invalid = 0x0,
+        // Body-builder interfaces of the truck makers
         DafCfXfAmbEngine = 0x18FEF500,
         DafCfXfAt1T1I = 0x18FE5600,
         DafCfXfCcvs = 0x18FEF127,
@@ -177,6 +178,8 @@ public:
         VolvoV3RenaultV1Vp19 = 0xCFF13E6,
         VolvoV3RenaultV1Vw = 0x18FEEAE6,
         VolvoV3Tsc1B = 0xC00E655,
+
+        // The body's own bus
         DiagnosticsToControlUnit = 0x7E0,
         DiagnosticsFromControlUnit = 0x7E8,
         RemoteControlToControlUnit = 0x18FFCAC9,

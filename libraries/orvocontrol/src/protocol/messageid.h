@@ -17,6 +17,7 @@ struct ORVOCONTROL_EXPORT MessageId
 
 public:
     enum Value {
+        // Orvo2 identification and state
         Invalid = 0x0,
         VersionInfoLTP = 0x100,
         VersionInfoZP = 0x101,
@@ -31,12 +32,16 @@ public:
         GetMotorbridgeConfiguration = 0x300,
         GetHSOutValues = 0x401,
         GetStateSummary = 0x410,
+
+        // Aliases kept for old callers
         GetSensorConfigurationDeprecated = 0x200,
         GetSensorValuesDeprecated = 0x201,
         GeneralStateDeprecated = 0x102,
         GetTruckStateDeprecated = 0x105,
         GetOperatingHoursDeprecated = 0x106,
         GetHSOutValuesDeprecated = 0x401,
+
+        // Orvo2 configuration: Get is the odd value, Set the next one
         ConfigGetEngineSpeedIdle = 0x501,
         ConfigSetEngineSpeedIdle = 0x502,
         ConfigGetEngineSpeedWorkingSpeed = 0x503,
@@ -169,6 +174,8 @@ public:
         ConfigSetSyncRamToStaticFlash = 0x900,
         ConfigFirst = 0x501,
         ConfigLast = 0x900,
+
+        // Orvo3 identification, state and parameters
         Orvo3IdentifiersSupported = 0x1000,
         RequestStateSummaryBase = 0x1001,
         ReqStateSummaryApplication = 0x1002,
@@ -201,6 +208,8 @@ public:
         TeachParameterSet = 0x1250,
         UncoupleRemoteControl = 0x1260,
         SetParameterizationTimestamp = 0x1277,
+
+        // Data that never travels as a data identifier
         ReceiveTroubleCodeCount = 0x10000,
         ReceiveTroubleCodeList = 0x10001,
         RemoteControl = 0x10002,
