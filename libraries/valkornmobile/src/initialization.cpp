@@ -10,6 +10,7 @@
 #include "qmlhelpers.h"
 #include "settingsservice.h"
 #include "status.h"
+#include "symbolfonts.h"
 #include "toolkit/abstractscreennavigator.h"
 #include "toolkit/framelesswindowsupport.h"
 #include "toolkit/minichartitem.h"
@@ -31,6 +32,8 @@
 
 #include <dlfcn.h>
 #include <link.h>
+
+int qInitResources_valkornmobile();
 
 namespace ValkornMobile {
 
@@ -181,6 +184,8 @@ bool initialize(QQmlEngine *engine)
 
     DeveloperService::get()->installLoggingFilter();
 
+    qInitResources_valkornmobile();
+
     qRegisterMetaType<Status::Value>();
 
     if (engine)
@@ -198,6 +203,8 @@ bool initialize(QQmlEngine *engine)
         registerFontDir(QStringLiteral(":/fonts/Roboto"));
         registerFontDir(QStringLiteral(":/fonts/Roboto_Mono/static"));
     }
+
+    SymbolFonts::registerTypes();
 
     s_initialized = true;
     return true;
