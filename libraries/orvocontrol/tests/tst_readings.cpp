@@ -1,6 +1,8 @@
 // The raw-data model, the trouble-code list and their XML.
+#include "answercorpus.h"
 #include "messagerecorder.h"
 #include "customentry.h"
+#include "diagnosticmessage.h"
 #include "dtclistmodel.h"
 #include "motorbridgeentry.h"
 #include "powerportentry.h"
@@ -8,9 +10,23 @@
 #include "profilingentry.h"
 #include "rawdatamodel.h"
 #include "sensorentry.h"
+#include "bodytype.h"
+#include "connecteddevicesentry.h"
+#include "digitalinputoutputentry.h"
+#include "stateenums.h"
 
+#include <QBluetoothAddress>
+
+#include <QBuffer>
+#include <QDir>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <ctime>
 
 using namespace OrvoControl;
 using namespace OrvoControl::Protocol;
@@ -63,6 +79,72 @@ MotorBridgeEntry bridgeOf(const RawDataModel &model, int number)
     return model.entry(static_cast<EntryId::Value>(EntryId::MotorBridge1 + number - 1)).value<MotorBridgeEntry>();
 }
 
+// The XML of a writer call, as the diagnostics report embeds it.
+template<class Write>
+QByteArray xmlOf(Write write, bool *result = nullptr)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer{&xml};
+    writer.setAutoFormatting(true);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("readings"));
+    const bool written = write(&writer);
+    if (result)
+        *result = written;
+    writer.writeEndElement();
+    writer.writeEndDocument();
+    return xml;
+}
+
+// One writer call's XML without formatting.
+template<class Write>
+QByteArray fragmentOf(Write write, bool *result)
+{
+    QByteArray xml;
+    QXmlStreamWriter writer{&xml};
+    *result = write(&writer);
+    return xml;
+}
+
+// The names of the elements inside the first element called parent.
+QStringList childNames(const QByteArray &xml, const QString &parent)
+{
+    QStringList names;
+    QXmlStreamReader reader{xml};
+    while (!reader.atEnd() && !(reader.readNext() == QXmlStreamReader::StartElement && reader.name() == parent)) {
+    }
+    while (reader.readNextStartElement()) {
+        names.append(reader.name().toString());
+        reader.skipCurrentElement();
+    }
+    return names;
+}
+
+QByteArray readFixture(const QString &name)
+{
+    QFile file{QStringLiteral(VALKORN_TEST_DATA "/") + name};
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
+}
+
+// The parameters written in Base64, by data identifier.
+QHash<QString, QByteArray> base64Parameters(const QByteArray &xml)
+{
+    QHash<QString, QByteArray> values;
+    QXmlStreamReader reader{xml};
+    QString identifier;
+    while (reader.readNextStartElement() || !reader.atEnd()) {
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("dataIdentifier")) {
+            identifier = reader.readElementText();
+        } else if (reader.name() == QLatin1String("newValue")
+                   && reader.attributes().value(QLatin1String("encoding")) == QLatin1String("base64")) {
+            values.insert(identifier, QByteArray::fromBase64(reader.readElementText().toLatin1(), QByteArray::AbortOnBase64DecodingErrors));
+        }
+    }
+    return values;
+}
+
 } // namespace
 
 class ReadingsTest : public QObject
@@ -75,6 +157,9 @@ private slots:
         // Rejected values and broken answers are part of what these tests feed in.
         qunsetenv("QT_QTESTLIB_RUNNING");
         QLocale::setDefault(QLocale::c());
+        // Date-times are written in local time; the XML fixtures are in UTC.
+        qputenv("TZ", "UTC");
+        tzset();
     }
 
     void initialEntries()
@@ -286,6 +371,231 @@ private slots:
         QVERIFY(model.entry(static_cast<EntryId::Value>(0x4001050)).isNull());
         QCOMPARE(model.rowCount(), 253);
         QVERIFY(recorder.texts().last().startsWith(QStringLiteral("Failed profiling type and detail: 0x40000 (ProfilingWriteData) 0x1050 (ParameterSet)")));
+    }
+
+    // A query cycle's answers, the good and the malformed, go through the parsers into the
+    // models and out as the XML of the diagnostics report.
+    void answersToXml_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::newRow("no answers yet") << QStringLiteral("none");
+        QTest::newRow("Orvo2") << QStringLiteral("orvo2");
+        QTest::newRow("Orvo3") << QStringLiteral("orvo3");
+    }
+
+    void answersToXml()
+    {
+        QFETCH(QString, section);
+
+        const auto answers = readAnswers(QStringLiteral(VALKORN_TEST_DATA "/answers.txt"));
+        RawDataModel model;
+        DtcListModel troubleCodes;
+        const MessageRecorder recorder;
+        for (const auto &answer : answersOf(answers, section)) {
+            const auto entries = DiagnosticMessage::parseMessage(answer.bytes, 0, model.firmwareRevision());
+            QVERIFY2(entries.isEmpty() == answer.isBad(), qPrintable(answer.name));
+            model.updateEntries(entries);
+        }
+        for (const auto &answer : answersOf(answers, section + QLatin1String("-dtc"))) {
+            const auto bytes = reinterpret_cast<const uchar *>(answer.bytes.constData());
+            if (DiagnosticMessage::isDtcCount(answer.bytes.size(), bytes)) {
+                QCOMPARE(DiagnosticMessage::parseDtcCount(answer.bytes.size(), bytes), 2);
+                continue;
+            }
+            // A malformed list leaves the shown one alone.
+            const auto codes = DiagnosticMessage::parseDtcList(answer.bytes.size(), bytes);
+            QVERIFY2(codes.has_value() != answer.isBad(), qPrintable(answer.name));
+            if (codes)
+                troubleCodes.setEntries(*codes);
+        }
+        QVERIFY(!recorder.texts().filter(QStringLiteral("Rejecting")).size());
+        if (section != QLatin1String("none")) {
+            model.resetProfilingData(MessageId::ProfilingReadData, MessageId::GeneralState);
+            model.resetProfilingData(MessageId::ProfilingFullCycle, MessageId::Invalid);
+        }
+
+        bool written = false;
+        const auto xml = xmlOf([&](QXmlStreamWriter *writer) { return model.serialize(writer) & troubleCodes.serialize(writer); }, &written);
+        QVERIFY(written);
+
+        const auto fixture = QStringLiteral("readings-%1.xml").arg(section);
+        const auto actualPath = QDir{QStandardPaths::writableLocation(QStandardPaths::TempLocation)}.filePath(fixture);
+        QFile actual{actualPath};
+        QVERIFY(actual.open(QIODevice::WriteOnly));
+        actual.write(xml);
+        actual.close();
+        QVERIFY2(xml == readFixture(fixture), qPrintable(QStringLiteral("%1 differs from the fixture; see %2").arg(fixture, actualPath)));
+
+        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), actualPath}), 0);
+
+        const auto encoded = base64Parameters(xml);
+        QCOMPARE(encoded.isEmpty(), section == QLatin1String("none"));
+        for (auto it = encoded.cbegin(); it != encoded.cend(); ++it) {
+            const auto orvo3 = it.key().startsWith(QLatin1String("0x"));
+            const auto entryId = orvo3 ? it.key().mid(2).toUInt(nullptr, 16) : it.key().toUInt() << 8;
+            const auto stored = model.entry(static_cast<EntryId::Value>(entryId)).value<CustomEntry>().rawData();
+            QVERIFY2(!stored.isEmpty() && it.value() == stored, qPrintable(it.key()));
+        }
+    }
+
+    void generationSelectsTheGroups_data()
+    {
+        QTest::addColumn<QVariant>("support");
+        QTest::addColumn<QStringList>("groups");
+
+        const QStringList orvo2{QStringLiteral("general"), QStringLiteral("operationStatus"), QStringLiteral("hsouts"), QStringLiteral("sensors"),
+                                QStringLiteral("motorbridges"), QStringLiteral("parameters"), QStringLiteral("appdata"),
+                                QStringLiteral("flashstate"), QStringLiteral("profiling"), QStringLiteral("ecuinfo")};
+        const QStringList orvo3{QStringLiteral("general"), QStringLiteral("operationStatus"), QStringLiteral("states"), QStringLiteral("gpio"),
+                                QStringLiteral("sensors"), QStringLiteral("powerports"), QStringLiteral("parameters"), QStringLiteral("safety"),
+                                QStringLiteral("validation"), QStringLiteral("appdata"), QStringLiteral("flashstate"),
+                                QStringLiteral("profiling"), QStringLiteral("ecuinfo")};
+        QTest::newRow("not reported") << QVariant{} << orvo2;
+        QTest::newRow("2") << QVariant{2} << orvo2;
+        QTest::newRow("3") << QVariant{3} << orvo3;
+    }
+
+    void generationSelectsTheGroups()
+    {
+        QFETCH(QVariant, support);
+        QFETCH(QStringList, groups);
+
+        RawDataModel model;
+        model.updateEntry({EntryId::Orvo3IdentifiersSupported, support});
+        bool result = false;
+        const auto xml = fragmentOf([&model](QXmlStreamWriter *writer) { return model.serialize(writer); }, &result);
+        QVERIFY(result);
+        QCOMPARE(childNames(xml, QStringLiteral("dts")), groups);
+    }
+
+    void entryForms_data()
+    {
+        QTest::addColumn<RawDataEntry>("entry");
+        QTest::addColumn<QByteArray>("xml");
+        QTest::addColumn<bool>("result");
+
+        QTest::newRow("Orvo2 parameter") << RawDataEntry{EntryId::ConfigGetEquipmentId, CustomEntry{"abc"}}
+                                         << QByteArray{"<parameter><dataIdentifier>1291</dataIdentifier><newValue encoding=\"base64\">YWJj</newValue></parameter>"} << true;
+        QTest::newRow("Orvo3 parameter") << RawDataEntry{static_cast<EntryId::Value>(0x101103), 800}
+                                         << QByteArray{"<parameter><dataIdentifier>0x101103</dataIdentifier><newValue>800</newValue></parameter>"} << true;
+        QTest::newRow("last Orvo3 parameter") << RawDataEntry{EntryId::ParameterLast, 7}
+                                              << QByteArray{"<parameter><dataIdentifier>0x101a32</dataIdentifier><newValue>7</newValue></parameter>"} << true;
+        QTest::newRow("unknown parameter") << RawDataEntry{EntryId::ParameterLayoutRevision, QVariant{}}
+                                           << QByteArray{"<parameter><dataIdentifier>0x101101</dataIdentifier><newValue/></parameter>"} << false;
+        QTest::newRow("sensor part") << RawDataEntry{EntryId::SensorValue4, 3.0} << QByteArray{} << true;
+        QTest::newRow("motor-bridge part") << RawDataEntry{EntryId::MotorBridgeCurrent28, 30} << QByteArray{} << true;
+        QTest::newRow("none") << RawDataEntry{} << QByteArray{} << true;
+        QTest::newRow("empty value") << RawDataEntry{EntryId::TruckGear, QVariant{}} << QByteArray{} << true;
+        QTest::newRow("null text") << RawDataEntry{EntryId::VersionInfoZP, QString{}} << QByteArray{} << true;
+        QTest::newRow("empty structured value") << RawDataEntry{EntryId::Sensor2, QVariant::fromValue(SensorEntry{})}
+                                                << QByteArray{"<Sensor2><config>NotInitialized</config><value>invalid</value></Sensor2>"} << true;
+        QTest::newRow("no element name") << RawDataEntry{static_cast<EntryId::Value>(0x10208), CustomEntry{"x"}} << QByteArray{} << false;
+        QTest::newRow("raw bytes outside the parameters") << RawDataEntry{static_cast<EntryId::Value>(0x100500), CustomEntry{"x"}} << QByteArray{} << false;
+        QTest::newRow("refused type") << RawDataEntry{EntryId::TruckGear, QStringLiteral("3")} << QByteArray{} << false;
+        QTest::newRow("alias gets the first name") << RawDataEntry{EntryId::RemoteControlXFunction, 9}
+                                                   << QByteArray{"<RemoteControlMainFunction>9</RemoteControlMainFunction>"} << true;
+        QTest::newRow("double") << RawDataEntry{EntryId::StateMeanVoltageKl15LTP, 12.34}
+                                << QByteArray{"<StateMeanVoltageKl15LTP>12.34</StateMeanVoltageKl15LTP>"} << true;
+        QTest::newRow("date-time") << RawDataEntry{EntryId::ParameterizationTimestamp, QDateTime{QDate{2023, 1, 2}, QTime{3, 4, 5, 6}}}
+                                   << QByteArray{"<ParameterizationTimestamp>2023-01-02T03:04:05.006</ParameterizationTimestamp>"} << true;
+        QTest::newRow("enumeration") << RawDataEntry{EntryId::FlashStateInitialized, FlashInitializationState::Error}
+                                     << QByteArray{"<FlashStateInitialized>Error</FlashStateInitialized>"} << true;
+        QTest::newRow("unsigned enumeration") << RawDataEntry{EntryId::BodyType, BodyType::SKX14_18} << QByteArray{"<BodyType>SKX14_18</BodyType>"} << true;
+        QTest::newRow("unnamed enumeration value") << RawDataEntry{EntryId::BodyType, static_cast<BodyType::Value>(77)}
+                                                   << QByteArray{"<BodyType></BodyType>"} << true;
+        QTest::newRow("devices") << RawDataEntry{EntryId::StateConnectedDevices, ConnectedDevicesEntry::fromNumber(0x0103)}
+                                 << QByteArray{"<StateConnectedDevices><deviceIds>ExtensionBoard|CANModule1|RemoteControlBluetooth</deviceIds></StateConnectedDevices>"}
+                                 << true;
+        QTest::newRow("unnamed device") << RawDataEntry{EntryId::StateConnectedDevices, ConnectedDevicesEntry::fromNumber(0x10)}
+                                        << QByteArray{"<StateConnectedDevices><deviceIds></deviceIds></StateConnectedDevices>"} << true;
+        QTest::newRow("undefined bridge") << RawDataEntry{EntryId::MotorBridge3, MotorBridgeEntry{MotorBridgeConfig{5}, MotorBridgeEntry::Undefined, -20}}
+                                          << QByteArray{"<MotorBridge3><config>5</config><status>Undefined</status><current>-20</current></MotorBridge3>"} << true;
+        QTest::newRow("port") << RawDataEntry{EntryId::DigitalInputOutput2, DigitalInputOutputEntry{DigitalOutputStatus::High, 1.0 / 3}}
+                              << QByteArray{"<DigitalInputOutput2><status>High</status><voltage>0.333333</voltage></DigitalInputOutput2>"} << true;
+        QTest::newRow("address") << RawDataEntry{EntryId::FlashStateBluetoothAddressSelf, QBluetoothAddress{0x0012F3ABCDEFull}}
+                                 << QByteArray{"<FlashStateBluetoothAddressSelf>00:12:F3:AB:CD:EF</FlashStateBluetoothAddressSelf>"} << true;
+
+        ProfilingEntry profiling;
+        profiling.update(10);
+        profiling.update(11);
+        QTest::newRow("read profiling") << RawDataEntry{static_cast<EntryId::Value>(0x2000102), profiling}
+                                        << QByteArray{"<ProfilingReadData102><last>11</last><average>10.5</average></ProfilingReadData102>"} << true;
+        QTest::newRow("write profiling") << RawDataEntry{static_cast<EntryId::Value>(0x4001050), ProfilingEntry{}}
+                                         << QByteArray{"<ProfilingWriteData1050><last>0</last><average>0</average></ProfilingWriteData1050>"} << true;
+    }
+
+    void entryForms()
+    {
+        QFETCH(RawDataEntry, entry);
+        QFETCH(QByteArray, xml);
+        QFETCH(bool, result);
+
+        bool written = !result;
+        QCOMPARE(fragmentOf([&entry](QXmlStreamWriter *writer) { return RawDataModel::serializeEntry(writer, entry); }, &written), xml);
+        QCOMPARE(written, result);
+    }
+
+    void failedEntryFailsItsGroupAndTheWhole()
+    {
+        RawDataModel model;
+        model.updateEntry({static_cast<EntryId::Value>(0x10208), CustomEntry{"x"}});
+        const MessageRecorder recorder;
+        bool result = true;
+        const auto xml = fragmentOf([&model](QXmlStreamWriter *writer) { return model.serialize(writer); }, &result);
+
+        QVERIFY(!result);
+        QCOMPARE(childNames(xml, QStringLiteral("general")).size(), 15);
+        QCOMPARE(childNames(xml, QStringLiteral("dts")).size(), 10);
+        QVERIFY(recorder.texts().contains(QStringLiteral("Serialization of 0x10208 failed")));
+        QVERIFY(recorder.texts().contains(
+                QStringLiteral("Serialization of ranges failed: 0x10200 (StateConnectedDevices)..0x10502 (TruckGear)")));
+
+        QVERIFY(!fragmentOf([&model](QXmlStreamWriter *writer) {
+                     return model.serializeRange(writer, QStringLiteral("general"), {EntryId::TruckStateFirst, EntryId::TruckStateLast},
+                                                 RawDataModel::SerializeMode::SkipEmpty);
+                 }, &result).isEmpty());
+        QVERIFY(!result);
+        QCOMPARE(fragmentOf([&model](QXmlStreamWriter *writer) {
+                     return model.serializeRanges(writer, QStringLiteral("nothing"), {}, RawDataModel::SerializeMode::RequireAll);
+                 }, &result),
+                 QByteArray{"<nothing/>"});
+        QVERIFY(result);
+    }
+
+    void skippedEntries_data()
+    {
+        QTest::addColumn<quint32>("entryId");
+        QTest::addColumn<bool>("skipped");
+
+        QTest::newRow("none") << quint32{0} << true;
+        QTest::newRow("first sensor config") << quint32{0x20000} << true;
+        QTest::newRow("last sensor value") << quint32{0x20119} << true;
+        QTest::newRow("after the sensor values") << quint32{0x2011A} << false;
+        QTest::newRow("last bridge config") << quint32{0x3001B} << true;
+        QTest::newRow("after the bridge configs") << quint32{0x3001C} << false;
+        QTest::newRow("first bridge status") << quint32{0x41000} << true;
+        QTest::newRow("last bridge current") << quint32{0x41030} << true;
+        QTest::newRow("first sensor") << quint32{0x41031} << false;
+        QTest::newRow("high-side output") << quint32{0x40100} << false;
+    }
+
+    void skippedEntries()
+    {
+        QFETCH(quint32, entryId);
+        QFETCH(bool, skipped);
+        QCOMPARE(RawDataModel::isSkippedEntry(static_cast<EntryId::Value>(entryId)), skipped);
+    }
+
+    void troubleCodeXml()
+    {
+        bool result = false;
+        QCOMPARE(fragmentOf([](QXmlStreamWriter *writer) { return DtcListModel::serializeEntry(writer, {false, 2, 385, 7}); }, &result),
+                 QByteArray{"<dtc><dtcId>385</dtcId><active>0</active><module>2</module><errorCount>7</errorCount></dtc>"});
+        QVERIFY(result);
+        const DtcListModel empty;
+        QCOMPARE(fragmentOf([&empty](QXmlStreamWriter *writer) { return empty.serialize(writer); }, &result),
+                 QByteArray{"<diagnosticTroubleCodes/>"});
+        QVERIFY(result);
     }
 
     void dtcUpdatesTheMatchingModule()

@@ -8,11 +8,13 @@
 #include "motorbridgeentry.h"
 #include "profilingentry.h"
 #include "protocol.h"
+#include "readingsxml_p.h"
 #include "sensorentry.h"
 #include "softassert.h"
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QXmlStreamWriter>
 
 #include <algorithm>
 #include <iterator>
@@ -24,7 +26,7 @@ using Protocol::MessageId;
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcRawDataCategory, "valkorn.models.rawData")
+Q_LOGGING_CATEGORY(lcRawDataCategory, "valkorn.models.rawData", QtInfoMsg)
 
 constexpr int InitialCapacity = 256;
 
@@ -115,6 +117,57 @@ bool lessById(const RawDataEntry &entry, EntryId::Value entryId)
 {
     return entry.entryId() < entryId;
 }
+
+enum class Generation {
+    Any,
+    Orvo2,
+    Orvo3,
+};
+
+using Mode = RawDataModel::SerializeMode;
+using Range = RawDataModel::EntryRange;
+
+struct Group
+{
+    const char *name;
+    Generation generation;
+    Mode mode;
+    Range ranges[6];
+    int rangeCount;
+};
+
+// The groups of the "dts" element in the order they are written.
+constexpr Group Groups[] = {
+    {"general", Generation::Any, Mode::RequireAll, {{EntryId::TruckStateFirst, EntryId::TruckStateLast}}, 1},
+    {"operationStatus", Generation::Any, Mode::RequireAll, {{EntryId::OperatingFirst, EntryId::OperatingLast}}, 1},
+    {"hsouts", Generation::Orvo2, Mode::RequireAll, {{EntryId::HSOutFirst, EntryId::HSOutLast}}, 1},
+    {"sensors", Generation::Orvo2, Mode::RequireAll, {{EntryId::SensorFirst, EntryId::SensorLast}}, 1},
+    {"motorbridges", Generation::Orvo2, Mode::RequireAll, {{EntryId::MotorBridgeFirst, EntryId::MotorBridgeLast}}, 1},
+    {"parameters", Generation::Orvo2, Mode::RequireAll, {{EntryId::ConfigFirst, EntryId::ConfigLast}}, 1},
+    {"states", Generation::Orvo3, Mode::RequireAll,
+     {{EntryId::StateSummaryApplicationFirst, EntryId::StateSummaryApplicationLast},
+      {EntryId::StateSummaryVehicleFirst, EntryId::StateSummaryVehicleLast}}, 2},
+    {"gpio", Generation::Orvo3, Mode::RequireAll,
+     {{EntryId::DigitalInputOutputFirst, EntryId::DigitalInputOutputLast}, {EntryId::DigitalOutputFirst, EntryId::DigitalOutputLast}}, 2},
+    {"sensors", Generation::Orvo3, Mode::RequireAll, {{EntryId::SensorFirst, EntryId::SensorLast}}, 1},
+    {"powerports", Generation::Orvo3, Mode::RequireAll, {{EntryId::PowerPortFirst, EntryId::PowerPortLast}}, 1},
+    {"parameters", Generation::Orvo3, Mode::RequireAll, {{EntryId::ParameterFirst, EntryId::ParameterLast}}, 1},
+    {"safety", Generation::Orvo3, Mode::RequireAll, {{EntryId::SafetyStatusFirst, EntryId::SafetyStatusLast}}, 1},
+    {"validation", Generation::Orvo3, Mode::RequireAll, {{EntryId::ZntValidationFirst, EntryId::ZntValidationLast}}, 1},
+    {"appdata", Generation::Any, Mode::RequireAll, {{EntryId::ApplicationDataFirst, EntryId::ApplicationDataLast}}, 1},
+    {"flashstate", Generation::Any, Mode::RequireAll, {{EntryId::FlashStateFirst, EntryId::FlashStateLast}}, 1},
+    {"profiling", Generation::Any, Mode::RequireAll, {{EntryId::ProfilingFirst, EntryId::ProfilingLast}}, 1},
+    {"ecuinfo", Generation::Any, Mode::SkipEmpty,
+     {{EntryId::VersionInfoFirst, EntryId::VersionInfoLast},
+      {EntryId::SafetyMonitorVersionFirst, EntryId::SafetyMonitorVersionLast},
+      Range{EntryId::Orvo3IdentifiersSupported},
+      Range{EntryId::ControlUnitType},
+      Range{EntryId::HardwareSerial},
+      Range{EntryId::ParameterizationTimestamp}}, 6},
+};
+
+// Units up to this value speak the Orvo2 protocol.
+constexpr int LastOrvo2Identifiers = 2;
 
 EntryId::Value shifted(EntryId::Value base, quint32 from, quint32 first)
 {
@@ -398,6 +451,107 @@ QString RawDataModel::textValue(int entryId) const
 int RawDataModel::firmwareRevision() const
 {
     return entry(EntryId::VersionInfoSvnRevision).variant().toInt();
+}
+
+bool RawDataModel::serialize(QXmlStreamWriter *writer) const
+{
+    const auto orvo3 = entry(EntryId::Orvo3IdentifiersSupported).variant().toInt() > LastOrvo2Identifiers;
+    const auto generation = orvo3 ? Generation::Orvo3 : Generation::Orvo2;
+
+    writer->writeStartElement(QStringLiteral("dts"));
+    auto result = true;
+    for (const auto &group : Groups) {
+        if (group.generation != Generation::Any && group.generation != generation)
+            continue;
+        const QList<EntryRange> ranges{std::begin(group.ranges), std::begin(group.ranges) + group.rangeCount};
+        result = serializeRanges(writer, QLatin1String(group.name), ranges, group.mode) && result;
+    }
+    writer->writeEndElement();
+    return result;
+}
+
+bool RawDataModel::serializeRange(QXmlStreamWriter *writer, const QString &elementName, EntryRange range, SerializeMode mode) const
+{
+    return serializeRanges(writer, elementName, {range}, mode);
+}
+
+bool RawDataModel::serializeRanges(QXmlStreamWriter *writer, const QString &elementName, const QList<EntryRange> &ranges,
+                                   SerializeMode mode) const
+{
+    writer->writeStartElement(elementName);
+    auto result = true;
+    for (const auto &range : ranges) {
+        for (auto it = lowerBound(range.first); it != m_data.cend() && it->entryId() <= range.last; ++it) {
+            if (mode == SerializeMode::SkipEmpty && it->isNull())
+                continue;
+            if (!serializeEntry(writer, *it)) {
+                qCWarning(lcRawData, "Serialization of %s failed", Protocol::idStr(it->entryId()).constData());
+                result = false;
+            }
+        }
+    }
+    writer->writeEndElement();
+
+    if (!result) {
+        auto warning = qWarning(lcRawData).nospace() << "Serialization of ranges failed:";
+        for (const auto &range : ranges)
+            warning << ' ' << range.first << ".." << range.last;
+    }
+    return result;
+}
+
+bool RawDataModel::serializeEntry(QXmlStreamWriter *writer, const RawDataEntry &entry)
+{
+    const auto id = entry.entryId();
+    const auto value = entry.variant();
+    if (!EntryId::validate(id, value)) {
+        qCWarning(lcRawData, "Unexpected value of type %s for %s", value.typeName(), Protocol::idStr(id).constData());
+        return false;
+    }
+
+    if (EntryId::isParameter(id)) {
+        writer->writeStartElement(QStringLiteral("parameter"));
+        writer->writeTextElement(QStringLiteral("dataIdentifier"), ReadingsXml::dataIdentifier(id));
+        writer->writeStartElement(QStringLiteral("newValue"));
+        auto result = true;
+        if (value.userType() == qMetaTypeId<Protocol::CustomEntry>()) {
+            writer->writeAttribute(QStringLiteral("encoding"), QStringLiteral("base64"));
+            writer->writeCharacters(QString::fromLatin1(value.value<Protocol::CustomEntry>().rawData().toBase64()));
+        } else {
+            result = ReadingsXml::writeValue(writer, value);
+        }
+        writer->writeEndElement();
+        writer->writeEndElement();
+        return result;
+    }
+
+    if (isSkippedEntry(id)) {
+        qCDebug(lcRawData, "Deliberately skipping entry for %s", Protocol::idStr(id).constData());
+        return true;
+    }
+    if (value.userType() < QMetaType::User && value.isNull()) {
+        qCDebug(lcRawData, "Skipping empty entry for %s", Protocol::idStr(id).constData());
+        return true;
+    }
+
+    const auto name = ReadingsXml::elementName(id);
+    if (name.isNull() || value.userType() == qMetaTypeId<Protocol::CustomEntry>()) {
+        qCWarning(lcRawData, "Unexpected value of type %s for %s", value.typeName(), Protocol::idStr(id).constData());
+        return false;
+    }
+
+    writer->writeStartElement(name);
+    const auto result = ReadingsXml::writeValue(writer, value);
+    writer->writeEndElement();
+    return result;
+}
+
+bool RawDataModel::isSkippedEntry(EntryId::Value entryId)
+{
+    const auto sensorPart = entryId & ~0x100u;
+    return entryId == EntryId::None || (sensorPart >= EntryId::SensorConfigFirst && sensorPart <= EntryId::SensorConfigLast)
+            || (entryId >= EntryId::MotorBridgeConfigFirst && entryId <= EntryId::MotorBridgeConfigLast)
+            || (entryId >= EntryId::MotorBridgeStatusFirst && entryId <= EntryId::MotorBridgeCurrentLast);
 }
 
 } // namespace OrvoControl

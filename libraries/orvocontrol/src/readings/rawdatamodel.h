@@ -4,12 +4,16 @@
 
 #include "entryid.h"
 #include "messageid.h"
+#include "metaenum.h"
 #include "rawdataentry.h"
 
 #include <QAbstractListModel>
+#include <QList>
 #include <QVector>
 
 #include <vector>
+
+class QXmlStreamWriter;
 
 namespace OrvoControl {
 
@@ -29,6 +33,13 @@ public:
         DescriptionRole,
     };
     Q_ENUM(Roles)
+
+    // Whether a group of the XML leaves out entries without a value.
+    enum class SerializeMode {
+        RequireAll,
+        SkipEmpty,
+    };
+    using EntryRange = ValkornMobile::ValueRange<Protocol::EntryId::Value>;
 
     explicit RawDataModel(QObject *parent = nullptr);
 
@@ -58,6 +69,17 @@ public:
     QString textValue(Protocol::EntryId::Value entryId) const;
     Q_INVOKABLE QString textValue(int entryId) const;
     int firmwareRevision() const;
+
+    // The readings as the "dts" element of the diagnostics report; each writer appends to
+    // the caller's writer and is false when something meant to be written was left out.
+    bool serialize(QXmlStreamWriter *writer) const;
+    bool serializeRange(QXmlStreamWriter *writer, const QString &elementName, EntryRange range, SerializeMode mode) const;
+    bool serializeRanges(QXmlStreamWriter *writer, const QString &elementName, const QList<EntryRange> &ranges,
+                         SerializeMode mode) const;
+    static bool serializeEntry(QXmlStreamWriter *writer, const RawDataEntry &entry);
+    // The sensor and motor-bridge parts, which the XML carries merged into their
+    // structured entries, and None.
+    static bool isSkippedEntry(Protocol::EntryId::Value entryId);
 
 signals:
     void entryChanged(const OrvoControl::RawDataEntry &entry);
