@@ -15,7 +15,8 @@ class ORVOCONTROL_EXPORT SensorEntry
     Q_PROPERTY(QVariant value READ value CONSTANT)
 
 public:
-    enum Config {
+    // Fixed underlying type: an Orvo2 unit may report any byte here.
+    enum Config : int {
         NotInitialized = 0,
         Analog = 1,
         DigitalPlus = 2,
