@@ -17,6 +17,8 @@ VALKORN_APT_PACKAGES=(
     xvfb xauth libgl1-mesa-dri
     # test fixtures and independent checks
     python3 libxml2-utils
+    # the parser fuzz target (clang with its libFuzzer and sanitizer runtimes)
+    clang libclang-rt-14-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
 )
