@@ -45,6 +45,16 @@ static void hmac_finish(const HmacKey *hmac, sha256 *inner, uint8_t mac[32])
     qvv_secure_zero(innerDigest, sizeof innerDigest);
 }
 
+void hmac_sha256(const void *key, uint32_t keyLength, const void *message, uint32_t messageLength, uint8_t mac[32])
+{
+    HmacKey hmac;
+    hmac_key(&hmac, (const uint8_t *)key, keyLength);
+    sha256 inner = hmac.inner;
+    sha256_update(&inner, message, messageLength);
+    hmac_finish(&hmac, &inner, mac);
+    qvv_secure_zero(&hmac, sizeof hmac);
+}
+
 void pbkdf2_hmac_sha256(const void *password, uint32_t passwordLength, const void *salt, uint32_t saltLength,
                         uint32_t iterations, uint8_t *derivedKey, uint32_t derivedKeyLength)
 {

@@ -30,6 +30,8 @@ void sha256_final(sha256 *context, uint8_t digest[32]);
 void sha256_block(uint32_t state[8], const uint8_t block[64]);
 void sha256_serialize(const uint32_t state[8], uint8_t digest[32]);
 
+/* RFC 2104 over SHA-256; a key longer than 64 bytes is hashed first. */
+void hmac_sha256(const void *key, uint32_t keyLength, const void *message, uint32_t messageLength, uint8_t mac[32]);
 void pbkdf2_hmac_sha256(const void *password, uint32_t passwordLength, const void *salt, uint32_t saltLength,
                         uint32_t iterations, uint8_t *derivedKey, uint32_t derivedKeyLength);
 
