@@ -723,7 +723,11 @@ QSqlIndex tableInfo(QSqlQuery &query, const QString &tableName, bool onlyPrimary
         if (isPrimaryKey && declaredType == QLatin1String("integer"))
             field.setAutoValue(true);
         field.setRequired(query.value(3).toInt() != 0);
-        field.setDefaultValue(query.value(4));
+        // a text default comes back as the literal without its quotes, as Qt's own driver gives it
+        QString defaultValue = query.value(4).toString();
+        if (defaultValue.size() >= 2 && defaultValue.startsWith(QLatin1Char('\'')) && defaultValue.endsWith(QLatin1Char('\'')))
+            defaultValue = defaultValue.mid(1, defaultValue.size() - 2);
+        field.setDefaultValue(defaultValue);
         index.append(field);
     }
     return index;
