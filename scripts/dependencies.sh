@@ -13,6 +13,8 @@ VALKORN_APT_PACKAGES=(
     qml-module-qtqml-models2 qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtqml
     # engine of the local databases
     libsqlite3-dev sqlite3
+    # Qt's private SQL headers, for the encrypted SQL driver
+    qtbase5-private-dev
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
     # test fixtures and independent checks
