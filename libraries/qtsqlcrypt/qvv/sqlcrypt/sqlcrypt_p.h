@@ -62,6 +62,11 @@ struct CryptFile {
     uint8_t *converted;
     uint32_t convertedBytes;
     int rollingBack;
+    /* page 1 as last authenticated: stored and decrypted; the engine reads its header at
+     * the start of every transaction */
+    uint8_t *page1Stored;
+    uint8_t *page1Plain;
+    int page1Size;
     /* a journal's last page-number field */
     sqlite3_int64 pgnoOffset;
     uint32_t pgno;

@@ -81,12 +81,58 @@ static int mark_converted(CryptFile *f, uint32_t pgno, int on)
     return SQLITE_OK;
 }
 
+static void page1_forget(CryptFile *f);
+
 static void transition_end(CryptFile *f)
 {
+    page1_forget(f);
     sqlite3_free(f->converted);
     f->converted = NULL;
     f->convertedBytes = 0;
     f->rollingBack = 0;
+}
+
+static void page1_forget(CryptFile *f)
+{
+    if (f->page1Plain)
+        qvv_secure_zero(f->page1Plain, (uint32_t)f->page1Size);
+    sqlite3_free(f->page1Stored);
+    sqlite3_free(f->page1Plain);
+    f->page1Stored = NULL;
+    f->page1Plain = NULL;
+    f->page1Size = 0;
+}
+
+/* Page 1 as stored, kept aside before it is decrypted in place; 0 when there is no room. */
+static int page1_stage(CryptFile *f, const uint8_t *stored, int size)
+{
+    if (transition_active(f))
+        return 0;
+    if (f->page1Size != size) {
+        page1_forget(f);
+        f->page1Stored = (uint8_t *)sqlite3_malloc(size);
+        f->page1Plain = (uint8_t *)sqlite3_malloc(size);
+        if (!f->page1Stored || !f->page1Plain) {
+            page1_forget(f);
+            return 0;
+        }
+        f->page1Size = size;
+    }
+    memcpy(f->page1Stored, stored, (size_t)size);
+    memset(f->page1Plain, 0, (size_t)size);
+    return 1;
+}
+
+/* Stored bytes that equal those last authenticated need no second authentication. A
+ * decrypted page 1 begins with the SQLite magic, so a zero first byte marks a page staged
+ * but not decrypted. */
+static int page1_known(CryptFile *f, uint8_t *page, int size)
+{
+    if (f->page1Size != size || !f->page1Plain[0] || transition_active(f)
+        || memcmp(page, f->page1Stored, (size_t)size) != 0)
+        return 0;
+    memcpy(page, f->page1Plain, (size_t)size);
+    return 1;
 }
 
 static codec *read_codec(const CryptFile *f, uint32_t pgno)
@@ -114,11 +160,18 @@ static int read_page(CryptFile *f, uint8_t *page, uint32_t pgno)
     codec *c = read_codec(f, pgno);
     if (!c)
         return SQLITE_OK;
+    if (pgno == 1 && page1_known(f, page, size))
+        return SQLITE_OK;
+    const int staged = pgno == 1 && page1_stage(f, page, size);
     if (codec_decode(c, page, pgno) != SQLITE_OK) {
+        if (staged)
+            page1_forget(f);
         f->codec->error = SQLITE_AUTH;
         sqlite3_log(SQLITE_IOERR_DATA, "page %u of %s fails authentication", pgno, f->zName);
         return SQLITE_IOERR_DATA;
     }
+    if (staged)
+        memcpy(f->page1Plain, page, (size_t)size);
     return SQLITE_OK;
 }
 
@@ -189,7 +242,12 @@ static int write_page(CryptFile *f, const uint8_t *page, uint32_t pgno)
             return rc;
         out = c->pagebuf;
     }
+    const int staged = pgno == 1 && c && page1_stage(f, (const uint8_t *)out, size);
     const int rc = f->real->pMethods->xWrite(f->real, out, size, (sqlite3_int64)(pgno - 1) * size);
+    if (pgno == 1 && (rc != SQLITE_OK || !staged))
+        page1_forget(f);
+    else if (staged)
+        memcpy(f->page1Plain, page, (size_t)size);
     if (c && rc == SQLITE_OK && sqlcrypt_page_written)
         sqlcrypt_page_written();
     return rc;
