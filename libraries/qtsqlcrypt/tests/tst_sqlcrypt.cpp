@@ -747,7 +747,9 @@ private slots:
         QVERIFY2(fileBytes(path) != before, "the transaction must have reached the file");
         child.kill();
         QVERIFY(child.waitForFinished(30000));
-        QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+        const QByteArray journal = fileBytes(path + QStringLiteral("-journal"));
+        QVERIFY(journal.size() > 4096);
+        QVERIFY2(!journal.contains(QByteArray(100, '0')), "the journal keeps its page images encrypted");
 
         Db db{path};
         QCOMPARE(db.key(Key), SQLITE_OK);

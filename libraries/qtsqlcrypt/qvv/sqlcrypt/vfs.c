@@ -307,7 +307,9 @@ static codec *journal_codec(const CryptFile *f)
 
 /* A page image follows its 4-byte page number; the journal header and the records start
  * at sector boundaries and records are page size + 8 bytes long, so an image always starts
- * 4 bytes past a multiple of 8, and nothing else of page size does. */
+ * 4 bytes past a multiple of 8, and nothing else of page size does but the name of a
+ * multi-database journal, which carries the lock page's number. 1 for an image, 0 for
+ * anything else, -1 when the page number cannot be read. */
 static int journal_image_page(CryptFile *f, const codec *c, int amount, sqlite3_int64 offset, uint32_t *pgno)
 {
     if (!c || c->pagesize == 0 || amount != c->pagesize || offset < 4 || offset % 8 != 4)
@@ -317,10 +319,12 @@ static int journal_image_page(CryptFile *f, const codec *c, int amount, sqlite3_
     } else {
         uint8_t bytes[4];
         if (f->real->pMethods->xRead(f->real, bytes, 4, offset - 4) != SQLITE_OK)
-            return 0;
+            return -1;
         *pgno = load32be(bytes);
     }
-    return *pgno != 0 && *pgno != lock_page(c->pagesize);
+    if (*pgno == lock_page(c->pagesize))
+        return 0;
+    return *pgno == 0 ? -1 : 1;
 }
 
 static int journal_read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
@@ -329,8 +333,13 @@ static int journal_read(sqlite3_file *file, void *buffer, int amount, sqlite3_in
     const int rc = f->real->pMethods->xRead(f->real, buffer, amount, offset);
     codec *c = journal_codec(f);
     uint32_t pgno = 0;
-    if (rc != SQLITE_OK || !journal_image_page(f, c, amount, offset, &pgno))
+    if (rc != SQLITE_OK)
         return rc;
+    const int image = journal_image_page(f, c, amount, offset, &pgno);
+    if (image == 0)
+        return rc;
+    if (image < 0)
+        return SQLITE_IOERR_READ;
     /* images are read back only to roll a transaction back */
     if (transition_active(f->database))
         f->database->rollingBack = 1;
@@ -350,8 +359,12 @@ static int journal_write(sqlite3_file *file, const void *buffer, int amount, sql
     }
     codec *c = journal_codec(f);
     uint32_t pgno = 0;
-    if (!journal_image_page(f, c, amount, offset, &pgno))
+    const int image = journal_image_page(f, c, amount, offset, &pgno);
+    if (image == 0)
         return f->real->pMethods->xWrite(f->real, buffer, amount, offset);
+    /* never a page image in plain because its number is unknown */
+    if (image < 0)
+        return SQLITE_IOERR_WRITE;
     if (codec_set_pagesize(c, amount) != SQLITE_OK)
         return SQLITE_IOERR_NOMEM;
     const int rc = codec_encode(c, (const uint8_t *)buffer, pgno);
