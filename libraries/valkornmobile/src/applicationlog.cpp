@@ -57,10 +57,12 @@ struct ApplicationLog
     qint64 elapsed() const { return clock ? clock() : startTime.elapsed(); }
 };
 
+// Never destroyed: messages may still come from other threads or static destructors
+// while the process ends. The file is unbuffered, so nothing waits to be flushed.
 ApplicationLog &applicationLog()
 {
-    static ApplicationLog log;
-    return log;
+    static const auto log = new ApplicationLog;
+    return *log;
 }
 
 // Set while this thread is inside the handler: what the handler logs itself goes only to
@@ -244,8 +246,8 @@ struct ScopedHandlers
 
 ScopedHandlers &scopedHandlers()
 {
-    static ScopedHandlers handlers;
-    return handlers;
+    static const auto handlers = new ScopedHandlers;
+    return *handlers;
 }
 
 thread_local std::vector<ScopedMessageHandler::Callback> t_scopedCallbacks;
