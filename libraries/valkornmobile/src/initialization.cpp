@@ -12,6 +12,7 @@
 #include "qmlhelpers.h"
 #include "settingsservice.h"
 #include "status.h"
+#include "symbolfonts.h"
 #include "toolkit/abstractscreennavigator.h"
 #include "toolkit/framelesswindowsupport.h"
 #include "toolkit/minichartitem.h"
@@ -35,6 +36,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+int qInitResources_valkornmobile();
 // The translation catalogues' resource tree, linked into this library.
 int qInitResources_translations();
 
@@ -190,6 +192,7 @@ bool initialize(QQmlEngine *engine)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     DeveloperService::get()->installLoggingFilter();
+    qInitResources_valkornmobile();
     qInitResources_translations();
     TranslationsModel::get()->initialize();
 
@@ -210,6 +213,8 @@ bool initialize(QQmlEngine *engine)
         registerFontDir(QStringLiteral(":/fonts/Roboto"));
         registerFontDir(QStringLiteral(":/fonts/Roboto_Mono/static"));
     }
+
+    SymbolFonts::registerTypes();
 
     s_initialized = true;
     return true;
