@@ -630,43 +630,31 @@ QSqlResult *QSQLiteDriver::createResult() const
     return new QSQLiteResult(this);
 }
 
-bool QSQLiteDriver::beginTransaction()
+bool QSQLiteDriver::runTransactionStatement(const QString &statement, const char *failure)
 {
     if (!isOpen() || isOpenError())
         return false;
     QSqlQuery query(createResult());
-    if (!query.exec(QStringLiteral("BEGIN"))) {
-        setLastError(QSqlError(driverText("Unable to begin transaction"), query.lastError().databaseText(),
-                               QSqlError::TransactionError));
-        return false;
-    }
-    return true;
+    if (query.exec(statement))
+        return true;
+    setLastError(QSqlError(driverText(failure), query.lastError().databaseText(), QSqlError::TransactionError));
+    return false;
+}
+
+bool QSQLiteDriver::beginTransaction()
+{
+    return runTransactionStatement(QStringLiteral("BEGIN"), QT_TRANSLATE_NOOP("QSQLiteDriver", "Unable to begin transaction"));
 }
 
 bool QSQLiteDriver::commitTransaction()
 {
-    if (!isOpen() || isOpenError())
-        return false;
-    QSqlQuery query(createResult());
-    if (!query.exec(QStringLiteral("COMMIT"))) {
-        setLastError(QSqlError(driverText("Unable to commit transaction"), query.lastError().databaseText(),
-                               QSqlError::TransactionError));
-        return false;
-    }
-    return true;
+    return runTransactionStatement(QStringLiteral("COMMIT"), QT_TRANSLATE_NOOP("QSQLiteDriver", "Unable to commit transaction"));
 }
 
 bool QSQLiteDriver::rollbackTransaction()
 {
-    if (!isOpen() || isOpenError())
-        return false;
-    QSqlQuery query(createResult());
-    if (!query.exec(QStringLiteral("ROLLBACK"))) {
-        setLastError(QSqlError(driverText("Unable to rollback transaction"), query.lastError().databaseText(),
-                               QSqlError::TransactionError));
-        return false;
-    }
-    return true;
+    return runTransactionStatement(QStringLiteral("ROLLBACK"),
+                                   QT_TRANSLATE_NOOP("QSQLiteDriver", "Unable to rollback transaction"));
 }
 
 QStringList QSQLiteDriver::tables(QSql::TableType type) const

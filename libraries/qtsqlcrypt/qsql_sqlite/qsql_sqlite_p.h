@@ -41,4 +41,7 @@ public:
 
 private Q_SLOTS:
     void handleNotification(const QString &tableName, qint64 rowId);
+
+private:
+    bool runTransactionStatement(const QString &statement, const char *failure);
 };

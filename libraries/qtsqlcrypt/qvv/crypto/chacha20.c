@@ -1,23 +1,11 @@
 #include "qvv_crypto.h"
+#include "bytes_p.h"
 
 #include <string.h>
 
 static uint32_t rotl32(uint32_t value, int bits)
 {
     return (value << bits) | (value >> (32 - bits));
-}
-
-static uint32_t load32le(const uint8_t *p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-
-static void store32le(uint8_t *p, uint32_t value)
-{
-    p[0] = (uint8_t)value;
-    p[1] = (uint8_t)(value >> 8);
-    p[2] = (uint8_t)(value >> 16);
-    p[3] = (uint8_t)(value >> 24);
 }
 
 #define QUARTERROUND(a, b, c, d)                                                                                       \

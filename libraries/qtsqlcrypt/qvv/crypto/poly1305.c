@@ -1,19 +1,7 @@
 /* Poly1305 in five 26-bit limbs: products stay below 2^64, so plain 64-bit arithmetic
  * suffices on every target. */
 #include "qvv_crypto.h"
-
-static uint32_t load32le(const uint8_t *p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
-}
-
-static void store32le(uint8_t *p, uint32_t value)
-{
-    p[0] = (uint8_t)value;
-    p[1] = (uint8_t)(value >> 8);
-    p[2] = (uint8_t)(value >> 16);
-    p[3] = (uint8_t)(value >> 24);
-}
+#include "bytes_p.h"
 
 void poly1305(const uint8_t *message, uint32_t length, const uint8_t key[32], uint8_t tag[16])
 {

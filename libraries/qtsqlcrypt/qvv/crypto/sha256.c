@@ -1,4 +1,5 @@
 #include "qvv_crypto.h"
+#include "bytes_p.h"
 
 #include <string.h>
 
@@ -21,10 +22,8 @@ static uint32_t rotr32(uint32_t value, int bits)
 void sha256_block(uint32_t state[8], const uint8_t block[64])
 {
     uint32_t w[64];
-    for (int i = 0; i < 16; ++i) {
-        const uint8_t *p = block + 4 * i;
-        w[i] = ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
-    }
+    for (int i = 0; i < 16; ++i)
+        w[i] = load32be(block + 4 * i);
     for (int i = 16; i < 64; ++i) {
         const uint32_t s0 = rotr32(w[i - 15], 7) ^ rotr32(w[i - 15], 18) ^ (w[i - 15] >> 3);
         const uint32_t s1 = rotr32(w[i - 2], 17) ^ rotr32(w[i - 2], 19) ^ (w[i - 2] >> 10);
@@ -61,12 +60,8 @@ void sha256_block(uint32_t state[8], const uint8_t block[64])
 
 void sha256_serialize(const uint32_t state[8], uint8_t digest[32])
 {
-    for (int i = 0; i < 8; ++i) {
-        digest[4 * i] = (uint8_t)(state[i] >> 24);
-        digest[4 * i + 1] = (uint8_t)(state[i] >> 16);
-        digest[4 * i + 2] = (uint8_t)(state[i] >> 8);
-        digest[4 * i + 3] = (uint8_t)state[i];
-    }
+    for (int i = 0; i < 8; ++i)
+        store32be(digest + 4 * i, state[i]);
 }
 
 void sha256_init(sha256 *context)

@@ -9,6 +9,7 @@
 #include "sqlcrypt_p.h"
 
 #include "../crypto/qvv_crypto.h"
+#include "../crypto/bytes_p.h"
 
 #include <string.h>
 
@@ -69,7 +70,7 @@ int codec_set_pagesize(codec *c, int pagesize)
     return SQLITE_OK;
 }
 
-static int hex_digit(char ch)
+int codec_hex_digit(char ch)
 {
     if (ch >= '0' && ch <= '9')
         return ch - '0';
@@ -115,8 +116,8 @@ int codec_uri_parameter(const char *zUri, const char *zName, uint8_t value[16])
     }
 
     int digits = 0;
-    for (; digits < 32 && hex_digit(hex[digits]) >= 0; ++digits) {
-        const int nibble = hex_digit(hex[digits]);
+    for (; digits < 32 && codec_hex_digit(hex[digits]) >= 0; ++digits) {
+        const int nibble = codec_hex_digit(hex[digits]);
         value[digits / 2] |= (uint8_t)((digits % 2) ? nibble : nibble << 4);
     }
     if (digits == 0)
@@ -251,11 +252,6 @@ void codec_kdf(codec *c)
     c->flags |= SQLCRYPT_HAS_KEY;
     c->zKey = NULL;
     c->nKey = 0;
-}
-
-static uint32_t load32le(const uint8_t *p)
-{
-    return (uint32_t)p[0] | ((uint32_t)p[1] << 8) | ((uint32_t)p[2] << 16) | ((uint32_t)p[3] << 24);
 }
 
 /* The one-time block of a page: bytes 0-31 key Poly1305, bytes 32-63 the body. */

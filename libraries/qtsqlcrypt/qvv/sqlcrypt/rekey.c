@@ -7,20 +7,13 @@
 #include "sqlcrypt_p.h"
 
 #include "../crypto/qvv_crypto.h"
+#include "../crypto/bytes_p.h"
 
 #include <string.h>
 
 #define JOURNAL_HEADER_SIZE 512
 
 static const uint8_t journalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-
-static void store32be(uint8_t *p, uint32_t value)
-{
-    p[0] = (uint8_t)(value >> 24);
-    p[1] = (uint8_t)(value >> 16);
-    p[2] = (uint8_t)(value >> 8);
-    p[3] = (uint8_t)value;
-}
 
 static void set_message(char **pzErrMsg, const char *text)
 {
@@ -90,14 +83,13 @@ typedef struct Rewrite {
     char **pzErrMsg;
 } Rewrite;
 
-static int read_stored(Rewrite *w, uint32_t pgno)
+/* A page as stored into w->stored, and decrypted under the old key into w->plain. */
+static int load_page(Rewrite *w, uint32_t pgno)
 {
     sqlite3_file *real = w->f->real;
-    return real->pMethods->xRead(real, w->stored, w->size, (sqlite3_int64)(pgno - 1) * w->size);
-}
-
-static int decrypt_stored(Rewrite *w, uint32_t pgno)
-{
+    const int rc = real->pMethods->xRead(real, w->stored, w->size, (sqlite3_int64)(pgno - 1) * w->size);
+    if (rc != SQLITE_OK)
+        return rc;
     memcpy(w->plain, w->stored, (size_t)w->size);
     if (codec_decode(w->from, w->plain, pgno) == SQLITE_OK)
         return SQLITE_OK;
@@ -126,9 +118,7 @@ static int write_journal(Rewrite *w)
     for (uint32_t pgno = 1; rc == SQLITE_OK && pgno <= w->pages; ++pgno) {
         if (pgno == w->lockPage)
             continue;
-        rc = read_stored(w, pgno);
-        if (rc == SQLITE_OK)
-            rc = decrypt_stored(w, pgno);
+        rc = load_page(w, pgno);
         if (rc != SQLITE_OK)
             break;
         uint8_t number[4];
@@ -154,9 +144,7 @@ static int rewrite_pages(Rewrite *w)
     for (uint32_t pgno = 1; rc == SQLITE_OK && pgno <= w->pages; ++pgno) {
         if (pgno == w->lockPage)
             continue;
-        rc = read_stored(w, pgno);
-        if (rc == SQLITE_OK)
-            rc = decrypt_stored(w, pgno);
+        rc = load_page(w, pgno);
         if (rc == SQLITE_OK)
             rc = codec_encode(w->to, w->plain, pgno);
         if (rc == SQLITE_OK)

@@ -96,6 +96,8 @@ struct CryptVfs {
 codec *codec_new(const void *zKey, int nKey, const codec *source);
 void codec_free(codec *c);
 int codec_parse_uri_config(codec *c, const char *zUri);
+/* The value of one hexadecimal digit of either case, -1 for any other character. */
+int codec_hex_digit(char ch);
 int codec_uri_parameter(const char *zUri, const char *zName, uint8_t value[16]);
 void codec_kdf(codec *c);
 int codec_set_pagesize(codec *c, int pagesize);

@@ -7,6 +7,7 @@
 #include "sqlcrypt_p.h"
 
 #include "../crypto/qvv_crypto.h"
+#include "../crypto/bytes_p.h"
 
 #include <string.h>
 
@@ -17,11 +18,6 @@ static const uint8_t journalMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63
 static sqlite3_file *real_of(sqlite3_file *file)
 {
     return ((CryptFile *)file)->real;
-}
-
-static uint32_t load32be(const uint8_t *p)
-{
-    return ((uint32_t)p[0] << 24) | ((uint32_t)p[1] << 16) | ((uint32_t)p[2] << 8) | p[3];
 }
 
 static int valid_page_size(sqlite3_int64 size)
@@ -472,17 +468,6 @@ static int crypt_check_reserved(sqlite3_file *file, int *result)
     return real_of(file)->pMethods->xCheckReservedLock(real_of(file), result);
 }
 
-static int hex_value(char ch)
-{
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'a' && ch <= 'f')
-        return ch - 'a' + 10;
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
-
 /* Key text of the pragmas and URI parameters: the hex forms decode up to 80 digits, stop
  * at the first other character and drop an odd last digit; the others are the text's
  * bytes. Returns the count, or -1 when a text does not fit. */
@@ -496,10 +481,10 @@ static int decode_key(const char *text, int hex, uint8_t *out, int capacity)
         return (int)length;
     }
     int digits = 0;
-    while (digits < 80 && hex_value(text[digits]) >= 0)
+    while (digits < 80 && codec_hex_digit(text[digits]) >= 0)
         ++digits;
     for (int i = 0; i + 1 < digits; i += 2)
-        out[i / 2] = (uint8_t)((hex_value(text[i]) << 4) | hex_value(text[i + 1]));
+        out[i / 2] = (uint8_t)((codec_hex_digit(text[i]) << 4) | codec_hex_digit(text[i + 1]));
     return digits / 2;
 }
 
