@@ -560,6 +560,26 @@ private slots:
         QCOMPARE(db.value(QStringLiteral("PRAGMA page_size")).toInt(), 65536);
     }
 
+    // The stored pages cannot follow a new page size: the change fails and nothing is lost.
+    void pageSizeStays()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.db"));
+        QVERIFY(makeDatabase(path, Key, 50));
+        {
+            Db db{path};
+            QCOMPARE(db.key(Key), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("PRAGMA page_size = 8192")), SQLITE_OK);
+            QVERIFY(db.exec(QStringLiteral("VACUUM")) != SQLITE_OK);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 50);
+        }
+        Db db{path};
+        QCOMPARE(db.key(Key), SQLITE_OK);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 50);
+        QCOMPARE(db.value(QStringLiteral("PRAGMA page_size")).toInt(), 4096);
+        QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
     void keyOfCountZero()
     {
         QTemporaryDir folder;

@@ -263,33 +263,13 @@ static int db_write(sqlite3_file *file, const void *buffer, int amount, sqlite3_
             return SQLITE_IOERR_WRITE;
     }
     const int size = c->pagesize;
-    if (amount == size && offset % size == 0)
-        return write_page(f, (const uint8_t *)buffer, (uint32_t)(offset / size) + 1);
-    if (transition_active(f))
-        return SQLITE_IOERR_WRITE; /* the page size cannot change during a rebuild */
-
-    uint8_t *page = scratch_page(f, size);
-    if (!page)
-        return SQLITE_IOERR_NOMEM;
-    const uint8_t *in = (const uint8_t *)buffer;
-    while (amount > 0) {
-        const uint32_t pgno = (uint32_t)(offset / size) + 1;
-        const int within = (int)(offset % size);
-        const int take = amount < size - within ? amount : size - within;
-        if (take < size) {
-            const int rc = read_page(f, page, pgno);
-            if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ)
-                return rc;
-        }
-        memcpy(page + within, in, (size_t)take);
-        const int rc = write_page(f, page, pgno);
-        if (rc != SQLITE_OK)
-            return rc;
-        in += take;
-        offset += take;
-        amount -= take;
+    /* the engine writes whole pages; anything else would change the page size, which the
+     * stored pages cannot follow */
+    if (amount != size || offset % size != 0) {
+        sqlite3_log(SQLITE_IOERR_WRITE, "%s: the page size of an encrypted database cannot change", f->zName);
+        return SQLITE_IOERR_WRITE;
     }
-    return SQLITE_OK;
+    return write_page(f, (const uint8_t *)buffer, (uint32_t)(offset / size) + 1);
 }
 
 /* ---- rollback journals ---- */
