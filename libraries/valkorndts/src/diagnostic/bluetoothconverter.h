@@ -9,6 +9,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define ORVO2_FRAME_SIZE 16
 #define ORVO3_FRAME_SIZE 24
 #define HDLC_FLAG 0x7E
@@ -24,5 +28,9 @@ void qvvCanToBluetoothConverterBuildFrame(const MultiplexerMessage *message, Boo
                                           BluetoothData *chunk);
 
 uint32 qvvStreamChecksumErrors(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* BLUETOOTHCONVERTER_H */

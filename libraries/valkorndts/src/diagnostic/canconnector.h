@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 /* One transmit buffer per transport channel. */
 #define CAN_TX_HANDLES 3
 #define CAN_CONFIRMATION_DELAY_MS 20
@@ -20,5 +24,9 @@ Bool CanConnectorTransmit(uint8 handle, uint32 canId);
 Bool CanConnectorReceiveMessage(CanMessage *message);
 void canConnectorSignalSucessfullDataTransmit(int milliseconds);
 Bool CanConnectorSendMessage(const CanMessage *message);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* CANCONNECTOR_H */

@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define EVENT_LOGGER_BUFFER_SIZE 300
 
 typedef enum EVENT_LOGGER_MODULE_STATE { IDLE = 0, TRANSMISSION = 1 } EVENT_LOGGER_MODULE_STATE;
@@ -27,5 +31,9 @@ BufReq_ReturnType EVENT_LOGGER_ProvideTxBuffer(uint8 channel, PduInfoType **info
 void EVENT_LOGGER_TxConfirmation(uint8 channel, NotifResultType result);
 BufReq_ReturnType EVENT_LOGGER_ProvideRxBuffer(uint8 channel, uint16 length, PduInfoType **info);
 void EVENT_LOGGER_RxIndication(uint8 channel, NotifResultType result);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* EVENTLOGGER_H */

@@ -5,6 +5,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 void stmCrcReset(void);
 /* Length must be a multiple of 4; otherwise the register is reset and an error logged. */
 void stmCrc32Update(const uint8 *data, int length);
@@ -14,5 +18,9 @@ uint32 stmCrc32Compute(uint32 crc, uint32 word);
 uint32 stmCrc32Of(const uint8 *data, int length);
 
 uint32 o3_crc_calculate_u8(const uint8 *data, uint32 length);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* FRAMECHECKSUM_H */

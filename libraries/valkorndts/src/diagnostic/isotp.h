@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define TP_CHANNELS 3
 #define TP_CHANNEL_UDS 0
 #define TP_CHANNEL_EVENT_LOGGER_CURRENT 1
@@ -67,5 +71,9 @@ void TP_SetCanTxHandle(uint8 channel, uint8 handle);
 
 /* For tests: the state of a channel. */
 t_TP_STATE TP_GetState(uint8 channel);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* ISOTP_H */

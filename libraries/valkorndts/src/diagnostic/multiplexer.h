@@ -9,6 +9,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define MULTIPLEXER_REMOTE_CONTROL_CAN_ID 0x18FFCAC9u
 #define MULTIPLEXER_REMOTE_CONTROL_CAN_MAX 13
 
@@ -28,5 +32,9 @@ int _qvvCanBluetoothConvertMmxMsgToCanMsg(const MultiplexerMessage *message, Can
 int _qvvCanBluetoothConvertCanMsgToMmxMsg(const CanMessage *frame, MultiplexerMessage *message,
                                           MultiplexerMessageType kind);
 int _qvvCanBluetoothSendBedienteilCanMsgs(const MultiplexerMessage *message);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* MULTIPLEXER_H */

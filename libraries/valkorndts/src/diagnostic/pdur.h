@@ -5,6 +5,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 typedef enum PduRTp_CancelReasonType {
     PDURTP_CNLDO = 0,
     PDURTP_CNLLB = 1,
@@ -25,5 +29,9 @@ BufReq_ReturnType PduRTp_TpProvideTxBuffer(uint8 channel, PduInfoType **info, ui
 BufReq_ReturnType PduRTp_TpProvideRxBuffer(uint8 channel, uint16 length, PduInfoType **info);
 void PduRTp_TpRxIndication(uint8 channel, NotifResultType result);
 void PduRTp_TpTxConfirmation(uint8 channel, NotifResultType result);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* PDUR_H */

@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define STREAM_BUFFER_SIZE 250
 #define STREAM_BUFFER_LIMIT 249
 
@@ -27,5 +31,9 @@ uint8 _qvvHelperStream2ChunkGetBufferSize(void);
 void _qvvHelperStream2ChunkSetBufferSize(uint8 size);
 void _qvvHelperStream2ChunkCleanUp(void);
 uint32 _qvvHelperStream2ChunkOverflowBytes(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* STREAMCHUNK_H */

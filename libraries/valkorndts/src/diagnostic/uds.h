@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define UDS_PDU 0
 #define UDS_BUFFER_SIZE 255
 #define UDS_RESPONSE_PENDING_MS 5000
@@ -25,5 +29,9 @@ BufReq_ReturnType UDS_ProvideTxBuffer(uint8 pduId, PduInfoType **info, uint16 le
 void UDS_TxConfirmation(uint8 pduId, NotifResultType result);
 BufReq_ReturnType UDS_ProvideRxBuffer(uint8 pduId, uint16 length, PduInfoType **info);
 void UDS_RxIndication(uint8 pduId, NotifResultType result);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* UDS_H */

@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define USART_RESTART_PAUSE_MS 20000
 #define USART_REOPEN_ATTEMPTS 5
 #define USART_REOPEN_INTERVAL_MS 250
@@ -32,5 +36,9 @@ void _qvvUsartSetOrvo3Mode(Bool orvo3);
 int _qvvOpenPort(const char *device);
 void _qvvClosePort(void);
 const char *getSerialDeviceToUse(void);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* USART_H */

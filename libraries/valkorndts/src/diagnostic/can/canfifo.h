@@ -8,6 +8,10 @@
 
 #include "dtstypes.h"
 
+#ifdef __cplusplus
+extern "C" {
+#endif
+
 #define CAN_FIFO_SIZE 128
 
 typedef struct fifo_t
@@ -34,5 +38,9 @@ void fifo_init(fifo_t *fifo, uint8 *buffer, uint8 size);
 uint8 fifo_put(fifo_t *fifo, uint8 byte);
 int fifo_get_nowait(fifo_t *fifo);
 int fifo_get_wait(fifo_t *fifo);
+
+#ifdef __cplusplus
+}
+#endif
 
 #endif /* CANFIFO_H */
