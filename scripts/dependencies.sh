@@ -15,6 +15,6 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
-    # test fixtures and independent checks
-    python3 libxml2-utils
+    # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames)
+    python3 libxml2-utils tshark
 )
