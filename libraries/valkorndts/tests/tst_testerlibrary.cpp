@@ -25,6 +25,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
+Q_DECLARE_METATYPE(std::function<Bool()>)
+
 namespace {
 
 DtsTestHost &host()
@@ -129,6 +133,11 @@ private slots:
     void strayAnswersAreDropped();
     void transportFailuresReachTheOwner_data();
     void transportFailuresReachTheOwner();
+    void sendsRequestBytes_data();
+    void sendsRequestBytes();
+    void shortClearAnswerGivesZeros();
+    void busFaultsReachTheHost();
+    void confirmsEachChannelOnItsOwn();
     void resetPauseKeepsCycleRunning();
     void remoteControlFramesOnCan();
     void bindsLibraryFromApplicationFolder();
@@ -421,6 +430,105 @@ void TesterLibraryTest::transportFailuresReachTheOwner()
     QCOMPARE(unit.next(0x7E0).data, padded("03220410"));
 }
 
+void TesterLibraryTest::sendsRequestBytes_data()
+{
+    QTest::addColumn<std::function<Bool()>>("request");
+    QTest::addColumn<QByteArray>("bytes"); // empty: refused
+    static const uint8 record[] = {0x0A, 0x0B, 0x0C};
+    static const QByteArray large(253, 'w');
+    const auto *largeData = reinterpret_cast<const uint8 *>(large.constData());
+    QTest::newRow("session 3") << std::function<Bool()>([] { return udsStartDiagnosticSession(3); })
+                               << QByteArray::fromHex("1003");
+    QTest::newRow("session 0") << std::function<Bool()>([] { return udsStartDiagnosticSession(0); }) << QByteArray();
+    QTest::newRow("session 4") << std::function<Bool()>([] { return udsStartDiagnosticSession(4); }) << QByteArray();
+    QTest::newRow("tester present") << std::function<Bool()>(udsTesterPresent) << QByteArray::fromHex("3e");
+    QTest::newRow("trouble codes") << std::function<Bool()>([] { return udsReadDTCInformation(0x08, 0x0F); })
+                                   << QByteArray::fromHex("19080f00");
+    QTest::newRow("routine with a 2-byte record")
+        << std::function<Bool()>([] { return udsRoutineControl(1, 0x0300, 2, record); })
+        << QByteArray::fromHex("310103000a0b");
+    QTest::newRow("routine without a record")
+        << std::function<Bool()>([] { return udsRoutineControl(1, 0x0300, 0, nullptr); })
+        << QByteArray::fromHex("31010300");
+    QTest::newRow("routine type 4") << std::function<Bool()>([] { return udsRoutineControl(4, 0x0300, 0, nullptr); })
+                                    << QByteArray();
+    QTest::newRow("download") << std::function<Bool()>([] { return udsRequestDownload(0, 0x44, 0x12345678, 0x100); })
+                              << QByteArray::fromHex("3400441234567800000100");
+    QTest::newRow("transfer") << std::function<Bool()>([] { return udsTransferData(1, 3, record); })
+                              << QByteArray::fromHex("36010a0b0c");
+    QTest::newRow("transfer exit") << std::function<Bool()>([] { return udsTransferExit(0, nullptr); })
+                                   << QByteArray::fromHex("37");
+    QTest::newRow("write of 252 bytes") << std::function<Bool()>([largeData] { return udsWriteDataByIdentifier(0x0412, 252, largeData); })
+                                        << QByteArray::fromHex("2e0412") + large.left(252);
+    QTest::newRow("write of 253 bytes") << std::function<Bool()>([largeData] { return udsWriteDataByIdentifier(0x0412, 253, largeData); })
+                                        << QByteArray();
+    QTest::newRow("write without data") << std::function<Bool()>([] { return udsWriteDataByIdentifier(0x0412, 1, nullptr); })
+                                        << QByteArray();
+}
+
+void TesterLibraryTest::sendsRequestBytes()
+{
+    QFETCH(std::function<Bool()>, request);
+    QFETCH(QByteArray, bytes);
+    startOnCan();
+    QCOMPARE(bool(request()), !bytes.isEmpty());
+    if (bytes.isEmpty()) {
+        QVERIFY(m_peer.sync());
+        QVERIFY(m_peer.waitFor(QStringLiteral("uds-request"), 0).isEmpty());
+        return;
+    }
+    QCOMPARE(m_peer.waitFor(QStringLiteral("uds-request")).value(QLatin1String("data")).toString(),
+             QString::fromLatin1(bytes.toHex()));
+}
+
+void TesterLibraryTest::shortClearAnswerGivesZeros()
+{
+    startOnCan();
+    QVERIFY(udsReadDataByIdentifier(0x0100)); // leaves 62 01 00 02 03 in the short-answer buffer
+    QVERIFY(host().waitFor(QStringLiteral("ReadDataByIdentifier")).isValid());
+    QVERIFY(udsClearDiagnosticInformation(0xFF, 0xFF, 0xFF));
+    QCOMPARE(host().waitFor(QStringLiteral("ClearDiagnosticInformation")).data, QByteArray(3, '\0'));
+}
+
+void TesterLibraryTest::busFaultsReachTheHost()
+{
+    startOnCan();
+    vbusInjectErrorFrame(m_channel);
+    QTRY_VERIFY_WITH_TIMEOUT(host().logged(QStringLiteral("***ERROR FRAME RECEIVED***")), 3000);
+
+    // A frame lost in the middle of an answer breaks its sequence.
+    vbusDropFrames(m_channel, 0x7E8, 0, 3, 1);
+    QVERIFY(udsReadDataByIdentifier(0x0410));
+    const HostEvent lost = host().waitFor(QStringLiteral("ErrorOnLastService"));
+    QCOMPARE(lost.first, 0);
+    QCOMPARE(lost.second, 5);
+    QVERIFY(host().logged(QStringLiteral("Protocol Error: NTFRSLT_E_WRONG_SN")));
+
+    // A frame that cannot be written is not confirmed.
+    vbusSetBusOff(m_channel, 1);
+    const uint8 request[] = {0x05};
+    QVERIFY(eventLoggerSendMessage(request, sizeof request));
+    QCOMPARE(host().waitFor(QStringLiteral("EventLoggerError")).first, int(TX_ERROR_BY_TP_TIMEOUT_A));
+    QVERIFY(!host().waitFor(QStringLiteral("RequestTransmitted"), 0).isValid());
+    vbusSetBusOff(m_channel, 0);
+    QVERIFY(eventLoggerSendMessage(request, sizeof request));
+    QCOMPARE(host().waitFor(QStringLiteral("RequestTransmitted")).first, 0);
+}
+
+void TesterLibraryTest::confirmsEachChannelOnItsOwn()
+{
+    startOnCan();
+    m_peer.command({{"cmd", "rule"}, {"service", 0x22}, {"action", "silence"}});
+    QVERIFY(m_peer.sync());
+    // Both requests leave in the same cycle; neither answer comes, so only the simulated
+    // confirmation can tell the event logger that its request went out.
+    const uint8 request[] = {0x05};
+    QVERIFY(udsReadDataByIdentifier(0x0410));
+    QVERIFY(eventLoggerSendMessage(request, sizeof request));
+    QCOMPARE(host().waitFor(QStringLiteral("RequestTransmitted")).first, 0);
+    QVERIFY(!host().waitFor(QStringLiteral("EventLoggerError"), 0).isValid());
+}
+
 void TesterLibraryTest::resetPauseKeepsCycleRunning()
 {
     qvvUsartSetRestartTiming(500, 20);
@@ -505,6 +613,12 @@ void TesterLibraryTest::checksumFailuresAreDropped()
     QCOMPARE(host().waitFor(QStringLiteral("ReadDataByIdentifier")).data, QByteArray::fromHex("6201000203"));
     QCOMPARE(qvvStreamChecksumErrors() - before, 1u);
     QVERIFY(host().logged(QStringLiteral("wrong checksum (")));
+
+    // Escape and flag bytes inside the data survive both framings.
+    m_peer.command({{"cmd", "set-did"}, {"did", 0x0421}, {"data", "7e7d5e5d7d7e"}});
+    QVERIFY(udsReadDataByIdentifier(0x0421));
+    QCOMPARE(host().waitFor(QStringLiteral("ReadDataByIdentifier")).data, QByteArray::fromHex("6204217e7d5e5d7d7e"));
+    QCOMPARE(qvvStreamChecksumErrors() - before, 1u);
 }
 
 void TesterLibraryTest::checksums_data()
