@@ -5,7 +5,7 @@ VALKORN_APT_PACKAGES=(
     # build
     ca-certificates git cmake ninja-build g++ pkg-config ccache
     # Qt 5.15
-    qtbase5-dev qtbase5-dev-tools qtdeclarative5-dev qtdeclarative5-dev-tools
+    qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
     qttools5-dev qttools5-dev-tools qtconnectivity5-dev libqt5serialport5-dev
     qtpositioning5-dev qtlocation5-dev libqt5networkauth5-dev libqt5opengl5-dev
     libqt5sql5-sqlite
@@ -17,4 +17,20 @@ VALKORN_APT_PACKAGES=(
     xvfb xauth libgl1-mesa-dri
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames)
     python3 libxml2-utils tshark
+    # building the own dingbat font and the fill of the icon font's regular face
+    python3-fonttools python3-booleanoperations
+)
+
+# Node and its package manager fetch the fonts below. Installed from Debian only when no
+# npm is on the machine: a Node from elsewhere brings its own npm, which Debian's conflicts with.
+VALKORN_NODE_PACKAGES=(nodejs npm)
+
+# Fonts compiled into the resources, from the npm registry (Debian has neither Font
+# Awesome 6 nor Roboto Mono). setup.sh installs them into external/fonts; each package
+# keeps its licence files beside the fonts.
+VALKORN_NPM_PACKAGES=(
+    @fortawesome/fontawesome-free@6.7.2
+    @expo-google-fonts/roboto@0.4.3
+    @expo-google-fonts/open-sans@0.4.2
+    @expo-google-fonts/roboto-mono@0.4.2
 )

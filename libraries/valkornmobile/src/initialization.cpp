@@ -1,0 +1,255 @@
+#include "initialization.h"
+
+#include "applicationlog.h"
+#include "assetprovider.h"
+#include "developerservice.h"
+#include "deviceprofile.h"
+#include "globalaccessors.h"
+#include "networkaccessibility.h"
+#include "networkservice.h"
+#include "openglinformation.h"
+#include "platformservice.h"
+#include "qmlhelpers.h"
+#include "settingsservice.h"
+#include "status.h"
+#include "symbolfonts.h"
+#include "toolkit/abstractscreennavigator.h"
+#include "toolkit/framelesswindowsupport.h"
+#include "toolkit/minichartitem.h"
+#include "toolkit/screenitem.h"
+#include "translationsmodel.h"
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickRenderControl>
+#include <QSettings>
+#include <QSslSocket>
+
+#include <cstring>
+
+#include <dlfcn.h>
+#include <link.h>
+
+int qInitResources_valkornmobile();
+// The translation catalogues' resource tree, linked into this library.
+int qInitResources_translations();
+
+namespace ValkornMobile {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcOpenSsl, "valkorn.mobile.openssl")
+Q_LOGGING_CATEGORY(lcMobile, "valkorn.mobile")
+
+constexpr auto Uri = "Valkorn.Mobile";
+
+bool s_initialized = false;
+
+std::function<Detail::TlsSupport()> &tlsSupportProbe()
+{
+    static std::function<Detail::TlsSupport()> probe = &Detail::systemTlsSupport;
+    return probe;
+}
+
+// The file a loaded module came from, found through one of its symbols.
+QString modulePath(const void *symbol)
+{
+    Dl_info info{};
+    if (!dladdr(symbol, &info) || !info.dli_fname)
+        return {};
+    return QDir::fromNativeSeparators(QString::fromLocal8Bit(info.dli_fname));
+}
+
+// The loaded shared object whose file name contains the text.
+QString loadedLibraryPath(const char *name)
+{
+    struct Search
+    {
+        const char *name;
+        QString path;
+    } search{name, {}};
+
+    dl_iterate_phdr(
+            [](dl_phdr_info *info, size_t, void *data) {
+                const auto search = static_cast<Search *>(data);
+                if (info->dlpi_name && std::strstr(info->dlpi_name, search->name)) {
+                    search->path = QString::fromLocal8Bit(info->dlpi_name);
+                    return 1;
+                }
+                return 0;
+            },
+            &search);
+    return search.path;
+}
+
+bool checkTlsSupport()
+{
+    const auto tls = tlsSupportProbe()();
+
+    QByteArray error;
+    if (!tls.supported) {
+        error = "SSL support missing";
+    } else {
+        if (lcOpenSsl().isDebugEnabled()) {
+            qCDebug(lcOpenSsl, "Using Qt5Core from '%ls'", qUtf16Printable(modulePath(reinterpret_cast<const void *>(&qVersion))));
+            qCDebug(lcOpenSsl, "Using Qt5Network from '%ls'",
+                    qUtf16Printable(modulePath(reinterpret_cast<const void *>(&QSslSocket::supportsSsl))));
+            qCDebug(lcOpenSsl, "Using libssl from '%ls'", qUtf16Printable(loadedLibraryPath("libssl")));
+        }
+        if (tls.version < tls.buildVersion)
+            error = "SSL support outdated";
+    }
+
+    if (error.isEmpty()) {
+        qCDebug(lcOpenSsl, "SSL library built against: \"%ls\", locally available: \"%ls\"",
+                qUtf16Printable(tls.buildVersionString), qUtf16Printable(tls.versionString));
+        return true;
+    }
+
+    qCCritical(lcOpenSsl, "%s (built against: \"%ls\", locally available: \"%ls\")", error.constData(),
+               qUtf16Printable(tls.buildVersionString), qUtf16Printable(tls.versionString));
+    qCritical("%ls", qUtf16Printable(Initialization::tr("Could not initialize TLS support.")));
+    return false;
+}
+
+void configureSceneGraphBackend()
+{
+    QSettings settings{QCoreApplication::organizationName(), QStringLiteral("Mobile")};
+
+    const auto backend = settings.value(QStringLiteral("SceneGraphBackend"), QStringLiteral("opengl")).toByteArray().toLower();
+    if (!backend.isEmpty() && backend != "opengl") {
+        qputenv("QMLSCENE_DEVICE", backend);
+        qputenv("QT_QUICK_BACKEND", backend);
+    } else {
+        qunsetenv("QMLSCENE_DEVICE");
+        qunsetenv("QT_QUICK_BACKEND");
+    }
+
+    qputenv("QT_OPENGL", settings.value(QStringLiteral("OpenGL"), QStringLiteral("angle")).toByteArray());
+    qputenv("QT_ANGLE_PLATFORM", settings.value(QStringLiteral("AnglePlatform"), QStringLiteral("d3d11")).toByteArray());
+
+    // Makes the scene graph pick up the variables before the first window exists.
+    delete new QQuickRenderControl;
+}
+
+void initializeQml(QQmlEngine *engine)
+{
+    Detail::setGlobalEngine(engine);
+    configureSceneGraphBackend();
+
+    qRegisterMetaType<MiniChartSample>();
+    qRegisterMetaType<QVector<MiniChartSample>>();
+
+    qmlRegisterSingletonType<AssetProvider>(Uri, 1, 0, "AssetProvider", registerSingleton<AssetProvider>);
+    qmlRegisterSingletonType<DeveloperService>(Uri, 1, 0, "DeveloperService", registerSingleton<DeveloperService>);
+    qmlRegisterSingletonType<NetworkService>(Uri, 1, 0, "NetworkService", registerSingleton<NetworkService>);
+    qmlRegisterSingletonType<PlatformService>(Uri, 1, 0, "PlatformService", registerSingleton<PlatformService>);
+    qmlRegisterSingletonType<SettingsService>(Uri, 1, 0, "SettingsService", registerSingleton<SettingsService>);
+    qmlRegisterSingletonType<TranslationsModel>(Uri, 1, 0, "TranslationsModel", registerSingleton<TranslationsModel>);
+
+    qmlRegisterAnonymousType<QAbstractItemModel>("", 1);
+
+    qmlRegisterType<FramelessWindowSupport>(Uri, 1, 0, "FramelessWindowSupport");
+    qmlRegisterType<MiniChartItem>(Uri, 1, 0, "MiniChart");
+    qmlRegisterType<ScreenItem>(Uri, 1, 0, "ScreenItem");
+    qmlRegisterUncreatableType<AbstractScreenNavigator>(Uri, 1, 0, "Navigator", QStringLiteral("Use as attached property"));
+    qmlRegisterUncreatableType<DeviceProfile>(Uri, 1, 0, "DeviceProfile", QStringLiteral("See DeveloperService.deviceProfiles"));
+    qmlRegisterUncreatableType<OpenGLInformation>(Uri, 1, 0, "OpenGLInformation",
+                                                  QStringLiteral("See DeveloperService.describeOpenGLContext"));
+    qmlRegisterUncreatableMetaObject(Status::staticMetaObject, Uri, 1, 0, "Status",
+                                     QStringLiteral("For enums and properties only"));
+
+    registerQmlDir(QStringLiteral(":/imports/Valkorn/Mobile/qml/"), Uri, 1, 0);
+
+    const auto context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("_debugMode"), false);
+    context->setContextProperty(QStringLiteral("_demoMode"), false);
+    context->setContextProperty(QStringLiteral("_tradeshow"), false);
+
+    engine->setNetworkAccessManagerFactory(NetworkService::get()->networkAccessManagerFactory());
+    engine->addImportPath(QStringLiteral(":/imports"));
+
+    qmlProtectModule(Uri, 1);
+}
+
+} // namespace
+
+bool initialize(QQmlEngine *engine)
+{
+    if (s_initialized)
+        return true;
+
+    installApplicationLog();
+    if (!checkTlsSupport())
+        return false;
+
+    qputenv("QML_DISABLE_DISK_CACHE", "1");
+
+    DeveloperService::get()->installLoggingFilter();
+    qInitResources_valkornmobile();
+    qInitResources_translations();
+    TranslationsModel::get()->initialize();
+
+    qRegisterMetaType<Status::Value>();
+
+    if (engine)
+        initializeQml(engine);
+
+    if (!networkAccessManager())
+        Detail::setGlobalNetworkAccessManager(
+                NetworkService::get()->networkAccessManagerFactory()->create(QCoreApplication::instance()));
+
+    const auto manager = networkAccessManager();
+    DeveloperService::get()->setOfflineModeEnabled(manager && isNetworkNotAccessible(manager));
+
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        registerFontDir(QStringLiteral(":/fonts/OpenSans/static/OpenSans"));
+        registerFontDir(QStringLiteral(":/fonts/Roboto"));
+        registerFontDir(QStringLiteral(":/fonts/Roboto_Mono/static"));
+    }
+
+    SymbolFonts::registerTypes();
+
+    s_initialized = true;
+    return true;
+}
+
+void registerFontDir(const QString &path)
+{
+    const QDir folder{path};
+    if (!folder.exists()) {
+        qCWarning(lcMobile, "The font directory \"%ls\" does not exist", qUtf16Printable(path));
+        return;
+    }
+
+    const auto files = folder.entryList({QStringLiteral("*.ttf")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    if (files.isEmpty()) {
+        qCWarning(lcMobile, "There are no font files in \"%ls\"", qUtf16Printable(path));
+        return;
+    }
+
+    for (const auto &file : files) {
+        const auto filePath = folder.filePath(file);
+        if (QFontDatabase::addApplicationFont(filePath) < 0)
+            qCWarning(lcMobile, "Could not register font from \"%ls\"", qUtf16Printable(filePath));
+    }
+}
+
+Detail::TlsSupport Detail::systemTlsSupport()
+{
+    return {QSslSocket::supportsSsl(), QSslSocket::sslLibraryVersionNumber(), QSslSocket::sslLibraryBuildVersionNumber(),
+            QSslSocket::sslLibraryVersionString(), QSslSocket::sslLibraryBuildVersionString()};
+}
+
+void Detail::setTlsSupportProbe(std::function<TlsSupport()> probe)
+{
+    tlsSupportProbe() = probe ? std::move(probe) : &systemTlsSupport;
+}
+
+} // namespace ValkornMobile

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "valkornmobile_global.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QQmlEngine;
+
+namespace ValkornMobile {
+
+// Starts the framework once per process: checks TLS support, sets up the developer
+// service and its logging filter, translations, the shared network access manager,
+// fonts, and with an engine every QML type of "Valkorn.Mobile". Later calls after a
+// success return true at once. False when TLS support is missing or outdated.
+VALKORNMOBILE_EXPORT bool initialize(QQmlEngine *engine);
+
+// Registers every "*.ttf" file of the folder with the application's font database.
+VALKORNMOBILE_EXPORT void registerFontDir(const QString &path);
+
+// The translation context of the start-up failure text.
+class VALKORNMOBILE_EXPORT Initialization : public QObject
+{
+    Q_OBJECT
+};
+
+namespace Detail {
+
+// What the TLS check looks at; replaceable so that tests can make the check fail.
+struct TlsSupport
+{
+    bool supported = false;
+    long version = 0;
+    long buildVersion = 0;
+    QString versionString;
+    QString buildVersionString;
+};
+
+VALKORNMOBILE_EXPORT TlsSupport systemTlsSupport();
+VALKORNMOBILE_EXPORT void setTlsSupportProbe(std::function<TlsSupport()> probe);
+
+} // namespace Detail
+
+} // namespace ValkornMobile

@@ -1,0 +1,196 @@
+#include "networkservice.h"
+
+#include "networkaccessibility.h"
+#include "platformservice.h"
+#include "softassert.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkDiskCache>
+#include <QNetworkInterface>
+
+namespace ValkornMobile {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcNetwork, "valkorn.network")
+
+// Prefers the network while online and falls back to the disk cache alone while offline:
+// offline is the computer's state as the online monitor last saw it, or this manager
+// made not accessible (the offline mode does that to the shared manager).
+class CachePreferringAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &originalRequest, QIODevice *outgoingData) override
+    {
+        auto request = originalRequest;
+        if (isOnline()) {
+            if (request.attribute(QNetworkRequest::CacheLoadControlAttribute).isNull())
+                request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
+        } else {
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
+        }
+        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    }
+
+private:
+    bool isOnline() const
+    {
+        return !isNetworkNotAccessible(this) && PlatformService::lastOnlineState() != OnlineStatus::State::Offline;
+    }
+};
+
+// All caches of the service share one folder, so every operation of every cache holds the
+// service's one lock. It is recursive because the base cache calls its own overridden
+// operations from within others.
+class ThreadSafeDiskCache : public QNetworkDiskCache
+{
+    Q_OBJECT
+
+public:
+    ThreadSafeDiskCache(QRecursiveMutex *mutex, QObject *parent)
+        : QNetworkDiskCache{parent}
+        , m_mutex{mutex}
+    {}
+
+    QNetworkCacheMetaData metaData(const QUrl &url) override
+    {
+        const QMutexLocker locker{m_mutex};
+        return QNetworkDiskCache::metaData(url);
+    }
+
+    void updateMetaData(const QNetworkCacheMetaData &metaData) override
+    {
+        const QMutexLocker locker{m_mutex};
+        QNetworkDiskCache::updateMetaData(metaData);
+    }
+
+    QIODevice *data(const QUrl &url) override
+    {
+        const QMutexLocker locker{m_mutex};
+        return QNetworkDiskCache::data(url);
+    }
+
+    bool remove(const QUrl &url) override
+    {
+        const QMutexLocker locker{m_mutex};
+        return QNetworkDiskCache::remove(url);
+    }
+
+    qint64 cacheSize() const override
+    {
+        const QMutexLocker locker{m_mutex};
+        return QNetworkDiskCache::cacheSize();
+    }
+
+    QIODevice *prepare(const QNetworkCacheMetaData &metaData) override
+    {
+        const QMutexLocker locker{m_mutex};
+        return QNetworkDiskCache::prepare(metaData);
+    }
+
+    void insert(QIODevice *device) override
+    {
+        const QMutexLocker locker{m_mutex};
+        QNetworkDiskCache::insert(device);
+    }
+
+public slots:
+    void clear() override
+    {
+        const QMutexLocker locker{m_mutex};
+        QNetworkDiskCache::clear();
+    }
+
+protected:
+    qint64 expire() override
+    {
+        const QMutexLocker locker{m_mutex};
+        return QNetworkDiskCache::expire();
+    }
+
+private:
+    QRecursiveMutex *m_mutex;
+};
+
+} // namespace
+
+NetworkService::NetworkService(QObject *parent)
+    : QObject{parent}
+    , m_cacheDir{PlatformService::cacheLocation().filePath(QStringLiteral("network"))}
+{}
+
+QQmlNetworkAccessManagerFactory *NetworkService::networkAccessManagerFactory()
+{
+    return this;
+}
+
+QNetworkAccessManager *NetworkService::create(QObject *parent)
+{
+    const auto manager = new CachePreferringAccessManager{parent};
+    const auto cache = new ThreadSafeDiskCache{&m_cacheAccess, manager};
+    cache->setCacheDirectory(m_cacheDir);
+    manager->setCache(cache);
+    return manager;
+}
+
+void NetworkService::startPrivacyTracking(QObject *trackedObject)
+{
+    if (SOFT_ASSERT(lcNetwork, trackedObject))
+        return;
+
+    qCInfo(lcNetwork, "tracking privacy task: %s(%p)", trackedObject->metaObject()->className(),
+           static_cast<void *>(trackedObject));
+    connect(trackedObject, &QObject::destroyed, this,
+            [this, trackedObject] { stopPrivacyTracking(trackedObject, DestroyedObject); });
+    m_privacyTasks.push_back(trackedObject);
+    if (m_privacyTasks.size() == 1)
+        emit privacyTasksRunningChanged(true);
+}
+
+void NetworkService::stopPrivacyTracking(QObject *trackedObject, ObjectState state)
+{
+    if (SOFT_ASSERT(lcNetwork, trackedObject))
+        return;
+
+    // A destroyed object's class is gone by now; only its address is left to show.
+    const auto className = state == DestroyedObject ? "<destroyed>" : trackedObject->metaObject()->className();
+    qCInfo(lcNetwork, "untracking privacy task: %s(%p)", className, static_cast<void *>(trackedObject));
+    if (state == LivingObject)
+        disconnect(trackedObject, nullptr, this, nullptr);
+
+    const auto it = std::find(begin(m_privacyTasks), end(m_privacyTasks), trackedObject);
+    if (SOFT_ASSERT(lcNetwork, it != end(m_privacyTasks)))
+        return;
+
+    m_privacyTasks.erase(it);
+    if (m_privacyTasks.empty())
+        emit privacyTasksRunningChanged(false);
+}
+
+bool NetworkService::privacyTasksRunning() const
+{
+    return !m_privacyTasks.empty();
+}
+
+QHostAddress NetworkService::defaultGateway() const
+{
+    for (const auto &interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        if (!flags.testFlag(QNetworkInterface::IsRunning) || flags.testFlag(QNetworkInterface::IsLoopBack))
+            continue;
+        for (const auto &entry : interface.addressEntries()) {
+            if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                continue;
+            return QHostAddress{(entry.ip().toIPv4Address() & entry.netmask().toIPv4Address()) | 1};
+        }
+    }
+    return {};
+}
+
+} // namespace ValkornMobile
+
+#include "networkservice.moc"

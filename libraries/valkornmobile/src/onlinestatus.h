@@ -1,0 +1,30 @@
+#pragma once
+
+#include "valkornmobile_global.h"
+
+#include <memory>
+
+namespace ValkornMobile {
+
+// Whether the computer reaches the internet, as the operating system sees it. The
+// platform service asks its source once a poll; tests put in a source of their own.
+class VALKORNMOBILE_EXPORT OnlineStatus
+{
+public:
+    enum class State {
+        Unknown, // the system cannot tell: nothing may be concluded from it
+        Online,
+        Offline,
+    };
+
+    virtual ~OnlineStatus();
+
+    virtual State state() = 0;
+
+    // NetworkManager when it runs on the system bus; otherwise Qt's view of the network
+    // interfaces, trusted only while an interface other than loopback is running, so that
+    // a machine with nothing but loopback is not taken for offline.
+    static std::unique_ptr<OnlineStatus> createSystemStatus();
+};
+
+} // namespace ValkornMobile

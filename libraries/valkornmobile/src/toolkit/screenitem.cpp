@@ -1,0 +1,9 @@
+#include "screenitem.h"
+
+namespace ValkornMobile {
+
+ScreenItem::ScreenItem(QQuickItem *parent)
+    : QQuickItem{parent}
+{}
+
+} // namespace ValkornMobile

@@ -1,0 +1,210 @@
+// The network service: cache-preferring managers, the offline mode and privacy tracking.
+#include "developerservice.h"
+#include "globalaccessors.h"
+#include "networkservice.h"
+#include "platformservice.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace ValkornMobile;
+
+namespace {
+
+// A loopback HTTP server that answers every GET with a cacheable body naming the path.
+class HttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    HttpServer()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, &HttpServer::accept);
+        m_server.listen(QHostAddress::LocalHost);
+    }
+
+    QUrl url(const QString &path) const
+    {
+        return QUrl{QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path)};
+    }
+
+    int requests = 0;
+
+private:
+    void accept()
+    {
+        while (const auto socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(socket); });
+        }
+    }
+
+    void answer(QTcpSocket *socket)
+    {
+        m_pending[socket] += socket->readAll();
+        const auto request = m_pending[socket];
+        if (!request.contains("\r\n\r\n"))
+            return;
+        m_pending.remove(socket);
+        ++requests;
+        const auto path = request.split(' ').value(1);
+        const QByteArray body = "answer for " + path;
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nCache-Control: max-age=3600\r\n"
+                      "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+};
+
+class FixedOnlineStatus : public OnlineStatus
+{
+public:
+    explicit FixedOnlineStatus(State state)
+        : m_state{state}
+    {}
+    State state() override { return m_state; }
+
+private:
+    State m_state;
+};
+
+struct Answer
+{
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+    bool fromCache = false;
+    QVariant cacheLoadControl;
+};
+
+Answer fetch(QNetworkAccessManager *manager, QNetworkRequest request)
+{
+    const std::unique_ptr<QNetworkReply> reply{manager->get(request)};
+    QSignalSpy finished{reply.get(), &QNetworkReply::finished};
+    if (!reply->isFinished() && !finished.wait(5000))
+        return {QNetworkReply::TimeoutError, {}, false, {}};
+    return {reply->error(), reply->readAll(), reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool(),
+            reply->request().attribute(QNetworkRequest::CacheLoadControlAttribute)};
+}
+
+} // namespace
+
+class NetworkServiceTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qunsetenv("QT_QTESTLIB_RUNNING"); // untracking an unknown task fails a soft assertion on purpose
+        PlatformService::get()->setOnlineStatus(std::make_unique<FixedOnlineStatus>(OnlineStatus::State::Online));
+        m_manager = NetworkService::get()->networkAccessManagerFactory()->create(QCoreApplication::instance());
+        Detail::setGlobalNetworkAccessManager(m_manager);
+        QVERIFY(m_manager->cache());
+    }
+
+    void offlineAnswersFromTheDiskCache()
+    {
+        HttpServer server;
+        const auto online = fetch(m_manager, QNetworkRequest{server.url("/catalogue")});
+        QCOMPARE(online.error, QNetworkReply::NoError);
+        QCOMPARE(online.body, QByteArray{"answer for /catalogue"});
+        QVERIFY(!online.fromCache);
+        QCOMPARE(server.requests, 1);
+        QVERIFY(QDir{PlatformService::cacheLocation().filePath("network")}.exists());
+
+        DeveloperService::get()->setOfflineModeEnabled(true);
+        const auto cached = fetch(m_manager, QNetworkRequest{server.url("/catalogue")});
+        QCOMPARE(cached.error, QNetworkReply::NoError);
+        QCOMPARE(cached.body, QByteArray{"answer for /catalogue"});
+        QVERIFY(cached.fromCache);
+
+        const auto uncached = fetch(m_manager, QNetworkRequest{server.url("/other")});
+        QVERIFY2(uncached.error != QNetworkReply::NoError, "an uncached address must fail while offline");
+        QCOMPARE(server.requests, 1);
+
+        DeveloperService::get()->setOfflineModeEnabled(false);
+        QCOMPARE(fetch(m_manager, QNetworkRequest{server.url("/other")}).body, QByteArray{"answer for /other"});
+        QCOMPARE(server.requests, 2);
+    }
+
+    void cacheRuleFollowsTheOnlineState_data()
+    {
+        QTest::addColumn<bool>("offline");
+        QTest::addColumn<QVariant>("asked");
+        QTest::addColumn<int>("sent");
+        QTest::newRow("online, no rule") << false << QVariant{} << int(QNetworkRequest::PreferNetwork);
+        QTest::newRow("online, caller's rule") << false << QVariant{QNetworkRequest::AlwaysNetwork} << int(QNetworkRequest::AlwaysNetwork);
+        QTest::newRow("offline, no rule") << true << QVariant{} << int(QNetworkRequest::AlwaysCache);
+        QTest::newRow("offline, caller's rule") << true << QVariant{QNetworkRequest::AlwaysNetwork} << int(QNetworkRequest::AlwaysCache);
+    }
+
+    void cacheRuleFollowsTheOnlineState()
+    {
+        QFETCH(bool, offline);
+        QFETCH(QVariant, asked);
+        QFETCH(int, sent);
+
+        HttpServer server;
+        QNetworkRequest request{server.url("/rule")};
+        if (asked.isValid())
+            request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, asked);
+        DeveloperService::get()->setOfflineModeEnabled(offline);
+        const auto answer = fetch(m_manager, request);
+        DeveloperService::get()->setOfflineModeEnabled(false);
+        QCOMPARE(answer.cacheLoadControl.toInt(), sent);
+    }
+
+    void systemOfflineStateMakesEveryManagerUseTheCache()
+    {
+        const std::unique_ptr<QNetworkAccessManager> engineManager{
+            NetworkService::get()->networkAccessManagerFactory()->create(nullptr)};
+        PlatformService::get()->setOnlineStatus(std::make_unique<FixedOnlineStatus>(OnlineStatus::State::Offline));
+        QTRY_COMPARE_WITH_TIMEOUT(PlatformService::lastOnlineState(), OnlineStatus::State::Offline, 3000);
+
+        HttpServer server;
+        const auto answer = fetch(engineManager.get(), QNetworkRequest{server.url("/engine")});
+        QCOMPARE(answer.cacheLoadControl.toInt(), int(QNetworkRequest::AlwaysCache));
+        QCOMPARE(server.requests, 0);
+
+        PlatformService::get()->setOnlineStatus(std::make_unique<FixedOnlineStatus>(OnlineStatus::State::Online));
+        QTRY_COMPARE_WITH_TIMEOUT(PlatformService::lastOnlineState(), OnlineStatus::State::Online, 3000);
+        QTRY_VERIFY(fetch(engineManager.get(), QNetworkRequest{server.url("/engine")}).error == QNetworkReply::NoError);
+    }
+
+    void privacyTasksAreTracked()
+    {
+        const auto service = NetworkService::get();
+        QSignalSpy running{service, &NetworkService::privacyTasksRunningChanged};
+        QObject first;
+        auto second = std::make_unique<QObject>();
+
+        service->startPrivacyTracking(&first);
+        service->startPrivacyTracking(second.get());
+        QVERIFY(service->privacyTasksRunning());
+
+        QTest::ignoreMessage(QtInfoMsg, QRegularExpression{"^untracking privacy task: <destroyed>\\(0x[0-9a-f]+\\)$"});
+        second.reset();
+        QCOMPARE(running.size(), 1);
+        service->stopPrivacyTracking(&first);
+        QCOMPARE(running.size(), 2);
+        QCOMPARE(running.at(0).at(0).toBool(), true);
+        QCOMPARE(running.at(1).at(0).toBool(), false);
+
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{"it != end\\(m_privacyTasks\\)"});
+        service->stopPrivacyTracking(&first);
+        QCOMPARE(running.size(), 2);
+    }
+
+private:
+    QNetworkAccessManager *m_manager = nullptr;
+};
+
+QTEST_MAIN(NetworkServiceTest)
+#include "tst_networkservice.moc"
