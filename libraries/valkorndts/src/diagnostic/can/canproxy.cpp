@@ -172,6 +172,12 @@ void CanProxy::pushFrame(const QJsonObject &message)
     frame.flag = unsigned(frameFieldToInteger(message, "flag"));
     frame.rawTime = (unsigned long)frameFieldToInteger(message, "rawtime");
 
+    // The callback set when the frame arrived is the one told of it, even when a reader
+    // takes the frame and changes the callback before this thread gets to the call.
+    m_notifyMutex.lock();
+    const auto notify = m_notify;
+    m_notifyMutex.unlock();
+
     quint64 dropped = 0;
     {
         QElapsedTimer held;
@@ -189,10 +195,6 @@ void CanProxy::pushFrame(const QJsonObject &message)
     if (dropped == 1 || (dropped > 0 && dropped % ReceivedCapacity == 0))
         qCWarning(lcProxy, "Received frames not read in time: %llu dropped so far", dropped);
     emit messageReceived(message);
-
-    m_notifyMutex.lock();
-    const auto notify = m_notify;
-    m_notifyMutex.unlock();
     if (notify.callback && (notify.flags & canNOTIFY_RX))
         notify.callback(0, notify.context, canEVENT_RX);
 }
