@@ -69,9 +69,8 @@ def orvo3_frame(data):
     return bytes([FLAG]) + escape(body + jamcrc(body).to_bytes(4, "little")) + bytes([FLAG])
 
 
-class Orvo2Reader:
-    """Cuts 'M','2' frames out of received bytes; frames with a wrong checksum are
-    reported through on_bad and skipped."""
+class _Reader:
+    """Collects received bytes; feed() returns the CAN data of every complete frame."""
 
     def __init__(self, on_bad):
         self.buffer = bytearray()
@@ -79,6 +78,14 @@ class Orvo2Reader:
 
     def feed(self, data):
         self.buffer += data
+        return self._frames()
+
+
+class Orvo2Reader(_Reader):
+    """Cuts 'M','2' frames out of received bytes; frames with a wrong checksum are
+    reported through on_bad and skipped."""
+
+    def _frames(self):
         frames = []
         while True:
             start = self._find()
@@ -100,17 +107,12 @@ class Orvo2Reader:
         return -1
 
 
-class Orvo3Reader:
+class Orvo3Reader(_Reader):
     """Cuts HDLC frames out of received bytes and takes the 'M','2' frame out of each whose
     checksum holds. The tester's length field reads 16 for its 12-byte inner frame, so the
     inner frame is found by its letters, not by the length."""
 
-    def __init__(self, on_bad):
-        self.buffer = bytearray()
-        self.on_bad = on_bad
-
-    def feed(self, data):
-        self.buffer += data
+    def _frames(self):
         frames = []
         while True:
             first = self.buffer.find(bytes([FLAG]))

@@ -58,20 +58,15 @@ static Bool mutexesPrepared;
 /* Requests from host threads wait here for the tester thread, which alone touches the
  * protocol layers. */
 static qvvCriticalSection m_mailboxLock;
-static struct
-{
-    Bool pending;
-    uint8 pduId;
-    uint16 length;
-    uint8 data[UDS_BUFFER_SIZE];
-} udsMailbox;
-static struct
+typedef struct Mailbox
 {
     Bool pending;
     uint8 pduId;
     uint16 length;
     uint8 data[EVENT_LOGGER_BUFFER_SIZE];
-} eventLoggerMailbox;
+} Mailbox;
+static Mailbox udsMailbox;
+static Mailbox eventLoggerMailbox;
 static struct
 {
     Bool pending;
@@ -211,17 +206,35 @@ void qvvCanBluetoothMultiplexerMontiorDataReceivedCallback(MultiplexerMessage *m
 
 /* Tester thread -------------------------------------------------------------------- */
 
-static void sendPendingUdsRequest(void)
+static void post(Mailbox *mailbox, uint8 pduId, const uint8 *data, uint16 length)
 {
     qvvCriticalSectionEnter(&m_mailboxLock);
-    Bool pending = udsMailbox.pending;
-    uint8 pduId = udsMailbox.pduId;
-    uint16 length = udsMailbox.length;
-    if (pending)
-        memcpy(udsBuffer, udsMailbox.data, length);
-    udsMailbox.pending = False;
+    mailbox->pduId = pduId;
+    mailbox->length = length;
+    memcpy(mailbox->data, data, length);
+    mailbox->pending = True;
     qvvCriticalSectionLeave(&m_mailboxLock);
-    if (!pending || UDS_ubSendMsg(pduId, udsBuffer, length))
+}
+
+/* Moves a posted request into the buffer the layer sends from; False when none waits. */
+static Bool takePosted(Mailbox *mailbox, uint8 *target, uint8 *pduId, uint16 *length)
+{
+    qvvCriticalSectionEnter(&m_mailboxLock);
+    Bool pending = mailbox->pending;
+    *pduId = mailbox->pduId;
+    *length = mailbox->length;
+    if (pending)
+        memcpy(target, mailbox->data, mailbox->length);
+    mailbox->pending = False;
+    qvvCriticalSectionLeave(&m_mailboxLock);
+    return pending;
+}
+
+static void sendPendingUdsRequest(void)
+{
+    uint8 pduId;
+    uint16 length;
+    if (!takePosted(&udsMailbox, udsBuffer, &pduId, &length) || UDS_ubSendMsg(pduId, udsBuffer, length))
         return;
     QVV_LOG_ERROR("Unknown error.");
     udsMutexUnlock();
@@ -230,15 +243,10 @@ static void sendPendingUdsRequest(void)
 
 static void sendPendingEventLoggerRequest(void)
 {
-    qvvCriticalSectionEnter(&m_mailboxLock);
-    Bool pending = eventLoggerMailbox.pending;
-    uint8 pduId = eventLoggerMailbox.pduId;
-    uint16 length = eventLoggerMailbox.length;
-    if (pending)
-        memcpy(eventLoggerBuffer, eventLoggerMailbox.data, length);
-    eventLoggerMailbox.pending = False;
-    qvvCriticalSectionLeave(&m_mailboxLock);
-    if (!pending || EVENT_LOGGER_ubSendMsg(pduId, eventLoggerBuffer, length))
+    uint8 pduId;
+    uint16 length;
+    if (!takePosted(&eventLoggerMailbox, eventLoggerBuffer, &pduId, &length)
+        || EVENT_LOGGER_ubSendMsg(pduId, eventLoggerBuffer, length))
         return;
     QVV_LOG_ERROR("Event-logger transport refused the request");
     eventLoggerMutexUnlock();
@@ -452,12 +460,7 @@ uint8 udsSendMessage(uint8 pduId, const uint8 *data, uint16 length)
                       data[0]);
         return 0;
     }
-    qvvCriticalSectionEnter(&m_mailboxLock);
-    udsMailbox.pduId = pduId;
-    udsMailbox.length = length;
-    memcpy(udsMailbox.data, data, length);
-    udsMailbox.pending = True;
-    qvvCriticalSectionLeave(&m_mailboxLock);
+    post(&udsMailbox, pduId, data, length);
     return 1;
 }
 
@@ -587,12 +590,7 @@ Bool eventLoggerSendMessage(const uint8 *data, uint16 length)
         QVV_LOG_ERROR("Can't send, EventLogger is still busy...");
         return False;
     }
-    qvvCriticalSectionEnter(&m_mailboxLock);
-    eventLoggerMailbox.pduId = atomic_load(&eventLoggerPduId);
-    eventLoggerMailbox.length = length;
-    memcpy(eventLoggerMailbox.data, data, length);
-    eventLoggerMailbox.pending = True;
-    qvvCriticalSectionLeave(&m_mailboxLock);
+    post(&eventLoggerMailbox, atomic_load(&eventLoggerPduId), data, length);
     return True;
 }
 
