@@ -531,7 +531,7 @@ void TesterLibraryTest::confirmsEachChannelOnItsOwn()
 
 void TesterLibraryTest::resetPauseKeepsCycleRunning()
 {
-    qvvUsartSetRestartTiming(500, 20);
+    qvvUsartSetRestartTiming(3000, 20);
     startOnCan();
     m_peer.command({{"cmd", "el-reply"}, {"channel", "current"}, {"match", ""}, {"data", "0102"}});
     QVERIFY(m_peer.sync());
@@ -542,7 +542,8 @@ void TesterLibraryTest::resetPauseKeepsCycleRunning()
     const uint8 request[] = {0x09};
     QVERIFY(eventLoggerSendMessage(request, sizeof request));
     QCOMPARE(host().waitFor(QStringLiteral("ReplyReceived")).data, QByteArray::fromHex("0102"));
-    QTRY_VERIFY_WITH_TIMEOUT(udsTesterPresent(), 5000);
+    QVERIFY(!host().logged(QStringLiteral("Trying to open new connection")));
+    QTRY_VERIFY_WITH_TIMEOUT(udsTesterPresent(), 8000);
     QVERIFY(host().waitFor(QStringLiteral("TesterPresent")).isValid());
     QCOMPARE(host().logLines().filter(QStringLiteral("Connection still broken!")).size(), 5);
     QVERIFY(!host().waitFor(QStringLiteral("ErrorOnLastService"), 0).isValid());
