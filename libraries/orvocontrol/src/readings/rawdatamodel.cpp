@@ -185,6 +185,8 @@ RawDataModel::RawDataModel(QObject *parent)
     : QAbstractListModel{parent}
 {
     Protocol::registerValueTypes();
+    // For queued connections and signal spies on entryChanged.
+    qRegisterMetaType<RawDataEntry>();
     reset();
 }
 
