@@ -32,12 +32,6 @@ struct Payload
     int len;
 };
 
-template<class T>
-EntryId::Value nth(T first, int index)
-{
-    return static_cast<EntryId::Value>(static_cast<quint32>(first) + static_cast<quint32>(index));
-}
-
 Entries parseSensorConfig(const uchar *data, int len)
 {
     if (SOFT_ASSERT_COMPARE(lcProtocol(), len, >=, orvo2::SensorCount))
@@ -47,7 +41,7 @@ Entries parseSensorConfig(const uchar *data, int len)
     result.reserve(orvo2::SensorCount);
     for (int i = 0; i < orvo2::SensorCount; ++i) {
         const auto config = data[i] == 0xFF ? 0 : data[i];
-        result.append({nth(EntryId::SensorConfig1, i), static_cast<SensorEntry::Config>(config)});
+        result.append({entryAt(EntryId::SensorConfig1, i), static_cast<SensorEntry::Config>(config)});
     }
     return result;
 }
@@ -62,7 +56,7 @@ Entries parseSensorData(const uchar *data, int len)
     Entries result;
     result.reserve(orvo2::SensorCount);
     for (int i = 0; i < orvo2::SensorCount; ++i) {
-        const auto id = nth(EntryId::SensorValue1, i);
+        const auto id = entryAt(EntryId::SensorValue1, i);
         const auto word = words.peek<quint16>(recordSize * i);
         switch (word) {
         case 0xF000:
@@ -91,7 +85,7 @@ Entries parseMotorBridgeConfig(const uchar *data, int len)
     Entries result;
     result.reserve(orvo2::MotorBridgeCount);
     for (int i = 0; i < orvo2::MotorBridgeCount; ++i)
-        result.append({nth(EntryId::MotorBridgeConfig1, i), MotorBridgeConfig{data[i]}});
+        result.append({entryAt(EntryId::MotorBridgeConfig1, i), MotorBridgeConfig{data[i]}});
     return result;
 }
 

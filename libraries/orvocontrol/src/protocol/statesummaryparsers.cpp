@@ -38,12 +38,6 @@ void appendFlags(QVector<RawDataEntry> &result, int byte, const EntryId::Value (
         result.append({ids[bit], (byte & (1 << bit)) != 0});
 }
 
-template<class T>
-EntryId::Value nth(T first, int index)
-{
-    return static_cast<EntryId::Value>(static_cast<quint32>(first) + static_cast<quint32>(index));
-}
-
 QString degrees()
 {
     return QStringLiteral("°");
@@ -110,7 +104,7 @@ QVector<RawDataEntry> parseHSOut(const uchar *data, int len)
     QVector<RawDataEntry> result;
     result.reserve(16);
     for (int i = 0; i < 16; ++i)
-        result.append({nth(EntryId::HSOut1, i), (word & (1u << i)) != 0});
+        result.append({entryAt(EntryId::HSOut1, i), (word & (1u << i)) != 0});
     return result;
 }
 
@@ -129,18 +123,18 @@ QVector<RawDataEntry> parseStateSummary(const uchar *data, int len)
     result.append({EntryId::TruckGear, int{c.peek<qint8>(13)}});
     result.append(parseHSOut(data + 14, 2));
     for (int i = 0; i < Orvo2MotorBridgeCount; ++i)
-        result.append({nth(EntryId::MotorBridgeStatus1, i), (c[16 + i / 8] & (1 << (i % 8))) != 0});
+        result.append({entryAt(EntryId::MotorBridgeStatus1, i), (c[16 + i / 8] & (1 << (i % 8))) != 0});
     for (int i = 0; i < Orvo2PairedCurrentCount; ++i)
-        result.append({nth(EntryId::MotorBridgeCurrent1And2, i), c[20 + i] * 10, milliamperes});
+        result.append({entryAt(EntryId::MotorBridgeCurrent1And2, i), c[20 + i] * 10, milliamperes});
     for (int i = 0; i < Orvo2SingleCurrentCount; ++i)
-        result.append({nth(EntryId::MotorBridgeCurrent15, i), c[27 + i] * 10, milliamperes});
+        result.append({entryAt(EntryId::MotorBridgeCurrent15, i), c[27 + i] * 10, milliamperes});
 
     for (int i = 0; i < Orvo2SensorCount; ++i) {
         const auto word = c.peek<quint16, BigEndian>(41 + 2 * i);
         const auto config = static_cast<SensorEntry::Config>(word >> 14);
         const auto status = static_cast<SensorEntry::Status>((word >> 12) & 3);
-        result.append({nth(EntryId::SensorConfig1, i), config});
-        result.append({nth(EntryId::SensorValue1, i), orvo2SensorValue(i, config, status, word & 0xFFF)});
+        result.append({entryAt(EntryId::SensorConfig1, i), config});
+        result.append({entryAt(EntryId::SensorValue1, i), orvo2SensorValue(i, config, status, word & 0xFFF)});
     }
 
     result.append(parseOperatingHours(data + 93, 18));
@@ -167,22 +161,22 @@ QVector<RawDataEntry> parseStateSummaryBase(ByteBuffer buffer)
     result.append({EntryId::StateMeanCurrentKl30LTP, buffer.peek<quint16, BigEndian>(6) / 1000.0, QStringLiteral("A")});
     for (int i = 0; i < BaseSensorCount; ++i) {
         const auto voltage = buffer[8 + i] / 10.0 * 1.242;
-        result.append({nth(EntryId::Sensor1, i), SensorEntry{SensorEntry::Analog, voltage}, QStringLiteral("V")});
+        result.append({entryAt(EntryId::Sensor1, i), SensorEntry{SensorEntry::Analog, voltage}, QStringLiteral("V")});
     }
     for (int i = 0; i < BasePowerPortCount; ++i) {
         const auto port = buffer + 33 + 2 * i;
-        result.append({nth(EntryId::PowerPortSensors, i), PowerPortEntry{static_cast<quint8>(port[0]), static_cast<quint8>(port[1])}});
+        result.append({entryAt(EntryId::PowerPortSensors, i), PowerPortEntry{static_cast<quint8>(port[0]), static_cast<quint8>(port[1])}});
     }
 
     buffer += digitalOutputOffset;
     for (const auto &[port, status] : parseDigitalPortStatus(buffer, DigitalOutputCount))
-        result.append({nth(EntryId::DigitalOutput1, port), status});
+        result.append({entryAt(EntryId::DigitalOutput1, port), status});
     if (SOFT_ASSERT_COMPARE(lcProtocol(), buffer.offset(), ==, digitalInputOutputOffset))
         return {};
 
     for (const auto &[port, status] : parseDigitalPortStatus(buffer, DigitalInputOutputCount)) {
         const auto voltage = buffer.fetch<quint8>() / 10.0;
-        result.append({nth(EntryId::DigitalInputOutput1, port), DigitalInputOutputEntry{status, voltage}});
+        result.append({entryAt(EntryId::DigitalInputOutput1, port), DigitalInputOutputEntry{status, voltage}});
     }
     if (SOFT_ASSERT_COMPARE(lcProtocol(), buffer.offset(), ==, zntValidationOffset))
         return {};

@@ -169,11 +169,6 @@ constexpr Group Groups[] = {
 // Units up to this value speak the Orvo2 protocol.
 constexpr int LastOrvo2Identifiers = 2;
 
-EntryId::Value shifted(EntryId::Value base, quint32 from, quint32 first)
-{
-    return static_cast<EntryId::Value>(base + (from - first));
-}
-
 } // namespace
 
 const QLoggingCategory &lcRawData()
@@ -278,23 +273,23 @@ void RawDataModel::updateStructuredEntries(const RawDataEntry &source)
 
     const auto id = source.entryId();
     if (id >= EntryId::SensorConfigFirst && id <= EntryId::SensorConfigLast) {
-        merge<SensorEntry>(shifted(EntryId::SensorFirst, id, EntryId::SensorConfigFirst), source,
+        merge<SensorEntry>(Protocol::entryAt(EntryId::SensorFirst, static_cast<int>(id - EntryId::SensorConfigFirst)), source,
                            [](const SensorEntry &sensor, const QVariant &value) {
                                return SensorEntry{static_cast<SensorEntry::Config>(value.toInt()), sensor.value()};
                            });
     } else if (id >= EntryId::SensorValueFirst && id <= EntryId::SensorValueLast) {
-        merge<SensorEntry>(shifted(EntryId::SensorFirst, id, EntryId::SensorValueFirst), source,
+        merge<SensorEntry>(Protocol::entryAt(EntryId::SensorFirst, static_cast<int>(id - EntryId::SensorValueFirst)), source,
                            [](const SensorEntry &sensor, const QVariant &value) {
                                return SensorEntry{sensor.config(), value};
                            });
     } else if (id >= EntryId::MotorBridgeConfigFirst && id <= EntryId::MotorBridgeConfigLast) {
-        merge<MotorBridgeEntry>(shifted(EntryId::MotorBridgeFirst, id, EntryId::MotorBridgeConfigFirst), source,
+        merge<MotorBridgeEntry>(Protocol::entryAt(EntryId::MotorBridgeFirst, static_cast<int>(id - EntryId::MotorBridgeConfigFirst)), source,
                                 [](const MotorBridgeEntry &bridge, const QVariant &value) {
                                     return MotorBridgeEntry{value.value<MotorBridgeConfig>(), bridge.powerStatus(),
                                                             bridge.current()};
                                 });
     } else if (id >= EntryId::MotorBridgeStatusFirst && id <= EntryId::MotorBridgeStatusLast) {
-        merge<MotorBridgeEntry>(shifted(EntryId::MotorBridgeFirst, id, EntryId::MotorBridgeStatusFirst), source,
+        merge<MotorBridgeEntry>(Protocol::entryAt(EntryId::MotorBridgeFirst, static_cast<int>(id - EntryId::MotorBridgeStatusFirst)), source,
                                 [](const MotorBridgeEntry &bridge, const QVariant &value) {
                                     return MotorBridgeEntry{bridge.config(),
                                                             static_cast<MotorBridgeEntry::PowerStatus>(value.toInt()),
@@ -307,10 +302,10 @@ void RawDataModel::updateStructuredEntries(const RawDataEntry &source)
         // The first seven currents are each shared by a pair of bridges.
         const auto number = id - EntryId::MotorBridgeCurrentFirst;
         if (id < EntryId::MotorBridgeCurrent15) {
-            merge<MotorBridgeEntry>(shifted(EntryId::MotorBridgeFirst, 2 * number, 0), source, setCurrent);
-            merge<MotorBridgeEntry>(shifted(EntryId::MotorBridgeFirst, 2 * number + 1, 0), source, setCurrent);
+            merge<MotorBridgeEntry>(Protocol::entryAt(EntryId::MotorBridgeFirst, static_cast<int>(2 * number)), source, setCurrent);
+            merge<MotorBridgeEntry>(Protocol::entryAt(EntryId::MotorBridgeFirst, static_cast<int>(2 * number + 1)), source, setCurrent);
         } else {
-            merge<MotorBridgeEntry>(shifted(EntryId::MotorBridgeFirst, id, EntryId::MotorBridgeCurrent15 - 14), source,
+            merge<MotorBridgeEntry>(Protocol::entryAt(EntryId::MotorBridgeFirst, static_cast<int>(id - EntryId::MotorBridgeCurrent15) + 14), source,
                                     setCurrent);
         }
     }
