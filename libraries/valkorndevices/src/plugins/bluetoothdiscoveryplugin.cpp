@@ -41,7 +41,7 @@ QBluetoothDeviceInfo mergeReports(const QBluetoothDeviceInfo &queued, const QBlu
     const auto reportIsLonger = report.name().size() >= queued.name().size();
     const auto &longer = reportIsLonger ? report : queued;
     const auto &shorter = reportIsLonger ? queued : report;
-    const auto name = shorter.name() + longer.name().mid(shorter.name().size());
+    const QString name = shorter.name() + longer.name().mid(shorter.name().size());
 
     auto merged = !report.address().isNull() ? QBluetoothDeviceInfo{report.address(), name, 0}
                                              : QBluetoothDeviceInfo{report.deviceUuid(), name, 0};
