@@ -50,6 +50,10 @@ void registerMetaTypes()
     qRegisterMetaType<SocketAddress>();
     QMetaType::registerEqualsComparator<SocketAddress>();
 
+    qRegisterMetaType<DiscoveryService::ServiceState>();
+    qRegisterMetaType<DiscoveryServicePlugin::State>();
+    qRegisterMetaType<ConnectionInfo>();
+
     qRegisterMetaType<QBluetoothAddress>();
     QMetaType::registerConverter<QBluetoothAddress, QString>(&QBluetoothAddress::toString);
 }
