@@ -103,28 +103,28 @@ constexpr int allowedOperators[] = {
     QSOperator::Sub, QSOperator::URShift,  QSOperator::Coalesce,
 };
 
-// Names for the refusals a user most likely meets.
+// Why the constructs a user most likely writes are refused.
 struct RefusedConstruct
 {
     int kind;
-    const char *description;
+    const char *reason;
 };
 
 constexpr RefusedConstruct refusedConstructs[] = {
-    {Node::Kind_CallExpression, "function calls"},
-    {Node::Kind_NewExpression, "object construction"},
-    {Node::Kind_NewMemberExpression, "object construction"},
-    {Node::Kind_FunctionExpression, "functions"},
-    {Node::Kind_FunctionDeclaration, "functions"},
-    {Node::Kind_UiSourceElement, "functions and variables"},
-    {Node::Kind_Block, "statement blocks"},
-    {Node::Kind_UiPragma, "pragmas"},
-    {Node::Kind_TaggedTemplate, "tagged templates"},
-    {Node::Kind_DeleteExpression, "deleting properties"},
-    {Node::Kind_PreIncrementExpression, "assignments"},
-    {Node::Kind_PreDecrementExpression, "assignments"},
-    {Node::Kind_PostIncrementExpression, "assignments"},
-    {Node::Kind_PostDecrementExpression, "assignments"},
+    {Node::Kind_CallExpression, "function calls are not allowed in demo data"},
+    {Node::Kind_NewExpression, "creating objects with new is not allowed in demo data"},
+    {Node::Kind_NewMemberExpression, "creating objects with new is not allowed in demo data"},
+    {Node::Kind_FunctionExpression, "functions are not allowed in demo data"},
+    {Node::Kind_FunctionDeclaration, "functions are not allowed in demo data"},
+    {Node::Kind_UiSourceElement, "functions and variables are not allowed in demo data"},
+    {Node::Kind_Block, "statement blocks are not allowed in demo data"},
+    {Node::Kind_UiPragma, "pragmas are not allowed in demo data"},
+    {Node::Kind_TaggedTemplate, "tagged templates are not allowed in demo data"},
+    {Node::Kind_DeleteExpression, "deleting properties is not allowed in demo data"},
+    {Node::Kind_PreIncrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_PreDecrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_PostIncrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_PostDecrementExpression, "assignments are not allowed in demo data"},
 };
 
 template<class Range, class Value>
@@ -150,9 +150,9 @@ public:
 
         const auto refused = std::find_if(std::begin(refusedConstructs), std::end(refusedConstructs),
                                           [node](const RefusedConstruct &entry) { return entry.kind == node->kind; });
-        const auto description = refused != std::end(refusedConstructs) ? QString::fromLatin1(refused->description)
-                                                                         : QStringLiteral("this kind of script");
-        refuse(node, description + QLatin1String(" are not allowed in demo data"));
+        refuse(node, refused != std::end(refusedConstructs)
+                             ? QString::fromLatin1(refused->reason)
+                             : QStringLiteral("this kind of script is not allowed in demo data"));
         return false;
     }
 
@@ -209,36 +209,62 @@ public:
     QNetworkAccessManager *create(QObject *parent) override { return new BlockedNetworkAccessManager{parent}; }
 };
 
-} // namespace
-
 // Only the demo data file itself may be loaded; other documents, scripts and module
 // folders (the file's own folder included) are not reached.
-class DemoDataLoader::UrlInterceptor : public QQmlAbstractUrlInterceptor
+class UrlInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
-    QUrl allowedUrl;
+    explicit UrlInterceptor(const QUrl &allowedUrl)
+        : m_allowedUrl{allowedUrl}
+    {}
 
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        if (type == QmlFile && url.adjusted(QUrl::RemoveFragment) == allowedUrl)
+        if (type == QmlFile && url.adjusted(QUrl::RemoveFragment) == m_allowedUrl)
             return url;
         if (type != QmldirFile)
             qCWarning(lcDemoMode, "Blocked access of demo data to %ls", qUtf16Printable(url.toDisplayString()));
         return BlockedUrl;
     }
+
+private:
+    QUrl m_allowedUrl;
 };
 
-DemoDataLoader::DemoDataLoader()
-    : m_networkFactory{std::make_unique<BlockedNetworkFactory>()}
-    , m_urlInterceptor{std::make_unique<UrlInterceptor>()}
-    , m_engine{std::make_unique<QQmlEngine>()}
+// The C++ class behind a type that QML may have extended.
+const char *nativeClassName(const QMetaObject *metaObject)
 {
-    m_engine->setProperty(DemoDataEngineProperty, true);
-    m_engine->setNetworkAccessManagerFactory(m_networkFactory.get());
-    m_engine->setUrlInterceptor(m_urlInterceptor.get());
-    m_engine->setImportPathList({});
-    m_engine->setPluginPathList({});
+    while (metaObject->superClass() && QByteArray{metaObject->className()}.contains("_QML"))
+        metaObject = metaObject->superClass();
+    return metaObject->className();
 }
+
+} // namespace
+
+// The engine of one demo data file with what it needs to keep the file to itself. The
+// engine goes first, before what it uses.
+class DemoDataLoader::Sandbox
+{
+public:
+    explicit Sandbox(const QUrl &url)
+        : m_urlInterceptor{url}
+    {
+        m_engine.setProperty(DemoDataEngineProperty, true);
+        m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
+        m_engine.setUrlInterceptor(&m_urlInterceptor);
+        m_engine.setImportPathList({});
+        m_engine.setPluginPathList({});
+    }
+
+    QQmlEngine *engine() { return &m_engine; }
+
+private:
+    BlockedNetworkFactory m_networkFactory;
+    UrlInterceptor m_urlInterceptor;
+    QQmlEngine m_engine;
+};
+
+DemoDataLoader::DemoDataLoader() = default;
 
 DemoDataLoader::~DemoDataLoader() = default;
 
@@ -258,11 +284,10 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
         return nullptr;
 
     const auto url = QUrl::fromLocalFile(filePath);
-    m_urlInterceptor->allowedUrl = url;
-    m_engine->clearComponentCache();
+    auto sandbox = std::make_unique<Sandbox>(url);
 
     // The bytes that were checked are the ones evaluated.
-    QQmlComponent component{m_engine.get()};
+    QQmlComponent component{sandbox->engine()};
     component.setData(bytes, url);
 
     const auto object = component.isReady() ? component.create() : nullptr;
@@ -277,12 +302,13 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
     const auto data = qobject_cast<DemoData *>(object);
     if (!data) {
         errors->append(QStringLiteral("the root object is a %1, not a DemoData")
-                               .arg(QString::fromLatin1(object->metaObject()->className())));
+                               .arg(QString::fromLatin1(nativeClassName(object->metaObject()))));
         delete object;
         return nullptr;
     }
 
     QQmlEngine::setObjectOwnership(data, QQmlEngine::CppOwnership);
+    m_sandboxes.push_back(std::move(sandbox));
     return data;
 }
 

@@ -6,11 +6,9 @@
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class QJSEngine;
-class QQmlAbstractUrlInterceptor;
-class QQmlEngine;
-class QQmlNetworkAccessManagerFactory;
 
 namespace ValkornDevices::Demo {
 
@@ -31,7 +29,8 @@ public:
     DemoDataLoader &operator=(const DemoDataLoader &) = delete;
 
     // The root object, without parent; null with the reasons in `errors` (each
-    // "line:column: text") when the file is refused or does not load.
+    // "line:column: text") when the file is refused or does not load. Every load has an
+    // engine of its own, which lives as long as the loader.
     DemoData *load(const QString &filePath, QStringList *errors);
 
     // What the document itself is refused for; empty when it may be evaluated.
@@ -43,11 +42,9 @@ public:
     static bool refuseService(const QJSEngine *engine, const char *serviceName);
 
 private:
-    class UrlInterceptor;
+    class Sandbox;
 
-    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_networkFactory;
-    std::unique_ptr<UrlInterceptor> m_urlInterceptor;
-    std::unique_ptr<QQmlEngine> m_engine;
+    std::vector<std::unique_ptr<Sandbox>> m_sandboxes;
 };
 
 } // namespace ValkornDevices::Demo
