@@ -16,6 +16,8 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -294,6 +296,41 @@ private slots:
     void init()
     {
         QSettings{}.remove(QStringLiteral("Connections"));
+    }
+
+    void qmlRegistration()
+    {
+        QVERIFY(ValkornDevices::initialize(nullptr));
+
+        QQmlEngine engine;
+        QQmlComponent component{&engine};
+        component.setData(R"(
+import QtQml 2.15
+import Valkorn.Devices 1.0
+QtObject {
+    property int scanning: DiscoveryService.Scanning
+    property int canBus: DeviceInfo.CanBusProtocol
+    property int orvo3: DeviceInfo.Orvo3ControlUnit
+    property string mockupState: DiscoveryService.plugins.mockup.stateName
+    property var model: VehicleListModel { baseModel: DiscoveryService.vehicleModel }
+}
+)",
+                          QUrl{QStringLiteral("qrc:/registration.qml")});
+        const std::unique_ptr<QObject> object{component.create()};
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("scanning").toInt(), int{DiscoveryService::Scanning});
+        QCOMPARE(object->property("canBus").toInt(), int{DeviceInfo::CanBusProtocol});
+        QCOMPARE(object->property("orvo3").toInt(), int{DeviceInfo::Orvo3ControlUnit});
+        QCOMPARE(object->property("mockupState").toString(), QStringLiteral("Disabled"));
+        QCOMPARE(object->property("model").value<VehicleListModel *>()->baseModel(), DiscoveryService::get()->vehicleModel());
+
+        QQmlComponent creation{&engine};
+        creation.setData("import Valkorn.Devices 1.0\nDeviceInfo {}\n", QUrl{QStringLiteral("qrc:/creation.qml")});
+        QVERIFY(!creation.create());
+        QVERIFY2(creation.errorString().contains(QLatin1String("See DiscoveryService")), qPrintable(creation.errorString()));
+
+        const auto device = DeviceInfo::forSerialPort(QStringLiteral("COM3"), {}, 1);
+        QVERIFY(QVariant::fromValue(device) == QVariant::fromValue(DeviceInfo{device}));
     }
 
     // Service state
