@@ -16,8 +16,8 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
-    # test fixtures and independent checks
-    python3 libxml2-utils
+    # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames)
+    python3 libxml2-utils tshark
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
 )
