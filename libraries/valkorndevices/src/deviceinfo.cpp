@@ -403,35 +403,43 @@ QString DeviceInfo::vendorName() const
 
 namespace {
 
-AbstractVehicleInfoProvider *installedVehicleInfoProvider()
+// The texts of a vendor or structure id that the vehicle-info provider does not name.
+struct FallbackNames
 {
-    if (const auto service = DiscoveryService::get(DiscoveryService::IgnoreDestruction))
-        return service->vehicleModel()->vehicleInfoProvider();
-    return nullptr;
+    int unknownId;
+    const char *unknownName;
+    const char *numberedName;
+};
+
+constexpr FallbackNames vendorNames{DeviceInfo::UnknownVendor, QT_TRANSLATE_NOOP("ValkornDevices::DeviceInfo", "Unknown vendor"),
+                                    QT_TRANSLATE_NOOP("ValkornDevices::DeviceInfo", "Vendor #%1")};
+constexpr FallbackNames structureNames{DeviceInfo::UnknownStructure,
+                                       QT_TRANSLATE_NOOP("ValkornDevices::DeviceInfo", "Unidentified structure"),
+                                       QT_TRANSLATE_NOOP("ValkornDevices::DeviceInfo", "Structure Type #%1")};
+
+QString nameOf(int id, QString (AbstractVehicleInfoProvider::*lookup)(int) const, const FallbackNames &fallback)
+{
+    if (const auto service = DiscoveryService::get(DiscoveryService::IgnoreDestruction)) {
+        if (const auto provider = service->vehicleModel()->vehicleInfoProvider()) {
+            if (auto name = (provider->*lookup)(id); !name.isEmpty())
+                return name;
+        }
+    }
+    if (id == fallback.unknownId)
+        return QCoreApplication::translate("ValkornDevices::DeviceInfo", fallback.unknownName);
+    return QCoreApplication::translate("ValkornDevices::DeviceInfo", fallback.numberedName).arg(id);
 }
 
 } // namespace
 
 QString DeviceInfo::structureName(int structureId)
 {
-    if (const auto provider = installedVehicleInfoProvider()) {
-        if (auto name = provider->structureName(structureId); !name.isEmpty())
-            return name;
-    }
-    if (structureId == UnknownStructure)
-        return QCoreApplication::translate("ValkornDevices::DeviceInfo", "Unidentified structure");
-    return QCoreApplication::translate("ValkornDevices::DeviceInfo", "Structure Type #%1").arg(structureId);
+    return nameOf(structureId, &AbstractVehicleInfoProvider::structureName, structureNames);
 }
 
 QString DeviceInfo::vendorName(int vendorId)
 {
-    if (const auto provider = installedVehicleInfoProvider()) {
-        if (auto name = provider->vendorName(vendorId); !name.isEmpty())
-            return name;
-    }
-    if (vendorId == UnknownVendor)
-        return QCoreApplication::translate("ValkornDevices::DeviceInfo", "Unknown vendor");
-    return QCoreApplication::translate("ValkornDevices::DeviceInfo", "Vendor #%1").arg(vendorId);
+    return nameOf(vendorId, &AbstractVehicleInfoProvider::vendorName, vendorNames);
 }
 
 DeviceInfo::MockupFlags DeviceInfo::mockupFlags(const QString &deviceId)

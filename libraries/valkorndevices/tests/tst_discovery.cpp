@@ -182,6 +182,16 @@ DeviceInfo bluetoothUnit(const QString &address, const QString &name)
     return DeviceInfo::forBluetoothDevice(info, {});
 }
 
+// A Bluetooth plug-in on a fake radio, and a classic unit to pair it with.
+struct BluetoothPairing
+{
+    FakeRadio *radio = new FakeRadio;
+    BluetoothDiscoveryPlugin plugin{radio, nullptr};
+    QSignalSpy succeeded{&plugin, &DiscoveryServicePlugin::pairingSucceeded};
+    QSignalSpy failed{&plugin, &DiscoveryServicePlugin::pairingFailed};
+    DeviceInfo device = bluetoothUnit(QStringLiteral("00:11:22:33:44:55"), QStringLiteral("unit"));
+};
+
 QBluetoothDeviceInfo report(const QString &name, const QByteArray &manufacturerData, qint16 rssi,
                             QBluetoothDeviceInfo::CoreConfigurations configurations =
                                     QBluetoothDeviceInfo::BaseRateCoreConfiguration,
@@ -947,69 +957,59 @@ QtObject {
     {
         QFETCH(QBluetoothLocalDevice::Pairing, reported);
         QFETCH(bool, succeeds);
+        BluetoothPairing pairing;
 
-        const auto radio = new FakeRadio;
-        BluetoothDiscoveryPlugin plugin{radio, nullptr};
-        QSignalSpy succeeded{&plugin, &DiscoveryServicePlugin::pairingSucceeded};
-        QSignalSpy failed{&plugin, &DiscoveryServicePlugin::pairingFailed};
-        const auto device = bluetoothUnit(QStringLiteral("00:11:22:33:44:55"), QStringLiteral("unit"));
+        QVERIFY(pairing.plugin.requestPairing(pairing.device));
+        QCOMPARE(pairing.plugin.state(), DiscoveryServicePlugin::Pairing);
+        QCOMPARE(pairing.radio->pairingRequests.size(), 1);
+        QCOMPARE(pairing.radio->pairingRequests.first().first, pairing.device.bluetoothAddress());
+        QCOMPARE(pairing.radio->pairingRequests.first().second, QBluetoothLocalDevice::AuthorizedPaired);
 
-        QVERIFY(plugin.requestPairing(device));
-        QCOMPARE(plugin.state(), DiscoveryServicePlugin::Pairing);
-        QCOMPARE(radio->pairingRequests.size(), 1);
-        QCOMPARE(radio->pairingRequests.first().first, device.bluetoothAddress());
-        QCOMPARE(radio->pairingRequests.first().second, QBluetoothLocalDevice::AuthorizedPaired);
-
-        emit radio->pairingFinished(QBluetoothAddress{QStringLiteral("00:11:22:33:44:99")}, QBluetoothLocalDevice::Paired);
-        QCOMPARE(plugin.state(), DiscoveryServicePlugin::Pairing);
+        emit pairing.radio->pairingFinished(QBluetoothAddress{QStringLiteral("00:11:22:33:44:99")},
+                                            QBluetoothLocalDevice::Paired);
+        QCOMPARE(pairing.plugin.state(), DiscoveryServicePlugin::Pairing);
 
         if (!succeeds)
             QTest::ignoreMessage(QtWarningMsg, "pairing with 00:11:22:33:44:55 failed: Unpaired");
-        emit radio->pairingFinished(device.bluetoothAddress(), reported);
-        QCOMPARE(plugin.state(), DiscoveryServicePlugin::Available);
-        QCOMPARE(succeeded.count(), succeeds ? 1 : 0);
-        QCOMPARE(failed.count(), succeeds ? 0 : 1);
+        emit pairing.radio->pairingFinished(pairing.device.bluetoothAddress(), reported);
+        QCOMPARE(pairing.plugin.state(), DiscoveryServicePlugin::Available);
+        QCOMPARE(pairing.succeeded.count(), succeeds ? 1 : 0);
+        QCOMPARE(pairing.failed.count(), succeeds ? 0 : 1);
     }
 
     void bluetoothPairingErrorAndShortcuts()
     {
-        const auto radio = new FakeRadio;
-        BluetoothDiscoveryPlugin plugin{radio, nullptr};
-        QSignalSpy succeeded{&plugin, &DiscoveryServicePlugin::pairingSucceeded};
-        QSignalSpy failed{&plugin, &DiscoveryServicePlugin::pairingFailed};
-        const auto device = bluetoothUnit(QStringLiteral("00:11:22:33:44:55"), QStringLiteral("unit"));
+        BluetoothPairing pairing;
 
-        QVERIFY(plugin.requestPairing(device));
+        QVERIFY(pairing.plugin.requestPairing(pairing.device));
         QTest::ignoreMessage(QtWarningMsg, "pairing with 00:11:22:33:44:55 failed: PairingError");
-        emit radio->localDeviceError(QBluetoothLocalDevice::PairingError);
-        QCOMPARE(failed.count(), 1);
-        QCOMPARE(plugin.state(), DiscoveryServicePlugin::Available);
+        emit pairing.radio->localDeviceError(QBluetoothLocalDevice::PairingError);
+        QCOMPARE(pairing.failed.count(), 1);
+        QCOMPARE(pairing.plugin.state(), DiscoveryServicePlugin::Available);
 
         // An already paired device needs no pairing; the success comes from the event loop.
-        radio->paired.insert(QStringLiteral("00:11:22:33:44:55"), QBluetoothLocalDevice::Paired);
-        QVERIFY(plugin.requestPairing(device));
-        QCOMPARE(plugin.state(), DiscoveryServicePlugin::Available);
-        QCOMPARE(succeeded.count(), 0);
-        QVERIFY(succeeded.wait(1000));
-        QCOMPARE(radio->pairingRequests.size(), 1);
+        pairing.radio->paired.insert(QStringLiteral("00:11:22:33:44:55"), QBluetoothLocalDevice::Paired);
+        QVERIFY(pairing.plugin.requestPairing(pairing.device));
+        QCOMPARE(pairing.plugin.state(), DiscoveryServicePlugin::Available);
+        QCOMPARE(pairing.succeeded.count(), 0);
+        QVERIFY(pairing.succeeded.wait(1000));
+        QCOMPARE(pairing.radio->pairingRequests.size(), 1);
 
-        QVERIFY(!plugin.requestPairing(DeviceInfo::forSerialPort(QStringLiteral("COM1"), {}, 1)));
+        QVERIFY(!pairing.plugin.requestPairing(DeviceInfo::forSerialPort(QStringLiteral("COM1"), {}, 1)));
     }
 
     void bluetoothWithoutPairingQuery()
     {
-        const auto radio = new FakeRadio;
-        radio->canQuery = false;
-        BluetoothDiscoveryPlugin plugin{radio, nullptr};
-        QSignalSpy succeeded{&plugin, &DiscoveryServicePlugin::pairingSucceeded};
+        BluetoothPairing pairing;
+        pairing.radio->canQuery = false;
 
         QTest::ignoreMessage(QtWarningMsg,
                              "QBluetoothLocalDevice::pairingStatus() is not implemented, assuming authorized pairing");
-        QVERIFY(plugin.requestPairing(bluetoothUnit(QStringLiteral("00:11:22:33:44:55"), {})));
-        QVERIFY(succeeded.wait(1000));
-        QVERIFY(plugin.requestPairing(bluetoothUnit(QStringLiteral("00:11:22:33:44:56"), {})));
-        QVERIFY(succeeded.wait(1000));
-        QVERIFY(radio->pairingRequests.isEmpty());
+        QVERIFY(pairing.plugin.requestPairing(pairing.device));
+        QVERIFY(pairing.succeeded.wait(1000));
+        QVERIFY(pairing.plugin.requestPairing(bluetoothUnit(QStringLiteral("00:11:22:33:44:56"), {})));
+        QVERIFY(pairing.succeeded.wait(1000));
+        QVERIFY(pairing.radio->pairingRequests.isEmpty());
     }
 
     void bluetoothOffWithoutAdapter()

@@ -25,81 +25,58 @@ SimulatedTruck::SimulatedTruck(QObject *parent)
     : QObject{parent}
 {}
 
+// Every property that shows in the device value announces the new value, then the new
+// device value; those that make up the advertised name rebuild it in between.
+template<class T, class Argument>
+void SimulatedTruck::update(T &member, const T &value, void (SimulatedTruck::*notify)(Argument), NameUse nameUse)
+{
+    if (value == member)
+        return;
+    member = value;
+    emit(this->*notify)(member);
+    if (nameUse == NamePart)
+        constructDeviceName();
+    emit deviceInfoChanged(deviceInfo());
+}
+
 void SimulatedTruck::setAddress(const QString &address)
 {
-    if (address == m_address)
-        return;
-    m_address = address;
-    emit addressChanged(m_address);
-    emit deviceInfoChanged(deviceInfo());
+    update(m_address, address, &SimulatedTruck::addressChanged, NotNamePart);
 }
 
 void SimulatedTruck::setLicensePlate(const QString &licensePlate)
 {
-    if (licensePlate == m_licensePlate)
-        return;
-    m_licensePlate = licensePlate;
-    emit licensePlateChanged(m_licensePlate);
-    constructDeviceName();
-    emit deviceInfoChanged(deviceInfo());
+    update(m_licensePlate, licensePlate, &SimulatedTruck::licensePlateChanged, NamePart);
 }
 
 void SimulatedTruck::setEquipmentId(const QString &equipmentId)
 {
-    if (equipmentId == m_equipmentId)
-        return;
-    m_equipmentId = equipmentId;
-    emit equipmentIdChanged(m_equipmentId);
-    constructDeviceName();
-    emit deviceInfoChanged(deviceInfo());
+    update(m_equipmentId, equipmentId, &SimulatedTruck::equipmentIdChanged, NamePart);
 }
 
 void SimulatedTruck::setVendorId(DeviceInfo::VendorId vendorId)
 {
-    if (vendorId == m_vendorId)
-        return;
-    m_vendorId = vendorId;
-    emit vendorIdChanged(m_vendorId);
-    constructDeviceName();
-    emit deviceInfoChanged(deviceInfo());
+    update(m_vendorId, vendorId, &SimulatedTruck::vendorIdChanged, NamePart);
 }
 
 void SimulatedTruck::setControllerType(DeviceInfo::ControllerType controllerType)
 {
-    if (controllerType == m_controllerType)
-        return;
-    m_controllerType = controllerType;
-    emit controllerTypeChanged(m_controllerType);
-    constructDeviceName();
-    emit deviceInfoChanged(deviceInfo());
+    update(m_controllerType, controllerType, &SimulatedTruck::controllerTypeChanged, NamePart);
 }
 
 void SimulatedTruck::setStructureId(DeviceInfo::StructureId structureId)
 {
-    if (structureId == m_structureId)
-        return;
-    m_structureId = structureId;
-    emit structureIdChanged(m_structureId);
-    constructDeviceName();
-    emit deviceInfoChanged(deviceInfo());
+    update(m_structureId, structureId, &SimulatedTruck::structureIdChanged, NamePart);
 }
 
 void SimulatedTruck::setFirmwareVersion(const QString &firmwareVersion)
 {
-    if (firmwareVersion == m_firmwareVersion)
-        return;
-    m_firmwareVersion = firmwareVersion;
-    emit firmwareVersionChanged(m_firmwareVersion);
-    emit deviceInfoChanged(deviceInfo());
+    update(m_firmwareVersion, firmwareVersion, &SimulatedTruck::firmwareVersionChanged, NotNamePart);
 }
 
 void SimulatedTruck::setSignalStrength(int signalStrength)
 {
-    if (signalStrength == m_signalStrength)
-        return;
-    m_signalStrength = signalStrength;
-    emit signalStrengthChanged(m_signalStrength);
-    emit deviceInfoChanged(deviceInfo());
+    update(m_signalStrength, signalStrength, &SimulatedTruck::signalStrengthChanged, NotNamePart);
 }
 
 void SimulatedTruck::setCurrentState(DemoState *currentState)
@@ -127,11 +104,7 @@ DeviceInfo SimulatedTruck::deviceInfo() const
 
 void SimulatedTruck::setDeviceName(const QString &deviceName)
 {
-    if (deviceName == m_deviceName)
-        return;
-    m_deviceName = deviceName;
-    emit deviceNameChanged(m_deviceName);
-    emit deviceInfoChanged(deviceInfo());
+    update(m_deviceName, deviceName, &SimulatedTruck::deviceNameChanged, NotNamePart);
 }
 
 // Builds the name the way a control unit advertises it: licence plate and equipment id,

@@ -71,6 +71,13 @@ signals:
     void deviceInfoChanged(const ValkornDevices::DeviceInfo &deviceInfo);
 
 private:
+    enum NameUse {
+        NotNamePart,
+        NamePart,
+    };
+
+    template<class T, class Argument>
+    void update(T &member, const T &value, void (SimulatedTruck::*notify)(Argument), NameUse nameUse);
     void setDeviceName(const QString &deviceName);
     void constructDeviceName();
 
