@@ -21,7 +21,7 @@ VehicleListBaseModel::VehicleListBaseModel(DiscoveryService *service)
     : QAbstractListModel{service}
     , m_service{service}
 {
-    if (SOFT_ASSERT(lcVehicleList, parent()))
+    if (const auto parent = QObject::parent(); SOFT_ASSERT(lcVehicleList, parent))
         return;
 
     connect(this, &QAbstractItemModel::rowsInserted, this, &VehicleListBaseModel::countChanged);
@@ -214,6 +214,8 @@ void VehicleListBaseModel::onLastTimeConnectedChanged(const QString &deviceId, c
 
 VehicleListBaseModel::Entry VehicleListBaseModel::makeEntry(const DeviceInfo &device) const
 {
+    if (!m_service)
+        return {device, {}};
     return {device, m_service->lastConnectionInfo(device.id()).lastConnected};
 }
 

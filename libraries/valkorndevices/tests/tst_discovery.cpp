@@ -581,6 +581,15 @@ QtObject {
         QCOMPARE(model->changeId(), 4);
     }
 
+    void listWithoutService()
+    {
+        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{QStringLiteral("^Assertion failed in .*: parent$")});
+        VehicleListBaseModel model{nullptr};
+        model.onDeviceDiscovered(canUnit(1));
+        QCOMPARE(model.rowCount(), 1);
+        QVERIFY(model.index(0).data(VehicleListBaseModel::LastTimeConnectedRole).toDateTime().isNull());
+    }
+
     void rowTextsWithoutAndWithProvider()
     {
         DiscoveryService service;
