@@ -6,6 +6,7 @@ VALKORN_APT_PACKAGES=(
     ca-certificates git cmake ninja-build g++ pkg-config ccache
     # Qt 5.15
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
+    qtdeclarative5-private-dev
     qttools5-dev qttools5-dev-tools qtconnectivity5-dev libqt5serialport5-dev
     qtpositioning5-dev qtlocation5-dev libqt5networkauth5-dev libqt5opengl5-dev
     libqt5sql5-sqlite
