@@ -1,0 +1,458 @@
+// The frames of remote-control mode: the Orvo2 control frame and the parser of the control
+// unit's answers, the Orvo3 link frames with their checksum, escaping and reader, and the
+// menu and safety payloads.
+#include "messagerecorder.h"
+#include "crc32value.h"
+#include "hdlcencoder.h"
+#include "hdlcframe.h"
+#include "hdlcreader.h"
+#include "menuframeecutoremotecontroller.h"
+#include "menuframeremotecontrollertoecu.h"
+#include "remotecontrolorvo3.h"
+#include "remotecontrolrequest.h"
+#include "safetyframeremotecontrollertoecu.h"
+
+#include <QTest>
+
+using namespace OrvoControl::Protocol;
+
+namespace {
+
+quint32 crcOf(const QByteArray &bytes)
+{
+    return calculateCrc32Value(reinterpret_cast<const uchar *>(bytes.constData()), static_cast<quint32>(bytes.size()));
+}
+
+QStringList warningsOf(const MessageRecorder &recorder, const char *category)
+{
+    QStringList texts;
+    for (const auto &message : recorder.messages()) {
+        if (message.category == category && message.type == QtWarningMsg)
+            texts.append(message.text);
+    }
+    return texts;
+}
+
+int criticalCount(const MessageRecorder &recorder)
+{
+    return std::count_if(recorder.messages().cbegin(), recorder.messages().cend(),
+                         [](const auto &message) { return message.type == QtCriticalMsg; });
+}
+
+} // namespace
+
+class tst_RemoteControlFrames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void checksumCheckValues();
+    void frameTransmitsAsPublished();
+    void escapedBytesRoundTrip();
+    void damagedFramesAreInvalid_data();
+    void damagedFramesAreInvalid();
+    void pairingInfoKeepsLow24Bits();
+    void oversizedPayloadIsRefused();
+    void decodingDropsFlagsAndStrayEscapes_data();
+    void decodingDropsFlagsAndStrayEscapes();
+
+    void readerCutsFrames_data();
+    void readerCutsFrames();
+    void readerHasFrameCountsFlags();
+    void readerBufferIsBounded();
+
+    void menuFrameFromControlUnit();
+    void menuFrameSettersTouchOnlyTheirBits();
+    void payloadsOfWrongSize();
+    void safetyCounterSkipsZero();
+
+    void requestDefaultFrame();
+    void requestWheelPositions_data();
+    void requestWheelPositions();
+    void requestEmergencyStopRecomputesChecksum();
+    void requestRejectsBadSender();
+    void requestFromControlBytes();
+};
+
+void tst_RemoteControlFrames::initTestCase()
+{
+    // Several cases feed misuse on purpose; its soft assertions must only log.
+    qunsetenv("QT_QTESTLIB_RUNNING");
+}
+
+void tst_RemoteControlFrames::checksumCheckValues()
+{
+    QCOMPARE(crcOf("123456789"), 0x340BC6D9u);
+    QCOMPARE(calculateCrc32Value(nullptr, 0), 0xFFFFFFFFu);
+
+    auto frame = QByteArray("any frame \x7e\x7d\x00\xff", 14);
+    const auto crc = crcOf(frame);
+    for (int i = 0; i < 4; ++i)
+        frame.append(static_cast<char>(crc >> (8 * i)));
+    QCOMPARE(crcOf(frame), 0u);
+}
+
+void tst_RemoteControlFrames::frameTransmitsAsPublished()
+{
+    const HdlcFrame frame{0, HdlcFrame::MessageTypeMenu, QByteArray::fromHex("0300000000")};
+    QCOMPARE(frame.dataToTransmit().toHex(' '), QByteArray("00 00 00 0b 05 00 03 00 00 00 00 32 07 8a dc"));
+
+    HdlcEncoder encoder;
+    encoder.setData(frame);
+    QCOMPARE(encoder.encodedData().toHex(' '), QByteArray("7e 00 00 00 0b 05 00 03 00 00 00 00 32 07 8a dc 7e"));
+}
+
+void tst_RemoteControlFrames::escapedBytesRoundTrip()
+{
+    const HdlcFrame sent{0x123456, HdlcFrame::MessageTypeMenu, QByteArray::fromHex("7e7d037e5e5d")};
+    HdlcEncoder out;
+    out.setData(sent);
+    const auto encoded = out.encodedData();
+    QVERIFY(encoded.contains(QByteArray::fromHex("7d5e7d5d03")));
+    QCOMPARE(encoded.count('\x7e'), 2);
+    QCOMPARE(encoded.size(), sent.dataToTransmit().size() + 2 + sent.dataToTransmit().count('\x7e')
+                                     + sent.dataToTransmit().count('\x7d'));
+
+    HdlcEncoder in;
+    in.setData(encoded);
+    QCOMPARE(in.decodedData(), sent.dataToTransmit());
+    bool valid = false;
+    const HdlcFrame received{in.decodedData(), &valid};
+    QVERIFY(valid);
+    QCOMPARE(received, sent);
+}
+
+void tst_RemoteControlFrames::damagedFramesAreInvalid_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const auto good = HdlcFrame{0, HdlcFrame::MessageTypeSafety, QByteArray::fromHex("0900000000000000")}.dataToTransmit();
+    auto flipped = good;
+    flipped[7] = static_cast<char>(flipped[7] ^ 0x10);
+    auto longer = QByteArray::fromHex("000000000100");
+    longer[4] = 2; // one more than the payload that follows
+    longer.append('\x2a');
+    const auto crc = crcOf(longer);
+    for (int i = 0; i < 4; ++i)
+        longer.append(static_cast<char>(crc >> (8 * i)));
+
+    QTest::newRow("nine bytes") << good.left(9);
+    QTest::newRow("one changed bit") << flipped;
+    QTest::newRow("length field one too large") << longer;
+}
+
+void tst_RemoteControlFrames::damagedFramesAreInvalid()
+{
+    QFETCH(QByteArray, bytes);
+    bool valid = true;
+    const HdlcFrame frame{bytes, &valid};
+    QVERIFY(!valid);
+    QCOMPARE(frame, HdlcFrame{});
+}
+
+void tst_RemoteControlFrames::pairingInfoKeepsLow24Bits()
+{
+    const auto bytes = HdlcFrame{0xAB123456, 0x0C, {}}.dataToTransmit();
+    QCOMPARE(bytes.left(4).toHex(), QByteArray("5634120c"));
+    bool valid = false;
+    QCOMPARE(HdlcFrame(bytes, &valid).pairingInfo, 0x123456u);
+    QVERIFY(valid);
+}
+
+void tst_RemoteControlFrames::oversizedPayloadIsRefused()
+{
+    const MessageRecorder recorder;
+    QVERIFY(HdlcFrame(0, 0, QByteArray(65536, 'x')).dataToTransmit().isEmpty());
+    QCOMPARE(warningsOf(recorder, "valkorn.dts.protocol"),
+             QStringList{"Cannot create data as payload is longer than 65535"});
+    QCOMPARE(HdlcFrame(0, 0, QByteArray(65535, 'x')).dataToTransmit().size(), 65545);
+}
+
+void tst_RemoteControlFrames::decodingDropsFlagsAndStrayEscapes_data()
+{
+    QTest::addColumn<QByteArray>("received");
+    QTest::addColumn<QByteArray>("decoded");
+
+    QTest::newRow("two flags only") << QByteArray::fromHex("7e7e") << QByteArray();
+    QTest::newRow("escape before the closing flag") << QByteArray::fromHex("7e017d7e") << QByteArray::fromHex("01");
+    QTest::newRow("escaped escape") << QByteArray::fromHex("7e7d7d7e") << QByteArray::fromHex("5d");
+    QTest::newRow("outer bytes taken as flags") << QByteArray::fromHex("aa0102bb") << QByteArray::fromHex("0102");
+}
+
+void tst_RemoteControlFrames::decodingDropsFlagsAndStrayEscapes()
+{
+    QFETCH(QByteArray, received);
+    QFETCH(QByteArray, decoded);
+    HdlcEncoder encoder;
+    encoder.setData(received);
+    QCOMPARE(encoder.decodedData().toHex(' '), decoded.toHex(' '));
+}
+
+void tst_RemoteControlFrames::readerCutsFrames_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QByteArrayList>("frames");
+    QTest::addColumn<QByteArray>("remaining");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("noise before the frame") << QByteArray::fromHex("aabb7e017e")
+                                           << QByteArrayList{QByteArray::fromHex("7e017e")} << QByteArray::fromHex("7e")
+                                           << QStringList{"Skipping 2 unexpected byte(s) of data"};
+    QTest::newRow("noise before a frame still arriving")
+            << QByteArray::fromHex("aa7e01") << QByteArrayList{} << QByteArray::fromHex("7e01")
+            << QStringList{"Skipping 1 unexpected byte(s) of data"};
+    QTest::newRow("frame still arriving") << QByteArray::fromHex("7e01") << QByteArrayList{}
+                                          << QByteArray::fromHex("7e01") << QStringList{};
+    QTest::newRow("frames sharing a flag")
+            << QByteArray::fromHex("7e017e027e") << QByteArrayList{QByteArray::fromHex("7e017e"), QByteArray::fromHex("7e027e")}
+            << QByteArray::fromHex("7e") << QStringList{};
+    QTest::newRow("frames with flags of their own")
+            << QByteArray::fromHex("7e017e7e7e027e")
+            << QByteArrayList{QByteArray::fromHex("7e017e"), QByteArray::fromHex("7e027e")} << QByteArray::fromHex("7e")
+            << QStringList{};
+    QTest::newRow("adjacent flags alone") << QByteArray::fromHex("7e7e") << QByteArrayList{} << QByteArray::fromHex("7e")
+                                          << QStringList{};
+    QTest::newRow("no flag at all") << QByteArray::fromHex("0102") << QByteArrayList{} << QByteArray::fromHex("0102")
+                                    << QStringList{};
+    QTest::newRow("escapes stay in place")
+            << QByteArray::fromHex("7e7d5e7d5d7e") << QByteArrayList{QByteArray::fromHex("7e7d5e7d5d7e")}
+            << QByteArray::fromHex("7e") << QStringList{};
+}
+
+void tst_RemoteControlFrames::readerCutsFrames()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QByteArrayList, frames);
+    QFETCH(QByteArray, remaining);
+    QFETCH(QStringList, warnings);
+
+    const MessageRecorder recorder;
+    HdlcReader reader;
+    reader.addData(input);
+    QByteArrayList cut;
+    for (int guard = 0; guard < 10; ++guard) {
+        const auto frame = reader.nextFrame();
+        if (frame.isEmpty())
+            break;
+        cut.append(frame);
+    }
+    QCOMPARE(cut, frames);
+    QCOMPARE(reader.bufferedSize(), remaining.size());
+    QCOMPARE(warningsOf(recorder, "valkorn.dts.stream"), warnings);
+
+    // What is left is the start of the next frame.
+    reader.addData(QByteArray::fromHex("037e"));
+    if (remaining.endsWith('\x7e'))
+        QCOMPARE(reader.nextFrame(), remaining + QByteArray::fromHex("037e"));
+}
+
+void tst_RemoteControlFrames::readerHasFrameCountsFlags()
+{
+    HdlcReader reader;
+    reader.addData(QByteArray::fromHex("017e02"));
+    QVERIFY(!reader.hasFrame());
+    reader.addData(QByteArray::fromHex("7e"));
+    QVERIFY(reader.hasFrame());
+
+    HdlcReader adjacent;
+    adjacent.addData(QByteArray::fromHex("7e7e"));
+    QVERIFY(adjacent.hasFrame());
+    QVERIFY(adjacent.nextFrame().isEmpty());
+    QVERIFY(!adjacent.hasFrame());
+}
+
+void tst_RemoteControlFrames::readerBufferIsBounded()
+{
+    const MessageRecorder recorder;
+    HdlcReader reader;
+    // A flag that opens a frame which never closes, then noise without end.
+    reader.addData(QByteArray::fromHex("7e"));
+    for (int i = 0; i < 40; ++i) {
+        reader.addData(QByteArray(4096, '\x55'));
+        QVERIFY(reader.bufferedSize() <= HdlcReader::MaximumBufferSize);
+        QVERIFY(reader.nextFrame().isEmpty());
+    }
+    QVERIFY(!warningsOf(recorder, "valkorn.dts.stream").isEmpty());
+
+    // The reader still finds the next frame that arrives.
+    reader.addData(QByteArray::fromHex("7e017e"));
+    QCOMPARE(reader.nextFrame(), QByteArray::fromHex("7e017e"));
+}
+
+void tst_RemoteControlFrames::menuFrameFromControlUnit()
+{
+    bool ok = false;
+    const MenuFrameEcuToRemoteController frame{QByteArray::fromHex("07022a0091850021"), &ok};
+    QVERIFY(ok);
+    QVERIFY(frame.protocolVersionExtended());
+    QCOMPARE(frame.protocolVersion(), quint8{3});
+    QCOMPARE(frame.xFunction(), quint8{2});
+    QCOMPARE(frame.yFunction(), quint16{42});
+    QVERIFY(frame.switchStatus());
+    QVERIFY(frame.notausActive());
+    QVERIFY(frame.sequenceControlStateColor0());
+    QVERIFY(!frame.multiFlag0() && !frame.multiFlag1() && !frame.multiFlag2() && !frame.ptoActive() && !frame.multiFlag3());
+    QCOMPARE(frame.sequenceControlState(), quint8{5});
+    QVERIFY(frame.sequenceControlStateColor1());
+    QCOMPARE(frame.sequenceControlStateColor1() * 2 + frame.sequenceControlStateColor0(), 3);
+    QCOMPARE(frame.errorCode(), quint8{0});
+    QVERIFY(frame.workingLight());
+    QVERIFY(frame.oilTempNiO());
+    QVERIFY(!frame.multiFlag4() && !frame.multiFlag5() && !frame.multiFlag6() && !frame.multiFlag7()
+            && !frame.multiFlag8() && !frame.oilLevelNiO());
+
+    QCOMPARE(MenuFrameEcuToRemoteController{}.toByteArray().toHex(), QByteArray("0300000000000000"));
+}
+
+void tst_RemoteControlFrames::menuFrameSettersTouchOnlyTheirBits()
+{
+    MenuFrameEcuToRemoteController fromUnit{QByteArray::fromHex("0000000055800000")};
+    fromUnit.setWorkingLight(true);
+    fromUnit.setSequenceControlState(5);
+    fromUnit.setYFunction(0x0102);
+    QCOMPARE(fromUnit.toByteArray().toHex(' '), QByteArray("00 00 02 01 55 85 00 01"));
+    QCOMPARE(fromUnit.yFunction(), quint16{0x0102});
+    fromUnit.setSequenceControlStateColor0(true);
+    fromUnit.setNotausActive(false);
+    QCOMPARE(static_cast<quint8>(fromUnit.data()[MenuFrameEcuToRemoteController::FlagsOffset]), quint8{0xC5});
+
+    MenuFrameRemoteControllerToEcu toUnit;
+    QCOMPARE(toUnit.toByteArray().toHex(), QByteArray("0300000000"));
+    toUnit.setProtocolVersionExtended(true);
+    toUnit.setProtocolVersion(3);
+    QCOMPARE(toUnit.data()[0], quint8{7});
+    toUnit.setProtocolVersion(0x83); // the top bit has no room
+    QCOMPARE(toUnit.protocolVersion(), quint8{3});
+    toUnit.setXFunction(RemoteControlOrvo3::XFunctionSequence1);
+    toUnit.setYFunction(0x0102);
+    toUnit.setLockY(true);
+    toUnit.setWorkingLight(true);
+    QCOMPARE(toUnit.toByteArray().toHex(' '), QByteArray("07 04 02 01 18"));
+    toUnit.setLockY(false);
+    QVERIFY(!toUnit.lockY() && toUnit.workingLight() && !toUnit.startStop() && !toUnit.hookLock() && !toUnit.lockX());
+}
+
+void tst_RemoteControlFrames::payloadsOfWrongSize()
+{
+    for (const int size : {7, 9}) {
+        bool ok = true;
+        const MenuFrameEcuToRemoteController frame{QByteArray(size, '\x7f'), &ok};
+        QVERIFY(!ok);
+        QCOMPARE(frame.toByteArray(), MenuFrameEcuToRemoteController{}.toByteArray());
+    }
+    for (const int size : {4, 6}) {
+        bool ok = true;
+        const MenuFrameRemoteControllerToEcu frame{QByteArray(size, '\x7f'), &ok};
+        QVERIFY(!ok);
+        QCOMPARE(frame.toByteArray(), MenuFrameRemoteControllerToEcu{}.toByteArray());
+    }
+    bool ok = true;
+    QCOMPARE(SafetyFrameRemoteControllerToEcu(QByteArray(7, '\x01'), &ok).counter(), quint8{8});
+    QVERIFY(!ok);
+}
+
+void tst_RemoteControlFrames::safetyCounterSkipsZero()
+{
+    SafetyFrameRemoteControllerToEcu frame;
+    QCOMPARE(frame.toByteArray().toHex(), QByteArray("0800000000000000"));
+    frame.incrementCounter();
+    QCOMPARE(frame.counter(), quint8{9});
+
+    bool ok = false;
+    SafetyFrameRemoteControllerToEcu last{QByteArray::fromHex("ff00000000000000"), &ok};
+    QVERIFY(ok);
+    last.incrementCounter();
+    QCOMPARE(last.counter(), quint8{1});
+}
+
+void tst_RemoteControlFrames::requestDefaultFrame()
+{
+    RemoteControlRequest request{0};
+    QCOMPARE(RemoteControlRequest::size(), 13);
+    request.invalidateCheckSum();
+    // CRC of the words 0x0008304D and 0x08070000, computed with crcmod's CRC-32/MPEG-2.
+    QCOMPARE(request.data().toHex(' '), QByteArray("4d 30 08 00 00 00 07 08 45 98 bc 05 16"));
+    QCOMPARE(request.senderId(), 0);
+    QCOMPARE(request.mainFunction(), int(RemoteControl::MainFunctionVehicle));
+    QCOMPARE(request.wheelValue(), RemoteControl::WheelValueNeutral);
+}
+
+void tst_RemoteControlFrames::requestWheelPositions_data()
+{
+    QTest::addColumn<double>("position");
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<int>("criticals");
+
+    QTest::newRow("full back") << -1.0 << 2550 << 0;
+    QTest::newRow("neutral") << 0.0 << 2055 << 0;
+    QTest::newRow("full forward") << 1.0 << 1560 << 0;
+    QTest::newRow("half") << 0.5 << 1807 << 0;
+    QTest::newRow("almost full back") << -0.999 << 2549 << 0;
+    QTest::newRow("beyond forward") << 2.0 << 1560 << 1;
+    QTest::newRow("beyond back") << -1.5 << 2550 << 1;
+}
+
+void tst_RemoteControlFrames::requestWheelPositions()
+{
+    QFETCH(double, position);
+    QFETCH(int, wheel);
+    QFETCH(int, criticals);
+
+    const MessageRecorder recorder;
+    RemoteControlRequest request{1};
+    request.setWheelPosition(position);
+    const auto bytes = request.data();
+    QCOMPARE(static_cast<uchar>(bytes[6]) | (static_cast<uchar>(bytes[7]) << 8), wheel);
+    QCOMPARE(criticalCount(recorder), criticals);
+}
+
+void tst_RemoteControlFrames::requestEmergencyStopRecomputesChecksum()
+{
+    RemoteControlRequest request{0};
+    request.setButtonMask(RemoteControl::ButtonArrowLeft | RemoteControl::ButtonAuxiliary1);
+    QCOMPARE(request.data().mid(4, 2).toHex(), QByteArray("0104"));
+
+    request.setEmergencyStop(true);
+    QCOMPARE(request.data().toHex(' '), QByteArray("4d 30 00 00 00 00 00 00 45 e1 18 dd 99"));
+
+    request.reset();
+    QCOMPARE(request.data().toHex(' '), QByteArray("4d 30 08 00 00 00 07 08 45 98 bc 05 16"));
+}
+
+void tst_RemoteControlFrames::requestRejectsBadSender()
+{
+    RemoteControlRequest request{2};
+    const auto closed = request.data();
+
+    const MessageRecorder recorder;
+    request.setSenderId(4);
+    request.setSenderId(-1);
+    QCOMPARE(criticalCount(recorder), 2);
+    QVERIFY(recorder.messages().first().text.contains("senderId <= 3"));
+    QVERIFY(recorder.messages().last().text.contains("senderId >= 0"));
+    // Still closed: nothing changed, so updating the checksum must not be needed.
+    request.updateCheckSum();
+    QCOMPARE(request.data(), closed);
+
+    QCOMPARE(RemoteControlRequest{7}.data().at(1), '0');
+}
+
+void tst_RemoteControlFrames::requestFromControlBytes()
+{
+    const MessageRecorder recorder;
+    const RemoteControlRequest request{3, "\x49\x05\x00\x80\x10\x08", 6};
+    QCOMPARE(RemoteControlRequest{request}.data().left(9).toHex(' '), QByteArray("4d 33 49 05 00 80 10 08 45"));
+    QCOMPARE(request.sequenceFunction(), 0x40);
+    QCOMPARE(request.auxiliaryFunction(), 5);
+    QCOMPARE(request.buttonMask(), RemoteControl::Buttons(RemoteControl::ButtonEngineStartStop));
+
+    const RemoteControlRequest shortPayload{1, "\x01\x02", 2};
+    QCOMPARE(RemoteControlRequest{shortPayload}.data().left(9).toHex(' '), QByteArray("4d 31 08 00 00 00 07 08 45"));
+    QCOMPARE(criticalCount(recorder), 1);
+    QVERIFY(recorder.messages().first().text.contains("length == 6"));
+}
+
+QTEST_GUILESS_MAIN(tst_RemoteControlFrames)
+#include "tst_remotecontrolframes.moc"
