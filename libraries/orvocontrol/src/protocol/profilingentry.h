@@ -25,6 +25,8 @@ public:
     // "last/average" in the default locale, the average rounded.
     Q_INVOKABLE QString valueText() const;
 
+    bool operator==(const ProfilingEntry &other) const = default;
+
 private:
     qint64 m_last = 0;
     qint64 m_count = 0;

@@ -41,6 +41,8 @@ public:
     // The reading of an analog sensor or the state of a digital one.
     QVariant value() const { return m_value; }
 
+    bool operator==(const SensorEntry &other) const = default;
+
 private:
     Config m_config = NotInitialized;
     QVariant m_value;
