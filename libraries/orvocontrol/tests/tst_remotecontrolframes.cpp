@@ -3,20 +3,46 @@
 // menu and safety payloads.
 #include "messagerecorder.h"
 #include "crc32value.h"
+#include "diagnostictroublecode.h"
 #include "hdlcencoder.h"
 #include "hdlcframe.h"
 #include "hdlcreader.h"
 #include "menuframeecutoremotecontroller.h"
 #include "menuframeremotecontrollertoecu.h"
+#include "remotecontrolmessage.h"
 #include "remotecontrolorvo3.h"
 #include "remotecontrolrequest.h"
 #include "safetyframeremotecontrollertoecu.h"
+#include "sensorentry.h"
 
 #include <QTest>
 
+using namespace OrvoControl;
 using namespace OrvoControl::Protocol;
 
 namespace {
+
+RemoteControlMessage::Buffer bufferOf(const QByteArray &bytes)
+{
+    return {bytes.cbegin(), bytes.cend()};
+}
+
+// An 'S','3' frame: functions, buttons, sensor and trouble-code bits, currents in 10 mA.
+QByteArray extendedFrame(quint8 main, quint8 auxiliary, quint16 buttons, quint32 sensors, quint32 flags,
+                         const QByteArray &currents)
+{
+    QByteArray frame("S3");
+    frame.append(static_cast<char>(main));
+    frame.append(static_cast<char>(auxiliary));
+    frame.append(static_cast<char>(buttons >> 8));
+    frame.append(static_cast<char>(buttons));
+    for (int i = 0; i < 4; ++i)
+        frame.append(static_cast<char>(sensors >> (8 * i)));
+    for (int i = 0; i < 4; ++i)
+        frame.append(static_cast<char>(flags >> (8 * i)));
+    frame.append(currents.leftJustified(21, '\0', true));
+    return frame;
+}
 
 quint32 crcOf(const QByteArray &bytes)
 {
@@ -67,6 +93,14 @@ private slots:
     void menuFrameSettersTouchOnlyTheirBits();
     void payloadsOfWrongSize();
     void safetyCounterSkipsZero();
+
+    void messageSkipsNoiseBeforeSimpleFrame();
+    void messageWaitsForCompleteFrame();
+    void messageDropsUnknownSender();
+    void messageExtendedFrame();
+    void messageTroubleCodesOnlyForExistingMotors();
+    void messageSkipsDiagnosticsFrames();
+    void messageResynchronisesAfterBrokenDiagnosticsFrame();
 
     void requestDefaultFrame();
     void requestWheelPositions_data();
@@ -452,6 +486,109 @@ void tst_RemoteControlFrames::requestFromControlBytes()
     QCOMPARE(RemoteControlRequest{shortPayload}.data().left(9).toHex(' '), QByteArray("4d 31 08 00 00 00 07 08 45"));
     QCOMPARE(criticalCount(recorder), 1);
     QVERIFY(recorder.messages().first().text.contains("length == 6"));
+}
+
+void tst_RemoteControlFrames::messageSkipsNoiseBeforeSimpleFrame()
+{
+    auto buffer = bufferOf(QByteArray::fromHex("010203") + QByteArray("S1") + QByteArray::fromHex("4905123466"));
+    const auto data = RemoteControlMessage::parse(&buffer);
+    QVERIFY(data);
+    QVERIFY(buffer.empty());
+    QCOMPARE(data->dataEntries,
+             (QVector<RawDataEntry>{{EntryId::RemoteControlProtocolVersion, 1},
+                                    {EntryId::RemoteControlMainFunction, 0x49},
+                                    {EntryId::RemoteControlButtonMask, 0x1234}}));
+    QCOMPARE(data->dataEntries[1].valueType(), int(QMetaType::Int));
+    QVERIFY(data->dtcEntries.isEmpty());
+}
+
+void tst_RemoteControlFrames::messageWaitsForCompleteFrame()
+{
+    auto buffer = bufferOf(QByteArray("S3") + QByteArray(20, '\x11'));
+    QVERIFY(!RemoteControlMessage::parse(&buffer));
+    QCOMPARE(buffer.size(), std::size_t{22});
+
+    auto lone = bufferOf("xS");
+    QVERIFY(!RemoteControlMessage::parse(&lone));
+    QCOMPARE(lone.size(), std::size_t{1});
+}
+
+void tst_RemoteControlFrames::messageDropsUnknownSender()
+{
+    const MessageRecorder recorder;
+    auto buffer = bufferOf("S7S1");
+    QVERIFY(!RemoteControlMessage::parse(&buffer));
+    QCOMPARE(buffer.size(), std::size_t{2});
+    QCOMPARE(warningsOf(recorder, "valkorn.dts.protocol"), QStringList{"Dropping frame from unknown sender 0x37"});
+}
+
+void tst_RemoteControlFrames::messageExtendedFrame()
+{
+    QByteArray currents;
+    for (int i = 0; i < 21; ++i)
+        currents.append(static_cast<char>(i + 1));
+    // Sensors 1, 10 and 26, power take-off (bit 2 of the fourth sensor byte).
+    auto buffer = bufferOf(extendedFrame(0x48, 0x0D, 0x8001, 0x02000201 | 0x04000000, 0, currents) + "S");
+    const auto data = RemoteControlMessage::parse(&buffer);
+    QVERIFY(data);
+    QCOMPARE(buffer.size(), std::size_t{1});
+
+    const auto &entries = data->dataEntries;
+    QCOMPARE(entries.size(), 52);
+    QCOMPARE(entries[0], (RawDataEntry{EntryId::RemoteControlProtocolVersion, 3}));
+    QCOMPARE(entries[1], (RawDataEntry{EntryId::RemoteControlMainFunction, 0x48}));
+    QCOMPARE(entries[2], (RawDataEntry{EntryId::RemoteControlAuxiliaryFunction, 0x0D}));
+    QCOMPARE(entries[3], (RawDataEntry{EntryId::RemoteControlButtonMask, 0x8001}));
+    QList<int> setSensors;
+    for (int k = 0; k < 26; ++k) {
+        QCOMPARE(entries[4 + k].entryId(), static_cast<EntryId::Value>(EntryId::Sensor1 + k));
+        const auto sensor = entries[4 + k].value<SensorEntry>();
+        QCOMPARE(sensor.config(), SensorEntry::DigitalPlus);
+        QCOMPARE(sensor.value().userType(), int(QMetaType::Bool));
+        if (sensor.value().toBool())
+            setSensors.append(k + 1);
+    }
+    QCOMPARE(setSensors, (QList<int>{1, 10, 26}));
+    QCOMPARE(entries[30], (RawDataEntry{EntryId::TruckPowerTakeOff, true}));
+    QCOMPARE(entries[31], (RawDataEntry{EntryId::MotorBridgeCurrent1And2, 10, QStringLiteral("mA")}));
+    QCOMPARE(entries[38], (RawDataEntry{EntryId::MotorBridgeCurrent15, 80, QStringLiteral("mA")}));
+    QCOMPARE(entries[51], (RawDataEntry{EntryId::MotorBridgeCurrent28, 210, QStringLiteral("mA")}));
+    QVERIFY(data->dtcEntries.isEmpty());
+}
+
+void tst_RemoteControlFrames::messageTroubleCodesOnlyForExistingMotors()
+{
+    const MessageRecorder recorder;
+    // Byte 10 = 0x01 (motor 1), byte 13 = 0x88: flag 27 (motor 28) and flag 31, past the last motor.
+    auto buffer = bufferOf(extendedFrame(8, 0, 0, 0, 0x88000001, {}));
+    const auto data = RemoteControlMessage::parse(&buffer);
+    QVERIFY(data);
+    QCOMPARE(data->dtcEntries, (QVector<DtcEntry>{{true, 0, DiagnosticTroubleCode::SoftwareApiMotor1ActiveButNoCurrent, 1},
+                                                  {true, 0, DiagnosticTroubleCode::SoftwareApiMotor28ActiveButNoCurrent, 1}}));
+    QCOMPARE(warningsOf(recorder, "valkorn.dts.protocol"),
+             QStringList{"Ignoring trouble-code flag 31: there is no motor 32"});
+}
+
+void tst_RemoteControlFrames::messageSkipsDiagnosticsFrames()
+{
+    auto buffer = bufferOf(QByteArray("S2\x03\x62\x01\x02\0\0\0\0\0E\x11\x22\x33\x44", 16) + "S1");
+    const auto skipped = RemoteControlMessage::parse(&buffer);
+    QVERIFY(skipped);
+    QVERIFY(skipped->dataEntries.isEmpty() && skipped->dtcEntries.isEmpty());
+    QCOMPARE(buffer.size(), std::size_t{2});
+}
+
+void tst_RemoteControlFrames::messageResynchronisesAfterBrokenDiagnosticsFrame()
+{
+    const MessageRecorder recorder;
+    // A diagnostics frame cut short by a simple frame: no 'E' where its end should be.
+    const auto simple = QByteArray("S1") + QByteArray::fromHex("0800000400");
+    auto buffer = bufferOf(QByteArray("S2\x08\x01\x02") + simple + QByteArray(12, '\x20'));
+    const auto data = RemoteControlMessage::parse(&buffer);
+    QVERIFY(data);
+    QCOMPARE(data->dataEntries.value(2), (RawDataEntry{EntryId::RemoteControlButtonMask, 0x0400}));
+    QCOMPARE(buffer.size(), std::size_t{12});
+    QCOMPARE(criticalCount(recorder), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_RemoteControlFrames)
