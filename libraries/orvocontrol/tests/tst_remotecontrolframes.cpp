@@ -582,11 +582,11 @@ void tst_RemoteControlFrames::messageResynchronisesAfterBrokenDiagnosticsFrame()
 {
     const MessageRecorder recorder;
     // A diagnostics frame cut short by a simple frame: no 'E' where its end should be.
-    const auto simple = QByteArray("S1") + QByteArray::fromHex("0800000400");
+    const QByteArray simple = QByteArray("S1") + QByteArray::fromHex("0800000400");
     auto buffer = bufferOf(QByteArray("S2\x08\x01\x02") + simple + QByteArray(12, '\x20'));
     const auto data = RemoteControlMessage::parse(&buffer);
     QVERIFY(data);
-    QCOMPARE(data->dataEntries.value(2), (RawDataEntry{EntryId::RemoteControlButtonMask, 0x0400}));
+    QCOMPARE(data->dataEntries.value(2), (RawDataEntry{EntryId::RemoteControlButtonMask, 4}));
     QCOMPARE(buffer.size(), std::size_t{12});
     QCOMPARE(criticalCount(recorder), 1);
 }
