@@ -15,8 +15,10 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
-    # test fixtures and independent checks
-    python3 libxml2-utils
+    # test fixtures and independent checks (crcmod: the STM32 checksum of the simulated unit)
+    python3 libxml2-utils python3-crcmod
+    # fuzz targets (libFuzzer), built on their own with clang: scripts/fuzz.sh
+    clang libclang-rt-14-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
 )

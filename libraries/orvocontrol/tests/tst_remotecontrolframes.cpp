@@ -15,6 +15,11 @@
 #include "safetyframeremotecontrollertoecu.h"
 #include "sensorentry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSerialPort>
 #include <QTest>
 
 using namespace OrvoControl;
@@ -65,6 +70,71 @@ int criticalCount(const MessageRecorder &recorder)
                          [](const auto &message) { return message.type == QtCriticalMsg; });
 }
 
+// The simulated control unit of tests/peers on a pseudo-terminal, reached like a serial
+// cable. What it reports about the frames it received arrives in reports().
+class UnitPeer : public QObject
+{
+    Q_OBJECT
+
+public:
+    UnitPeer()
+    {
+        connect(&m_process, &QProcess::readyReadStandardOutput, this, [this] {
+            while (m_process.canReadLine()) {
+                const auto report = QJsonDocument::fromJson(m_process.readLine()).object();
+                if (report.contains("pty"))
+                    openPort(report.value("pty").toString());
+                else
+                    m_reports.append(report);
+            }
+        });
+        connect(&m_port, &QSerialPort::readyRead, this, [this] { emit received(m_port.readAll()); });
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VALKORN_PEERS "/remotecontrolunit.py")});
+    }
+
+    ~UnitPeer() override
+    {
+        command({{"cmd", "quit"}});
+        m_port.close();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+
+    bool isOpen() const { return m_port.isOpen(); }
+    const QList<QJsonObject> &reports() const { return m_reports; }
+
+    void command(const QJsonObject &command)
+    {
+        m_process.write(QJsonDocument(command).toJson(QJsonDocument::Compact) + '\n');
+    }
+    void send(const QByteArray &bytes) { m_port.write(bytes); }
+
+signals:
+    void received(const QByteArray &bytes);
+
+private:
+    void openPort(const QString &path)
+    {
+        m_port.setPortName(path);
+        m_port.setBaudRate(QSerialPort::Baud57600);
+        m_port.setParity(QSerialPort::EvenParity);
+        if (!m_port.open(QIODevice::ReadWrite))
+            qWarning("Cannot open %ls: %ls", qUtf16Printable(path), qUtf16Printable(m_port.errorString()));
+    }
+
+    QProcess m_process;
+    QSerialPort m_port;
+    QList<QJsonObject> m_reports;
+};
+
+QByteArray encoded(const HdlcFrame &frame)
+{
+    HdlcEncoder encoder;
+    encoder.setData(frame);
+    return encoder.encodedData();
+}
+
 } // namespace
 
 class tst_RemoteControlFrames : public QObject
@@ -101,6 +171,9 @@ private slots:
     void messageTroubleCodesOnlyForExistingMotors();
     void messageSkipsDiagnosticsFrames();
     void messageResynchronisesAfterBrokenDiagnosticsFrame();
+
+    void orvo2SessionOnPseudoTerminal();
+    void orvo3SessionOnPseudoTerminal();
 
     void requestDefaultFrame();
     void requestWheelPositions_data();
@@ -589,6 +662,170 @@ void tst_RemoteControlFrames::messageResynchronisesAfterBrokenDiagnosticsFrame()
     QCOMPARE(data->dataEntries.value(2), (RawDataEntry{EntryId::RemoteControlButtonMask, 4}));
     QCOMPARE(buffer.size(), std::size_t{12});
     QCOMPARE(criticalCount(recorder), 1);
+}
+
+void tst_RemoteControlFrames::orvo2SessionOnPseudoTerminal()
+{
+    UnitPeer unit;
+    QTRY_VERIFY_WITH_TIMEOUT(unit.isOpen(), 10000);
+
+    // The requests, as the client sends them after each change.
+    RemoteControlRequest request{1};
+    unit.send(request.data());
+    request.setButtonMask(RemoteControl::ButtonArrowLeft | RemoteControl::ButtonAuxiliary1);
+    request.setWheelPosition(0.5);
+    unit.send(request.data());
+    request.setEmergencyStop(true);
+    unit.send(request.data());
+
+    QTRY_COMPARE_WITH_TIMEOUT(unit.reports().size(), 3, 10000);
+    const QList<QList<int>> expected{{8, 0, 0, 2055}, {8, 0x401, 0, 1807}, {0, 0, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const auto report = unit.reports()[i];
+        QCOMPARE(report.value("kind").toString(), QStringLiteral("request"));
+        QVERIFY2(report.value("crcOk").toBool(), "the unit computes another checksum");
+        QCOMPARE(report.value("sender").toString(), QStringLiteral("M1"));
+        QCOMPARE(report.value("marker").toString(), QStringLiteral("E"));
+        QCOMPARE((QList<int>{report.value("main").toInt(), report.value("buttons").toInt(), report.value("aux").toInt(),
+                             report.value("wheel").toInt()}),
+                 expected[i]);
+    }
+
+    // The unit's frames, cut apart as they arrive in whatever pieces.
+    RemoteControlMessage::Buffer buffer;
+    QList<RemoteControlMessage::Data> results;
+    connect(&unit, &UnitPeer::received, this, [&](const QByteArray &bytes) {
+        buffer.insert(buffer.end(), bytes.cbegin(), bytes.cend());
+        while (const auto data = RemoteControlMessage::parse(&buffer))
+            results.append(*data);
+    });
+
+    const MessageRecorder recorder;
+    QJsonArray currents;
+    for (int i = 0; i < 21; ++i)
+        currents.append(i * 100);
+    unit.command({{"cmd", "noise"}, {"data", "aabb"}});
+    unit.command({{"cmd", "s1"}, {"main", 9}, {"buttons", 0x0201}});
+    unit.command({{"cmd", "s2"}, {"data", "620102"}});
+    unit.command({{"cmd", "s3"}, {"main", 0x48}, {"aux", 13}, {"buttons", 0x8000}, {"sensors", QJsonArray{1, 9, 26}},
+                  {"pto", true}, {"flags", QJsonArray{0, 5, 27, 30}}, {"currents", currents}});
+    unit.command({{"cmd", "s2"}, {"data", "620102"}, {"broken", true}});
+    unit.command({{"cmd", "s1"}, {"main", 7}, {"buttons", 0x0040}});
+
+    QTRY_COMPARE_WITH_TIMEOUT(results.size(), 4, 10000);
+    QCOMPARE(results[0].dataEntries.value(1), (RawDataEntry{EntryId::RemoteControlMainFunction, 9}));
+    QCOMPARE(results[0].dataEntries.value(2), (RawDataEntry{EntryId::RemoteControlButtonMask, 0x0201}));
+    QVERIFY(results[1].dataEntries.isEmpty() && results[1].dtcEntries.isEmpty());
+
+    const auto &extended = results[2];
+    QCOMPARE(extended.dataEntries.size(), 52);
+    QCOMPARE(extended.dataEntries[3], (RawDataEntry{EntryId::RemoteControlButtonMask, 0x8000}));
+    for (const int sensor : {1, 2, 9, 25, 26}) {
+        const bool set = sensor == 1 || sensor == 9 || sensor == 26;
+        QCOMPARE(extended.dataEntries[3 + sensor].value<SensorEntry>().value(), QVariant(set));
+    }
+    QCOMPARE(extended.dataEntries[30], (RawDataEntry{EntryId::TruckPowerTakeOff, true}));
+    QCOMPARE(extended.dataEntries[51], (RawDataEntry{EntryId::MotorBridgeCurrent28, 2000, QStringLiteral("mA")}));
+    QCOMPARE(extended.dtcEntries,
+             (QVector<DtcEntry>{{true, 0, 0x1D0, 1}, {true, 0, 0x1D5, 1}, {true, 0, 0x1EB, 1}}));
+
+    QCOMPARE(results[3].dataEntries.value(1), (RawDataEntry{EntryId::RemoteControlMainFunction, 7}));
+    QVERIFY(buffer.empty());
+    QCOMPARE(criticalCount(recorder), 1); // the diagnostics frame without its end marker
+}
+
+void tst_RemoteControlFrames::orvo3SessionOnPseudoTerminal()
+{
+    UnitPeer unit;
+    QTRY_VERIFY_WITH_TIMEOUT(unit.isOpen(), 10000);
+
+    // One cycle after another: a safety frame, then a menu frame whose Y function must be escaped.
+    SafetyFrameRemoteControllerToEcu safety;
+    MenuFrameRemoteControllerToEcu menu;
+    menu.setProtocolVersionExtended(true);
+    menu.setXFunction(RemoteControlOrvo3::XFunctionMainBody);
+    menu.setYFunction(0x7E7D);
+    menu.setStartStop(true);
+    menu.setWorkingLight(true);
+    for (int cycle = 0; cycle < 2; ++cycle) {
+        safety.incrementCounter();
+        unit.send(encoded(HdlcFrame{HdlcFrame::PairingInfoBroadcastAddress, HdlcFrame::MessageTypeSafety,
+                                    safety.toByteArray()}));
+        unit.send(encoded(HdlcFrame{HdlcFrame::PairingInfoBroadcastAddress, HdlcFrame::MessageTypeMenu,
+                                    menu.toByteArray()}));
+    }
+
+    QTRY_COMPARE_WITH_TIMEOUT(unit.reports().size(), 4, 10000);
+    for (int i = 0; i < 4; ++i) {
+        const auto report = unit.reports()[i];
+        QCOMPARE(report.value("kind").toString(), QStringLiteral("hdlc"));
+        QVERIFY2(report.value("crcOk").toBool() && report.value("lengthOk").toBool(), "the unit rejects the frame");
+        QCOMPARE(report.value("pairing").toInt(), 0);
+        if (i % 2 == 0) {
+            QCOMPARE(report.value("type").toInt(), 0);
+            QCOMPARE(report.value("counter").toInt(), 9 + i / 2);
+        } else {
+            QCOMPARE(report.value("type").toInt(), 0x0B);
+            QCOMPARE((QList<int>{report.value("version").toInt(), report.value("x").toInt(), report.value("y").toInt(),
+                                 report.value("flags").toInt()}),
+                     (QList<int>{3, 1, 0x7E7D, 0x11}));
+        }
+    }
+
+    // The unit's frames through the client's reader: noise before a flag, escaped bytes, a bad
+    // checksum, a status frame, and a frame that opens with the previous one's closing flag.
+    struct Received
+    {
+        bool valid;
+        int type;
+        QByteArray payload;
+    };
+    QList<Received> frames;
+    HdlcReader reader;
+    connect(&unit, &UnitPeer::received, this, [&](const QByteArray &bytes) {
+        reader.addData(bytes);
+        while (reader.hasFrame()) {
+            const auto frame = reader.nextFrame();
+            if (frame.isEmpty())
+                continue;
+            HdlcEncoder decoder;
+            decoder.setData(frame);
+            bool valid = false;
+            const HdlcFrame decoded{decoder.decodedData(), &valid};
+            frames.append({valid, decoded.messageType, decoded.payload});
+        }
+    });
+
+    const MessageRecorder recorder;
+    const auto menuFrame = [&unit](const char *payload, QJsonObject extra = {}) {
+        extra.insert("cmd", "hdlc");
+        extra.insert("type", 0x0B);
+        extra.insert("payload", payload);
+        unit.command(extra);
+    };
+    menuFrame("07022a0091850021", {{"noise", "55aa"}});
+    menuFrame("07017e7d00000500");
+    menuFrame("0703010020000080", {{"badCrc", true}});
+    unit.command({{"cmd", "hdlc"}, {"type", 0x0C}, {"payload", "01"}});
+    menuFrame("0703010020000080");
+    menuFrame("0700000000000002", {{"openFlag", false}});
+
+    QTRY_COMPARE_WITH_TIMEOUT(frames.size(), 6, 10000);
+    QCOMPARE(warningsOf(recorder, "valkorn.dts.stream"), QStringList{"Skipping 2 unexpected byte(s) of data"});
+    const QList<bool> validity{true, true, false, true, true, true};
+    for (int i = 0; i < frames.size(); ++i)
+        QCOMPARE(frames[i].valid, validity[i]);
+    QCOMPARE(frames[3].type, 0x0C);
+
+    bool ok = false;
+    const MenuFrameEcuToRemoteController first{frames[0].payload, &ok};
+    QVERIFY(ok);
+    QCOMPARE(first.yFunction(), quint16{42});
+    QVERIFY(first.notausActive() && first.workingLight() && first.oilTempNiO());
+    QCOMPARE(MenuFrameEcuToRemoteController(frames[1].payload).yFunction(), quint16{0x7D7E});
+    QCOMPARE(MenuFrameEcuToRemoteController(frames[4].payload).xFunction(), quint8{3});
+    const MenuFrameEcuToRemoteController shared{frames[5].payload};
+    QCOMPARE(shared.multiFlag5() * 2 + shared.multiFlag4(), int(RemoteControlOrvo3::BodyDirectionBack));
 }
 
 QTEST_GUILESS_MAIN(tst_RemoteControlFrames)
