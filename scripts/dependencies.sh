@@ -17,8 +17,9 @@ VALKORN_APT_PACKAGES=(
     xvfb xauth libgl1-mesa-dri
     # test fixtures and independent checks (crcmod: the STM32 checksum of the simulated unit)
     python3 libxml2-utils python3-crcmod
-    # fuzz targets (libFuzzer), built on their own with clang: scripts/fuzz.sh
-    clang libclang-rt-14-dev
+    # fuzz targets (libFuzzer), built on their own with clang: scripts/fuzz.sh; clang 16, as
+    # std::source_location needs a compiler builtin that clang 14 lacks
+    clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
 )
