@@ -15,8 +15,9 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
-    # test fixtures and independent checks (crcmod: the STM32 checksum of the simulated unit)
-    python3 libxml2-utils python3-crcmod
+    # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
+    # crcmod: the STM32 checksum of the simulated unit)
+    python3 libxml2-utils tshark python3-crcmod
     # fuzz targets (libFuzzer), built on their own with clang: scripts/fuzz.sh; clang 16, as
     # std::source_location needs a compiler builtin that clang 14 lacks
     clang-16 libclang-rt-16-dev

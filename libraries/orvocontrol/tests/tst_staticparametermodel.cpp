@@ -3,6 +3,7 @@
 #include "messagerecorder.h"
 #include "protocol.h"
 #include "staticparametermodel.h"
+#include "translationsmodel.h"
 #include "vehicleparameterservice.h"
 
 #include <QJsonArray>
@@ -68,6 +69,9 @@ private slots:
         // Faulty definition files are part of what these tests feed in.
         qunsetenv("QT_QTESTLIB_RUNNING");
         QLocale::setDefault(QLocale::c());
+        // The translations model reports its catalogues when it starts; that is not what
+        // the recorded messages here are about.
+        QVERIFY(ValkornMobile::TranslationsModel::get());
     }
 
     void builtInFileLoadsCleanly()

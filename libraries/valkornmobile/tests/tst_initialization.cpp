@@ -1,8 +1,10 @@
 // The framework's start-up, each scenario in a child process of its own because the
 // framework starts only once per process.
+#include "applicationlog.h"
 #include "globalaccessors.h"
 #include "initialization.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -86,6 +88,7 @@ int runQmlScenario(int argc, char **argv)
             property bool platform: PlatformService !== null && SettingsService !== null
                                     && NetworkService !== null && AssetProvider !== null
             property QtObject frameless: FramelessWindowSupport {}
+            property int languages: TranslationsModel.rowCount()
         })",
                       {});
     const auto object = component.create();
@@ -95,7 +98,11 @@ int runQmlScenario(int argc, char **argv)
     require(!object->property("offline").toBool(), "loopback machine is online");
     require(!object->property("flags").toBool(), "root context flags are false");
     require(object->property("platform").toBool(), "service singletons");
+    require(object->property("languages").toInt() == 8, "the built-in languages and the automatic choice");
     delete object;
+
+    qInfo("written to the application log");
+    require(QFile::exists(applicationLogFile(0)), "the application log");
 
     require(qmlRegisterType<QObject>("Valkorn.Mobile", 1, 0, "Intruder") < 0, "module protected");
     return 0;

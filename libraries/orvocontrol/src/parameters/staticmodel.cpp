@@ -4,11 +4,7 @@
 
 #include <QLocale>
 
-#if __has_include("translationsmodel.h")
-#include "service.h"
 #include "translationsmodel.h"
-#define ORVOCONTROL_HAS_TRANSLATIONS_MODEL
-#endif
 
 namespace OrvoControl {
 
@@ -17,14 +13,8 @@ namespace {
 // the framework, which gives the empty string when no catalogue holds it.
 QString translateInto(const QByteArray &context, const QByteArray &sourceText, const QString &languageCode)
 {
-#ifdef ORVOCONTROL_HAS_TRANSLATIONS_MODEL
     if (const auto model = ValkornMobile::Service<ValkornMobile::TranslationsModel>::get())
         return model->translate(context.constData(), sourceText.constData(), languageCode);
-#else
-    Q_UNUSED(context)
-    Q_UNUSED(sourceText)
-    Q_UNUSED(languageCode)
-#endif
     return QStringLiteral("");
 }
 } // namespace
