@@ -31,7 +31,9 @@ import zlib
 
 import crcmod
 
-FLAG, ESCAPE = 0x7E, 0x7D
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "simecu"))
+from framing import FLAG, escape, unescape  # noqa: E402  (the shared unit's byte stuffing)
+
 mpeg2 = crcmod.mkCrcFun(0x104C11DB7, initCrc=0xFFFFFFFF, rev=False, xorOut=0)
 
 
@@ -42,23 +44,6 @@ def stm32_crc(data):
 
 def jamcrc(data):
     return ~zlib.crc32(data) & 0xFFFFFFFF
-
-
-def escape(data):
-    out = bytearray()
-    for byte in data:
-        if byte in (FLAG, ESCAPE):
-            out += bytes([ESCAPE, byte ^ 0x20])
-        else:
-            out.append(byte)
-    return bytes(out)
-
-
-def unescape(data):
-    out, it = bytearray(), iter(data)
-    for byte in it:
-        out.append(next(it, 0) ^ 0x20 if byte == ESCAPE else byte)
-    return bytes(out)
 
 
 def bits(numbers, offset, width):
