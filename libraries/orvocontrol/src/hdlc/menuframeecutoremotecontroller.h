@@ -2,15 +2,15 @@
 
 #include "orvocontrol_global.h"
 
-#include <QByteArray>
+#include "fixedsizeframe.h"
 
-#include <array>
+#include <QByteArray>
 
 namespace OrvoControl::Protocol {
 
 // The payload of a menu frame from the control unit: the state that an Orvo3 remote
 // control shows (selected functions, switches, sequence control, error code, warnings).
-class ORVOCONTROL_EXPORT MenuFrameEcuToRemoteController
+class ORVOCONTROL_EXPORT MenuFrameEcuToRemoteController : public FixedSizeFrame<8>
 {
 public:
     enum Offsets {
@@ -47,7 +47,9 @@ public:
     static constexpr quint8 defaultProtocolVersion = 3;
     static constexpr quint8 valueForUnusedBytes = 0;
 
-    MenuFrameEcuToRemoteController();
+    MenuFrameEcuToRemoteController()
+        : FixedSizeFrame{defaultProtocolVersion, valueForUnusedBytes}
+    {}
     // Takes the bytes only when there are exactly eight; *ok tells whether it did.
     explicit MenuFrameEcuToRemoteController(const QByteArray &bytes, bool *ok = nullptr);
 
@@ -99,19 +101,6 @@ public:
     void setOilTempNiO(bool on) { setBit(Flags2Offset, flags2OilTempNioMask, on); }
     void setMultiFlag8(bool on) { setBit(Flags2Offset, flags2MultiFlag8Mask, on); }
     void setOilLevelNiO(bool on) { setBit(Flags2Offset, flags2OilLevelNioMask, on); }
-
-    static constexpr int size() { return ExpectedFrameSize; }
-    const quint8 *data() const { return m_frame.data(); }
-    QByteArray toByteArray() const;
-
-private:
-    bool bit(int offset, quint8 mask) const { return m_frame[offset] & mask; }
-    void setBit(int offset, quint8 mask, bool on)
-    {
-        m_frame[offset] = static_cast<quint8>(on ? m_frame[offset] | mask : m_frame[offset] & ~mask);
-    }
-
-    std::array<quint8, ExpectedFrameSize> m_frame;
 };
 
 } // namespace OrvoControl::Protocol

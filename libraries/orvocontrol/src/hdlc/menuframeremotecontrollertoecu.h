@@ -2,15 +2,15 @@
 
 #include "orvocontrol_global.h"
 
-#include <QByteArray>
+#include "fixedsizeframe.h"
 
-#include <array>
+#include <QByteArray>
 
 namespace OrvoControl::Protocol {
 
 // The payload of a menu frame to the control unit: the functions and switches that the
 // system, acting as an Orvo3 remote control, selects.
-class ORVOCONTROL_EXPORT MenuFrameRemoteControllerToEcu
+class ORVOCONTROL_EXPORT MenuFrameRemoteControllerToEcu : public FixedSizeFrame<5>
 {
 public:
     enum Offsets {
@@ -33,7 +33,9 @@ public:
     static constexpr quint8 defaultProtocolVersion = 3;
     static constexpr quint8 valueForUnusedBytes = 0;
 
-    MenuFrameRemoteControllerToEcu();
+    MenuFrameRemoteControllerToEcu()
+        : FixedSizeFrame{defaultProtocolVersion, valueForUnusedBytes}
+    {}
     // Takes the bytes only when there are exactly five; *ok tells whether it did.
     explicit MenuFrameRemoteControllerToEcu(const QByteArray &bytes, bool *ok = nullptr);
 
@@ -57,19 +59,6 @@ public:
     void setLockX(bool on) { setBit(FlagsOffset, flagsLockXMask, on); }
     void setLockY(bool on) { setBit(FlagsOffset, flagsLockYMask, on); }
     void setWorkingLight(bool on) { setBit(FlagsOffset, flagsWorkingLightMask, on); }
-
-    static constexpr int size() { return ExpectedFrameSize; }
-    const quint8 *data() const { return m_frame.data(); }
-    QByteArray toByteArray() const;
-
-private:
-    bool bit(int offset, quint8 mask) const { return m_frame[offset] & mask; }
-    void setBit(int offset, quint8 mask, bool on)
-    {
-        m_frame[offset] = static_cast<quint8>(on ? m_frame[offset] | mask : m_frame[offset] & ~mask);
-    }
-
-    std::array<quint8, ExpectedFrameSize> m_frame;
 };
 
 } // namespace OrvoControl::Protocol

@@ -2,15 +2,15 @@
 
 #include "orvocontrol_global.h"
 
-#include <QByteArray>
+#include "fixedsizeframe.h"
 
-#include <array>
+#include <QByteArray>
 
 namespace OrvoControl::Protocol {
 
 // The payload of a safety frame: a live counter that changes with every frame the remote
 // control sends and is never 0, so that the control unit notices a remote control that hangs.
-class ORVOCONTROL_EXPORT SafetyFrameRemoteControllerToEcu
+class ORVOCONTROL_EXPORT SafetyFrameRemoteControllerToEcu : public FixedSizeFrame<8>
 {
 public:
     enum Offsets {
@@ -25,20 +25,15 @@ public:
     static constexpr quint8 initialCounter = 8;
     static constexpr quint8 valueForUnusedBytes = 0;
 
-    SafetyFrameRemoteControllerToEcu();
+    SafetyFrameRemoteControllerToEcu()
+        : FixedSizeFrame{initialCounter, valueForUnusedBytes}
+    {}
     // Takes the bytes only when there are exactly eight; *ok tells whether it did.
     explicit SafetyFrameRemoteControllerToEcu(const QByteArray &bytes, bool *ok = nullptr);
 
     quint8 counter() const { return m_frame[CounterOffset]; }
     // The next counter value, skipping the invalid 0: 255 is followed by 1.
     void incrementCounter();
-
-    static constexpr int size() { return ExpectedFrameSize; }
-    const quint8 *data() const { return m_frame.data(); }
-    QByteArray toByteArray() const;
-
-private:
-    std::array<quint8, ExpectedFrameSize> m_frame;
 };
 
 } // namespace OrvoControl::Protocol

@@ -1,25 +1,18 @@
 // libFuzzer target: received link bytes, in pieces of any size, through the frame reader,
 // the unescaping and the frame and menu decoders.
+#include "fuzzsupport.h"
 #include "hdlcencoder.h"
 #include "hdlcframe.h"
 #include "hdlcreader.h"
 #include "menuframeecutoremotecontroller.h"
 
 #include <QByteArray>
-#include <QtGlobal>
-
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace OrvoControl::Protocol;
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void checkFrame(const QByteArray &frame)
 {
@@ -53,11 +46,7 @@ void checkFrame(const QByteArray &frame)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        return true;
-    }();
-    (void)quiet;
+    silenceLogging();
 
     HdlcReader reader;
     // The first byte sets the size of the pieces in which the rest arrives.

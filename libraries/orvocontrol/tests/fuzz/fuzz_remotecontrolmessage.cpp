@@ -1,31 +1,16 @@
 // libFuzzer target: the byte stream of an Orvo2 control unit in remote-control mode, in
 // pieces of any size, through the frame parser.
+#include "fuzzsupport.h"
 #include "remotecontrolmessage.h"
 
-#include <QtGlobal>
-
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 
 using namespace OrvoControl::Protocol;
 
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static const bool quiet = [] {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-        return true;
-    }();
-    (void)quiet;
+    silenceLogging();
 
     RemoteControlMessage::Buffer buffer;
     const std::size_t piece = size ? (data[0] % 40) + 1 : 1;
