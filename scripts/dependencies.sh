@@ -16,10 +16,12 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
-    # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames)
-    python3 libxml2-utils tshark
-    # the parser fuzz target (clang with its libFuzzer and sanitizer runtimes)
-    clang libclang-rt-14-dev
+    # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
+    # crcmod: the STM32 checksum of the simulated unit)
+    python3 libxml2-utils tshark python3-crcmod
+    # fuzz targets (libFuzzer with its sanitizer runtimes); clang 16, as std::source_location
+    # needs a compiler builtin that clang 14 lacks
+    clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
 )

@@ -1031,7 +1031,7 @@ template<class T>
 EntryId::TypeInfo extendedTypeInfo(bool (*predicate)(const T &value))
 {
     const auto check = [](const QVariant &value, const void *closure) {
-        const auto predicate = reinterpret_cast<bool (*)(const T &)>(closure);
+        const auto predicate = reinterpret_cast<bool (*)(const T &)>(const_cast<void *>(closure));
         return predicate(value.value<T>());
     };
     return {qMetaTypeId<T>(), check, reinterpret_cast<const void *>(predicate)};

@@ -36,6 +36,12 @@ QVariant constant()
     return QVariant::fromValue(Value);
 }
 
+// Apart, since clang before version 18 takes no floating-point template argument.
+QVariant zeroVolts()
+{
+    return 0.0;
+}
+
 QVariant nullText()
 {
     return QVariant{QString{}};
@@ -90,7 +96,7 @@ constexpr InitialRange InitialEntries[] = {
     {EntryId::VersionInfoLTP, EntryId::VersionInfoLTP, &nullText, nullptr},
     {EntryId::VersionInfoZP, EntryId::VersionInfoZP, &nullText, nullptr},
     {EntryId::StateConnectedDevices, EntryId::StateConnectedDevices, &noDevices, nullptr},
-    {EntryId::StateMeanVoltageKl15LTP, EntryId::StateMeanVoltageKl30ZP, &constant<0.0>, "V"},
+    {EntryId::StateMeanVoltageKl15LTP, EntryId::StateMeanVoltageKl30ZP, &zeroVolts, "V"},
     {EntryId::StateTruckType, EntryId::StateTruckType, &constant<0>, nullptr},
     {EntryId::StateFlashMemoryFailing, EntryId::StateFlashMemoryFailing, &constant<false>, nullptr},
     {EntryId::CANStateErrorLTP1, EntryId::CANStateErrorZP2, &idleCanController, nullptr},
