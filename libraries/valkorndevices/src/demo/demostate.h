@@ -6,6 +6,8 @@
 #include <QQmlListProperty>
 #include <QStringList>
 
+#include <functional>
+
 namespace ValkornDevices::Demo {
 
 class DemoValue;
@@ -32,6 +34,20 @@ public:
 
     QList<DemoState *> childStates() const { return m_children; }
     QList<DemoValue *> demoValues() const { return m_values; }
+
+    // The first value of type T for which the predicate holds, in this state's values,
+    // else in the enclosing states' (nearest first): a refinement hides what it refines.
+    template<class T>
+    const T *find(const std::function<bool(const T *)> &predicate) const
+    {
+        for (auto state = this; state; state = qobject_cast<const DemoState *>(state->parent())) {
+            for (const auto value : state->m_values) {
+                if (const auto typed = qobject_cast<const T *>(value); typed && predicate(typed))
+                    return typed;
+            }
+        }
+        return nullptr;
+    }
 
     QString name() const { return m_name; }
     void setName(const QString &name);
