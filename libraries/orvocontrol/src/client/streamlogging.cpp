@@ -3,7 +3,7 @@
 namespace OrvoControl {
 
 namespace {
-Q_LOGGING_CATEGORY(lcStream, "valkorn.dts.stream")
+Q_LOGGING_CATEGORY(lcStream, "valkorn.dts.stream", QtInfoMsg)
 } // namespace
 
 const QLoggingCategory &lcDtsStream()

@@ -1,0 +1,343 @@
+#pragma once
+
+#include "orvocontrol_global.h"
+
+#include "bodytype.h"
+#include "diagnosticsession.h"
+#include "dtclistmodel.h"
+#include "entryid.h"
+#include "hdlcreader.h"
+#include "messageid.h"
+#include "protocolenums.h"
+#include "rawdatamodel.h"
+#include "remotecontrol.h"
+#include "remotecontrolorvo3.h"
+#include "remotecontrolrequest.h"
+#include "vehicleinfo.h"
+#include "writerequest.h"
+
+#include "deviceinfo.h"
+#include "simulatedtruck.h"
+
+#include "service.h"
+
+#include <QByteArray>
+#include <QFutureWatcher>
+#include <QHash>
+#include <QPointer>
+#include <QTimer>
+#include <QVariantMap>
+#include <QVector>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+namespace ValkornDevices::Demo {
+class DemoState;
+} // namespace ValkornDevices::Demo
+
+namespace ValkornMobile {
+class TaskQueue;
+} // namespace ValkornMobile
+
+namespace OrvoControl {
+
+namespace Protocol {
+struct LogContext;
+} // namespace Protocol
+
+namespace Tools {
+class EcuInfo;
+} // namespace Tools
+
+// The one client through which all diagnostic traffic with a connected control unit
+// passes: it has a diagnostic session open the byte link, runs the tester library over
+// it, reads the unit's data in query cycles into the raw-data model and the trouble-code
+// list, answers for mocked and demo devices, and tears the connection down on request, on
+// error or when the link is lost. Every change of its state goes through setState.
+// Threads: the client, its session, models, timers and task queue live in the GUI thread;
+// the tester library calls its callbacks from the tester thread, and they reach the client
+// only through the task queue.
+class ORVOCONTROL_EXPORT DtsClient : public QObject, public ValkornMobile::Service<DtsClient>
+{
+    Q_OBJECT
+    Q_PROPERTY(int state READ state NOTIFY stateChanged)
+    Q_PROPERTY(QString deviceId READ deviceId NOTIFY deviceIdChanged)
+    Q_PROPERTY(ValkornDevices::DeviceInfo device READ device NOTIFY deviceChanged)
+    Q_PROPERTY(QString equipmentNumber READ equipmentNumber NOTIFY equipmentNumberChanged)
+    Q_PROPERTY(QString customizedName READ customizedName NOTIFY customizedNameChanged)
+    Q_PROPERTY(QString structureName READ structureName NOTIFY structureIdChanged)
+    Q_PROPERTY(int structureId READ structureId NOTIFY structureIdChanged)
+    Q_PROPERTY(int signalStrength READ signalStrength NOTIFY signalStrengthChanged)
+    Q_PROPERTY(OrvoControl::RawDataModel *dataModel READ dataModel CONSTANT)
+    Q_PROPERTY(OrvoControl::DtcListModel *dtcList READ dtcList CONSTANT)
+    Q_PROPERTY(ValkornDevices::Demo::SimulatedTruck *simulatedTruck READ simulatedTruck NOTIFY deviceChanged)
+    Q_PROPERTY(OrvoControl::Protocol::DiagnosticsProtocol::Value diagnosticsProtocol READ diagnosticsProtocol NOTIFY
+                       diagnosticsProtocolChanged)
+    Q_PROPERTY(QVector<OrvoControl::Protocol::MessageId::Value> supportedMessages READ supportedMessages NOTIFY
+                       supportedMessagesChanged)
+
+public:
+    enum State {
+        StateInitial = 0,
+        StateConnecting = 1,
+        StateReady = 2,
+        StateQuerying = 3,
+        StateWriting = 4,
+        StateDisconnecting = 5,
+        StateEmergencyStop = 6,
+        StateResetting = 7,
+        StateRecovering = 8,
+    };
+    Q_ENUM(State)
+
+    enum ResetMode {
+        // A read or write in flight of a diagnostics session may finish first.
+        ResetGracefully = 0,
+        ResetNow = 1,
+    };
+    Q_ENUM(ResetMode)
+
+    enum ResetResult {
+        ResetFailed = 0,
+        ResetSucceeded = 1,
+    };
+    Q_ENUM(ResetResult)
+
+    // The UDS sub-functions of the trouble-code read.
+    enum DtcInformation {
+        NumberOfDtcBySeverityMask = 7,
+        DtcBySeverityMask = 8,
+    };
+    Q_ENUM(DtcInformation)
+
+    using MessageId = Protocol::MessageId::Value;
+    using EntryId = Protocol::EntryId::Value;
+    using DiagnosticsProtocol = Protocol::DiagnosticsProtocol::Value;
+    using SessionType = Protocol::SessionType::Value;
+    using MainFunction = Protocol::RemoteControl::MainFunction;
+    using ButtonMask = Protocol::RemoteControl::Buttons;
+    using XFunction = Protocol::RemoteControlOrvo3::XFunction;
+    using YFunction = Protocol::RemoteControlOrvo3::YFunction;
+    using ResetCallback = std::function<void(ResetResult result, const QString &errorString)>;
+    using VehicleInfo = Protocol::VehicleInfo;
+
+    explicit DtsClient(QObject *parent = nullptr);
+    ~DtsClient() override;
+
+    State state() const { return m_state; }
+    QString deviceId() const { return m_vehicle.deviceId; }
+    ValkornDevices::DeviceInfo device() const { return m_device; }
+    QString equipmentNumber() const { return m_vehicle.equipmentNumber; }
+    QString customizedName() const { return m_vehicle.customizedName; }
+    int structureId() const { return m_vehicle.structureId; }
+    QString structureName() const;
+    int signalStrength() const { return m_device.signalStrength(); }
+    RawDataModel *dataModel() const { return m_dataModel; }
+    DtcListModel *dtcList() const { return m_dtcList; }
+    ValkornDevices::Demo::SimulatedTruck *simulatedTruck() const { return m_simulatedTruck.data(); }
+    DiagnosticsProtocol diagnosticsProtocol() const { return m_diagnosticsProtocol; }
+    QVector<MessageId> supportedMessages() const { return m_supportedMessages; }
+
+    // The actual or the requested session is a diagnostics session, and no request of
+    // another kind is under way.
+    bool acceptsQueries() const;
+    // {"ltp": main-board version text, "zp": extension-board version text}.
+    QVariantMap firmwareVersion() const;
+    Protocol::BodyType::Value bodyType() const;
+    int truckType() const;
+    bool isMockedDevice() const;
+    // The period of the remote-control frames in milliseconds.
+    int remoteControlInterval() const;
+
+    // The texts a control unit reports before its equipment id or number plate was set.
+    Q_INVOKABLE static QString defaultEquipmentId();
+    Q_INVOKABLE static QString defaultNumberPlate();
+    Q_INVOKABLE QString sessionError() const { return m_sessionError; }
+
+public slots:
+    // Connects to the device with a session type of Protocol::SessionType, ending the
+    // running connection first; a device without id together with None stops the client.
+    void startClient(const ValkornDevices::DeviceInfo &device, int sessionType);
+    // Returns the device that was in use.
+    ValkornDevices::DeviceInfo stopClient();
+    void resetNow();
+    // Plans and starts one query cycle.
+    void queryAllData();
+    QByteArray stateName(OrvoControl::DtsClient::State state) const;
+
+signals:
+    void stateChanged(OrvoControl::DtsClient::State newState, OrvoControl::DtsClient::State oldState);
+    void deviceIdChanged(const QString &deviceId);
+    void deviceChanged(const ValkornDevices::DeviceInfo &device);
+    void equipmentNumberChanged(const QString &equipmentNumber);
+    void customizedNameChanged(const QString &customizedName);
+    void structureIdChanged(int structureId);
+    void signalStrengthChanged(int signalStrength);
+    // Once per connection, at the end of the first query cycle after the initialisation.
+    void rawDataModelCompleted();
+    void clientReady();
+    // At the end of every query cycle.
+    void queryAllDone();
+    // When the connection fails; the text is for the user.
+    void communicationError(const QString &errorString);
+    void timeoutError();
+    void timeWindowExceeded();
+    void diagnosticsProtocolChanged(OrvoControl::Protocol::DiagnosticsProtocol::Value diagnosticsProtocol);
+    void supportedMessagesChanged(const QVector<OrvoControl::Protocol::MessageId::Value> &supportedMessages);
+
+public:
+    // The tester library's callbacks, which reach the client through its task queue.
+    class Binding;
+
+private:
+    struct DeleteLater
+    {
+        void operator()(QObject *object) const { object->deleteLater(); }
+    };
+
+    // Connection and tester-library binding
+    void setState(State newState, const char *reason);
+    void setVehicle(const VehicleInfo &info);
+    void updateSignalStrength(int first, int last);
+    bool startRequested() const;
+    void connectToVehicle();
+    void prepareMockedVehicle();
+    void btConnected();
+    void dtsReady();
+    uchar btRead(uchar *dataOutU8);
+    qint64 btWrite(int len, const QByteArray &data);
+    void logMessage(int errorLevel, const QByteArray &fileName, quint32 lineNumber, quint32 timestamp,
+                    const QByteArray &message);
+    void runTask(const std::function<void()> &task);
+
+    // Query cycle
+    bool planOrvo2Cycle();
+    bool planOrvo3Cycle();
+    void recordCycleStart();
+    void requestStart();
+    void dtsSessionStarted(int sessionType);
+    void dtsLastRequestDone(const char *reason);
+    void queryNext();
+    void finishCycle();
+    void waitForExtensionBoard();
+    void queryData(MessageId messageId);
+    void querySafetyMonitorVersion();
+    void delayedZPQuery();
+    void restartQueryTimeout(const char *reason);
+    void stopQueryTimeout(const char *reason);
+    void queryTimedOut();
+    // The read and write in flight for a log line, each after the separator.
+    QByteArray requestsInFlight(const char *separator) const;
+    void queryDtc(DtcInformation information);
+    void dtsDtcReceived(const QByteArray &data);
+    void writeNext();
+    // Runs a continuation of the simulated unit after its delay for a step of the given
+    // length, unless the connection changed meanwhile.
+    void mocked(int milliseconds, const std::function<void()> &continuation);
+
+    // Responses and identification
+    void dtsDataReceived(const QByteArray &data);
+    void applyDemoOverrides(QVector<RawDataEntry> &entries) const;
+    void interpret(const RawDataEntry &entry);
+    void dtsVersionReceived(const RawDataEntry &entry);
+    void applyFirmwareRevision(int revision);
+    void identifyOrvo3Support(const RawDataEntry &entry);
+    void dtsEquipmentIdReceived(const RawDataEntry &entry);
+    void dtsNumberPlateReceived(const RawDataEntry &entry);
+    void selectedApplicationReceived(const RawDataEntry &entry);
+    void connectedDevicesReceived(const RawDataEntry &entry);
+    void setDiagnosticsProtocol(DiagnosticsProtocol diagnosticsProtocol);
+    void resetSupportedMessages(const QVector<MessageId> &messages);
+    void updateSupportedMessages(const QVector<MessageId> &messages);
+
+    // Errors, reset and recovery
+    void dtsError(Protocol::Service::Value service, Protocol::ErrorCode::Value errorCode);
+    void handleRefusedRead();
+    void handleRefusedWrite();
+    void cancelFailedWrite();
+    void dtsEcuReset();
+    void reset(ResetMode mode);
+    void resetState();
+    void resetDtsIdle();
+    void resetDtsDeinitialized();
+    void btDisconnected();
+    void sessionErrorOccurred(const QString &errorString);
+    void recoveryNeeded(DiagnosticSession::RecoveryReason reason);
+    void failRecovery();
+    bool isCurrentRecovery(quint64 connection) const;
+    void stopTesterLibrary();
+
+    // Vehicle list and demo
+    QModelIndex findVehicleRow(int first, int last) const;
+    void onVehicleModelReset();
+    void onVehicleModelDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+    void onVehicleModelRowsInserted(const QModelIndex &parent, int first, int last);
+    void onVehicleModelRowsAboutToBeRemoved(const QModelIndex &parent, int first, int last);
+    void applyDemoState(ValkornDevices::Demo::DemoState *state);
+
+    State m_state = StateInitial;
+    ValkornMobile::TaskQueue *m_taskQueue = nullptr;
+    ValkornDevices::DeviceInfo m_device;
+    VehicleInfo m_startRequest;
+    VehicleInfo m_vehicle;
+    std::unique_ptr<DiagnosticSession, DeleteLater> m_session;
+    QString m_sessionError;
+    Protocol::HdlcReader m_hdlcReader;
+    RawDataModel *const m_dataModel;
+    DtcListModel *const m_dtcList;
+    bool m_dtsInitialized = false;
+    SessionType m_actualSessionType = Protocol::SessionType::None;
+    SessionType m_requestedSessionType = Protocol::SessionType::None;
+
+    // The query plan: what the next cycles still have to read.
+    bool m_rawDataModelComplete = false;
+    bool m_initializationNeeded = true;
+    bool m_connectedDevicesNeeded = true;
+    bool m_mainBoardVersionNeeded = true;
+    bool m_equipmentIdNeeded = true;
+    bool m_numberPlateNeeded = true;
+    bool m_extensionVersionNeeded = true;
+    bool m_detectedTruckTypesNeeded = true;
+    bool m_flashStateNeeded = true;
+    bool m_equipmentParametersNeeded = true;
+    bool m_applicationParametersNeeded = true;
+    bool m_commonParametersNeeded = true;
+    bool m_parameterTimestampNeeded = true;
+    bool m_hardwareSerialNeeded = true;
+    bool m_safetyVersionNeeded = true;
+
+    QFutureWatcher<void> m_dtsCallWatcher;
+    QTimer m_zpWaitTimer;
+    MessageId m_lastDtsQuery = Protocol::MessageId::Invalid;
+    std::deque<MessageId> m_scheduledQueries;
+    std::deque<WriteRequest> m_scheduledWrites;
+    std::deque<int> m_dtcClear;
+    WriteRequest m_lastDtsWrite;
+    QVector<MessageId> m_supportedMessages;
+    QTimer m_queryTimeout;
+    // Milliseconds of RawDataModel::profilingTime(), a monotonic clock; 0 for none.
+    qint64 m_sessionStart = 0;
+    qint64 m_writeStart = 0;
+    qint64 m_queryStart = 0;
+    qint64 m_cycleStart = 0;
+    bool m_remoteControlConnected = false;
+    bool m_recoveryAttempted = false;
+    QHash<int, QByteArray> m_mockParameters;
+    QPointer<ValkornDevices::Demo::SimulatedTruck> m_simulatedTruck;
+    QTimer m_remoteControlTimer;
+    Protocol::RemoteControlRequest m_remoteControl;
+    DiagnosticsProtocol m_diagnosticsProtocol = Protocol::DiagnosticsProtocol::Unknown;
+    ResetCallback m_resetCallback;
+
+    // Counts connections, so that late continuations of an earlier one (simulated answers,
+    // the identification tool, a recovery) can tell that they are stale.
+    quint64 m_connection = 0;
+    // The identification tool of this connection while it runs.
+    QPointer<Tools::EcuInfo> m_identificationTool;
+    // The tester library's shutdown of the running reset has begun.
+    bool m_shutdownStarted = false;
+};
+
+} // namespace OrvoControl
