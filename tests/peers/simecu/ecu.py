@@ -42,6 +42,7 @@ class Ecu:
         self.events = events
         self.dids = {int(key, 0): unit_bytes(value) for key, value in unit.get("dids", {}).items()}
         self.dtcs = unit_bytes(unit.get("dtcs", ""))
+        self.refusals = {int(key, 0): int(code) for key, code in unit.get("refuse", {}).items()}
         self.session = 1
         self.rules = []
         self.event_logger_replies = []
@@ -160,6 +161,8 @@ class Ecu:
         if len(request) != 3:
             raise NegativeAnswer(NRC_INCORRECT_LENGTH)
         did = int.from_bytes(request[1:3], "big")
+        if did in self.refusals:
+            raise NegativeAnswer(self.refusals[did])
         if did not in self.dids:
             raise NegativeAnswer(NRC_REQUEST_OUT_OF_RANGE)
         return bytes(request[1:3]) + self.dids[did]

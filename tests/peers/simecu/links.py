@@ -185,6 +185,9 @@ class SerialLink:
             except BlockingIOError:
                 select.select([], [self.master], [], 1.0)
 
+    def send_raw(self, data):
+        self._write(bytes(data))
+
     def send(self, can_id, extended, data):
         frame = framing.orvo3_frame(data) if self.orvo3 else framing.orvo2_frame("S", data)
         if self.corrupt_frames > 0:

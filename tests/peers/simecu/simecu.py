@@ -103,6 +103,9 @@ class Controller:
     def do_proxy_send(self, command):
         self.link.send_line(command["line"])
 
+    def do_send_raw(self, command):
+        self.link.send_raw(bytes.fromhex(command["data"]))
+
     def do_send_frame(self, command):
         self.link.send(int(command["id"]), bool(command.get("extended", False)),
                        bytes.fromhex(command["data"]))
