@@ -51,9 +51,22 @@
 // state), optionally manualTests (the ids of the manual tests it demonstrates), and holds
 // the simulated values and further, nested states. A nested state refines the enclosing
 // one: its values are applied after those of the states around it.
+//
+// The simulated values are of two kinds:
+//
+// DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 27.6; unit: "V" }
+//   A reading of the control unit, shown instead of the simulated unit's own. The readings
+//   are named EntryId.<name>. The value must be of the reading's kind: true or false for
+//   switches and states, a whole number for counters, and for voltages a number with
+//   decimals (a whole number such as 0.0 counts as a whole number and is refused).
+//
+// DtcEntry { active: true; error: 1280; errorCount: 1 }
+//   A trouble code of the control unit's list, by its number; module 0 unless given.
 
 import Valkorn.Devices 1.0
 import Valkorn.Devices.Demo 1.0
+import Valkorn.OrvoControl.Demo 1.0
+import Valkorn.OrvoControl.Protocol 1.0
 
 DemoData {
     // Every truck of this example has a default state and the same groups of named states.
@@ -64,6 +77,9 @@ DemoData {
 
         DemoState {
             id: defaultState
+
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 27.6; unit: "V" }
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl15LTP; value: 27.4; unit: "V" }
         }
         BatteryStates {
         }
@@ -76,9 +92,17 @@ DemoData {
 
         DemoState {
             name: "Low voltage"
+
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 21.5; unit: "V" }
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl15LTP; value: 21.3; unit: "V" }
         }
         DemoState {
             name: "Battery break-down"
+
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 9.8; unit: "V" }
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl15LTP; value: 0.2; unit: "V" }
+            // SoftwareUndervoltageDetection
+            DtcEntry { active: true; error: 1280; errorCount: 1 }
         }
     }
 
@@ -87,9 +111,13 @@ DemoData {
 
         DemoState {
             name: "Oil temperature too high"
+
+            DtsEntry { entryId: EntryId.RemoteControlOilTempNiO; value: true }
         }
         DemoState {
             name: "Oil level too low"
+
+            DtsEntry { entryId: EntryId.RemoteControlOilLevelNiO; value: true }
         }
     }
 

@@ -10,6 +10,8 @@
 #include "rawdatamodel.h"
 
 #include "customentry.h"
+#include "demodtcentry.h"
+#include "demodtsentry.h"
 #include "protocol.h"
 
 #include "demodata.h"
@@ -29,6 +31,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -211,6 +215,7 @@ private slots:
     void failedLinkStart();
     void mockedAcceleratedDevice();
     void demoStates();
+    void demoTemplateValuesFitTheirReadings();
     void mockedReconnectsStopTesterLibrary();
     void newConnectionWhileQuerying();
     void bootloaderRecovery_data();
@@ -553,6 +558,41 @@ void DtsClientTest::demoStates()
     QCOMPARE(model->entry(EntryId::StateMeanVoltageKl30LTP).variant().toDouble(), 10.5);
     truck->setCurrentState(defaultState);
     QCOMPARE(model->entry(EntryId::StateMeanVoltageKl30LTP).variant().toDouble(), 27.5);
+}
+
+// The example trucks of the demo template simulate readings that the client can store.
+void DtsClientTest::demoTemplateValuesFitTheirReadings()
+{
+    QQmlEngine engine;
+    QQmlComponent component{&engine, QUrl{QStringLiteral("qrc:/demo/DemoData.qml")}};
+    const QScopedPointer<QObject> root{component.create()};
+    QVERIFY2(root, qPrintable(component.errorString()));
+    const auto data = qobject_cast<ValkornDevices::Demo::DemoData *>(root.data());
+    QVERIFY(data);
+    QCOMPARE(data->trucks().size(), 2);
+
+    auto readings = 0;
+    auto troubleCodes = 0;
+    std::function<void(const ValkornDevices::Demo::DemoState *)> check = [&](const auto *state) {
+        for (const auto value : state->demoValues()) {
+            if (const auto reading = qobject_cast<const OrvoControl::Demo::DtsEntry *>(value)) {
+                ++readings;
+                QVERIFY2(EntryId::validate(reading->entryId(), reading->value()),
+                         OrvoControl::Protocol::idStr(reading->entryId()).constData());
+            } else if (const auto troubleCode = qobject_cast<const OrvoControl::Demo::DtcEntry *>(value)) {
+                ++troubleCodes;
+                QVERIFY(troubleCode->error() > 0);
+            }
+        }
+        for (const auto child : state->childStates())
+            check(child);
+    };
+    for (const auto truck : data->trucks()) {
+        for (const auto state : truck->states())
+            check(state);
+    }
+    QVERIFY(readings > 0);
+    QVERIFY(troubleCodes > 0);
 }
 
 // Every start of the tester library makes a tester thread of its own: a simulated device's

@@ -10,6 +10,8 @@
 #include "simulatedtruck.h"
 #include "valkorndevices.h"
 
+#include "orvocontrol.h"
+
 #include "platformservice.h"
 
 #include <QFile>
@@ -89,6 +91,7 @@ private slots:
         QCoreApplication::setOrganizationName(QStringLiteral("Q.V.Valkorn"));
         QCoreApplication::setApplicationName(QStringLiteral("Vavudurovav Avadoze"));
         QVERIFY(ValkornDevices::initialize(nullptr));
+        QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
         qmlRegisterType<TestValue>("Valkorn.Devices.Demo", 1, 0, "TestValue");
 
         // What the user left: a demo data file that does not parse.
