@@ -10,6 +10,8 @@
 #include "rawdatamodel.h"
 
 #include "customentry.h"
+#include "mockmessages.h"
+#include "sensorentry.h"
 #include "demodtcentry.h"
 #include "demodtsentry.h"
 #include "protocol.h"
@@ -223,6 +225,17 @@ private slots:
     void staleRecoveryIsDropped();
     void consoleProgram();
     void quitWhileConnected();
+
+    void versionText_data();
+    void versionText();
+    void mockedOrvo3Unit();
+    void idleClient();
+    void discoveryScanStopsClient();
+    void diagnosticSession_data();
+    void diagnosticSession();
+    void mockAnswers();
+    void mockRemoteControlFrame();
+    void demoEntries();
 
 private:
     bool connectTo(const DeviceInfo &device);
@@ -737,6 +750,285 @@ void DtsClientTest::quitWhileConnected()
     QCOMPARE(console.exitStatus(), QProcess::NormalExit);
     QCOMPARE(console.exitCode(), 0);
     QVERIFY(console.readAll().contains("interrupted"));
+}
+
+void DtsClientTest::versionText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("revision");
+    QTest::addColumn<int>("supported");
+    QTest::addColumn<int>("structureId");
+
+    const int unchanged = DeviceInfo::Tipper;
+    QTest::newRow("revision 1100") << "LTP.REV.1100.APP" << 1100 << 4 << unchanged;
+    QTest::newRow("revision 465") << "LTP.REV.465" << 465 << 0 << unchanged;
+    QTest::newRow("revision 1052") << "LTP.REV.1052" << 1052 << 3 << unchanged;
+    QTest::newRow("REV as last part") << "LTP.SW.REV" << 0 << 0 << unchanged;
+    QTest::newRow("no number after REV") << "LTP.REV.beta" << 0 << 0 << unchanged;
+    QTest::newRow("structure key") << "LTP SW Rev 1.9 RollTipper Com:4" << 0 << 0 << int(DeviceInfo::RollTipper);
+    QTest::newRow("first declared key wins") << "x RollTipper SkipHandler y" << 0 << 0 << int(DeviceInfo::SkipHandler);
+    QTest::newRow("key before a full stop") << "x RollTipper.y" << 0 << 0 << unchanged;
+}
+
+// The main-board version text tells the firmware revision, and with it the optional
+// messages, and may name the body's structure.
+void DtsClientTest::versionText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, revision);
+    QFETCH(int, supported);
+    QFETCH(int, structureId);
+
+    SimulatedTruck truck;
+    truck.setAddress(QStringLiteral("f2:0b:ad:0b:00:10"));
+    truck.setControllerType(DeviceInfo::Orvo2ControlUnit);
+    truck.setStructureId(DeviceInfo::Tipper);
+    truck.setFirmwareVersion(text);
+    QVERIFY(connectTo(truck.deviceInfo()));
+    client()->queryAllData();
+    QTRY_VERIFY_WITH_TIMEOUT(!client()->firmwareVersion().value(QStringLiteral("ltp")).toString().isEmpty(), 5000);
+
+    QCOMPARE(client()->dataModel()->entry(EntryId::VersionInfoSvnRevision).variant().toInt(), revision);
+    QCOMPARE(client()->supportedMessages().size(), supported);
+    QCOMPARE(client()->structureId(), structureId);
+}
+
+// A simulated Orvo3 unit: its selected application names the structure, and its parameter
+// blocks are read for that body type.
+void DtsClientTest::mockedOrvo3Unit()
+{
+    SimulatedTruck truck;
+    truck.setAddress(QStringLiteral("f2:0b:ad:0f:00:11"));
+    truck.setControllerType(DeviceInfo::Orvo2ControlUnit);
+    truck.setStructureId(DeviceInfo::RollTipperFaceLift);
+    QVERIFY(connectTo(truck.deviceInfo()));
+
+    QSignalSpy completed{client(), &DtsClient::rawDataModelCompleted};
+    for (int cycle = 0; cycle < 5 && completed.isEmpty(); ++cycle)
+        QVERIFY(runCycle());
+    QCOMPARE(completed.size(), 1);
+    QCOMPARE(client()->diagnosticsProtocol(), DiagnosticsProtocol::Orvo3);
+    QCOMPARE(client()->structureId(), int(DeviceInfo::RollTipperFaceLift));
+    QCOMPARE(client()->bodyType(), OrvoControl::Protocol::BodyType::HLW);
+    const auto model = client()->dataModel();
+    using OrvoControl::Protocol::MessageId;
+    for (const auto block : {MessageId::ParameterGetCommon, MessageId::ParameterGetApplicationHLW,
+                             MessageId::ParameterGetEquipmentHLQ}) {
+        QVERIFY2(model->entry(OrvoControl::Protocol::toEntryId(block, 1)).variant().isValid(),
+                 OrvoControl::Protocol::idStr(block).constData());
+    }
+    QCOMPARE(client()->supportedMessages().size(), 4);
+    QVERIFY(model->entry(EntryId::HardwareSerial).variant().toString().contains(QLatin1String("F20BAD0F0011")));
+}
+
+void DtsClientTest::idleClient()
+{
+    QCOMPARE(client()->state(), DtsClient::StateInitial);
+    QCOMPARE(client()->stateName(DtsClient::StateRecovering), QByteArray("StateRecovering"));
+    QCOMPARE(DtsClient::defaultEquipmentId(), QStringLiteral("EQUIPMENT_ID"));
+    QCOMPARE(DtsClient::defaultNumberPlate(), QStringLiteral("NUMBER_PLATE"));
+    QVERIFY(!client()->acceptsQueries());
+    QCOMPARE(client()->bodyType(), OrvoControl::Protocol::BodyType::NoBody);
+    QCOMPARE(client()->remoteControlInterval(), 60);
+
+    const auto device = demoTruck()->deviceInfo();
+    QVERIFY(connectTo(device));
+    QVERIFY(client()->acceptsQueries());
+    client()->stopClient();
+    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+
+    // Without a session type the device is only remembered.
+    client()->startClient(device, SessionType::None);
+    QCOMPARE(client()->state(), DtsClient::StateInitial);
+    QSignalSpy deviceIds{client(), &DtsClient::deviceIdChanged};
+    QSignalSpy devices{client(), &DtsClient::deviceChanged};
+    QCOMPARE(client()->stopClient(), device);
+    QCOMPARE(deviceIds.size(), 1);
+    QVERIFY(deviceIds.at(0).at(0).toString().isEmpty());
+    QCOMPARE(devices.at(0).at(0).value<DeviceInfo>(), DeviceInfo{});
+
+    // Asking for queries outside a connection changes nothing.
+    QTest::ignoreMessage(QtWarningMsg, "Cannot query all - not in ready state: StateInitial");
+    client()->queryAllData();
+    QCOMPARE(client()->state(), DtsClient::StateInitial);
+}
+
+// A scan for devices ends the running connection.
+void DtsClientTest::discoveryScanStopsClient()
+{
+    QVERIFY(connectTo(demoTruck()->deviceInfo()));
+    const auto discovery = ValkornDevices::DiscoveryService::get();
+    QTRY_VERIFY(discovery->enabled());
+    discovery->requestScanning();
+    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+    discovery->abortScanning();
+}
+
+void DtsClientTest::diagnosticSession_data()
+{
+    QTest::addColumn<DeviceInfo>("device");
+    QTest::addColumn<int>("application");
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("byteDevice");
+
+    QBluetoothDeviceInfo lowEnergy{QBluetoothAddress{QStringLiteral("00:11:22:33:44:55")}, QStringLiteral("BLE"), 0};
+    lowEnergy.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
+    SimulatedTruck locked;
+    locked.setAddress(QStringLiteral("f2:0b:ad:08:00:12"));
+    const auto firmware = int(DeviceInfo::FirmwareUpdateProtocol);
+    const auto diagnostics = int(DeviceInfo::DiagnosticsProtocol);
+
+    QTest::newRow("Bluetooth low energy") << DeviceInfo::forBluetoothDevice(lowEnergy, {}) << diagnostics
+                                          << "Cannot connect to 00:11:22:33:44:55: Unsupported protocol "
+                                             "BluetoothLowEnergyProtocol"
+                                          << false;
+    QTest::newRow("CAN for a firmware update") << canDevice(m_canChannel) << firmware << QString{} << false;
+    QTest::newRow("mocked, firmware update") << demoTruck()->deviceInfo() << firmware << QString{} << true;
+    QTest::newRow("mocked, diagnostics") << demoTruck()->deviceInfo() << diagnostics << QString{} << false;
+    QTest::newRow("mocked, connecting not allowed")
+            << locked.deviceInfo() << diagnostics << "Connecting is not allowed for this mocked device" << false;
+}
+
+void DtsClientTest::diagnosticSession()
+{
+    QFETCH(DeviceInfo, device);
+    QFETCH(int, application);
+    QFETCH(QString, error);
+    QFETCH(bool, byteDevice);
+
+    OrvoControl::DiagnosticSession session;
+    QSignalSpy connected{&session, &OrvoControl::DiagnosticSession::connected};
+    QSignalSpy errors{&session, &OrvoControl::DiagnosticSession::errorOccurred};
+    if (device.protocol() == DeviceInfo::BluetoothLowEnergyProtocol)
+        QTest::ignoreMessage(QtCriticalMsg, qPrintable(error));
+    session.connectToDevice(device, static_cast<DeviceInfo::ApplicationProtocol>(application));
+    QTRY_VERIFY(connected.size() + errors.size() == 1);
+    QCOMPARE(errors.isEmpty() ? QString{} : errors.at(0).at(0).toString(), error);
+    QCOMPARE(session.device() != nullptr, byteDevice);
+    QVERIFY(session.flush());
+    QCOMPARE(session.deviceInfo(), device);
+}
+
+void DtsClientTest::mockAnswers()
+{
+    using OrvoControl::Protocol::MessageId;
+    namespace Mock = OrvoControl::MockMessages;
+    const auto truck = [](DeviceInfo::StructureId structure, const char *address) {
+        SimulatedTruck simulated;
+        simulated.setAddress(QLatin1String(address));
+        simulated.setStructureId(structure);
+        return simulated.deviceInfo();
+    };
+    const auto tipper = truck(DeviceInfo::Tipper, "f2:0b:ad:03:12:34");
+    const auto unknown = truck(DeviceInfo::UnknownStructure, "f2:0b:ad:07:12:35");
+
+    QCOMPARE(Mock::forIdentifier(MessageId::ReqStateSummaryApplication, tipper, {}).at(3), '\x05');
+    QCOMPARE(Mock::forIdentifier(MessageId::ReqStateSummaryApplication, unknown, {}).at(3), '\x00');
+    const auto block = Mock::forIdentifier(MessageId::ParameterGetApplicationSKX_FL, tipper, {});
+    QCOMPARE(block.size(), 103);
+    QCOMPARE(block.left(3), QByteArray::fromHex("621018"));
+    QVERIFY(Mock::forIdentifier(MessageId::Orvo3IdentifiersSupported, tipper, {}).isEmpty());
+    QCOMPARE(Mock::forIdentifier(MessageId::Orvo3IdentifiersSupported, unknown, {}), QByteArray::fromHex("62100003"));
+    QCOMPARE(Mock::forIdentifier(MessageId::GetHardwareSerial, tipper, {}).mid(3),
+             QByteArray("\"QVV-ECU-orvo3-b-F20BAD031234\""));
+
+    const auto hours = Mock::buildMessage(MessageId::GetOperatingHours, QByteArray(18, '\x42'));
+    const auto summary = Mock::forIdentifier(MessageId::GetStateSummary, tipper, {{MessageId::GetOperatingHours, hours}});
+    QCOMPARE(summary.size(), 114);
+    QVERIFY(summary.endsWith(QByteArray(18, '\x42')));
+
+    const auto plate = Mock::buildMessage(MessageId::GetNumberPlate, "written");
+    QCOMPARE(Mock::forIdentifier(MessageId::GetNumberPlate, tipper, {{MessageId::GetNumberPlate, plate}}), plate);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("^FIXME: Implement .*buildResponse")});
+    QVERIFY(Mock::buildResponse(MessageId::ParameterSet, "\x01\x02").isEmpty());
+
+    // Every answer the mock knows goes through the parsers as a unit's would.
+    OrvoControl::RawDataModel model;
+    Mock::fillDataModel(&model, tipper);
+    QVERIFY(model.entry(EntryId::CANStateErrorLTP1).variant().isValid());
+    OrvoControl::DtcListModel troubleCodes;
+    Mock::fillDtcModel(&troubleCodes);
+    QCOMPARE(troubleCodes.rowCount(), 2);
+}
+
+void DtsClientTest::mockRemoteControlFrame()
+{
+    using OrvoControl::MockMessages::RemoteControlFrame;
+    QCOMPARE(RemoteControlFrame{1}.data, QByteArray::fromHex("53310000000000"));
+    QCOMPARE(RemoteControlFrame{3}.data.size(), 37);
+    QVERIFY(RemoteControlFrame{2}.data.isEmpty());
+
+    OrvoControl::DtcListModel troubleCodes;
+    troubleCodes.setEntries({{true, 0, 464, 1}, {true, 0, 495, 1}, {true, 0, 496, 1}, {true, 1, 470, 1},
+                             {false, 0, 470, 1}});
+    RemoteControlFrame frame{3};
+    frame.updateErrors(&troubleCodes);
+    QCOMPARE(frame.data.mid(10, 4), QByteArray::fromHex("01000080"));
+
+    frame.setButtonMask(0x0201).setSequenceControlState(0x7F);
+    QCOMPARE(frame.data.at(2), '\x7f');
+    QCOMPARE(frame.data.mid(4, 2), QByteArray::fromHex("0000"));
+    RemoteControlFrame simple{1};
+    simple.setButtonMask(0x0201);
+    QCOMPARE(simple.data.mid(4, 2), QByteArray::fromHex("0102"));
+}
+
+void DtsClientTest::demoEntries()
+{
+    using OrvoControl::Demo::DtcEntry;
+    using OrvoControl::Demo::DtsEntry;
+    QQmlEngine engine;
+    QQmlComponent component{&engine};
+    component.setData(R"(import Valkorn.Devices.Demo 1.0
+import Valkorn.OrvoControl.Demo 1.0
+import Valkorn.OrvoControl.Protocol 1.0
+DemoState {
+    DtsEntry { entryId: EntryId.StateTruckType; value: 1 }
+    DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 24.5 }
+    DtcEntry { active: true; error: 470; errorCount: 1 }
+    DtcEntry { error: 471 }
+    DemoState {
+        DtsEntry { entryId: EntryId.StateTruckType; value: 2 }
+    }
+})",
+                      QUrl{QStringLiteral("qrc:/test/entries.qml")});
+    const QScopedPointer<QObject> root{component.create()};
+    QVERIFY2(root, qPrintable(component.errorString()));
+    const auto parent = qobject_cast<ValkornDevices::Demo::DemoState *>(root.data());
+    const auto child = parent->childStates().value(0);
+    QVERIFY(child);
+
+    const auto truckType = OrvoControl::Demo::sameId(EntryId::StateTruckType);
+    QCOMPARE(child->find<DtsEntry>(truckType)->value().toInt(), 2);
+    QCOMPARE(parent->find<DtsEntry>(truckType)->value().toInt(), 1);
+    QCOMPARE(child->find<DtsEntry>(OrvoControl::Demo::sameId(EntryId::StateMeanVoltageKl30LTP))->value().toDouble(), 24.5);
+    QVERIFY(!parent->find<DtsEntry>(OrvoControl::Demo::sameId(EntryId::VersionInfoZP)));
+
+    const auto active = qobject_cast<DtcEntry *>(parent->demoValues().at(2));
+    QCOMPARE(active->entry(), OrvoControl::DtcEntry(true, 0, 470, 1));
+    const auto bare = qobject_cast<DtcEntry *>(parent->demoValues().at(3));
+    QCOMPARE(bare->entry(), OrvoControl::DtcEntry(false, 0, 471, -1));
+
+    DtsEntry entry;
+    QSignalSpy values{&entry, &DtsEntry::valueChanged};
+    QSignalSpy units{&entry, &DtsEntry::unitChanged};
+    entry.setValue(1);
+    entry.setValue(1.0);
+    entry.setValue(qQNaN());
+    entry.setValue(qQNaN());
+    QCOMPARE(values.size(), 3);
+    entry.setUnit(QStringLiteral("V"));
+    entry.setUnit(QStringLiteral("V"));
+    QCOMPARE(units.size(), 1);
+
+    using OrvoControl::Protocol::CustomEntry;
+    QCOMPARE(DtsEntry::createInt16BE(450).value<CustomEntry>().rawData(), QByteArray::fromHex("01c2"));
+    QCOMPARE(DtsEntry::createUInt32LE(1).value<CustomEntry>().rawData(), QByteArray::fromHex("01000000"));
+    QCOMPARE(DtsEntry::createString(QStringLiteral("ä")).value<CustomEntry>().rawData(), QByteArray("\xc3\xa4"));
+    const auto sensor = DtsEntry::createSensorEntry(true).value<OrvoControl::Protocol::SensorEntry>();
+    QCOMPARE(sensor.config(), OrvoControl::Protocol::SensorEntry::DigitalPlus);
+    QCOMPARE(DtsEntry::createSensorEntry(2.5).value<OrvoControl::Protocol::SensorEntry>().config(),
+             OrvoControl::Protocol::SensorEntry::Analog);
 }
 
 QTEST_GUILESS_MAIN(DtsClientTest)
