@@ -17,4 +17,8 @@ VALKORN_APT_PACKAGES=(
     xvfb xauth libgl1-mesa-dri
     # test fixtures and independent checks
     python3 libxml2-utils
+    # the QML engine's script stack for crash reports
+    qtdeclarative5-private-dev
+    # npm packages of the tests (the storage emulator Azurite, see setup.sh)
+    nodejs npm
 )
