@@ -75,9 +75,11 @@ QString resultText(const QNetworkReply *reply)
     const auto error = reply->error();
     if (error == QNetworkReply::NoError)
         return QStringLiteral("Succeeded");
+    // Qt's error texts name the whole address.
+    const auto errorText = redactedText(reply->errorString());
     if (error < QNetworkReply::ProxyConnectionRefusedError)
-        return QStringLiteral("Network error (%1)").arg(reply->errorString());
-    return reply->errorString();
+        return QStringLiteral("Network error (%1)").arg(errorText);
+    return errorText;
 }
 
 QString traceDetails(QNetworkReply *reply)
@@ -310,6 +312,13 @@ QUrl redactedUrl(const QUrl &url)
 
 QByteArray redactedText(const QByteArray &text)
 {
+    const auto original = QString::fromUtf8(text);
+    const auto result = redactedText(original);
+    return result == original ? text : result.toUtf8();
+}
+
+QString redactedText(const QString &text)
+{
     static const auto keys = credentialKeys().join(QLatin1Char('|'));
     // key=value in query text, and "key": "value" in JSON documents.
     static const QRegularExpression queryItem{QStringLiteral("(^|[?&\\s])(%1)=[^&\\s]*").arg(keys),
@@ -317,11 +326,10 @@ QByteArray redactedText(const QByteArray &text)
     static const QRegularExpression jsonMember{QStringLiteral("(\"(?:%1)\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\"").arg(keys),
                                                QRegularExpression::CaseInsensitiveOption};
 
-    auto result = QString::fromUtf8(text);
-    const auto original = result;
+    auto result = text;
     result.replace(queryItem, QStringLiteral("\\1\\2=") + QLatin1String{Redacted});
     result.replace(jsonMember, QStringLiteral("\\1\"") + QLatin1String{Redacted} + QStringLiteral("\""));
-    return result == original ? text : result.toUtf8();
+    return result;
 }
 
 } // namespace ValkornCloud

@@ -270,7 +270,8 @@ void TestHttpSupport::traceLine()
 
 void TestHttpSupport::traceRedactsCredentials()
 {
-    auto url = m_server.url(QStringLiteral("/ok"));
+    // A failure, whose error text names the address again.
+    auto url = m_server.url(QStringLiteral("/missing"));
     url.setQuery(QStringLiteral("sv=2021-12-02&sig=SECRETSIG%2B%3D&sp=r&access_token=SECRETTOKEN"));
     const auto reply = send(QNetworkAccessManager::GetOperation, url, true);
     QVERIFY(finished(reply));

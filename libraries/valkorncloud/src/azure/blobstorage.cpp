@@ -412,8 +412,9 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
     connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, readAllOnFailure(reply), "Download blob data");
+        // Callers log the text; Qt's error texts name the signed address.
         if (reply->error() != QNetworkReply::NoError)
-            callBack(finished, nullptr, reply->errorString());
+            callBack(finished, nullptr, redactedText(reply->errorString()));
         else
             callBack(finished, reply, QString{});
     });
