@@ -17,8 +17,26 @@ VALKORN_APT_PACKAGES=(
     xvfb xauth libgl1-mesa-dri
     # test fixtures and independent checks
     python3 libxml2-utils
+    # building the own dingbat font and the fill of the icon font's regular face
+    python3-fonttools python3-booleanoperations
     # the QML engine's script stack for crash reports
     qtdeclarative5-private-dev
-    # npm packages of the tests (the storage emulator Azurite, see setup.sh)
-    nodejs npm
 )
+
+# Node and its package manager fetch the fonts below. Installed from Debian only when no
+# npm is on the machine: a Node from elsewhere brings its own npm, which Debian's conflicts with.
+VALKORN_NODE_PACKAGES=(nodejs npm)
+
+# Fonts compiled into the resources, from the npm registry (Debian has neither Font
+# Awesome 6 nor Roboto Mono). setup.sh installs them into external/fonts; each package
+# keeps its licence files beside the fonts.
+VALKORN_NPM_PACKAGES=(
+    @fortawesome/fontawesome-free@6.7.2
+    @expo-google-fonts/roboto@0.4.3
+    @expo-google-fonts/open-sans@0.4.2
+    @expo-google-fonts/roboto-mono@0.4.2
+)
+
+# The blob storage emulator that the cloud library's tests run against, from the npm
+# registry; setup.sh installs it into external/node.
+VALKORN_AZURITE_PACKAGE=azurite@3.37.0

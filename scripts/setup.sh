@@ -3,42 +3,66 @@
 # this machine. Safe to run again: it only installs what is missing.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+top=$(cd "$here/.." && pwd)
 source "$here/dependencies.sh"
 
-# Installed, or provided by an installed package (Node.js builds that bring npm along).
-provided=$(dpkg-query -W -f='${Status} ${Provides}\n' 2>/dev/null | grep '^install ok installed' || true)
-is_installed() {
-    local status
-    status=$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null || true)
-    [[ "$status" == "install ok installed" ]] || grep -Eq "[ ,]$1( |,|\$)" <<<"$provided"
-}
+sudo_cmd=()
+[[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+export DEBIAN_FRONTEND=noninteractive
 
-missing=()
-for package in "${VALKORN_APT_PACKAGES[@]}"; do
-    is_installed "$package" || missing+=("$package")
-done
-
-if ((${#missing[@]})); then
-    echo "setup: installing ${missing[*]}"
-    sudo_cmd=()
-    [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-    export DEBIAN_FRONTEND=noninteractive
+apt_install() {
+    echo "setup: installing $*"
     "${sudo_cmd[@]}" apt-get update -o DPkg::Lock::Timeout=600
-    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "${missing[@]}"
-fi
-
-# The blob storage emulator that the cloud library's tests run against; from the npm
-# registry into a git-ignored folder, only when it is not there yet.
-install_azurite() {
-    local top prefix version=3.37.0
-    top=$(cd "$here/.." && pwd)
-    prefix="$top/external/node"
-    if [[ -x "$prefix/node_modules/.bin/azurite-blob" ]] \
-        && grep -q "\"version\": \"$version\"" "$prefix/node_modules/azurite/package.json" 2>/dev/null; then
-        return
-    fi
-    echo "setup: installing azurite $version into $prefix"
-    mkdir -p "$prefix"
-    npm install --prefix "$prefix" --no-audit --no-fund --no-save "azurite@$version"
+    "${sudo_cmd[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "$@"
 }
+
+install_apt_packages() {
+    local missing=() package status
+    for package in "${VALKORN_APT_PACKAGES[@]}"; do
+        status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+        [[ "$status" == "install ok installed" ]] || missing+=("$package")
+    done
+    if ! command -v npm >/dev/null; then
+        missing+=("${VALKORN_NODE_PACKAGES[@]}")
+    fi
+    if ((${#missing[@]})); then
+        apt_install "${missing[@]}"
+    fi
+}
+
+# The npm packages land in external/fonts (git-ignored), where the build takes the
+# fonts from. All are installed together: npm drops packages it was not asked for.
+install_font_packages() {
+    local folder=$top/external/fonts spec name version installed missing=0
+    for spec in "${VALKORN_NPM_PACKAGES[@]}"; do
+        name=${spec%@*}
+        version=${spec##*@}
+        installed=$(node -p "require(process.argv[1]).version" \
+            "$folder/node_modules/$name/package.json" 2>/dev/null || true)
+        [[ "$installed" == "$version" ]] || missing=1
+    done
+    ((missing)) || return 0
+    echo "setup: installing ${VALKORN_NPM_PACKAGES[*]} into $folder"
+    mkdir -p "$folder"
+    # Fonts only: no package may run an install script.
+    npm install --prefix "$folder" --no-save --no-package-lock --ignore-scripts \
+        --no-audit --no-fund "${VALKORN_NPM_PACKAGES[@]}"
+}
+
+# The storage emulator lands in external/node (git-ignored), apart from the fonts: npm
+# drops from a folder whatever it was not asked for in the same run.
+install_azurite() {
+    local folder=$top/external/node name=${VALKORN_AZURITE_PACKAGE%@*} version=${VALKORN_AZURITE_PACKAGE##*@}
+    local installed
+    installed=$(node -p "require(process.argv[1]).version" \
+        "$folder/node_modules/$name/package.json" 2>/dev/null || true)
+    [[ "$installed" == "$version" ]] && return 0
+    echo "setup: installing $VALKORN_AZURITE_PACKAGE into $folder"
+    mkdir -p "$folder"
+    npm install --prefix "$folder" --no-save --no-package-lock --ignore-scripts --no-audit --no-fund \
+        "$VALKORN_AZURITE_PACKAGE"
+}
+
+install_apt_packages
+install_font_packages
 install_azurite

@@ -4,11 +4,19 @@
 #include "globalaccessors.h"
 #include "modelhelper.h"
 #include "networkaccessibility.h"
+#include "openglinformation.h"
+#include "qmlhelpers.h"
 #include "softassert.h"
 
+#include <QColor>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
+#include <QMouseEvent>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSettings>
+#include <QSslSocket>
 
 #include <private/qabstractanimation_p.h>
 
@@ -43,6 +51,34 @@ void writeSetting(const QString &key, bool value)
 QString loggingKey(const QString &categoryName)
 {
     return s_loggingGroup + QLatin1Char('/') + categoryName;
+}
+
+QByteArray describeColor(const QQuickItem *item)
+{
+    const auto color = item->property("color");
+    if (!color.isValid())
+        return "null";
+    if (!color.canConvert<QColor>())
+        return "unexpected:" + QByteArray{color.typeName()};
+
+    QString text;
+    QDebug{&text}.nospace() << color.value<QColor>();
+    return text.toUtf8();
+}
+
+// Logs the items under the point, depth first; an item that is hidden or misses the point
+// hides its children too.
+void inspectScene(const QPointF &point, QQuickItem *item, int level)
+{
+    if (!item->isVisible() || !item->contains(point))
+        return;
+
+    qCInfo(lcDeveloper).nospace() << QByteArray(level, ' ').constData() << "id=" << qmlId(item) << ", item=" << item
+                                  << ", z=" << item->z() << ", visible=" << (item->isVisible() ? "true" : "false")
+                                  << ", opacity=" << item->opacity() << ", color=" << describeColor(item).constData();
+
+    for (const auto child : item->childItems())
+        inspectScene(item->mapToItem(child, point), child, level + 1);
 }
 
 } // namespace
@@ -80,6 +116,9 @@ DeveloperService::DeveloperService(QObject *parent)
 
     if (const auto profile = qEnvironmentVariable("QVV_DEVICE_PROFILE"); !profile.isEmpty())
         selectDeviceProfile(profile);
+
+    if (const auto application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
 DeveloperService::~DeveloperService() = default;
@@ -154,6 +193,68 @@ QList<DeviceProfile> DeveloperService::devicesProfiles()
         {"xiaomimia2", "Xiaomi Mi A2 (Mi 6X)", 5.99, {2160, 1080}, 2.0},
     };
     return profiles;
+}
+
+QVariantMap DeveloperService::sslLibraryInfo()
+{
+    return {
+        {QStringLiteral("isValid"), QSslSocket::sslLibraryVersionNumber() >= QSslSocket::sslLibraryBuildVersionNumber()},
+        {QStringLiteral("buildVersion"), QSslSocket::sslLibraryBuildVersionString()},
+        {QStringLiteral("runtimeVersion"), QSslSocket::sslLibraryVersionString()},
+    };
+}
+
+QString DeveloperService::sceneGraphBackend()
+{
+    return QQuickWindow::sceneGraphBackend();
+}
+
+OpenGLInformation *DeveloperService::describeOpenGLContext(QQuickItem *item)
+{
+    if (!item || !item->window())
+        return nullptr;
+    return new OpenGLInformation{item->window()};
+}
+
+bool DeveloperService::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+        const auto keyEvent = static_cast<QKeyEvent *>(event);
+        if (keyEvent->key() != Qt::Key_F12)
+            return false;
+
+        const auto pressed = type == QEvent::KeyPress;
+        if (keyEvent->modifiers() == Qt::AltModifier) {
+            if (pressed)
+                setSlowdownAnimations(!m_slowdownAnimations);
+        } else if (keyEvent->modifiers() == Qt::MetaModifier) {
+            if (pressed && !m_grabbedWindow) {
+                m_grabbedWindow = qobject_cast<QQuickWindow *>(watched);
+                if (m_grabbedWindow)
+                    m_grabbedWindow->setCursor(Qt::CrossCursor);
+            }
+        } else {
+            return false;
+        }
+        event->accept();
+        return true;
+    }
+
+    if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease) && m_grabbedWindow
+        && watched == m_grabbedWindow) {
+        if (type == QEvent::MouseButtonRelease) {
+            const auto position = static_cast<QMouseEvent *>(event)->localPos();
+            qCInfo(lcDeveloper) << "Inspecting QtQuick scene at" << position.toPoint();
+            inspectScene(position, m_grabbedWindow->contentItem(), 0);
+            m_grabbedWindow->setCursor(QCursor{});
+            m_grabbedWindow.clear();
+        }
+        event->accept();
+        return true;
+    }
+
+    return false;
 }
 
 QVariantList DeveloperService::devicesProfilesForQml() const

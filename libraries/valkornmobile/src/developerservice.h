@@ -7,13 +7,18 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QVariantMap>
 
 #include <atomic>
 
 class QLoggingCategory;
+class QQuickItem;
+class QQuickWindow;
 
 namespace ValkornMobile {
+
+class OpenGLInformation;
 
 // The hidden developer options: developer mode behind a tap gesture, switches that other
 // parts of the system read, the per-category switch for debug output, and simulated
@@ -31,6 +36,8 @@ class VALKORNMOBILE_EXPORT DeveloperService : public QObject, public Service<Dev
     Q_PROPERTY(bool canMonitorVisible READ canMonitorVisible WRITE setCanMonitorVisible NOTIFY canMonitorVisibleChanged)
     Q_PROPERTY(bool slowdownAnimations READ slowdownAnimations WRITE setSlowdownAnimations NOTIFY slowdownAnimationsChanged)
     Q_PROPERTY(bool forceErrorGuideVisible READ forceErrorGuideVisible WRITE setForceErrorGuideVisible NOTIFY forceErrorGuideVisibleChanged)
+    Q_PROPERTY(QString sceneGraphBackend READ sceneGraphBackend CONSTANT)
+    Q_PROPERTY(QVariantMap sslLibraryInfo READ sslLibraryInfo CONSTANT)
     Q_PROPERTY(QVariantList devicesProfiles READ devicesProfilesForQml CONSTANT)
     Q_PROPERTY(QString currentDeviceProfile READ currentDeviceProfile NOTIFY currentDeviceProfileChanged)
 
@@ -58,11 +65,18 @@ public:
     void setForceErrorGuideVisible(bool visible);
 
     static QList<DeviceProfile> devicesProfiles();
+    static QVariantMap sslLibraryInfo();
+    static QString sceneGraphBackend();
 
     Q_INVOKABLE void triggerDeveloperMode(uint source);
     Q_INVOKABLE void stopDeveloperMode();
     Q_INVOKABLE void enableDebugCategory(const QString &name, bool enabled = true);
     Q_INVOKABLE void selectDeviceProfile(const QString &id);
+    // A new object owned by the caller (the QML engine), or null without a window.
+    Q_INVOKABLE ValkornMobile::OpenGLInformation *describeOpenGLContext(QQuickItem *item);
+
+    // The developer shortcuts: Alt+F12 slow motion; Meta+F12 and a click inspect the scene.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     // Makes the per-category switches apply to every logging category; once per process.
     void installLoggingFilter();
@@ -106,6 +120,7 @@ private:
     bool m_slowdownAnimations = false;
     bool m_forceErrorGuideVisible = false;
     QString m_currentDeviceProfile;
+    QPointer<QQuickWindow> m_grabbedWindow;
 };
 
 } // namespace ValkornMobile

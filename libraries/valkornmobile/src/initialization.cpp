@@ -1,19 +1,23 @@
 #include "initialization.h"
 
+#include "applicationlog.h"
 #include "assetprovider.h"
 #include "developerservice.h"
 #include "deviceprofile.h"
 #include "globalaccessors.h"
 #include "networkaccessibility.h"
 #include "networkservice.h"
+#include "openglinformation.h"
 #include "platformservice.h"
 #include "qmlhelpers.h"
 #include "settingsservice.h"
 #include "status.h"
+#include "symbolfonts.h"
 #include "toolkit/abstractscreennavigator.h"
 #include "toolkit/framelesswindowsupport.h"
 #include "toolkit/minichartitem.h"
 #include "toolkit/screenitem.h"
+#include "translationsmodel.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -31,6 +35,10 @@
 
 #include <dlfcn.h>
 #include <link.h>
+
+int qInitResources_valkornmobile();
+// The translation catalogues' resource tree, linked into this library.
+int qInitResources_translations();
 
 namespace ValkornMobile {
 
@@ -143,6 +151,7 @@ void initializeQml(QQmlEngine *engine)
     qmlRegisterSingletonType<NetworkService>(Uri, 1, 0, "NetworkService", registerSingleton<NetworkService>);
     qmlRegisterSingletonType<PlatformService>(Uri, 1, 0, "PlatformService", registerSingleton<PlatformService>);
     qmlRegisterSingletonType<SettingsService>(Uri, 1, 0, "SettingsService", registerSingleton<SettingsService>);
+    qmlRegisterSingletonType<TranslationsModel>(Uri, 1, 0, "TranslationsModel", registerSingleton<TranslationsModel>);
 
     qmlRegisterAnonymousType<QAbstractItemModel>("", 1);
 
@@ -151,6 +160,8 @@ void initializeQml(QQmlEngine *engine)
     qmlRegisterType<ScreenItem>(Uri, 1, 0, "ScreenItem");
     qmlRegisterUncreatableType<AbstractScreenNavigator>(Uri, 1, 0, "Navigator", QStringLiteral("Use as attached property"));
     qmlRegisterUncreatableType<DeviceProfile>(Uri, 1, 0, "DeviceProfile", QStringLiteral("See DeveloperService.deviceProfiles"));
+    qmlRegisterUncreatableType<OpenGLInformation>(Uri, 1, 0, "OpenGLInformation",
+                                                  QStringLiteral("See DeveloperService.describeOpenGLContext"));
     qmlRegisterUncreatableMetaObject(Status::staticMetaObject, Uri, 1, 0, "Status",
                                      QStringLiteral("For enums and properties only"));
 
@@ -174,12 +185,16 @@ bool initialize(QQmlEngine *engine)
     if (s_initialized)
         return true;
 
+    installApplicationLog();
     if (!checkTlsSupport())
         return false;
 
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     DeveloperService::get()->installLoggingFilter();
+    qInitResources_valkornmobile();
+    qInitResources_translations();
+    TranslationsModel::get()->initialize();
 
     qRegisterMetaType<Status::Value>();
 
@@ -198,6 +213,8 @@ bool initialize(QQmlEngine *engine)
         registerFontDir(QStringLiteral(":/fonts/Roboto"));
         registerFontDir(QStringLiteral(":/fonts/Roboto_Mono/static"));
     }
+
+    SymbolFonts::registerTypes();
 
     s_initialized = true;
     return true;

@@ -1,13 +1,16 @@
 // The framework's start-up, each scenario in a child process of its own because the
 // framework starts only once per process.
+#include "applicationlog.h"
 #include "globalaccessors.h"
 #include "initialization.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QTest>
 
@@ -85,6 +88,7 @@ int runQmlScenario(int argc, char **argv)
             property bool platform: PlatformService !== null && SettingsService !== null
                                     && NetworkService !== null && AssetProvider !== null
             property QtObject frameless: FramelessWindowSupport {}
+            property int languages: TranslationsModel.rowCount()
         })",
                       {});
     const auto object = component.create();
@@ -94,9 +98,60 @@ int runQmlScenario(int argc, char **argv)
     require(!object->property("offline").toBool(), "loopback machine is online");
     require(!object->property("flags").toBool(), "root context flags are false");
     require(object->property("platform").toBool(), "service singletons");
+    require(object->property("languages").toInt() == 8, "the built-in languages and the automatic choice");
     delete object;
 
+    qInfo("written to the application log");
+    require(QFile::exists(applicationLogFile(0)), "the application log");
+
     require(qmlRegisterType<QObject>("Valkorn.Mobile", 1, 0, "Intruder") < 0, "module protected");
+    return 0;
+}
+
+// A page with glyphs of every icon font, the way a program shows them after start-up.
+int runGlyphPageScenario(int argc, char **argv)
+{
+    QGuiApplication application{argc, argv};
+    QQmlEngine engine;
+    require(initialize(&engine), "start-up");
+
+    QQmlComponent component{&engine};
+    component.setData(R"(
+        import QtQuick 2.15
+        import QtQuick.Window 2.15
+        import Valkorn.SymbolFonts 1.0
+        Window {
+            width: 4 * 64; height: 64; visible: true; color: "white"
+            Row {
+                Repeater {
+                    model: [[FontAwesome, FontAwesome.bug], [FontAwesomeSolid, FontAwesomeSolid.microchip],
+                            [MobileQv, MobileQv.menuVehicle], [WindowControlsFont, WindowControlsFont.closeWindow]]
+                    Text {
+                        width: 64; height: 64
+                        horizontalAlignment: Text.AlignHCenter; verticalAlignment: Text.AlignVCenter
+                        font.family: modelData[0].fontFamily; font.styleName: modelData[0].styleName
+                        font.pixelSize: 48; text: modelData[1]
+                    }
+                }
+            }
+        })",
+                      {});
+    const auto window = qobject_cast<QQuickWindow *>(component.create());
+    if (!window)
+        fail(qPrintable(component.errorString()));
+    require(QTest::qWaitForWindowExposed(window), "window shown");
+
+    const auto image = window->grabWindow();
+    for (int i = 0; i < 4; ++i) {
+        int dark = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = i * 64; x < (i + 1) * 64; ++x)
+                dark += qGray(image.pixel(x * image.width() / 256, y * image.height() / 64)) < 128;
+        }
+        if (dark < 20)
+            fail(qPrintable(QStringLiteral("glyph %1 is not drawn").arg(i)));
+    }
+    delete window;
     return 0;
 }
 
@@ -122,6 +177,7 @@ private slots:
         QTest::newRow("TLS newer than the build") << "tls-newer" << 0 << QStringList{};
         QTest::newRow("console program") << "console" << 0 << QStringList{};
         QTest::newRow("QML registration") << "qml" << 0 << QStringList{};
+        QTest::newRow("icon glyphs drawn") << "glyph-page" << 0 << QStringList{};
     }
 
     void scenarios()
@@ -155,6 +211,8 @@ int main(int argc, char **argv)
             return runConsoleScenario(argc, argv);
         if (scenario == "qml")
             return runQmlScenario(argc, argv);
+        if (scenario == "glyph-page")
+            return runGlyphPageScenario(argc, argv);
         fail("unknown scenario");
     }
 

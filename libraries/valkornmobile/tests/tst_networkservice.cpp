@@ -54,7 +54,7 @@ private:
         m_pending.remove(socket);
         ++requests;
         const auto path = request.split(' ').value(1);
-        const auto body = "answer for " + path;
+        const QByteArray body = "answer for " + path;
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nCache-Control: max-age=3600\r\n"
                       "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body);
     }

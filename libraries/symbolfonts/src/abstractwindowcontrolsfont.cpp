@@ -1,0 +1,9 @@
+#include "abstractwindowcontrolsfont.h"
+
+namespace SymbolFonts {
+
+AbstractWindowControlsFont::AbstractWindowControlsFont(QObject *parent)
+    : AbstractSymbolFont{parent}
+{}
+
+} // namespace SymbolFonts

@@ -1,0 +1,286 @@
+#include "applicationlog.h"
+
+#include "logredaction.h"
+#include "platformservice.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLoggingCategory>
+
+#include <atomic>
+#include <mutex>
+
+namespace ValkornMobile {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcMobile, "valkorn.mobile")
+
+const char s_rotationRequest[] = "##### rotate logfiles now #####";
+constexpr qint64 s_maximumFileSize = 1024 * 1024;
+constexpr qint64 s_headerInterval = 5000; // milliseconds
+constexpr int s_oldestGeneration = 9;
+
+// The last message written, with copies of its context's texts: a category or file name
+// may belong to a library that is unloaded before the repeat line is due.
+struct LogMessage
+{
+    QtMsgType type = QtDebugMsg;
+    int line = 0;
+    QByteArray file;
+    QByteArray function;
+    QByteArray category;
+    QString text;
+    int count = 0;
+
+    bool repeats(QtMsgType otherType, const QMessageLogContext &context, const QString &otherText) const
+    {
+        return count > 0 && type == otherType && line == context.line && file == context.file
+               && function == context.function && category == context.category && text == otherText;
+    }
+};
+
+// Everything below is touched only under `mutex`; the message handler takes it for every
+// message, so messages of other threads wait instead of being lost.
+struct ApplicationLog
+{
+    std::mutex mutex;
+    QElapsedTimer startTime;
+    std::function<qint64()> clock;
+    QtMessageHandler previousHandler = nullptr;
+    std::unique_ptr<QFile> file;
+    qint64 lastHeader = 0;
+    LogMessage lastMessage;
+
+    qint64 elapsed() const { return clock ? clock() : startTime.elapsed(); }
+};
+
+// Never destroyed: messages may still come from other threads or static destructors
+// while the process ends. The file is unbuffered, so nothing waits to be flushed.
+ApplicationLog &applicationLog()
+{
+    static const auto log = new ApplicationLog;
+    return *log;
+}
+
+// Set while this thread is inside the handler: what the handler logs itself goes only to
+// the previous handler.
+thread_local bool t_handlingMessage = false;
+
+char typeLetter(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return 'D';
+    case QtWarningMsg:
+        return 'W';
+    case QtCriticalMsg:
+        return 'C';
+    case QtFatalMsg:
+        return 'F';
+    case QtInfoMsg:
+        return 'I';
+    }
+    return '?';
+}
+
+QByteArray preamble(QtMsgType type, qint64 elapsed, const QByteArray &category, int line)
+{
+    QByteArray text = QByteArray{1, typeLetter(type)} + ':' + QByteArray::number(elapsed) + ':' + category;
+    if (line > 0)
+        text += '#' + QByteArray::number(line);
+    return text + ": ";
+}
+
+void writeRepeatLine(ApplicationLog &log)
+{
+    const auto &last = log.lastMessage;
+    log.file->write(preamble(last.type, log.elapsed(), last.category, last.line));
+    log.file->write("*** this last message has been repeated ");
+    log.file->write(QByteArray::number(last.count));
+    log.file->write(" times\n");
+}
+
+void logRotateNow(ApplicationLog &log)
+{
+    if (log.file)
+        log.file->close();
+    for (int n = s_oldestGeneration - 1; n >= 0; --n) {
+        QFile::remove(applicationLogFile(n + 1));
+        QFile::rename(applicationLogFile(n), applicationLogFile(n + 1));
+    }
+}
+
+bool openLogFile(ApplicationLog &log)
+{
+    if (!log.file)
+        log.file = std::make_unique<QFile>(applicationLogFile(0));
+    if (log.file->isOpen())
+        return true;
+
+    PlatformService::loggingLocation().mkpath(QStringLiteral("."));
+    if (!log.file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered)) {
+        qCCritical(lcMobile, "Cannot open application log (\"%ls\"): %ls", qUtf16Printable(log.file->fileName()),
+                   qUtf16Printable(QString::number(log.file->error())));
+    }
+    return log.file->isOpen();
+}
+
+void writeMessage(ApplicationLog &log, QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (!openLogFile(log))
+        return;
+
+    const auto elapsed = log.elapsed();
+    if (elapsed - log.lastHeader >= s_headerInterval) {
+        const QString header = "\n===== " + QDateTime::currentDateTime().toString(Qt::ISODate) + " ("
+                            + QCoreApplication::applicationVersion() + ") =====\n";
+        log.file->write(header.toUtf8());
+        log.lastHeader = elapsed;
+    }
+
+    auto &last = log.lastMessage;
+    if (last.repeats(type, context, text)) {
+        ++last.count;
+    } else {
+        if (last.count > 1)
+            writeRepeatLine(log);
+        last = {type, context.line, context.file, context.function, context.category, text, 1};
+        log.file->write(preamble(type, elapsed, last.category, last.line));
+        log.file->write(redactSecrets(text).toUtf8());
+        log.file->write("\n");
+    }
+
+    if (log.file->size() > s_maximumFileSize) {
+        if (last.count > 1)
+            writeRepeatLine(log);
+        last = {};
+        logRotateNow(log);
+    }
+}
+
+bool isRotationRequest(const QMessageLogContext &context, const QString &text)
+{
+    return context.category == lcMobile().categoryName() && text == QLatin1String(s_rotationRequest);
+}
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    auto &log = applicationLog();
+    if (!t_handlingMessage) {
+        t_handlingMessage = true;
+        const std::lock_guard<std::mutex> lock{log.mutex};
+        const auto rotate = isRotationRequest(context, text);
+        if (rotate) {
+            log.lastMessage = {};
+            logRotateNow(log);
+        } else {
+            writeMessage(log, type, context, text);
+        }
+        t_handlingMessage = false;
+        if (rotate)
+            return;
+    }
+
+    if (log.previousHandler)
+        log.previousHandler(type, context, text);
+}
+
+} // namespace
+
+void installApplicationLog()
+{
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        auto &log = applicationLog();
+        log.startTime.start();
+        log.previousHandler = qInstallMessageHandler(messageHandler);
+    });
+}
+
+QString applicationLogFile(int index)
+{
+    auto name = QStringLiteral("application.log");
+    if (index > 0)
+        name += QLatin1Char('.') + QString::number(index);
+    return PlatformService::loggingLocation().filePath(name);
+}
+
+void forceLogRotation()
+{
+    qCDebug(lcMobile, "%s", s_rotationRequest);
+}
+
+QString colorfulMessagePattern()
+{
+    return QStringLiteral("%{if-debug}\033[0;30;48;2;200;255;160m%{endif}"
+                          "%{if-info}\033[0;30;48;2;160;160;255m%{endif}"
+                          "%{if-warning}\033[0;30;48;2;255;200;160m%{endif}"
+                          "%{if-critical}\033[0;30;48;2;255;128;64m%{endif}"
+                          "%{if-fatal}\033[0;30;48;2;255;64;64m%{endif}"
+                          "%{time process}/%{pid} %{type}"
+                          "%{if-debug} \033[0m%{endif}%{if-info} \033[0m%{endif}"
+                          " %{category} %{message}"
+                          "%{if-warning}\033[0m%{endif}%{if-critical}\033[0m%{endif}%{if-fatal}\033[0m%{endif}");
+}
+
+void Detail::setApplicationLogClock(std::function<qint64()> elapsedMilliseconds)
+{
+    auto &log = applicationLog();
+    const std::lock_guard<std::mutex> lock{log.mutex};
+    log.clock = std::move(elapsedMilliseconds);
+}
+
+// Scoped handlers stack per thread over the one process-wide handler; the handler they
+// replaced keeps receiving every message, so other threads lose nothing meanwhile.
+namespace {
+
+struct ScopedHandlers
+{
+    std::mutex mutex;
+    int active = 0;
+    std::atomic<QtMessageHandler> replacedHandler{nullptr};
+};
+
+ScopedHandlers &scopedHandlers()
+{
+    static const auto handlers = new ScopedHandlers;
+    return *handlers;
+}
+
+thread_local std::vector<ScopedMessageHandler::Callback> t_scopedCallbacks;
+
+} // namespace
+
+ScopedMessageHandler::ScopedMessageHandler(Callback callback)
+{
+    Q_ASSERT(callback);
+    auto &handlers = scopedHandlers();
+    {
+        const std::lock_guard<std::mutex> lock{handlers.mutex};
+        if (handlers.active++ == 0)
+            handlers.replacedHandler = qInstallMessageHandler(&ScopedMessageHandler::handleMessage);
+    }
+    t_scopedCallbacks.push_back(std::move(callback));
+}
+
+ScopedMessageHandler::~ScopedMessageHandler()
+{
+    t_scopedCallbacks.pop_back();
+    auto &handlers = scopedHandlers();
+    const std::lock_guard<std::mutex> lock{handlers.mutex};
+    if (--handlers.active == 0)
+        qInstallMessageHandler(handlers.replacedHandler.exchange(nullptr));
+}
+
+void ScopedMessageHandler::handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    for (auto it = t_scopedCallbacks.rbegin(); it != t_scopedCallbacks.rend(); ++it)
+        (*it)(type, context, message);
+    if (const auto replaced = scopedHandlers().replacedHandler.load())
+        replaced(type, context, message);
+}
+
+} // namespace ValkornMobile

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "service.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QUrl>
+
+#include <deque>
+#include <memory>
+#include <vector>
+
+class QNetworkReply;
+class QTranslator;
+
+namespace ValkornMobile {
+
+// Every language the interface can show: installs the selected language's catalogues,
+// keeps the choice in the settings, follows the system locale in the automatic mode,
+// merges catalogues downloaded at run time and translates single texts into any language.
+// One row for the automatic choice, then one row per language. GUI thread only.
+class VALKORNMOBILE_EXPORT TranslationsModel : public QAbstractListModel, public Service<TranslationsModel>
+{
+    Q_OBJECT
+    Q_PROPERTY(bool autoModeEnabled READ isAutoModeEnabled WRITE setAutoModeEnabled NOTIFY autoModeEnabledChanged)
+    Q_PROPERTY(QString selectedLanguageCode READ selectedLanguageCode WRITE setSelectedLanguageCode NOTIFY selectedLanguageCodeChanged)
+    Q_PROPERTY(bool manualLanguageSelectionAdvised READ isManualLanguageSelectionAdvised NOTIFY manualLanguageSelectionAdvisedChanged)
+    Q_PROPERTY(QString emptyString READ emptyString NOTIFY selectedLanguageCodeChanged)
+
+public:
+    enum Roles {
+        HumanReadableNameRole = 0,
+        LanguageCodeRole = 256,
+        NativeNameRole = 257,
+    };
+    Q_ENUM(Roles)
+
+    explicit TranslationsModel(QObject *parent = nullptr);
+    ~TranslationsModel() override;
+
+    void initialize();
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    bool isAutoModeEnabled() const;
+    void setAutoModeEnabled(bool autoModeEnabled);
+    QString selectedLanguageCode() const;
+    void setSelectedLanguageCode(const QString &languageCode);
+    bool isManualLanguageSelectionAdvised() const;
+    QString emptyString() const { return {}; }
+
+    static QString defaultLanguageCode();
+
+    // The text in the language of exactly that code; empty when it has none.
+    QString translate(const char *context, const char *key, QString langId) const;
+
+    // Downloads these catalogues (https only), one after the other, and merges them.
+    void loadExternalTranslators(std::deque<QUrl> &&urls);
+
+signals:
+    void autoModeEnabledChanged(bool autoModeEnabled);
+    void selectedLanguageCodeChanged();
+    void manualLanguageSelectionAdvisedChanged(bool manualLanguageSelectionAdvised);
+
+private:
+    struct Translation
+    {
+        std::unique_ptr<QTranslator> translator;
+        QByteArray data; // the bytes of a downloaded catalogue, which must outlive it
+    };
+    using Language = std::vector<Translation>;
+
+    static QString lookup(const Language &language, QString (*name)(const QTranslator *));
+    static QString languageCode(const QTranslator *translator);
+    static QString nativeLanguageName(const QTranslator *translator);
+    static QString englishLanguageName(const QTranslator *translator);
+
+    void sortTranslations();
+    void setAutoModeEnabled_internal(bool autoModeEnabled);
+    void setSelectedLanguageCode_internal(const QString &newLanguageCode);
+    void reportTranslatorsChanged();
+    void fetchNextTranslation();
+    void onDownloadFinished(QNetworkReply *reply);
+    bool installExternalTranslators();
+    void cancelPendingDownload();
+    const Language *findLanguage(const QString &code, Qt::CaseSensitivity sensitivity) const;
+
+    bool m_autoModeEnabled = false;
+    QTranslator *m_currentTranslator = nullptr;
+    std::unique_ptr<QTranslator> m_currentQtBaseTranslator;
+    std::vector<Language> m_translations;
+    std::vector<Translation> m_externalTranslations;
+    QPointer<QNetworkReply> m_pendingDownload;
+    std::deque<QUrl> m_pendingUrls;
+};
+
+} // namespace ValkornMobile
