@@ -21,6 +21,10 @@ VALKORN_APT_PACKAGES=(
     python3-fonttools python3-booleanoperations
     # the QML engine's script stack for crash reports
     qtdeclarative5-private-dev
+    # the sign-in's tokens in the system's secret store (libsecret)
+    qt5keychain-dev
+    # a secret service on a private session bus for the sign-in tests, and an independent reader
+    gnome-keyring dbus-daemon libsecret-tools
 )
 
 # Node and its package manager fetch the fonts below. Installed from Debian only when no

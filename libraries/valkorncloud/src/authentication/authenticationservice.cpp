@@ -334,12 +334,12 @@ void AuthenticationService::completeLogout(CallbackResult result)
 
 void AuthenticationService::browserTimedOut()
 {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(m_browserTimer.intervalAsDuration()).count();
+    const auto waited = static_cast<long long>(m_browserTimer.intervalAsDuration().count());
     if (pendingCallbackType() == CallbackType::Logout) {
-        qCWarning(lcAuthentication, "The sign-out was not confirmed within %lld s", static_cast<long long>(seconds));
+        qCWarning(lcAuthentication, "The sign-out was not confirmed within %lld ms", waited);
         completeLogout(CallbackResult::Failure);
     } else if (m_pendingAuthorization) {
-        qCWarning(lcAuthentication, "The sign-in did not come back from the browser within %lld s", static_cast<long long>(seconds));
+        qCWarning(lcAuthentication, "The sign-in did not come back from the browser within %lld ms", waited);
         failPendingAuthorization(m_pendingAuthorization.get());
     }
 }

@@ -45,9 +45,12 @@ bool LoopbackReplyServer::listen(quint16 port)
 void LoopbackReplyServer::close()
 {
     m_server.close();
-    // Browsers open connections ahead of need; those would linger otherwise.
-    for (const auto socket : m_server.findChildren<QTcpSocket *>())
-        socket->abort();
+    // Browsers open connections ahead of need; those would linger otherwise. A request
+    // being answered (its answer may be what closes the server) gets its answer.
+    for (const auto socket : m_server.findChildren<QTcpSocket *>()) {
+        if (!socket->property("answering").toBool())
+            socket->abort();
+    }
 }
 
 void LoopbackReplyServer::accept()
@@ -70,6 +73,7 @@ void LoopbackReplyServer::read(QTcpSocket *socket)
         return;
     }
     socket->setProperty("request", {});
+    socket->setProperty("answering", true);
     disconnect(socket, &QTcpSocket::readyRead, this, nullptr);
 
     const auto requestLine = request.left(request.indexOf("\r\n")).split(' ');

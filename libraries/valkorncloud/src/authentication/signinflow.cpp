@@ -40,6 +40,8 @@ void SignInFlow::restoreGrant(const QString &token, const QDateTime &expiresAt)
     m_restoredExpiresAt = expiresAt;
     setToken(token);
     setStatus(Status::Granted);
+    // The token reply announces a grant itself; the status alone does not.
+    emit granted();
 }
 
 } // namespace ValkornCloud

@@ -89,9 +89,11 @@ void TokenStore::read(const QString &key, QObject *context, ReadCallback callbac
     readSecretStore(key, context, std::move(callback));
 }
 
+// The jobs have no parent: the secret service calls them back even after the store is gone,
+// and they delete themselves when they have finished.
 void TokenStore::readSecretStore(const QString &key, QObject *context, ReadCallback callback)
 {
-    const auto job = new QKeychain::ReadPasswordJob{m_service, this};
+    const auto job = new QKeychain::ReadPasswordJob{m_service};
     job->setKey(key);
     connect(job, &QKeychain::Job::finished, this,
             [this, key, context = QPointer<QObject>{context}, callback = std::move(callback)](QKeychain::Job *finishedJob) {
@@ -113,7 +115,7 @@ void TokenStore::write(const QString &key, const Token &token)
     if (!secretStoreUsable())
         return;
 
-    const auto job = new QKeychain::WritePasswordJob{m_service, this};
+    const auto job = new QKeychain::WritePasswordJob{m_service};
     job->setKey(key);
     job->setTextData(serialized(token));
     connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *finishedJob) { checkJob(finishedJob, "store"); });
@@ -126,7 +128,7 @@ void TokenStore::remove(const QString &key)
     if (!secretStoreUsable())
         return;
 
-    const auto job = new QKeychain::DeletePasswordJob{m_service, this};
+    const auto job = new QKeychain::DeletePasswordJob{m_service};
     job->setKey(key);
     connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *finishedJob) { checkJob(finishedJob, "remove"); });
     job->start();

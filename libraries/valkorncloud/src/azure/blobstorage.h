@@ -46,6 +46,8 @@ public:
     using ListCallback = std::function<void(QList<BlobInfo>, Error)>;
     template<class T>
     using SignCallback = std::function<void(T)>;
+    template<class T>
+    using AuthenticationCallback = std::function<void(T)>;
 
     explicit BlobStorage(QObject *parent = nullptr);
 
@@ -94,7 +96,21 @@ public:
     void sign(const BlobStorageSignRequest &signRequest, SignCallback<BlobStorageRequest> callback);
     void sign(const ContainerStorageSignRequest &signRequest, SignCallback<ContainerStorageRequest> callback);
 
+    // Signs for the user of the identity platform's sign-in: signs in for Azure Storage,
+    // asks the blob service for a user delegation key and computes a user-delegation
+    // signature valid for five minutes. Needs an open browser session. The callback gets a
+    // copy of the request value, signed on success and unchanged on failure; it is not
+    // called while another sign-in or sign-out is pending.
+    void authenticate(const BlobStorageRequest &request, AccessModes modes, AuthenticationCallback<BlobStorageRequest> callback);
+    void authenticate(const ContainerStorageRequest &request, AccessModes modes,
+                      AuthenticationCallback<ContainerStorageRequest> callback);
+
 private:
+    template<class Request>
+    void authenticateRequest(const Request &request, const QString &blobName, AccessModes modes,
+                             AuthenticationCallback<Request> callback);
+    QNetworkReply *requestUserDelegationKey() const;
+
     QNetworkRequest makeBaseRequest(const QUrl &resource, const QByteArray &query, const QString &clientRequestId) const;
     QNetworkRequest makeRequest(const StorageRequest &storageRequest, const QUrl &resource,
                                 const QList<QPair<QString, QString>> &items) const;

@@ -1,5 +1,6 @@
 #include "loopbackserver.h"
 
+#include <QSslSocket>
 #include <QTcpSocket>
 
 QByteArray LoopbackServer::Request::header(const QByteArray &name) const
@@ -24,9 +25,30 @@ LoopbackServer::LoopbackServer(Handler handler)
     m_server.listen(QHostAddress::LocalHost);
 }
 
+void LoopbackServer::useTls(const QSslCertificate &certificate, const QSslKey &key)
+{
+    m_server.certificate = certificate;
+    m_server.key = key;
+}
+
 QUrl LoopbackServer::url(const QString &path) const
 {
-    return QUrl{QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path)};
+    const auto scheme = m_server.certificate.isNull() ? QStringLiteral("http") : QStringLiteral("https");
+    return QUrl{QStringLiteral("%1://127.0.0.1:%2%3").arg(scheme).arg(m_server.serverPort()).arg(path)};
+}
+
+void LoopbackServer::Listener::incomingConnection(qintptr socketDescriptor)
+{
+    if (certificate.isNull()) {
+        QTcpServer::incomingConnection(socketDescriptor);
+        return;
+    }
+    const auto socket = new QSslSocket{this};
+    socket->setSocketDescriptor(socketDescriptor);
+    socket->setLocalCertificate(certificate);
+    socket->setPrivateKey(key);
+    addPendingConnection(socket);
+    socket->startServerEncryption();
 }
 
 void LoopbackServer::accept()

@@ -4,6 +4,8 @@
 #include <QHash>
 #include <QList>
 #include <QPair>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTcpServer>
 #include <QUrl>
 
@@ -43,6 +45,8 @@ public:
     explicit LoopbackServer(Handler handler = {});
 
     void setHandler(Handler handler) { m_handler = std::move(handler); }
+    // Serves https from now on, with the certificate for "localhost" and 127.0.0.1.
+    void useTls(const QSslCertificate &certificate, const QSslKey &key);
     QUrl url(const QString &path = QStringLiteral("/")) const;
     QList<Request> requests;
 
@@ -50,7 +54,17 @@ private:
     void accept();
     void read(QTcpSocket *socket);
 
-    QTcpServer m_server;
+    class Listener : public QTcpServer
+    {
+    public:
+        QSslCertificate certificate;
+        QSslKey key;
+
+    protected:
+        void incomingConnection(qintptr socketDescriptor) override;
+    };
+
+    Listener m_server;
     Handler m_handler;
     QHash<QTcpSocket *, QByteArray> m_pending;
 };
