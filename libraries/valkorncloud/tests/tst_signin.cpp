@@ -137,6 +137,8 @@ private slots:
     void externalSignIn();
     void tenantEndpoints_data();
     void tenantEndpoints();
+    void promptParameter_data();
+    void promptParameter();
     void tokenReuse_data();
     void tokenReuse();
     void failedSignIns_data();
@@ -157,7 +159,8 @@ private slots:
 
 private:
     std::unique_ptr<TestService> makeService(AuthenticationService::Mode mode = AuthenticationService::External,
-                                             const QString &clientId = {}, const QString &tenant = Tenant);
+                                             const QString &clientId = {}, const QString &tenant = Tenant,
+                                             AuthenticationService::Flags flags = {});
     std::optional<Result> login(AuthenticationService *service, const QList<Scope> &scopes);
     std::optional<Result> logout(AuthenticationService *service);
     QUrl callbackUrl() const { return QUrl{QStringLiteral("http://localhost:%1/signin/").arg(m_callbackPort)}; }
@@ -230,11 +233,11 @@ void TestSignIn::init()
 }
 
 std::unique_ptr<TestService> TestSignIn::makeService(AuthenticationService::Mode mode, const QString &clientId,
-                                                     const QString &tenant)
+                                                     const QString &tenant, AuthenticationService::Flags flags)
 {
     auto service = std::make_unique<TestService>();
     service->initialize({mode, tenant, clientId.isEmpty() ? QUuid::createUuid().toString(QUuid::WithoutBraces) : clientId,
-                         {}, callbackUrl(), {}});
+                         {}, callbackUrl(), flags});
     return service;
 }
 
@@ -425,6 +428,34 @@ void TestSignIn::tenantEndpoints()
     QCOMPARE(url.path(QUrl::FullyEncoded), authorizationPath);
     const auto expectedHost = tenant == QLatin1String{"live.com"} ? QStringLiteral("localhost") : m_identity.url().host();
     QCOMPARE(url.host(), expectedHost);
+}
+
+void TestSignIn::promptParameter_data()
+{
+    QTest::addColumn<AuthenticationService::Flags>("flags");
+    QTest::addColumn<QStringList>("prompts");
+
+    QTest::newRow("no flags") << AuthenticationService::Flags{} << QStringList{QString{}, QString{}};
+    QTest::newRow("force login") << AuthenticationService::Flags{AuthenticationService::ForceLogin}
+                                 << QStringList{QStringLiteral("login"), QString{}};
+    QTest::newRow("force login and consent")
+            << AuthenticationService::Flags{AuthenticationService::ForceLogin | AuthenticationService::ForceConsent}
+            << QStringList{QStringLiteral("login"), QStringLiteral("consent")};
+}
+
+void TestSignIn::promptParameter()
+{
+    QFETCH(AuthenticationService::Flags, flags);
+    QFETCH(QStringList, prompts);
+
+    // The second scope is asked for once the first is granted.
+    const auto authorizations = m_identity.authorizations.size();
+    QCOMPARE(login(makeService(AuthenticationService::External, {}, Tenant, flags).get(), {Scope::GraphFilesReadAll}),
+             Result::Success);
+    QStringList sent;
+    for (const auto &query : m_identity.authorizations.mid(authorizations))
+        sent.append(query.queryItemValue(QStringLiteral("prompt")));
+    QCOMPARE(sent, prompts);
 }
 
 void TestSignIn::tokenReuse_data()

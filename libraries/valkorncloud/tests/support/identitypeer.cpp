@@ -128,7 +128,8 @@ LoopbackServer::Answer IdentityPeer::token(const QUrlQuery &form)
             + QJsonDocument{claims}.toJson(QJsonDocument::Compact).toBase64(Base64Url) + '.';
     tokens.insert(grant.scope, token);
     return json(200, {{QStringLiteral("token_type"), QStringLiteral("Bearer")},
-                      {QStringLiteral("scope"), grant.scope},
+                      // As the identity platform does for Graph: the permission alone.
+                      {QStringLiteral("scope"), grant.scope.mid(grant.scope.lastIndexOf(QLatin1Char('/')) + 1)},
                       {QStringLiteral("expires_in"), expiresIn},
                       {QStringLiteral("ext_expires_in"), expiresIn},
                       {QStringLiteral("access_token"), QString::fromLatin1(token)}});
