@@ -361,8 +361,13 @@ QNetworkRequest BlobStorage::makeBlobRequest(const BlobStorageRequest &blobReque
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, CacheControls.value(blobRequest.cachePolicy()));
 
     const auto metaData = blobRequest.metaData();
-    for (auto it = metaData.cbegin(); it != metaData.cend(); ++it)
-        request.setRawHeader("x-ms-meta-" + it.key().toUtf8(), QUrl::toPercentEncoding(it.value()));
+    for (auto it = metaData.cbegin(); it != metaData.cend(); ++it) {
+        // Never null: Qt drops a header whose value is null, but an empty entry is data too.
+        auto value = QUrl::toPercentEncoding(it.value());
+        if (value.isNull())
+            value = QByteArray{""};
+        request.setRawHeader("x-ms-meta-" + it.key().toUtf8(), value);
+    }
 
     request.setRawHeader("x-ms-date", toHttpDate(blobRequest.date()));
     return request;
