@@ -4,6 +4,7 @@
 #include "blobsignature.h"
 #include "globalaccessors.h"
 #include "httpsupport.h"
+#include "logredaction.h"
 #include "metaenum.h"
 #include "softassert.h"
 #include "textutils.h"
@@ -419,7 +420,7 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, readAllOnFailure(reply), "Download blob data");
         // Callers log the text; Qt's error texts name the signed address.
         if (reply->error() != QNetworkReply::NoError)
-            callBack(finished, nullptr, redactedText(reply->errorString()));
+            callBack(finished, nullptr, ValkornMobile::redactSecrets(reply->errorString()));
         else
             callBack(finished, reply, QString{});
     });
