@@ -140,8 +140,7 @@ void DeploymentService::Private::writeQmlTrace() const
 
     QByteArray trace;
     for (const auto &frame : engine->handle()->stackTrace()) {
-        trace += frame.function.toUtf8() + '@' + frame.source.toUtf8() + ':' + QByteArray::number(frame.line) + ':'
-                + QByteArray::number(frame.column) + '\n';
+        trace += frame.function.toUtf8() + '@' + frame.source.toUtf8() + ':' + QByteArray::number(frame.line) + '\n';
     }
     if (!trace.isEmpty())
         writeCrashFile(qmlTraceFileName, trace.constData(), static_cast<std::size_t>(trace.size()));

@@ -1,5 +1,6 @@
 // A program that starts the cloud library and then crashes on purpose, for the crash-report
-// tests: "qml" crashes from a QML function in the GUI thread, "thread" from a worker thread.
+// tests: "qml" crashes in a QML function in the GUI thread; "thread" crashes in a worker
+// thread while the GUI thread waits for it inside a QML function.
 // Arguments: mode, application id, organisation, application name, bytes of log to write.
 #include "deploymentservice.h"
 #include "valkorncloud.h"
@@ -8,7 +9,25 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QQmlContext>
 #include <QThread>
+
+namespace {
+
+class Crasher : public QObject
+{
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE void crashInWorkerThread()
+    {
+        const auto thread = QThread::create([] { ValkornCloud::DeploymentService::get()->triggerCrash(); });
+        thread->start();
+        thread->wait();
+    }
+};
+
+} // namespace
 
 int main(int argc, char **argv)
 {
@@ -38,20 +57,20 @@ int main(int argc, char **argv)
     }
     qWarning("about to crash");
 
-    if (mode == QLatin1String{"qml"}) {
-        QQmlComponent component{&engine};
-        component.setData("import QtQml 2.15\nimport Valkorn.Cloud 1.0\n"
-                          "QtObject {\n"
-                          "    function crashNow() { DeploymentService.triggerCrash() }\n"
-                          "    Component.onCompleted: crashNow()\n"
-                          "}\n",
-                          QUrl{QStringLiteral("file:///crashing.qml")});
-        delete component.create();
-        qWarning("%ls", qUtf16Printable(component.errorString()));
-    } else {
-        const auto thread = QThread::create([] { ValkornCloud::DeploymentService::get()->triggerCrash(); });
-        thread->start();
-        thread->wait();
-    }
+    Crasher crasher;
+    engine.rootContext()->setContextProperty(QStringLiteral("crasher"), &crasher);
+    const QByteArray crash = mode == QLatin1String{"qml"} ? "crashNow()" : "crashInWorker()";
+    QQmlComponent component{&engine};
+    component.setData("import QtQml 2.15\nimport Valkorn.Cloud 1.0\n"
+                      "QtObject {\n"
+                      "    function crashNow() { DeploymentService.triggerCrash() }\n"
+                      "    function crashInWorker() { crasher.crashInWorkerThread() }\n"
+                      "    Component.onCompleted: " + crash + "\n"
+                      "}\n",
+                      QUrl{QStringLiteral("file:///crashing.qml")});
+    delete component.create();
+    qWarning("%ls", qUtf16Printable(component.errorString()));
     return 4;
 }
+
+#include "crashchild.moc"

@@ -20,6 +20,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <optional>
 
@@ -183,12 +184,12 @@ void TestDeployment::crashFilesWritten()
     // Crashed in a QML function: the script stack is saved. The log keeps what came last.
     const auto &qmlCrash = m_crashes.at(0);
     const auto trace = qmlCrash.files.value(QStringLiteral("qst"));
-    QVERIFY2(trace.startsWith("crashNow@file:///crashing.qml:4:"), trace.constData());
-    QVERIFY2(trace.contains("onCompleted@file:///crashing.qml:5:"), trace.constData());
+    QCOMPARE(trace, QByteArray{"crashNow@file:///crashing.qml:4\nonCompleted@file:///crashing.qml:6\n"});
     QVERIFY(qmlCrash.files.value(QStringLiteral("log")).endsWith("[W] default: about to crash\n"));
     QVERIFY(qmlCrash.files.value(QStringLiteral("log")).size() < int{Detail::CrashLog::BufferSize});
 
-    // Crashed in a worker thread: the QML engine is not asked, and the log is cut to its end.
+    // Crashed in a worker thread while the GUI thread ran a script: the QML engine is not
+    // asked from there. The log is cut to its end.
     const auto &threadCrash = m_crashes.at(1);
     QVERIFY(!threadCrash.files.contains(QStringLiteral("qst")));
     const auto log = threadCrash.files.value(QStringLiteral("log"));
@@ -525,23 +526,36 @@ void TestDeployment::feedbackMissingAttachment()
 void TestDeployment::feedbackReportsSideBySide()
 {
     const auto feedback = FeedbackService::get();
-    // Only the present attachment stays pending.
+    // Both pending attachments exist now.
     QVERIFY(QFile::copy(m_files.filePath(QStringLiteral("present.txt")), m_files.filePath(QStringLiteral("kept.txt"))));
+    QCOMPARE(feedback->pendingAttachments().size(), 2);
 
+    // A report without log files starts while the first one is between its attachments.
     std::optional<FeedbackService::Error> first;
     std::optional<FeedbackService::Error> second;
+    bool secondStarted = false;
+    const ValkornMobile::ScopedMessageHandler watcher{[&](QtMsgType, const QMessageLogContext &, const QString &text) {
+        if (!secondStarted && text.startsWith(QStringLiteral("Upload blob data: Succeeded")) && text.contains(QStringLiteral("/first-"))
+            && text.contains(QStringLiteral("-kept.txt?"))) {
+            secondStarted = true;
+            QTimer::singleShot(0, feedback, [&second, feedback] {
+                feedback->sendReport({{"customerId", "second"}},
+                                     [&second](QString, FeedbackService::Error error) { second = error; });
+            });
+        }
+    }};
     feedback->sendReport({{"customerId", "first"}, {"submitLogFile", true}},
                          [&first](QString, FeedbackService::Error error) { first = error; });
-    feedback->sendReport({{"customerId", "second"}, {"submitLogFile", true}},
-                         [&second](QString, FeedbackService::Error error) { second = error; });
     QTRY_VERIFY_WITH_TIMEOUT(first && second, Timeout);
     QCOMPARE(*first, FeedbackService::NoError);
     QCOMPARE(*second, FeedbackService::NoError);
 
-    // Each report sent the attachments and, when done, took them off the pending list.
+    // The first report took everything it sent off the pending list.
     QVERIFY(feedback->pendingAttachments().isEmpty());
-    QCOMPARE(feedbackBlobs(QStringLiteral("first-")).filter(QStringLiteral("present.txt")).size(), 1);
-    QCOMPARE(feedbackBlobs(QStringLiteral("second-")).filter(QStringLiteral("kept.txt")).size(), 1);
+    const auto blobs = feedbackBlobs(QStringLiteral("first-"));
+    QCOMPARE(blobs.filter(QStringLiteral("kept.txt")).size(), 1);
+    QCOMPARE(blobs.filter(QStringLiteral("present.txt")).size(), 1);
+    QCOMPARE(feedbackBlobs(QStringLiteral("second-")).size(), 1);
 }
 
 void TestDeployment::feedbackUploadFails()
