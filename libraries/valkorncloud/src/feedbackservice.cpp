@@ -38,6 +38,24 @@ QString makeFeedbackId(const QJsonObject &report)
     return customerId.isEmpty() ? digits : customerId + QLatin1Char('-') + digits;
 }
 
+// Signs the request for creating its blob, then uploads the data with it. The data belongs
+// to the storage client until the upload has ended.
+void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data, std::function<void(bool)> finished)
+{
+    const auto storage = Azure::BlobStorage::shared();
+    data->setParent(storage);
+    storage->sign(Azure::BlobStorageSignRequest{request, Azure::Create, {}},
+                  [storage, data, finished = std::move(finished)](const Azure::BlobStorageRequest &signedRequest) {
+                      const auto blobName = signedRequest.blobName();
+                      storage->put(signedRequest, data, [data, finished, blobName](Azure::BlobStorage::Error error) {
+                          data->deleteLater();
+                          if (error != Azure::BlobStorage::NoError)
+                              qCWarning(lcFeedback, "Failed to upload %ls", qUtf16Printable(blobName));
+                          finished(error == Azure::BlobStorage::NoError);
+                      });
+                  });
+}
+
 QString thankYouMessage()
 {
     return FeedbackService::tr("Your issue report has been submitted.\nThank you for helping to improve VALKORN %1.")
@@ -113,27 +131,19 @@ void FeedbackService::sendReport(const QJsonObject &reportObject, SendReportCall
             request.setMetaData(it.key(), it.value().toString());
     }
 
-    const auto buffer = new QBuffer{Azure::BlobStorage::shared()};
+    const auto buffer = new QBuffer;
     buffer->setData(QJsonDocument{reportObject}.toJson(QJsonDocument::Indented));
     buffer->open(QIODevice::ReadOnly);
 
     const auto submitLogFile = reportObject.value(QLatin1String{"submitLogFile"}).toBool();
-    const auto storage = Azure::BlobStorage::shared();
-    storage->sign(Azure::BlobStorageSignRequest{request, Azure::Create, {}},
-                  [this, storage, buffer, report, submitLogFile](Azure::BlobStorageRequest signedRequest) {
-                      storage->put(signedRequest, buffer, [this, buffer, report, submitLogFile, signedRequest](Azure::BlobStorage::Error error) {
-                          buffer->deleteLater();
-                          if (error != Azure::BlobStorage::NoError) {
-                              qCWarning(lcFeedback, "Failed to upload %ls", qUtf16Printable(signedRequest.blobName()));
-                              report->callBack(tr("Failed to submit your issue report."), UploadFailed);
-                              return;
-                          }
-                          if (submitLogFile)
-                              sendLogFiles(report);
-                          else
-                              finish(report);
-                      });
-                  });
+    uploadBlob(request, buffer, [this, report, submitLogFile](bool succeeded) {
+        if (!succeeded)
+            report->callBack(tr("Failed to submit your issue report."), UploadFailed);
+        else if (submitLogFile)
+            sendLogFiles(report);
+        else
+            finish(report);
+    });
 }
 
 void FeedbackService::sendLogFiles(const std::shared_ptr<Report> &report)
@@ -156,7 +166,7 @@ void FeedbackService::sendAttachments(const std::shared_ptr<Report> &report)
     }
 
     const auto attachment = report->attachments.takeFirst();
-    const auto file = new QFile{attachment.filePath, Azure::BlobStorage::shared()};
+    const auto file = new QFile{attachment.filePath};
     if (!file->open(QFile::ReadOnly)) {
         qCWarning(lcFeedback, "Could not read attachment %ls: %ls", qUtf16Printable(attachment.filePath),
                   qUtf16Printable(file->errorString()));
@@ -173,20 +183,14 @@ void FeedbackService::sendAttachments(const std::shared_ptr<Report> &report)
     request.setMetaData(QStringLiteral("metadata_content_type"), attachment.contentType);
     request.setMetaData(QStringLiteral("feedbackId"), report->feedbackId);
 
-    const auto storage = Azure::BlobStorage::shared();
-    storage->sign(Azure::BlobStorageSignRequest{request, Azure::Create, {}},
-                  [this, storage, file, report, attachment](Azure::BlobStorageRequest signedRequest) {
-                      storage->put(signedRequest, file, [this, file, report, attachment, signedRequest](Azure::BlobStorage::Error error) {
-                          file->deleteLater();
-                          if (error != Azure::BlobStorage::NoError) {
-                              qCWarning(lcFeedback, "Failed to upload %ls", qUtf16Printable(signedRequest.blobName()));
-                              report->callBack(tr("Failed to submit application log."), UploadFailed);
-                              return;
-                          }
-                          report->uploadedAttachments.append(attachment);
-                          sendAttachments(report);
-                      });
-                  });
+    uploadBlob(request, file, [this, report, attachment](bool succeeded) {
+        if (!succeeded) {
+            report->callBack(tr("Failed to submit application log."), UploadFailed);
+            return;
+        }
+        report->uploadedAttachments.append(attachment);
+        sendAttachments(report);
+    });
 }
 
 void FeedbackService::finish(const std::shared_ptr<Report> &report)
