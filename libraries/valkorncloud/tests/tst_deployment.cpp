@@ -110,6 +110,10 @@ void TestDeployment::initTestCase()
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2.0"));
     QLocale::setDefault(QLocale{QLocale::English, QLocale::UnitedStates});
 
+    // A short application log, which does not rotate while the test sends it.
+    for (int generation = 0; generation < 10; ++generation)
+        QFile::remove(ValkornMobile::applicationLogFile(generation));
+
     // The crashes of an earlier run, then this start, which uploads them.
     QVERIFY(crashDir().removeRecursively());
     m_crashes.append(runCrashingChild(QStringLiteral("qml"), 100));
