@@ -24,8 +24,6 @@ VALKORN_APT_PACKAGES=(
     clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
-    # the QML engine's script stack for crash reports
-    qtdeclarative5-private-dev
 )
 
 # Node and its package manager fetch the fonts below. Installed from Debian only when no
