@@ -5,6 +5,8 @@
 #include <atomic>
 #include <cstring>
 
+#include <ctime>
+
 #include <execinfo.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -24,7 +26,23 @@ constexpr int MaximumFrames = 128;
 
 CrashHandler *s_handler = nullptr;
 struct sigaction s_previousActions[HandledSignalCount];
-std::atomic_flag s_handling = ATOMIC_FLAG_INIT;
+// The thread that writes the crash report; 0 while there is none.
+std::atomic<long> s_handlingThread{0};
+// How long another crashing thread waits for the report before it ends the process itself.
+constexpr int ConcurrentCrashWaitSteps = 500;
+constexpr long ConcurrentCrashWaitStepNanoseconds = 10 * 1000 * 1000;
+
+// Lets the first crashing thread finish its report, which ends the process; a crash of
+// that thread inside its own report goes straight on.
+void waitForReport(long thread)
+{
+    if (s_handlingThread.load() == thread)
+        return;
+    for (int step = 0; step < ConcurrentCrashWaitSteps; ++step) {
+        timespec pause{0, ConcurrentCrashWaitStepNanoseconds};
+        nanosleep(&pause, nullptr);
+    }
+}
 
 // Text assembled on the stack, written in pieces; nothing here allocates.
 class DumpWriter
@@ -183,10 +201,15 @@ CrashHandler::~CrashHandler()
 
 void CrashHandler::handleSignal(int signal, void *info, void *context)
 {
-    // A crash while handling a crash: straight to the handlers that were there before.
-    if (!s_handling.test_and_set() && s_handler) {
-        const auto written = s_handler->writeDump(signal, info, context);
-        s_handler->m_callback(s_handler->m_dumpPath.c_str(), s_handler->m_context, written);
+    const auto thread = static_cast<long>(syscall(SYS_gettid));
+    long noThread = 0;
+    if (s_handlingThread.compare_exchange_strong(noThread, thread)) {
+        if (s_handler) {
+            const auto written = s_handler->writeDump(signal, info, context);
+            s_handler->m_callback(s_handler->m_dumpPath.c_str(), s_handler->m_context, written);
+        }
+    } else {
+        waitForReport(thread);
     }
 
     for (std::size_t i = 0; i < HandledSignalCount; ++i)
