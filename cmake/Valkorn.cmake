@@ -62,3 +62,29 @@ function(valkorn_test_environment test gui)
     endif()
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# Fuzz targets (libFuzzer) build only in a tree of their own, configured with clang and
+# VALKORN_BUILD_FUZZERS=ON (scripts/fuzz.sh); every target there is instrumented for
+# coverage and checked by AddressSanitizer and UndefinedBehaviorSanitizer.
+option(VALKORN_BUILD_FUZZERS "Build the libFuzzer targets (clang only)" OFF)
+if(VALKORN_BUILD_FUZZERS)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VALKORN_BUILD_FUZZERS needs clang (CC=clang-16 CXX=clang++-16)")
+    endif()
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# valkorn_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): a libFuzzer executable, nothing
+# unless VALKORN_BUILD_FUZZERS is on. Not registered with CTest: fuzzing runs for a bounded
+# time by hand or from scripts/fuzz.sh.
+function(valkorn_add_fuzzer name)
+    if(NOT VALKORN_BUILD_FUZZERS)
+        return()
+    endif()
+    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    set_property(GLOBAL APPEND PROPERTY VALKORN_FUZZERS ${name})
+endfunction()

@@ -6,6 +6,7 @@ VALKORN_APT_PACKAGES=(
     ca-certificates git cmake ninja-build g++ pkg-config ccache
     # Qt 5.15
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
+    qtdeclarative5-private-dev
     qttools5-dev qttools5-dev-tools qtconnectivity5-dev libqt5serialport5-dev
     qtpositioning5-dev qtlocation5-dev libqt5networkauth5-dev libqt5opengl5-dev
     libqt5sql5-sqlite
@@ -15,12 +16,14 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
-    # test fixtures and independent checks
-    python3 libxml2-utils
+    # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
+    # crcmod: the STM32 checksum of the simulated unit)
+    python3 libxml2-utils tshark python3-crcmod
+    # fuzz targets (libFuzzer with its sanitizer runtimes); clang 16, as std::source_location
+    # needs a compiler builtin that clang 14 lacks
+    clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
-    # the QML engine's script stack for crash reports
-    qtdeclarative5-private-dev
     # the sign-in's tokens in the system's secret store (libsecret)
     qt5keychain-dev
     # a secret service on a private session bus for the sign-in tests, and an independent reader

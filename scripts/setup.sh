@@ -12,6 +12,9 @@ export DEBIAN_FRONTEND=noninteractive
 
 apt_install() {
     echo "setup: installing $*"
+    # tshark would ask whether ordinary users may capture; they need not.
+    echo 'wireshark-common wireshark-common/install-setuid boolean false' \
+        | "${sudo_cmd[@]}" debconf-set-selections
     "${sudo_cmd[@]}" apt-get update -o DPkg::Lock::Timeout=600
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "$@"
 }

@@ -2,17 +2,16 @@
 
 #include "developerservice.h"
 #include "fileutils.h"
+#include "logredaction.h"
 #include "platformservice.h"
 #include "softassert.h"
 
 #include <QFile>
 #include <QLocale>
 #include <QNetworkReply>
-#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QTextStream>
-#include <QUrlQuery>
 
 #include <cstdarg>
 
@@ -23,35 +22,18 @@ namespace {
 Q_LOGGING_CATEGORY(lcHttpSupport, "valkorn.cloud.httpsupport")
 
 constexpr auto HttpDateFormat = "ddd, dd MMM yyyy hh:mm:ss 'GMT'";
-constexpr auto Redacted = "REDACTED";
+const auto Redacted = QByteArrayLiteral("<redacted>");
 
-// Query items and body members that carry a credential: shared-access signatures, the
-// signature service's digest, OAuth codes, tokens and client secrets.
-const QStringList &credentialKeys()
-{
-    static const QStringList keys{
-            QStringLiteral("sig"),           QStringLiteral("signature"),     QStringLiteral("code"),
-            QStringLiteral("token"),         QStringLiteral("access_token"),  QStringLiteral("refresh_token"),
-            QStringLiteral("id_token"),      QStringLiteral("client_secret"), QStringLiteral("password"),
-            QStringLiteral("assertion"),     QStringLiteral("client_assertion"),
-    };
-    return keys;
-}
-
-const QList<QByteArray> &credentialHeaders()
+// Headers whose whole value is a credential, whatever its scheme.
+bool isCredentialHeader(const QByteArray &name)
 {
     static const QList<QByteArray> headers{"authorization", "proxy-authorization", "cookie", "set-cookie"};
-    return headers;
-}
-
-bool isCredentialKey(const QString &key)
-{
-    return credentialKeys().contains(key, Qt::CaseInsensitive);
+    return headers.contains(name.toLower());
 }
 
 QByteArray headerValueForTrace(const QByteArray &name, const QByteArray &value)
 {
-    return credentialHeaders().contains(name.toLower()) ? QByteArray{Redacted} : value;
+    return isCredentialHeader(name) ? Redacted : value;
 }
 
 QString hexDigest(const QByteArray &digest)
@@ -75,8 +57,8 @@ QString resultText(const QNetworkReply *reply)
     const auto error = reply->error();
     if (error == QNetworkReply::NoError)
         return QStringLiteral("Succeeded");
-    // Qt's error texts name the whole address.
-    const auto errorText = redactedText(reply->errorString());
+    // Qt's error texts name the whole address, signature included.
+    const auto errorText = ValkornMobile::redactSecrets(reply->errorString());
     if (error < QNetworkReply::ProxyConnectionRefusedError)
         return QStringLiteral("Network error (%1)").arg(errorText);
     return errorText;
@@ -93,7 +75,7 @@ QString traceDetails(QNetworkReply *reply)
     }
 
     details += QStringLiteral("request(method=\"%1\", url=<%2>), reply(status=%3, content-type=\"%4\", server=\"%5\")")
-                       .arg(QString::fromLatin1(httpOpName(reply->operation())), redactedUrl(reply->url()).toString(),
+                       .arg(QString::fromLatin1(httpOpName(reply->operation())), ValkornMobile::redactSecrets(reply->url().toString()),
                             QString::number(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt()),
                             QString::fromUtf8(reply->rawHeader("Content-Type")),
                             QString::fromUtf8(reply->rawHeader("Server")));
@@ -105,7 +87,8 @@ QString traceDetails(QNetworkReply *reply)
 void writeHeaders(QTextStream &stream, const QList<QPair<QByteArray, QByteArray>> &headers)
 {
     for (const auto &[name, value] : headers)
-        stream << QString::fromUtf8(name) << ": " << QString::fromUtf8(headerValueForTrace(name, value)) << '\n';
+        stream << QString::fromUtf8(name) << ": " << ValkornMobile::redactSecrets(QString::fromUtf8(headerValueForTrace(name, value)))
+               << '\n';
     stream << '\n';
 }
 
@@ -152,8 +135,8 @@ void writeTlsInformation(QTextStream &stream, QNetworkReply *reply)
 void writeExchange(QTextStream &stream, QNetworkReply *reply, const QByteArray &data)
 {
     if (reply) {
-        stream << QString::fromLatin1(httpOpName(reply->operation())) << ' ' << redactedUrl(reply->url()).toDisplayString()
-               << '\n';
+        stream << QString::fromLatin1(httpOpName(reply->operation())) << ' '
+               << ValkornMobile::redactSecrets(reply->url().toDisplayString()) << '\n';
         writeHeaders(stream, requestHeaders(reply->request()));
         writeTlsInformation(stream, reply);
         stream << '\n';
@@ -161,7 +144,7 @@ void writeExchange(QTextStream &stream, QNetworkReply *reply, const QByteArray &
                << QString::fromUtf8(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray()) << '\n';
         writeHeaders(stream, reply->rawHeaderPairs());
     }
-    stream << QString::fromUtf8(redactedText(data));
+    stream << ValkornMobile::redactSecrets(QString::fromUtf8(data));
 }
 
 } // namespace
@@ -285,51 +268,6 @@ QByteArray encoded(const QString &component, char separator)
 QUrl encodedUrl(const QString &component)
 {
     return QUrl::fromEncoded(encoded(component, '/'), QUrl::TolerantMode);
-}
-
-QUrl redactedUrl(const QUrl &url)
-{
-    if (!url.hasQuery())
-        return url;
-
-    QUrlQuery query{url};
-    auto items = query.queryItems(QUrl::FullyEncoded);
-    auto changed = false;
-    for (auto &[key, value] : items) {
-        if (isCredentialKey(QUrl::fromPercentEncoding(key.toUtf8()))) {
-            value = QLatin1String{Redacted};
-            changed = true;
-        }
-    }
-    if (!changed)
-        return url;
-
-    query.setQueryItems(items);
-    auto redacted = url;
-    redacted.setQuery(query);
-    return redacted;
-}
-
-QByteArray redactedText(const QByteArray &text)
-{
-    const auto original = QString::fromUtf8(text);
-    const auto result = redactedText(original);
-    return result == original ? text : result.toUtf8();
-}
-
-QString redactedText(const QString &text)
-{
-    static const auto keys = credentialKeys().join(QLatin1Char('|'));
-    // key=value in query text, and "key": "value" in JSON documents.
-    static const QRegularExpression queryItem{QStringLiteral("(^|[?&\\s])(%1)=[^&\\s]*").arg(keys),
-                                              QRegularExpression::CaseInsensitiveOption};
-    static const QRegularExpression jsonMember{QStringLiteral("(\"(?:%1)\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\"").arg(keys),
-                                               QRegularExpression::CaseInsensitiveOption};
-
-    auto result = text;
-    result.replace(queryItem, QStringLiteral("\\1\\2=") + QLatin1String{Redacted});
-    result.replace(jsonMember, QStringLiteral("\\1\"") + QLatin1String{Redacted} + QStringLiteral("\""));
-    return result;
 }
 
 } // namespace ValkornCloud

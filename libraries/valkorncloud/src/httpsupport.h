@@ -47,13 +47,6 @@ VALKORNCLOUD_EXPORT QByteArray readAllOnFailure(QNetworkReply *reply);
 VALKORNCLOUD_EXPORT QByteArray encoded(const QString &component, char separator);
 VALKORNCLOUD_EXPORT QUrl encodedUrl(const QString &component);
 
-// The URL with the values of its credential query items replaced, for logs and files.
-VALKORNCLOUD_EXPORT QUrl redactedUrl(const QUrl &url);
-// Query text, a JSON body or an error text (Qt's name the address) with the values of
-// credential items replaced.
-VALKORNCLOUD_EXPORT QByteArray redactedText(const QByteArray &text);
-VALKORNCLOUD_EXPORT QString redactedText(const QString &text);
-
 } // namespace ValkornCloud
 
 // Logs one finished reply in the caller's category (debug on success, warning on failure),

@@ -383,6 +383,7 @@ void TestBlobStorage::requestShape()
     upload.setAccessSignature(QStringLiteral("sv=2021-12-02&sig=abc%2Bdef%3D"));
     upload.setTimeout(std::chrono::seconds{30});
     upload.setMetaData(QStringLiteral("note"), QStringLiteral("a b/\u00fc"));
+    upload.setMetaData(QStringLiteral("empty"), QString{});
     upload.setDate(QDateTime{{2024, 3, 15}, {14, 25, 1}, Qt::UTC});
     QCOMPARE(put(storage, upload, "data"), BlobStorage::NoError);
     QCOMPARE(put(storage, upload, "data"), BlobStorage::NoError);
@@ -413,6 +414,7 @@ void TestBlobStorage::requestShape()
     QCOMPARE(first.header("x-ms-version"), QByteArray{"2021-12-02"});
     QCOMPARE(first.header("x-ms-blob-type"), QByteArray{"BlockBlob"});
     QCOMPARE(first.header("x-ms-meta-note"), QByteArray{"a%20b%2F%C3%BC"});
+    QVERIFY(first.hasHeader("x-ms-meta-empty"));
     QCOMPARE(first.header("x-ms-date"), QByteArray{"Fri, 15 Mar 2024 14:25:01 GMT"});
     QVERIFY(!first.hasHeader("x-ms-access-tier"));
     QVERIFY(!QUuid::fromString(QString::fromLatin1(first.header("x-ms-client-request-id"))).isNull());

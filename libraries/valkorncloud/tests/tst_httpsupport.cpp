@@ -282,7 +282,7 @@ void TestHttpSupport::traceRedactsCredentials()
     QCOMPARE(messages.size(), 1);
     const auto text = messages.first().text;
     QVERIFY2(!text.contains(QStringLiteral("SECRET")), qPrintable(text));
-    QVERIFY2(text.contains(QStringLiteral("?sv=2021-12-02&sig=REDACTED&sp=r&access_token=REDACTED>")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("?sv=2021-12-02&sig=<redacted>&sp=r&access_token=<redacted>>")), qPrintable(text));
 }
 
 void TestHttpSupport::storedReplies()
@@ -317,13 +317,14 @@ void TestHttpSupport::storedReplies()
     QVERIFY2(!content.contains("SECRET"), content.constData());
 
     const auto lines = content.split('\n');
-    QCOMPARE(lines.value(0), "GET " + url.toString().replace(QStringLiteral("SECRETSIG"), QStringLiteral("REDACTED")).toUtf8());
-    QVERIFY2(lines.contains("Authorization: REDACTED"), content.constData());
+    QCOMPARE(lines.value(0), "GET " + url.toString().replace(QStringLiteral("SECRETSIG"), QStringLiteral("<redacted>")).toUtf8());
+    QVERIFY2(lines.contains("Authorization: <redacted>"), content.constData());
     QVERIFY2(lines.contains("SSL INFORMATION IS MISSING") || lines.contains("PEER CERTIFICATE CHAIN IS EMPTY"),
              content.constData());
     QVERIFY2(lines.contains("200 Status"), content.constData());
     QVERIFY2(lines.contains("Server: Loopback"), content.constData());
-    QVERIFY2(content.endsWith("sv=1&sig=REDACTED\r\n{\"access_token\": \"REDACTED\", \"expires_in\": 3600}"), content.constData());
+    QVERIFY2(content.endsWith("sv=1&sig=<redacted>\r\n{\"access_token\": \"<redacted>\", \"expires_in\": 3600}"),
+             content.constData());
 }
 
 QTEST_GUILESS_MAIN(TestHttpSupport)

@@ -59,7 +59,7 @@ bool Detail::checkPropertyWatcherTarget(const QObject *target, const char *class
 
 QHash<int, QByteArray> roleNamesFromEnum(const QMetaEnum &metaEnum, const QHash<int, QByteArray> &inherited)
 {
-    static constexpr QLatin1String suffix{"Role"};
+    static const QLatin1String suffix{"Role"};
 
     auto roleNames = inherited;
     roleNames.reserve(inherited.size() + metaEnum.keyCount());

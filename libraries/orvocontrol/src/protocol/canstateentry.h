@@ -42,6 +42,8 @@ public:
     int receiveErrorCount() const { return m_receiveErrorCount; }
     int transmitErrorCount() const { return m_transmitErrorCount; }
 
+    bool operator==(const CANStateEntry &other) const = default;
+
 private:
     int m_moduleId = 0;
     int m_error = NoError;

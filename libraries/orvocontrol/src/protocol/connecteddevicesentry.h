@@ -45,6 +45,8 @@ public:
     QStringList deviceNames() const;
     Q_INVOKABLE QString valueText() const;
 
+    bool operator==(const ConnectedDevicesEntry &other) const { return m_deviceIds == other.m_deviceIds; }
+
 private:
     int deviceIdsAsInt() const { return static_cast<int>(m_deviceIds); }
 

@@ -36,6 +36,8 @@ public:
     std::optional<int> toInt() const;
     QByteArray rawData() const { return m_bytes; }
 
+    bool operator==(const CustomEntry &other) const = default;
+
 private:
     QByteArray m_bytes;
 };

@@ -38,6 +38,8 @@ public:
     DigitalOutputStatus::Value status() const { return m_status; }
     double voltage() const { return m_voltage; }
 
+    bool operator==(const DigitalInputOutputEntry &other) const = default;
+
 private:
     DigitalOutputStatus::Value m_status = DigitalOutputStatus::Floating;
     double m_voltage = 0;

@@ -1009,6 +1009,12 @@ constexpr int entryOffset(EntryId::Value entryId)
     return static_cast<int>(entryId & 0xFF);
 }
 
+// The entry `index` places after `first`, for the numbered families.
+constexpr EntryId::Value entryAt(EntryId::Value first, int index)
+{
+    return static_cast<EntryId::Value>(static_cast<quint32>(first) + static_cast<quint32>(index));
+}
+
 // {meta-type id of T, no check}; for void {no type, a check that the value is null}.
 template<class T>
 EntryId::TypeInfo simpleTypeInfo()
@@ -1025,7 +1031,7 @@ template<class T>
 EntryId::TypeInfo extendedTypeInfo(bool (*predicate)(const T &value))
 {
     const auto check = [](const QVariant &value, const void *closure) {
-        const auto predicate = reinterpret_cast<bool (*)(const T &)>(closure);
+        const auto predicate = reinterpret_cast<bool (*)(const T &)>(const_cast<void *>(closure));
         return predicate(value.value<T>());
     };
     return {qMetaTypeId<T>(), check, reinterpret_cast<const void *>(predicate)};

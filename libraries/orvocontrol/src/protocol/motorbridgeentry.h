@@ -39,6 +39,8 @@ public:
     bool emergencyStop() const { return m_value & 0x80; }
     quint32 value() const { return m_value; }
 
+    bool operator==(const MotorBridgeConfig &other) const = default;
+
 private:
     quint32 m_value = 0;
 };
@@ -70,6 +72,8 @@ public:
     MotorBridgeConfig config() const { return m_config; }
     PowerStatus powerStatus() const { return m_powerStatus; }
     int current() const { return m_current; }
+
+    bool operator==(const MotorBridgeEntry &other) const = default;
 
 private:
     MotorBridgeConfig m_config;

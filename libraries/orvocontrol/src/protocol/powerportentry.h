@@ -30,6 +30,8 @@ public:
     bool lowSideEnabled() const { return m_d0 & 0x40; }
     bool highSideEnabled() const { return m_d0 & 0x80; }
 
+    bool operator==(const PowerPortEntry &other) const = default;
+
 private:
     quint8 m_d0 = 0;
     quint8 m_d1 = 0;

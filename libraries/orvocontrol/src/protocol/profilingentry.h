@@ -21,9 +21,13 @@ public:
     quint64 average() const;
     quint64 last() const { return static_cast<quint64>(m_last); }
     quint64 count() const { return static_cast<quint64>(m_count); }
+    // Not rounded; 0 before the first measurement.
+    double meanDuration() const { return m_count <= 0 ? 0.0 : m_total / static_cast<double>(m_count); }
 
     // "last/average" in the default locale, the average rounded.
     Q_INVOKABLE QString valueText() const;
+
+    bool operator==(const ProfilingEntry &other) const = default;
 
 private:
     qint64 m_last = 0;

@@ -1,5 +1,19 @@
 #include "protocol.h"
 
+#include "canstateentry.h"
+#include "connecteddevicesentry.h"
+#include "customentry.h"
+#include "digitalinputoutputentry.h"
+#include "motorbridgeentry.h"
+#include "powerportentry.h"
+#include "profilingentry.h"
+#include "sensorentry.h"
+
+#include <QBluetoothAddress>
+#include <QCoreApplication>
+#include <QMetaType>
+#include <QVector>
+
 namespace OrvoControl::Protocol {
 
 namespace {
@@ -15,6 +29,11 @@ QtMsgType messageType(int level)
     default:
         return QtCriticalMsg;
     }
+}
+template<class... T>
+void registerEquality()
+{
+    (QMetaType::registerEqualsComparator<T>(), ...);
 }
 } // namespace
 
@@ -43,6 +62,20 @@ void forwardLogMessage(const QLoggingCategory &category, int level, const LogCon
         break;
     }
 }
+
+void registerValueTypes()
+{
+    static const bool registered = [] {
+        registerEquality<SensorEntry, PowerPortEntry, MotorBridgeConfig, MotorBridgeEntry, DigitalInputOutputEntry,
+                         CANStateEntry, ConnectedDevicesEntry, CustomEntry, ProfilingEntry, QVector<uint>,
+                         QBluetoothAddress>();
+        QMetaType::registerDebugStreamOperator<CustomEntry>();
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+Q_COREAPP_STARTUP_FUNCTION(registerValueTypes)
 
 QByteArray Detail::identifierText(int value, const QMetaEnum &metaEnum)
 {

@@ -36,6 +36,13 @@ ORVOCONTROL_EXPORT const QLoggingCategory &lcProtocol();
 ORVOCONTROL_EXPORT void forwardLogMessage(const QLoggingCategory &category, int level, const LogContext &context,
                                           const QByteArray &message);
 
+// Registers equality (and, where the type has one, debug output) of every entry value type
+// with the meta-type system, so that variants holding them compare by value: without it,
+// QVariant compares user types byte by byte, which is wrong for every type that holds a
+// shared or variant member. Runs once; the core application's start calls it, and the
+// readings models call it for code that runs without one.
+ORVOCONTROL_EXPORT void registerValueTypes();
+
 namespace Detail {
 ORVOCONTROL_EXPORT QByteArray identifierText(int value, const QMetaEnum &metaEnum);
 } // namespace Detail

@@ -15,7 +15,8 @@ class ORVOCONTROL_EXPORT SensorEntry
     Q_PROPERTY(QVariant value READ value CONSTANT)
 
 public:
-    enum Config {
+    // Fixed underlying type: an Orvo2 unit may report any byte here.
+    enum Config : int {
         NotInitialized = 0,
         Analog = 1,
         DigitalPlus = 2,
@@ -40,6 +41,8 @@ public:
     Config config() const { return m_config; }
     // The reading of an analog sensor or the state of a digital one.
     QVariant value() const { return m_value; }
+
+    bool operator==(const SensorEntry &other) const = default;
 
 private:
     Config m_config = NotInitialized;

@@ -10,14 +10,15 @@
 namespace OrvoControl::Protocol {
 
 // States that the control unit reports, each with a display text and a place on the
-// shared status scale. Values outside a table fall back to the family's "other" row.
+// shared status scale. Values outside a table fall back to the family's "other" row; the
+// enumerations have a fixed underlying type because they hold any byte the unit sends.
 
 struct ORVOCONTROL_EXPORT EmergencyState
 {
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         Undefined = 1,
         EngagementFailed = 2,
         Released = 3,
@@ -35,7 +36,7 @@ struct ORVOCONTROL_EXPORT FlashSectorStatus
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         Invalid = 0x100,
         Undefined = 0x101,
         Empty = 0x102,
@@ -62,7 +63,7 @@ struct ORVOCONTROL_EXPORT FlashSelectedPage
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         NotInitialized = 0,
         Left = 1,
         Right = 2,
@@ -78,7 +79,7 @@ struct ORVOCONTROL_EXPORT FlashInitializationState
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         NotInitialized = 0,
         Initialized = 1,
         Error = 255,
@@ -94,7 +95,7 @@ struct ORVOCONTROL_EXPORT FlashOperatingStatus
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         Offline = 0,
         Online = 1,
     };
@@ -108,7 +109,7 @@ struct ORVOCONTROL_EXPORT EngineSpeedRequest
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         IdleRequested = 1,
         NormalRequested = 2,
         FullLoadRequested = 3,
@@ -124,7 +125,7 @@ struct ORVOCONTROL_EXPORT SequenceControlAction
     Q_GADGET
 
 public:
-    enum Value {
+    enum Value : int {
         Invalid = 0,
         SkxRolloffInit = 40,
         SkxRolloff_sf_down = 41,

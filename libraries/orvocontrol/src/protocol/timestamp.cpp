@@ -2,22 +2,20 @@
 
 namespace OrvoControl::Protocol {
 
-namespace {
-const QDateTime &epoch()
+qint64 timestampOffset()
 {
-    static const QDateTime epoch{QDate{2021, 6, 1}, QTime{0, 0}, Qt::UTC};
-    return epoch;
+    static const qint64 offset = QDateTime{QDate{2021, 6, 1}, QTime{0, 0}, Qt::UTC}.toSecsSinceEpoch();
+    return offset;
 }
-} // namespace
 
 QDateTime Timestamp::toDateTime(uint seconds)
 {
-    return epoch().addSecs(seconds).toLocalTime();
+    return QDateTime::fromSecsSinceEpoch(timestampOffset() + seconds, Qt::LocalTime);
 }
 
 uint Timestamp::fromDateTime(const QDateTime &dateTime)
 {
-    return static_cast<uint>(dateTime.toSecsSinceEpoch() - epoch().toSecsSinceEpoch());
+    return static_cast<uint>(dateTime.toSecsSinceEpoch() - timestampOffset());
 }
 
 } // namespace OrvoControl::Protocol

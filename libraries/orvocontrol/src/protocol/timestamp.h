@@ -6,6 +6,9 @@
 
 namespace OrvoControl::Protocol {
 
+// The control unit's epoch, 2021-06-01 00:00:00 UTC, in seconds since 1970.
+ORVOCONTROL_EXPORT qint64 timestampOffset();
+
 // The control unit's clock: unsigned 32-bit seconds since 2021-06-01 00:00:00 UTC.
 struct ORVOCONTROL_EXPORT Timestamp
 {

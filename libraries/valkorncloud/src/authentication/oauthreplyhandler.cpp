@@ -2,6 +2,7 @@
 
 #include "authenticationservice.h"
 #include "httpsupport.h"
+#include "logredaction.h"
 #include "signinflow_p.h"
 
 #include <QJsonDocument>
@@ -52,7 +53,7 @@ void OAuthReplyHandler::networkReplyFinished(QNetworkReply *reply)
     const auto object = QJsonDocument::fromJson(body, &parseError).object();
     if (reply->error() != QNetworkReply::NoError) {
         const auto description = object.value(QStringLiteral("error_description")).toString();
-        emit tokenRequestFailed(description.isEmpty() ? redactedText(reply->errorString()) : description);
+        emit tokenRequestFailed(description.isEmpty() ? ValkornMobile::redactSecrets(reply->errorString()) : description);
         return;
     }
     if (parseError.error != QJsonParseError::NoError) {

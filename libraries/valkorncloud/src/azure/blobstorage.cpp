@@ -4,6 +4,7 @@
 #include "blobsignature.h"
 #include "globalaccessors.h"
 #include "httpsupport.h"
+#include "logredaction.h"
 #include "metaenum.h"
 #include "softassert.h"
 #include "textutils.h"
@@ -361,8 +362,13 @@ QNetworkRequest BlobStorage::makeBlobRequest(const BlobStorageRequest &blobReque
         request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, CacheControls.value(blobRequest.cachePolicy()));
 
     const auto metaData = blobRequest.metaData();
-    for (auto it = metaData.cbegin(); it != metaData.cend(); ++it)
-        request.setRawHeader("x-ms-meta-" + it.key().toUtf8(), QUrl::toPercentEncoding(it.value()));
+    for (auto it = metaData.cbegin(); it != metaData.cend(); ++it) {
+        // Never null: Qt drops a header whose value is null, but an empty entry is data too.
+        auto value = QUrl::toPercentEncoding(it.value());
+        if (value.isNull())
+            value = QByteArray{""};
+        request.setRawHeader("x-ms-meta-" + it.key().toUtf8(), value);
+    }
 
     request.setRawHeader("x-ms-date", toHttpDate(blobRequest.date()));
     return request;
@@ -414,7 +420,7 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, readAllOnFailure(reply), "Download blob data");
         // Callers log the text; Qt's error texts name the signed address.
         if (reply->error() != QNetworkReply::NoError)
-            callBack(finished, nullptr, redactedText(reply->errorString()));
+            callBack(finished, nullptr, ValkornMobile::redactSecrets(reply->errorString()));
         else
             callBack(finished, reply, QString{});
     });

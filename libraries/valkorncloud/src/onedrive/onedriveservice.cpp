@@ -4,6 +4,7 @@
 #include "browserinterfaceservice.h"
 #include "cloudendpoints.h"
 #include "httpsupport.h"
+#include "logredaction.h"
 #include "metaenum.h"
 #include "onedriveurls_p.h"
 
@@ -81,7 +82,7 @@ AuthorizedNetworkAccess OneDriveService::readAccess() const
 OneDriveServiceStatus OneDriveService::readReply(QNetworkReply *reply, const QByteArray &body, QJsonDocument *document) const
 {
     if (reply->error() != QNetworkReply::NoError)
-        return {NetworkError, tr("A network request failed."), redactedText(reply->errorString())};
+        return {NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())};
 
     QJsonParseError parseError{};
     *document = QJsonDocument::fromJson(body, &parseError);

@@ -3,6 +3,7 @@
 
 #include "authenticationservice.h"
 #include "httpsupport.h"
+#include "logredaction.h"
 #include "onedriveurls_p.h"
 #include "uploadsession.h"
 
@@ -117,7 +118,7 @@ void OneDriveService::createUploadSession(const DriveItem &parent, const QString
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcOneDriveTransfers, reply, readAllOnFailure(reply), "Create upload session for OneDrive");
         if (reply->error() != QNetworkReply::NoError) {
-            callback({NetworkError, tr("A network request failed."), redactedText(reply->errorString())}, nullptr);
+            callback({NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())}, nullptr);
             return;
         }
         const auto session = new UploadSession{reply, totalSize, this};
@@ -145,7 +146,7 @@ void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, D
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcOneDriveTransfers, reply, readAllOnFailure(reply), "Download from OneDrive");
         if (reply->error() != QNetworkReply::NoError) {
-            callback({NetworkError, tr("A network request failed."), redactedText(reply->errorString())}, nullptr);
+            callback({NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())}, nullptr);
             return;
         }
 
@@ -158,7 +159,7 @@ void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, D
         // and nothing in the clear.
         if (target.scheme() != QLatin1String{"https"}) {
             qCWarning(lcOneDriveTransfers, "Not following the download to <%ls>: not an https address",
-                      qUtf16Printable(redactedUrl(target).toDisplayString()));
+                      qUtf16Printable(ValkornMobile::redactSecrets(target.toDisplayString())));
             callback({NetworkError, tr("A network request failed."), QStringLiteral("The download was redirected to an insecure address")},
                      nullptr);
             return;
@@ -174,7 +175,7 @@ void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, D
             TRACE_NETWORK_REPLY(lcOneDriveTransfers, redirected, readAllOnFailure(redirected),
                                 "Download from OneDrive after redirection");
             if (redirected->error() != QNetworkReply::NoError) {
-                callback({NetworkError, tr("A network request failed."), redactedText(redirected->errorString())}, nullptr);
+                callback({NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(redirected->errorString())}, nullptr);
                 return;
             }
             if (!redirectionTarget(redirected).isEmpty()) {
@@ -226,7 +227,7 @@ void UploadSession::sendData(const QByteArray &data, qint64 offset)
             emit failed({OneDriveService::NetworkError, OneDriveService::tr("A network request failed."), details});
         };
         if (reply->error() != QNetworkReply::NoError) {
-            fail(redactedText(reply->errorString()));
+            fail(ValkornMobile::redactSecrets(reply->errorString()));
             return;
         }
         QJsonParseError parseError{};

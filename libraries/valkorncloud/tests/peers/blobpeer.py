@@ -1,9 +1,13 @@
 #!/usr/bin/python3
 """Stand-in for the maker's blob-signature service, in front of an Azurite blob service.
 
+With --azurite-binary it starts the emulator itself (on 127.0.0.1, a free port, data in
+memory) and prints "READY <port> <emulator port>"; both end when the process that started
+this one ends, so that nothing outlives a test that was killed.
+
 Written from the published Azure rules (service SAS and account SAS for service version
 2020-12-06 and later), independently of the client under test. On start it creates the
-containers it is given, then serves on 127.0.0.1 (a free port) and prints "READY <port>".
+containers it is given ("name", or "name:public" for anonymous reading), then serves on 127.0.0.1 (a free port) and prints "READY <port>".
 
 GET /api/createsignature?[signature&timestamp&]account&permissions&container[&blob]
     Answers a service SAS for exactly the asked permissions; with --secret it first
@@ -17,12 +21,18 @@ Any other path answers 404.
 """
 import argparse
 import base64
+import ctypes
 import datetime
 import hashlib
 import hmac
 import http.server
 import json
+import os
+import re
+import signal
+import subprocess
 import sys
+import tempfile
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -74,9 +84,13 @@ class Peer:
         quoted = "/".join(urllib.parse.quote(part, safe="") for part in path.split("/"))
         return "%s/%s?%s%s" % (self.azurite, quoted, query + "&" if query else "", self.admin)
 
-    def create_container(self, name):
-        request = urllib.request.Request(self.azurite_url(name, "restype=container"), method="PUT",
-                                         headers={"x-ms-version": VERSION, "Content-Length": "0"})
+    def create_container(self, spec):
+        # "name:public" makes the container's blobs readable without a signature.
+        name, _, access = spec.partition(":")
+        headers = {"x-ms-version": VERSION, "Content-Length": "0"}
+        if access == "public":
+            headers["x-ms-blob-public-access"] = "blob"
+        request = urllib.request.Request(self.azurite_url(name, "restype=container"), method="PUT", headers=headers)
         try:
             urllib.request.urlopen(request).read()
         except urllib.error.HTTPError as error:
@@ -155,25 +169,58 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer(404, "not here\n")
 
 
+PR_SET_PDEATHSIG = 1
+
+
+def end_with_parent():
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def start_azurite(binary):
+    emulator = subprocess.Popen(
+        [binary, "--silent", "--disableTelemetry", "--inMemoryPersistence", "--extentMemoryLimit", "64",
+         "--blobHost", "127.0.0.1", "--blobPort", "0"],
+        cwd=tempfile.gettempdir(), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+        preexec_fn=end_with_parent)
+    for line in emulator.stdout:
+        match = re.search(r"listens on http://127\.0\.0\.1:(\d+)", line)
+        if match:
+            return emulator, int(match.group(1))
+    raise SystemExit("Azurite did not start")
+
+
 def main():
+    end_with_parent()
+    if os.getppid() == 1:
+        return 1
     parser = argparse.ArgumentParser()
-    parser.add_argument("--azurite", required=True, help="blob endpoint with the account, path style")
+    parser.add_argument("--azurite", help="blob endpoint with the account, path style")
+    parser.add_argument("--azurite-binary", help="start this emulator and use it")
     parser.add_argument("--account", default=DEFAULT_ACCOUNT)
     parser.add_argument("--key", default=DEFAULT_KEY)
     parser.add_argument("--secret", default="")
     parser.add_argument("--containers", default="")
     options = parser.parse_args()
 
-    peer = Peer(options)
-    for name in filter(None, options.containers.split(",")):
-        peer.create_container(name)
-    Handler.peer = peer
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-    print("READY %d" % server.server_address[1], flush=True)
+    emulator = None
+    emulator_port = 0
+    if options.azurite_binary:
+        emulator, emulator_port = start_azurite(options.azurite_binary)
+        options.azurite = "http://127.0.0.1:%d/%s" % (emulator_port, options.account)
+    signal.signal(signal.SIGTERM, lambda *arguments: sys.exit(0))
+
     try:
+        peer = Peer(options)
+        for name in filter(None, options.containers.split(",")):
+            peer.create_container(name)
+        Handler.peer = peer
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+        print("READY %d %d" % (server.server_address[1], emulator_port), flush=True)
         server.serve_forever()
-    except KeyboardInterrupt:
-        pass
+    finally:
+        if emulator:
+            emulator.terminate()
+            emulator.wait()
 
 
 if __name__ == "__main__":

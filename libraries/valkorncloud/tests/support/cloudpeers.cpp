@@ -53,7 +53,6 @@ void stop(QProcess &process)
 CloudPeers::~CloudPeers()
 {
     stop(m_signatureService);
-    stop(m_azurite);
 }
 
 bool CloudPeers::start(const QStringList &containers, const QString &sharedSecret)
@@ -63,32 +62,20 @@ bool CloudPeers::start(const QStringList &containers, const QString &sharedSecre
         return false;
     }
 
-    m_azurite.setWorkingDirectory(m_folder.path());
-    m_azurite.setProcessChannelMode(QProcess::MergedChannels);
-    m_azurite.start(QStringLiteral(VALKORN_AZURITE),
-                    {QStringLiteral("--silent"), QStringLiteral("--disableTelemetry"), QStringLiteral("--inMemoryPersistence"),
-                     QStringLiteral("--extentMemoryLimit"), QStringLiteral("64"), QStringLiteral("--blobHost"),
-                     QStringLiteral("127.0.0.1"), QStringLiteral("--blobPort"), QStringLiteral("0")});
-    QByteArray output;
-    const auto port = waitForLine(m_azurite, QRegularExpression{QStringLiteral("listens on http://127.0.0.1:(\\d+)")}, &output);
-    if (port.isEmpty()) {
-        m_error = QStringLiteral("Azurite did not start: ") + QString::fromUtf8(output);
-        return false;
-    }
-    m_azuritePort = static_cast<quint16>(port.toUInt());
-
-    QStringList arguments{QStringLiteral(VALKORN_BLOB_PEER), QStringLiteral("--azurite"), endpointUrl().toString(),
+    QStringList arguments{QStringLiteral(VALKORN_BLOB_PEER), QStringLiteral("--azurite-binary"), QStringLiteral(VALKORN_AZURITE),
                           QStringLiteral("--containers"), containers.join(QLatin1Char(','))};
     if (!sharedSecret.isEmpty())
         arguments << QStringLiteral("--secret") << sharedSecret;
     m_signatureService.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_signatureService.start(QStringLiteral("/usr/bin/python3"), arguments);
-    const auto servicePort = waitForLine(m_signatureService, QRegularExpression{QStringLiteral("^READY (\\d+)")}, &output);
-    if (servicePort.isEmpty()) {
-        m_error = QStringLiteral("The signature service did not start: ") + QString::fromUtf8(output);
+    QByteArray output;
+    const auto ports = waitForLine(m_signatureService, QRegularExpression{QStringLiteral("^READY (\\d+ \\d+)")}, &output);
+    if (ports.isEmpty()) {
+        m_error = QStringLiteral("The signature service and Azurite did not start: ") + QString::fromUtf8(output);
         return false;
     }
-    m_signatureServiceUrl = QUrl{QStringLiteral("http://127.0.0.1:%1/api/createsignature").arg(servicePort)};
+    m_signatureServiceUrl = QUrl{QStringLiteral("http://127.0.0.1:%1/api/createsignature").arg(ports.section(QLatin1Char(' '), 0, 0))};
+    m_azuritePort = static_cast<quint16>(ports.section(QLatin1Char(' '), 1, 1).toUInt());
     return true;
 }
 
@@ -97,7 +84,7 @@ bool CloudPeers::startSignatureService(QProcess &process, const QString &sharedS
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(VALKORN_BLOB_PEER), QStringLiteral("--azurite"),
                                                         endpointUrl().toString(), QStringLiteral("--secret"), sharedSecret});
-    const auto port = waitForLine(process, QRegularExpression{QStringLiteral("^READY (\\d+)")}, nullptr);
+    const auto port = waitForLine(process, QRegularExpression{QStringLiteral("^READY (\\d+) ")}, nullptr);
     if (port.isEmpty())
         return false;
     *url = QUrl{QStringLiteral("http://127.0.0.1:%1/api/createsignature").arg(port)};

@@ -8,8 +8,9 @@
 #include <QUrl>
 
 // The blob service of a storage emulator (Azurite, started on 127.0.0.1 with a free port
-// and its data in memory) and the signature-service stand-in in front of it. Both are
-// stopped when the object goes.
+// and its data in memory) and the signature-service stand-in in front of it, which runs
+// the emulator. Both are stopped when the object goes, and by themselves when the test
+// process dies.
 class CloudPeers
 {
 public:
@@ -39,8 +40,6 @@ public:
 private:
     QByteArray fetch(const QUrl &url, int *status) const;
 
-    QTemporaryDir m_folder;
-    QProcess m_azurite;
     QProcess m_signatureService;
     quint16 m_azuritePort = 0;
     QUrl m_signatureServiceUrl;

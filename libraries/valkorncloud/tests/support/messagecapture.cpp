@@ -5,26 +5,30 @@
 
 namespace {
 QMutex s_mutex;
-QList<MessageCapture::Message> s_messages;
+QList<MessageCapture *> s_captures;
 QtMessageHandler s_previous = nullptr;
 } // namespace
 
 MessageCapture::MessageCapture()
 {
     const QMutexLocker locker{&s_mutex};
-    s_messages.clear();
-    s_previous = qInstallMessageHandler(&MessageCapture::handle);
+    if (s_captures.isEmpty())
+        s_previous = qInstallMessageHandler(&MessageCapture::handle);
+    s_captures.append(this);
 }
 
 MessageCapture::~MessageCapture()
 {
-    qInstallMessageHandler(s_previous);
+    const QMutexLocker locker{&s_mutex};
+    s_captures.removeOne(this);
+    if (s_captures.isEmpty())
+        qInstallMessageHandler(s_previous);
 }
 
 QList<MessageCapture::Message> MessageCapture::messages() const
 {
     const QMutexLocker locker{&s_mutex};
-    return s_messages;
+    return m_messages;
 }
 
 QStringList MessageCapture::matching(const QString &part) const
@@ -39,10 +43,13 @@ QStringList MessageCapture::matching(const QString &part) const
 
 void MessageCapture::handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    QtMessageHandler previous = nullptr;
     {
         const QMutexLocker locker{&s_mutex};
-        s_messages.append({type, QString::fromLatin1(context.category), text});
+        for (const auto capture : std::as_const(s_captures))
+            capture->m_messages.append({type, QString::fromLatin1(context.category), text});
+        previous = s_previous;
     }
-    if (s_previous)
-        s_previous(type, context, text);
+    if (previous)
+        previous(type, context, text);
 }

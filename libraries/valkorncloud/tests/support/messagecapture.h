@@ -4,7 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
-// Collects every message logged while it exists, then hands them on as before.
+// Collects every message logged while it exists, then hands them on as before. Captures
+// may nest; each sees what was logged during its own life.
 class MessageCapture
 {
 public:
@@ -18,10 +19,15 @@ public:
     MessageCapture();
     ~MessageCapture();
 
+    MessageCapture(const MessageCapture &) = delete;
+    MessageCapture &operator=(const MessageCapture &) = delete;
+
     QList<Message> messages() const;
     // The texts of the messages whose text contains the part.
     QStringList matching(const QString &part) const;
 
 private:
     static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text);
+
+    QList<Message> m_messages;
 };

@@ -1,0 +1,118 @@
+#include "datadescriptiontypes.h"
+
+#include "mockdatadescriptionformat.h"
+#include "modelhelper.h"
+
+#include <QQmlEngine>
+
+namespace OrvoControl::DataDescriptionFormat {
+
+namespace {
+
+const auto uncreatableReason = QStringLiteral("For enums and properties only");
+
+// Element by element with QVariant equality, and strictly: 1 and 1.0 are different fields.
+bool listsEqual(const QVariantList &lhs, const QVariantList &rhs)
+{
+    return lhs == rhs && ValkornMobile::ModelHelper::strictlyEquals(lhs, rhs);
+}
+
+template<class T>
+const T *fieldValue(const QVariant &field)
+{
+    if (field.userType() != qMetaTypeId<T>())
+        return nullptr;
+    return static_cast<const T *>(field.constData());
+}
+
+// The name of a decoded value of any kind; null for the null value of an untyped field.
+const QString *nameOf(const QVariant &field)
+{
+    if (const auto value = fieldValue<SimpleType>(field))
+        return &value->name;
+    if (const auto value = fieldValue<Struct>(field))
+        return &value->name;
+    if (const auto value = fieldValue<Tuple>(field))
+        return &value->name;
+    if (const auto value = fieldValue<Array>(field))
+        return &value->name;
+    if (const auto value = fieldValue<Vector>(field))
+        return &value->name;
+    if (const auto value = fieldValue<Flags>(field))
+        return &value->name;
+    return nullptr;
+}
+
+} // namespace
+
+namespace Helpers {
+
+QVariant StructBase::findField(const QString &name) const
+{
+    for (const auto &field : fields) {
+        const auto fieldName = nameOf(field);
+        if (fieldName && *fieldName == name)
+            return field;
+    }
+    return {};
+}
+
+bool StructBase::operator==(const StructBase &other) const
+{
+    return m_type == other.m_type && name == other.name && listsEqual(fields, other.fields);
+}
+
+bool ArrayBase::operator==(const ArrayBase &other) const
+{
+    return m_type == other.m_type && name == other.name && listsEqual(elements, other.elements);
+}
+
+} // namespace Helpers
+
+bool SimpleType::operator==(const SimpleType &other) const
+{
+    return m_type == other.m_type && name == other.name && unit == other.unit && value == other.value
+            && valueTable == other.valueTable;
+}
+
+bool Flags::operator==(const Flags &other) const
+{
+    return m_type == other.m_type && name == other.name && flags == other.flags;
+}
+
+void registerTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    qRegisterMetaType<SimpleType>();
+    qRegisterMetaType<Struct>();
+    qRegisterMetaType<Tuple>();
+    qRegisterMetaType<Array>();
+    qRegisterMetaType<Vector>();
+    qRegisterMetaType<Flags>();
+    qRegisterMetaType<Type::Value>();
+
+    // Vectors are never decoded, so they are left without one.
+    QMetaType::registerEqualsComparator<SimpleType>();
+    QMetaType::registerEqualsComparator<Struct>();
+    QMetaType::registerEqualsComparator<Tuple>();
+    QMetaType::registerEqualsComparator<Array>();
+    QMetaType::registerEqualsComparator<Flags>();
+
+    constexpr auto uri = "Valkorn.OrvoControl.DataDescriptionFormat";
+    qmlRegisterUncreatableType<Array>(uri, 1, 0, "Array", uncreatableReason);
+    qmlRegisterUncreatableType<Flags>(uri, 1, 0, "Flags", uncreatableReason);
+    qmlRegisterUncreatableType<SimpleType>(uri, 1, 0, "SimpleType", uncreatableReason);
+    qmlRegisterUncreatableType<Struct>(uri, 1, 0, "Struct", uncreatableReason);
+    qmlRegisterUncreatableType<Tuple>(uri, 1, 0, "Tuple", uncreatableReason);
+    qmlRegisterUncreatableType<Type>(uri, 1, 0, "Type", uncreatableReason);
+    qmlRegisterUncreatableType<Vector>(uri, 1, 0, "Vector", uncreatableReason);
+
+    qmlRegisterType<Test::MockDataDescriptionFormat>("Valkorn.OrvoControl.DataDescriptionFormat.Test", 1, 0,
+                                                     "MockDataDescriptionFormat");
+}
+
+} // namespace OrvoControl::DataDescriptionFormat

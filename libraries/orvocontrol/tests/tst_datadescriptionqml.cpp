@@ -1,0 +1,21 @@
+// The decoded-value types as QML sees them, built from hand-written JSON by the mock format.
+#include "datadescriptiontypes.h"
+
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void applicationAvailable()
+    {
+        // Some rows feed bad input on purpose; their warnings must not end the run.
+        qunsetenv("QT_QTESTLIB_RUNNING");
+        OrvoControl::DataDescriptionFormat::registerTypes();
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_datadescriptionqml, Setup)
+#include "tst_datadescriptionqml.moc"

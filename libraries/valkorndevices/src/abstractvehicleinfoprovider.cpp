@@ -1,0 +1,7 @@
+#include "abstractvehicleinfoprovider.h"
+
+namespace ValkornDevices {
+
+AbstractVehicleInfoProvider::~AbstractVehicleInfoProvider() = default;
+
+} // namespace ValkornDevices

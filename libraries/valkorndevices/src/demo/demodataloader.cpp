@@ -1,0 +1,349 @@
+#include "demodataloader_p.h"
+
+#include "demodata.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+
+#include <private/qqmljsast_p.h>
+#include <private/qqmljsastvisitor_p.h>
+#include <private/qqmljsengine_p.h>
+#include <private/qqmljslexer_p.h>
+#include <private/qqmljsparser_p.h>
+
+#include <algorithm>
+
+namespace ValkornDevices::Demo {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDemoMode, "valkorn.demomode", QtInfoMsg)
+
+using namespace QQmlJS::AST;
+
+const char DemoDataEngineProperty[] = "valkornDemoDataEngine";
+const QUrl BlockedUrl{QStringLiteral("qrc:/valkorn/demo-data/blocked")};
+
+// The modules a demo data file may import: the demo types and the enumerations their
+// properties take.
+const QLatin1String allowedImports[] = {
+    QLatin1String{"Valkorn.Devices"},
+    QLatin1String{"Valkorn.Devices.Demo"},
+    QLatin1String{"Valkorn.OrvoControl.Demo"},
+    QLatin1String{"Valkorn.OrvoControl.Protocol"},
+};
+
+// What a demo data file may be made of: declarations of objects and their properties, and
+// expressions over literals, names and properties. Without calls, construction or
+// assignment no script in the file can reach beyond the objects it declares.
+constexpr int allowedNodeKinds[] = {
+    Node::Kind_UiProgram,
+    Node::Kind_UiHeaderItemList,
+    Node::Kind_UiImport,
+    Node::Kind_UiVersionSpecifier,
+    Node::Kind_UiQualifiedId,
+    Node::Kind_UiObjectMemberList,
+    Node::Kind_UiObjectDefinition,
+    Node::Kind_UiObjectInitializer,
+    Node::Kind_UiObjectBinding,
+    Node::Kind_UiScriptBinding,
+    Node::Kind_UiArrayBinding,
+    Node::Kind_UiArrayMemberList,
+    Node::Kind_UiPublicMember,
+    Node::Kind_UiParameterList,
+    Node::Kind_UiInlineComponent,
+    Node::Kind_UiRequired,
+    Node::Kind_UiEnumDeclaration,
+    Node::Kind_UiEnumMemberList,
+    Node::Kind_ExpressionStatement,
+    Node::Kind_Expression,
+    Node::Kind_NestedExpression,
+    Node::Kind_IdentifierExpression,
+    Node::Kind_FieldMemberExpression,
+    Node::Kind_ArrayMemberExpression,
+    Node::Kind_ThisExpression,
+    Node::Kind_StringLiteral,
+    Node::Kind_NumericLiteral,
+    Node::Kind_TrueLiteral,
+    Node::Kind_FalseLiteral,
+    Node::Kind_NullExpression,
+    Node::Kind_RegExpLiteral,
+    Node::Kind_TemplateLiteral,
+    Node::Kind_ArrayPattern,
+    Node::Kind_ObjectPattern,
+    Node::Kind_PatternElementList,
+    Node::Kind_PatternElement,
+    Node::Kind_PatternPropertyList,
+    Node::Kind_PatternProperty,
+    Node::Kind_Elision,
+    Node::Kind_IdentifierPropertyName,
+    Node::Kind_StringLiteralPropertyName,
+    Node::Kind_NumericLiteralPropertyName,
+    Node::Kind_ComputedPropertyName,
+    Node::Kind_BinaryExpression,
+    Node::Kind_ConditionalExpression,
+    Node::Kind_UnaryMinusExpression,
+    Node::Kind_UnaryPlusExpression,
+    Node::Kind_NotExpression,
+    Node::Kind_TildeExpression,
+    Node::Kind_TypeOfExpression,
+};
+
+constexpr int allowedOperators[] = {
+    QSOperator::Add, QSOperator::And,      QSOperator::BitAnd,   QSOperator::BitOr,      QSOperator::BitXor,
+    QSOperator::Div, QSOperator::Equal,    QSOperator::Exp,      QSOperator::Ge,         QSOperator::Gt,
+    QSOperator::Le,  QSOperator::LShift,   QSOperator::Lt,       QSOperator::Mod,        QSOperator::Mul,
+    QSOperator::Or,  QSOperator::NotEqual, QSOperator::RShift,   QSOperator::StrictEqual, QSOperator::StrictNotEqual,
+    QSOperator::Sub, QSOperator::URShift,  QSOperator::Coalesce,
+};
+
+// Why the constructs a user most likely writes are refused.
+struct RefusedConstruct
+{
+    int kind;
+    const char *reason;
+};
+
+constexpr RefusedConstruct refusedConstructs[] = {
+    {Node::Kind_CallExpression, "function calls are not allowed in demo data"},
+    {Node::Kind_NewExpression, "creating objects with new is not allowed in demo data"},
+    {Node::Kind_NewMemberExpression, "creating objects with new is not allowed in demo data"},
+    {Node::Kind_FunctionExpression, "functions are not allowed in demo data"},
+    {Node::Kind_FunctionDeclaration, "functions are not allowed in demo data"},
+    {Node::Kind_UiSourceElement, "functions and variables are not allowed in demo data"},
+    {Node::Kind_Block, "statement blocks are not allowed in demo data"},
+    {Node::Kind_UiPragma, "pragmas are not allowed in demo data"},
+    {Node::Kind_TaggedTemplate, "tagged templates are not allowed in demo data"},
+    {Node::Kind_DeleteExpression, "deleting properties is not allowed in demo data"},
+    {Node::Kind_PreIncrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_PreDecrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_PostIncrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_PostDecrementExpression, "assignments are not allowed in demo data"},
+};
+
+template<class Range, class Value>
+bool contains(const Range &range, const Value &value)
+{
+    return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+QString describeLocation(const QQmlJS::SourceLocation &location)
+{
+    return QStringLiteral("%1:%2: ").arg(location.startLine).arg(location.startColumn);
+}
+
+class DocumentChecker : public Visitor
+{
+public:
+    QStringList errors;
+
+    bool preVisit(Node *node) override
+    {
+        if (contains(allowedNodeKinds, node->kind))
+            return true;
+
+        const auto refused = std::find_if(std::begin(refusedConstructs), std::end(refusedConstructs),
+                                          [node](const RefusedConstruct &entry) { return entry.kind == node->kind; });
+        refuse(node, refused != std::end(refusedConstructs)
+                             ? QString::fromLatin1(refused->reason)
+                             : QStringLiteral("this kind of script is not allowed in demo data"));
+        return false;
+    }
+
+    bool visit(UiImport *import) override
+    {
+        if (!import->fileName.isEmpty()) {
+            refuse(import, QStringLiteral("imports of files and folders are not allowed in demo data"));
+            return false;
+        }
+
+        QStringList parts;
+        for (auto id = import->importUri; id; id = id->next)
+            parts.append(id->name.toString());
+        const auto uri = parts.join(QLatin1Char('.'));
+        if (!contains(allowedImports, uri))
+            refuse(import, QStringLiteral("the module %1 cannot be imported in demo data").arg(uri));
+        return false;
+    }
+
+    bool visit(BinaryExpression *expression) override
+    {
+        if (contains(allowedOperators, expression->op))
+            return true;
+        refuse(expression, QStringLiteral("assignments and this operator are not allowed in demo data"));
+        return false;
+    }
+
+    void throwRecursionDepthError() override { errors.append(QStringLiteral("the file is nested too deeply")); }
+
+private:
+    void refuse(Node *node, const QString &reason)
+    {
+        errors.append(describeLocation(node->firstSourceLocation()) + reason);
+    }
+};
+
+class BlockedNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        qCWarning(lcDemoMode, "Blocked network access of demo data: %ls",
+                  qUtf16Printable(request.url().toDisplayString()));
+        return QNetworkAccessManager::createRequest(operation, QNetworkRequest{BlockedUrl}, data);
+    }
+};
+
+class BlockedNetworkFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override { return new BlockedNetworkAccessManager{parent}; }
+};
+
+// Only the demo data file itself may be loaded; other documents, scripts and module
+// folders (the file's own folder included) are not reached.
+class UrlInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    explicit UrlInterceptor(const QUrl &allowedUrl)
+        : m_allowedUrl{allowedUrl}
+    {}
+
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile && url.adjusted(QUrl::RemoveFragment) == m_allowedUrl)
+            return url;
+        if (type != QmldirFile)
+            qCWarning(lcDemoMode, "Blocked access of demo data to %ls", qUtf16Printable(url.toDisplayString()));
+        return BlockedUrl;
+    }
+
+private:
+    QUrl m_allowedUrl;
+};
+
+// The C++ class behind a type that QML may have extended.
+const char *nativeClassName(const QMetaObject *metaObject)
+{
+    while (metaObject->superClass() && QByteArray{metaObject->className()}.contains("_QML"))
+        metaObject = metaObject->superClass();
+    return metaObject->className();
+}
+
+} // namespace
+
+// The engine of one demo data file with what it needs to keep the file to itself. The
+// engine goes first, before what it uses.
+class DemoDataLoader::Sandbox
+{
+public:
+    explicit Sandbox(const QUrl &url)
+        : m_urlInterceptor{url}
+    {
+        m_engine.setProperty(DemoDataEngineProperty, true);
+        m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
+        m_engine.setUrlInterceptor(&m_urlInterceptor);
+        m_engine.setImportPathList({});
+        m_engine.setPluginPathList({});
+    }
+
+    QQmlEngine *engine() { return &m_engine; }
+
+private:
+    BlockedNetworkFactory m_networkFactory;
+    UrlInterceptor m_urlInterceptor;
+    QQmlEngine m_engine;
+};
+
+DemoDataLoader::DemoDataLoader() = default;
+
+DemoDataLoader::~DemoDataLoader() = default;
+
+DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
+{
+    errors->clear();
+
+    QFile file{filePath};
+    if (!file.open(QFile::ReadOnly)) {
+        errors->append(file.errorString());
+        return nullptr;
+    }
+    const auto bytes = file.readAll();
+
+    *errors = checkDocument(QString::fromUtf8(bytes));
+    if (!errors->isEmpty())
+        return nullptr;
+
+    const auto url = QUrl::fromLocalFile(filePath);
+    auto sandbox = std::make_unique<Sandbox>(url);
+
+    // The bytes that were checked are the ones evaluated.
+    QQmlComponent component{sandbox->engine()};
+    component.setData(bytes, url);
+
+    const auto object = component.isReady() ? component.create() : nullptr;
+    for (const auto &error : component.errors())
+        errors->append(QStringLiteral("%1:%2: %3").arg(error.line()).arg(error.column()).arg(error.description()));
+    if (!object) {
+        if (errors->isEmpty())
+            errors->append(QStringLiteral("the file could not be evaluated"));
+        return nullptr;
+    }
+
+    const auto data = qobject_cast<DemoData *>(object);
+    if (!data) {
+        errors->append(QStringLiteral("the root object is a %1, not a DemoData")
+                               .arg(QString::fromLatin1(nativeClassName(object->metaObject()))));
+        delete object;
+        return nullptr;
+    }
+
+    QQmlEngine::setObjectOwnership(data, QQmlEngine::CppOwnership);
+    m_sandboxes.push_back(std::move(sandbox));
+    return data;
+}
+
+QStringList DemoDataLoader::checkDocument(const QString &source)
+{
+    QQmlJS::Engine engine;
+    QQmlJS::Lexer lexer{&engine};
+    lexer.setCode(source, 1, true);
+    QQmlJS::Parser parser{&engine};
+
+    if (!parser.parse()) {
+        QStringList errors;
+        for (const auto &message : parser.diagnosticMessages()) {
+            if (message.isError())
+                errors.append(describeLocation(message.loc) + message.message);
+        }
+        return errors;
+    }
+
+    DocumentChecker checker;
+    parser.ast()->accept(&checker);
+    return checker.errors;
+}
+
+bool DemoDataLoader::isDemoDataEngine(const QJSEngine *engine)
+{
+    return engine && engine->property(DemoDataEngineProperty).toBool();
+}
+
+bool DemoDataLoader::refuseService(const QJSEngine *engine, const char *serviceName)
+{
+    if (!isDemoDataEngine(engine))
+        return false;
+    qCWarning(lcDemoMode, "Demo data cannot use %s", serviceName);
+    return true;
+}
+
+} // namespace ValkornDevices::Demo

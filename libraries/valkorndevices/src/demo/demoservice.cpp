@@ -1,0 +1,192 @@
+#include "demoservice.h"
+
+#include "demodata.h"
+#include "demodataloader_p.h"
+#include "deviceinfo.h"
+
+#include "fileutils.h"
+#include "platformservice.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+
+namespace ValkornDevices::Demo {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDemoMode, "valkorn.demomode", QtInfoMsg)
+
+const auto DemoDataFileName = QStringLiteral("DemoData.qml");
+const auto ExampleFileName = QStringLiteral("DemoData.qml.example");
+const auto TemplatePath = QStringLiteral(":/demo/DemoData.qml");
+
+// A file that once went out by mistake as the user's own demo data.
+const auto AccidentallyDeployedDigest = QByteArrayLiteral("0b4e7a0e5fe84ad35fb5f95b9ceed15e");
+
+const auto PlaceholderOpen = QLatin1String{"{{"};
+const auto PlaceholderClose = QLatin1String{"}}"};
+const auto HexSuffix = QLatin1String{"#hex"};
+
+QByteArray withLineFeeds(QByteArray bytes)
+{
+    return bytes.replace("\r\n", "\n");
+}
+
+QString placeholderLines(const QMetaEnum &metaEnum, const QString &prefix, const QStringList &parts, bool hex)
+{
+    const auto &enumName = parts.at(0);
+    const auto hasStopKey = parts.size() > 1;
+    const auto skipKeys = parts.mid(2);
+
+    QString lines;
+    for (int i = 0; i < metaEnum.keyCount(); ++i) {
+        const auto key = QString::fromLatin1(metaEnum.key(i));
+        if (hasStopKey && key == parts.at(1))
+            break;
+        if (skipKeys.contains(key))
+            continue;
+
+        lines += prefix + enumName + QLatin1Char('.') + key;
+        if (hex)
+            lines += QLatin1String(" = 0x") + QString::number(metaEnum.value(i), 16);
+        lines += QLatin1Char('\n');
+    }
+    return lines;
+}
+
+} // namespace
+
+DemoService::DemoService(QObject *parent)
+    : QObject{parent}
+{
+    installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath);
+}
+
+DemoService::~DemoService()
+{
+    delete m_data;
+}
+
+DemoData *DemoService::data()
+{
+    if (m_data)
+        return m_data;
+
+    const auto path = demoDataPath();
+    if (!QFileInfo::exists(path))
+        return nullptr;
+
+    if (!m_loader)
+        m_loader = std::make_unique<DemoDataLoader>();
+
+    QStringList errors;
+    m_data = m_loader->load(path, &errors);
+    for (const auto &error : std::as_const(errors))
+        qCWarning(lcDemoMode, "Error in %ls: %ls", qUtf16Printable(path), qUtf16Printable(error));
+
+    return m_data;
+}
+
+QString DemoService::demoDataPath()
+{
+    return ValkornMobile::PlatformService::externalDataLocation().filePath(DemoDataFileName);
+}
+
+QString DemoService::exampleDataPath()
+{
+    return ValkornMobile::PlatformService::externalDataLocation().filePath(ExampleFileName);
+}
+
+void DemoService::installDemoData(const QDir &folder, const QString &templatePath)
+{
+    const auto demoDataPath = folder.filePath(DemoDataFileName);
+    const auto examplePath = folder.filePath(ExampleFileName);
+
+    const auto userBytes = ValkornMobile::readBytes(lcDemoMode(), demoDataPath);
+    if (QCryptographicHash::hash(userBytes, QCryptographicHash::Md5).toHex() == AccidentallyDeployedDigest) {
+        qCInfo(lcDemoMode, "Removing accidentally deployed demo data");
+        QFile::remove(demoDataPath);
+    }
+
+    const auto example = ValkornMobile::readText(lcDemoMode(), examplePath);
+    const auto expanded =
+            expandPlaceholders(QString::fromUtf8(ValkornMobile::readText(lcDemoMode(), templatePath))).toUtf8();
+    if (expanded == example)
+        return;
+
+    folder.mkpath(QStringLiteral("."));
+    // The files are written with the platform's line ends; the comparison must not see them.
+    if (!userBytes.isEmpty() && withLineFeeds(userBytes) == example)
+        extractDemoData(expanded, demoDataPath);
+    extractDemoData(expanded, examplePath);
+}
+
+QString DemoService::expandPlaceholders(QString text)
+{
+    const auto &metaObject = DeviceInfo::staticMetaObject;
+
+    for (int searchFrom = 0;;) {
+        const auto open = text.indexOf(PlaceholderOpen, searchFrom);
+        if (open < 0)
+            break;
+
+        const auto close = text.indexOf(PlaceholderClose, open + PlaceholderOpen.size());
+        if (close < 0) {
+            searchFrom = open + PlaceholderOpen.size();
+            continue;
+        }
+
+        const auto lineStart = text.lastIndexOf(QLatin1Char('\n'), open) + 1;
+        const auto prefix = text.mid(lineStart, open - lineStart);
+        const auto end = close + PlaceholderClose.size();
+
+        auto body = text.mid(open + PlaceholderOpen.size(), close - open - PlaceholderOpen.size());
+        const auto hex = body.endsWith(HexSuffix);
+        if (hex)
+            body.chop(HexSuffix.size());
+        const auto parts = body.split(QLatin1Char(':'));
+
+        const auto enumIndex = metaObject.indexOfEnumerator(parts.at(0).toLatin1().constData());
+        if (enumIndex < 0) {
+            qCWarning(lcDemoMode, "Unsupported placeholder: \"%ls\"", qUtf16Printable(parts.at(0)));
+            searchFrom = end;
+            continue;
+        }
+
+        const auto lines = placeholderLines(metaObject.enumerator(enumIndex), prefix, parts, hex);
+        text.replace(lineStart, end - lineStart, lines);
+        searchFrom = lineStart + lines.size();
+    }
+
+    return text;
+}
+
+void DemoService::extractDemoData(const QByteArray &bytes, const QString &path)
+{
+    QFile file{path};
+    if (file.exists()) {
+        if (!file.setPermissions(file.permissions() | QFile::WriteUser) || !file.remove()) {
+            qCWarning(lcDemoMode, "Could not remove old demo data example: %ls", qUtf16Printable(file.errorString()));
+            return;
+        }
+    }
+
+    if (!file.open(QFile::WriteOnly | QFile::Text) || file.write(bytes) != bytes.size()) {
+        qCWarning(lcDemoMode, "Could not extract demo data example: %ls", qUtf16Printable(file.errorString()));
+        return;
+    }
+    file.close();
+
+    if (!file.setPermissions(file.permissions() | QFile::WriteUser)) {
+        qCWarning(lcDemoMode, "Could not make demo data example writable: %ls", qUtf16Printable(file.errorString()));
+        return;
+    }
+
+    if (const auto platform = ValkornMobile::PlatformService::get(ValkornMobile::PlatformService::IgnoreDestruction))
+        platform->notifyMediaIndexer(path);
+}
+
+} // namespace ValkornDevices::Demo

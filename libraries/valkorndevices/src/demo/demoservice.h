@@ -1,0 +1,50 @@
+#pragma once
+
+#include "valkorndevices_global.h"
+
+#include "service.h"
+
+#include <QDir>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+namespace ValkornDevices::Demo {
+
+class DemoData;
+class DemoDataLoader;
+
+// Demo mode: loads the user's simulated trucks from "DemoData.qml" in the user-visible data
+// folder, and keeps "DemoData.qml.example" there current with the built-in template.
+// Lives in the GUI thread; the file work runs synchronously there.
+class VALKORNDEVICES_EXPORT DemoService : public QObject, public ValkornMobile::Service<DemoService>
+{
+    Q_OBJECT
+    Q_PROPERTY(ValkornDevices::Demo::DemoData *data READ data CONSTANT)
+
+public:
+    explicit DemoService(QObject *parent = nullptr);
+    ~DemoService() override;
+
+    // The user's demo data, loaded by the first call that finds the file; null while
+    // there is no file or it does not load.
+    DemoData *data();
+
+    static QString demoDataPath();
+    static QString exampleDataPath();
+
+    // Refreshes the example in the folder from the template, and the user's file too
+    // while it is an untouched copy of the previous example.
+    static void installDemoData(const QDir &folder, const QString &templatePath);
+    // Lists the permitted enumeration values where the template asks for them.
+    static QString expandPlaceholders(QString text);
+
+private:
+    static void extractDemoData(const QByteArray &bytes, const QString &path);
+
+    std::unique_ptr<DemoDataLoader> m_loader;
+    QPointer<DemoData> m_data;
+};
+
+} // namespace ValkornDevices::Demo

@@ -1,0 +1,7 @@
+#include "demovalue.h"
+
+namespace ValkornDevices::Demo {
+
+DemoValue::~DemoValue() = default;
+
+} // namespace ValkornDevices::Demo

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "valkorndevices_global.h"
+
+#include <QObject>
+
+namespace ValkornDevices::Demo {
+
+// One simulated value of a demo state; the core library derives the readings and
+// trouble codes from it.
+class VALKORNDEVICES_EXPORT DemoValue : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    ~DemoValue() override;
+};
+
+} // namespace ValkornDevices::Demo

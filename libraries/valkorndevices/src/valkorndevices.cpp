@@ -1,0 +1,101 @@
+#include "valkorndevices.h"
+
+#include "demodata.h"
+#include "demodataloader_p.h"
+#include "demoservice.h"
+#include "demostate.h"
+#include "demovalue.h"
+#include "deviceinfo.h"
+#include "discoveryservice.h"
+#include "discoveryserviceplugin.h"
+#include "productaddress.h"
+#include "simulatedtruck.h"
+#include "socketaddress.h"
+#include "vehiclelistbasemodel.h"
+#include "vehiclelistmodel.h"
+
+#include "initialization.h"
+#include "qmlhelpers.h"
+
+#include <QBluetoothAddress>
+#include <QQmlEngine>
+
+namespace ValkornDevices {
+
+namespace {
+
+constexpr auto Uri = "Valkorn.Devices";
+constexpr auto DemoUri = "Valkorn.Devices.Demo";
+
+bool s_initialized = false;
+
+// The service singletons of this library, for every engine but the one that evaluates
+// the user's demo data.
+template<class T>
+QObject *serviceSingleton(QQmlEngine *engine, QJSEngine *scriptEngine)
+{
+    if (Demo::DemoDataLoader::refuseService(engine, T::staticMetaObject.className()))
+        return nullptr;
+    return ValkornMobile::registerSingleton<T>(engine, scriptEngine);
+}
+
+void registerMetaTypes()
+{
+    qRegisterMetaType<DeviceInfo>();
+    QMetaType::registerEqualsComparator<DeviceInfo>();
+    qRegisterMetaTypeStreamOperators<DeviceInfo>("ValkornDevices::DeviceInfo");
+
+    qRegisterMetaType<ProductAddress>();
+    QMetaType::registerEqualsComparator<ProductAddress>();
+    qRegisterMetaType<SocketAddress>();
+    QMetaType::registerEqualsComparator<SocketAddress>();
+
+    qRegisterMetaType<DiscoveryService::ServiceState>();
+    qRegisterMetaType<DiscoveryServicePlugin::State>();
+    qRegisterMetaType<ConnectionInfo>();
+
+    qRegisterMetaType<QBluetoothAddress>();
+    QMetaType::registerConverter<QBluetoothAddress, QString>(&QBluetoothAddress::toString);
+}
+
+void registerQmlTypes()
+{
+    qmlRegisterSingletonType<DiscoveryService>(Uri, 1, 0, "DiscoveryService", serviceSingleton<DiscoveryService>);
+    qmlRegisterType<VehicleListModel>(Uri, 1, 0, "VehicleListModel");
+    qmlRegisterUncreatableMetaObject(DeviceInfo::staticMetaObject, Uri, 1, 0, "DeviceInfo",
+                                     QStringLiteral("See DiscoveryService"));
+    qmlRegisterUncreatableType<DiscoveryServicePlugin>(Uri, 1, 0, "DiscoveryServicePlugin",
+                                                       QStringLiteral("See DiscoveryService.plugins"));
+    qmlRegisterUncreatableType<VehicleListBaseModel>(Uri, 1, 0, "VehicleListBaseModel",
+                                                     QStringLiteral("See DiscoveryService.vehicleList"));
+
+    qmlRegisterType<Demo::DemoData>(DemoUri, 1, 0, "DemoData");
+    qmlRegisterType<Demo::DemoState>(DemoUri, 1, 0, "DemoState");
+    qmlRegisterType<Demo::SimulatedTruck>(DemoUri, 1, 0, "SimulatedTruck");
+    qmlRegisterUncreatableType<Demo::DemoValue>(DemoUri, 1, 0, "DemoValue", QStringLiteral("Use child classes"));
+    qmlRegisterSingletonType<Demo::DemoService>(DemoUri, 1, 0, "DemoService", serviceSingleton<Demo::DemoService>);
+
+    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/Devices/qml/"), Uri, 1, 0);
+
+    // The demo module stays open: other libraries add their demo values to it.
+    qmlProtectModule(Uri, 1);
+}
+
+} // namespace
+
+bool initialize(QQmlEngine *engine)
+{
+    if (s_initialized)
+        return true;
+
+    if (!ValkornMobile::initialize(engine))
+        return false;
+
+    registerMetaTypes();
+    registerQmlTypes();
+
+    s_initialized = true;
+    return true;
+}
+
+} // namespace ValkornDevices
