@@ -37,10 +37,12 @@ void AuthorizedNetworkAccess::authorizeRequest(QNetworkRequest *request) const
     request->setRawHeader("Authorization", "Bearer " + m_authorizationFlow->token().toUtf8());
 }
 
-QNetworkRequest AuthorizedNetworkAccess::newRequest(const QUrl &url) const
+QNetworkRequest AuthorizedNetworkAccess::newRequest(const QUrl &url, const QString &contentType) const
 {
     QNetworkRequest request{url};
     request.setAttribute(RequestStartTimeAttribute, QDateTime::currentDateTime());
+    if (!contentType.isNull())
+        request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     return request;
 }
 
@@ -50,14 +52,19 @@ bool AuthorizedNetworkAccess::hasContentType(const QNetworkRequest &request) con
     return !SOFT_ASSERT(lcAuthentication, !contentType(request).isEmpty());
 }
 
-QNetworkReply *AuthorizedNetworkAccess::get(const QNetworkRequest &request) const
+QNetworkReply *AuthorizedNetworkAccess::send(const QNetworkRequest &request, bool withBody, const Operation &operation) const
 {
     const auto manager = networkAccessManager();
-    if (!manager)
+    if (!manager || (withBody && !hasContentType(request)))
         return nullptr;
     auto authorized = request;
     authorizeRequest(&authorized);
-    return manager->get(authorized);
+    return operation(manager, authorized);
+}
+
+QNetworkReply *AuthorizedNetworkAccess::get(const QNetworkRequest &request) const
+{
+    return send(request, false, [](QNetworkAccessManager *manager, const QNetworkRequest &authorized) { return manager->get(authorized); });
 }
 
 QNetworkReply *AuthorizedNetworkAccess::get(const QUrl &url) const
@@ -67,63 +74,45 @@ QNetworkReply *AuthorizedNetworkAccess::get(const QUrl &url) const
 
 QNetworkReply *AuthorizedNetworkAccess::put(const QNetworkRequest &request, const QByteArray &body) const
 {
-    const auto manager = networkAccessManager();
-    if (!manager || !hasContentType(request))
-        return nullptr;
-    auto authorized = request;
-    authorizeRequest(&authorized);
-    return manager->put(authorized, body);
+    return send(request, true, [&body](QNetworkAccessManager *manager, const QNetworkRequest &authorized) {
+        return manager->put(authorized, body);
+    });
 }
 
 QNetworkReply *AuthorizedNetworkAccess::put(const QNetworkRequest &request, QIODevice *body) const
 {
-    const auto manager = networkAccessManager();
-    if (!manager || !hasContentType(request))
-        return nullptr;
-    auto authorized = request;
-    authorizeRequest(&authorized);
-    return manager->put(authorized, body);
+    return send(request, true, [body](QNetworkAccessManager *manager, const QNetworkRequest &authorized) {
+        return manager->put(authorized, body);
+    });
 }
 
 QNetworkReply *AuthorizedNetworkAccess::put(const QUrl &url, const QByteArray &body, const QString &contentType) const
 {
-    auto request = newRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    return put(request, body);
+    return put(newRequest(url, contentType), body);
 }
 
 QNetworkReply *AuthorizedNetworkAccess::put(const QUrl &url, QIODevice *body, const QString &contentType) const
 {
-    auto request = newRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    return put(request, body);
+    return put(newRequest(url, contentType), body);
 }
 
 QNetworkReply *AuthorizedNetworkAccess::post(const QNetworkRequest &request, const QByteArray &body) const
 {
-    const auto manager = networkAccessManager();
-    if (!manager || !hasContentType(request))
-        return nullptr;
-    auto authorized = request;
-    authorizeRequest(&authorized);
-    return manager->post(authorized, body);
+    return send(request, true, [&body](QNetworkAccessManager *manager, const QNetworkRequest &authorized) {
+        return manager->post(authorized, body);
+    });
 }
 
 QNetworkReply *AuthorizedNetworkAccess::post(const QUrl &url, const QByteArray &body, const QString &contentType) const
 {
-    auto request = newRequest(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    return post(request, body);
+    return post(newRequest(url, contentType), body);
 }
 
 QNetworkReply *AuthorizedNetworkAccess::sendCustomRequest(const QNetworkRequest &request, const QByteArray &verb) const
 {
-    const auto manager = networkAccessManager();
-    if (!manager)
-        return nullptr;
-    auto authorized = request;
-    authorizeRequest(&authorized);
-    return manager->sendCustomRequest(authorized, verb);
+    return send(request, false, [&verb](QNetworkAccessManager *manager, const QNetworkRequest &authorized) {
+        return manager->sendCustomRequest(authorized, verb);
+    });
 }
 
 QNetworkReply *AuthorizedNetworkAccess::sendCustomRequest(const QUrl &url, const QByteArray &verb) const

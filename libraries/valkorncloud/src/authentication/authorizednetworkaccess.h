@@ -7,6 +7,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QAbstractOAuth2;
 class QIODevice;
 class QNetworkAccessManager;
@@ -49,7 +51,12 @@ public:
     explicit operator bool() const { return isGranted(); }
 
 private:
-    QNetworkRequest newRequest(const QUrl &url) const;
+    using Operation = std::function<QNetworkReply *(QNetworkAccessManager *, const QNetworkRequest &)>;
+
+    // Sends the authorised copy of the request; one with a body needs a content type.
+    QNetworkReply *send(const QNetworkRequest &request, bool withBody, const Operation &operation) const;
+    // A request with the start time, and with the content type unless that is null.
+    QNetworkRequest newRequest(const QUrl &url, const QString &contentType = {}) const;
     bool hasContentType(const QNetworkRequest &request) const;
 
     const QPointer<QAbstractOAuth2> m_authorizationFlow;
