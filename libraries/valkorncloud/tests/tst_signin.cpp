@@ -12,6 +12,7 @@
 #include "support/identitypeer.h"
 #include "support/loopbackserver.h"
 #include "support/messagecapture.h"
+#include "support/processes.h"
 #include "support/secretservice.h"
 
 #include <QBuffer>
@@ -77,13 +78,7 @@ QByteArray bearer(const LoopbackServer::Request &request)
 class PeerProcess
 {
 public:
-    ~PeerProcess()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    ~PeerProcess() { stopProcess(m_process); }
 
     quint16 start(const QStringList &arguments)
     {

@@ -1,5 +1,7 @@
 #include "cloudpeers.h"
 
+#include "processes.h"
+
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -37,22 +39,11 @@ QString waitForLine(QProcess &process, const QRegularExpression &pattern, QByteA
     return {};
 }
 
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 } // namespace
 
 CloudPeers::~CloudPeers()
 {
-    stop(m_signatureService);
+    stopProcess(m_signatureService);
 }
 
 bool CloudPeers::start(const QStringList &containers, const QString &sharedSecret)

@@ -1,5 +1,7 @@
 #include "secretservice.h"
 
+#include "processes.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusServiceWatcher>
@@ -13,23 +15,12 @@ namespace {
 constexpr int StartTimeout = 20000;
 constexpr auto SecretsName = "org.freedesktop.secrets";
 
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(5000)) {
-        process.kill();
-        process.waitForFinished(5000);
-    }
-}
-
 } // namespace
 
 SecretService::~SecretService()
 {
-    stop(m_keyring);
-    stop(m_bus);
+    stopProcess(m_keyring);
+    stopProcess(m_bus);
 }
 
 bool SecretService::start()
@@ -99,7 +90,7 @@ bool SecretService::start()
 
 void SecretService::stopKeyring()
 {
-    stop(m_keyring);
+    stopProcess(m_keyring);
 }
 
 QString SecretService::lookup(const QString &service, const QString &key) const
