@@ -24,6 +24,10 @@ VALKORN_APT_PACKAGES=(
     clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
+    # the sign-in's tokens in the system's secret store (libsecret)
+    qt5keychain-dev
+    # a secret service on a private session bus for the sign-in tests, and an independent reader
+    gnome-keyring dbus-daemon libsecret-tools
 )
 
 # Node and its package manager fetch the fonts below. Installed from Debian only when no
@@ -39,3 +43,7 @@ VALKORN_NPM_PACKAGES=(
     @expo-google-fonts/open-sans@0.4.2
     @expo-google-fonts/roboto-mono@0.4.2
 )
+
+# The blob storage emulator that the cloud library's tests run against, from the npm
+# registry; setup.sh installs it into external/node.
+VALKORN_AZURITE_PACKAGE=azurite@3.37.0

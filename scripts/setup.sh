@@ -52,5 +52,20 @@ install_font_packages() {
         --no-audit --no-fund "${VALKORN_NPM_PACKAGES[@]}"
 }
 
+# The storage emulator lands in external/node (git-ignored), apart from the fonts: npm
+# drops from a folder whatever it was not asked for in the same run.
+install_azurite() {
+    local folder=$top/external/node name=${VALKORN_AZURITE_PACKAGE%@*} version=${VALKORN_AZURITE_PACKAGE##*@}
+    local installed
+    installed=$(node -p "require(process.argv[1]).version" \
+        "$folder/node_modules/$name/package.json" 2>/dev/null || true)
+    [[ "$installed" == "$version" ]] && return 0
+    echo "setup: installing $VALKORN_AZURITE_PACKAGE into $folder"
+    mkdir -p "$folder"
+    npm install --prefix "$folder" --no-save --no-package-lock --ignore-scripts --no-audit --no-fund \
+        "$VALKORN_AZURITE_PACKAGE"
+}
+
 install_apt_packages
 install_font_packages
+install_azurite

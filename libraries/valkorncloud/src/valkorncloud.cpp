@@ -1,0 +1,73 @@
+#include "valkorncloud.h"
+
+#include "authenticationservice.h"
+#include "browserinterfaceservice.h"
+#include "deploymentservice.h"
+#include "dummywebview.h"
+#include "feedbackservice.h"
+#include "initialization.h"
+#include "qmlhelpers.h"
+#include "versioninfo.h"
+
+#include <QQmlEngine>
+
+// Outside of any namespace, as the resource's own functions are.
+static void initializeCloudResources()
+{
+    Q_INIT_RESOURCE(valkorncloud);
+}
+
+// The accessors of the library's services, instantiated here once for every user.
+template class ValkornMobile::Service<ValkornCloud::DeploymentService>;
+template class ValkornMobile::Service<ValkornCloud::FeedbackService>;
+
+namespace ValkornCloud {
+
+namespace {
+
+constexpr auto Uri = "Valkorn.Cloud";
+constexpr auto WebViewUri = "QtWebView";
+
+bool s_initialized = false;
+
+void registerQmlTypes()
+{
+    qmlRegisterSingletonType<AuthenticationService>(Uri, 1, 0, "AuthenticationService",
+                                                    ValkornMobile::registerSingleton<AuthenticationService>);
+    qmlRegisterSingletonType<BrowserInterfaceService>(Uri, 1, 0, "BrowserInterfaceService",
+                                                      ValkornMobile::registerSingleton<BrowserInterfaceService>);
+    qmlRegisterSingletonType<DeploymentService>(Uri, 1, 0, "DeploymentService",
+                                                ValkornMobile::registerSingleton<DeploymentService>);
+    qmlRegisterSingletonType<FeedbackService>(Uri, 1, 0, "FeedbackService", ValkornMobile::registerSingleton<FeedbackService>);
+    qmlRegisterUncreatableType<VersionInfo>(Uri, 1, 0, "VersionInfo", QStringLiteral("See DeploymentService.newVersions"));
+    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/Cloud/qml/"), Uri, 1, 0);
+    qmlProtectModule(Uri, 1);
+
+    qmlRegisterType<DummyWebView>(WebViewUri, 1, 15, "WebView");
+    qmlProtectModule(WebViewUri, 1);
+}
+
+} // namespace
+
+bool initialize(const QString &applicationId, QQmlEngine *engine)
+{
+    if (s_initialized)
+        return true;
+
+    if (!ValkornMobile::initialize(engine))
+        return false;
+
+    initializeCloudResources();
+
+    const auto deployment = DeploymentService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    if (!applicationId.isEmpty() && deployment->initialize(applicationId))
+        deployment->uploadCrashDumps();
+
+    if (engine)
+        registerQmlTypes();
+
+    s_initialized = true;
+    return true;
+}
+
+} // namespace ValkornCloud

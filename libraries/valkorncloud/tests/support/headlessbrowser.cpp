@@ -1,0 +1,62 @@
+#include "headlessbrowser.h"
+
+#include <QDesktopServices>
+#include <QNetworkReply>
+
+namespace {
+constexpr int MaximumRedirects = 10;
+}
+
+HeadlessBrowser::HeadlessBrowser()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open");
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open");
+}
+
+HeadlessBrowser::~HeadlessBrowser()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void HeadlessBrowser::open(const QUrl &url)
+{
+    opened.append(url);
+    if (m_held) {
+        m_waiting.append(url);
+        return;
+    }
+    load(url, 0);
+}
+
+void HeadlessBrowser::resume()
+{
+    m_held = false;
+    for (const auto &url : std::exchange(m_waiting, {}))
+        load(url, 0);
+}
+
+void HeadlessBrowser::load(const QUrl &url, int redirects)
+{
+    if (visiting && !visiting(url)) {
+        ++finishedLoads;
+        emit loadFinished();
+        return;
+    }
+    visited.append(url);
+
+    QNetworkRequest request{url};
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    const auto reply = m_manager.get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, redirects] {
+        reply->deleteLater();
+        lastPage = reply->readAll();
+        const auto target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        if (target.isValid() && redirects < MaximumRedirects) {
+            load(reply->url().resolved(target), redirects + 1);
+            return;
+        }
+        ++finishedLoads;
+        emit loadFinished();
+    });
+}

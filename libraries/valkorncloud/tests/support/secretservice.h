@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// GNOME Keyring's secret service, unlocked, on a private session bus that starts nothing
+// by itself; start() points this process's session bus at it. Both daemons stop with the
+// object.
+class SecretService
+{
+public:
+    SecretService() = default;
+    ~SecretService();
+
+    bool start();
+    QString errorString() const { return m_error; }
+
+    // Stops the keyring daemon and leaves the bus: the secret store becomes unreachable.
+    void stopKeyring();
+
+    // What the secret store keeps for the service and key, read by libsecret's own tool.
+    QString lookup(const QString &service, const QString &key) const;
+
+private:
+    QTemporaryDir m_folder;
+    QProcess m_bus;
+    QProcess m_keyring;
+    QString m_address;
+    QString m_error;
+};
