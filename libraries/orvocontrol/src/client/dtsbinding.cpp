@@ -9,9 +9,7 @@
 #include <QLoggingCategory>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <shared_mutex>
 
@@ -95,36 +93,6 @@ void logMonitored(const char *direction, const MultiplexerMessage *message)
             bytes(message->data, length).toHex(' ').constData());
 }
 
-template<class Result>
-struct Rendezvous
-{
-    std::mutex mutex;
-    std::condition_variable finished;
-    std::optional<Result> result;
-    bool done = false;
-};
-
-// Ends the wait when the last copy of the task goes, whether the task ran or was dropped.
-template<class Result>
-struct Completion
-{
-    explicit Completion(std::shared_ptr<Rendezvous<Result>> rendezvous)
-        : rendezvous{std::move(rendezvous)}
-    {}
-    Completion(const Completion &) = delete;
-    Completion &operator=(const Completion &) = delete;
-    ~Completion()
-    {
-        {
-            const std::lock_guard lock{rendezvous->mutex};
-            rendezvous->done = true;
-        }
-        rendezvous->finished.notify_all();
-    }
-
-    std::shared_ptr<Rendezvous<Result>> rendezvous;
-};
-
 } // namespace
 
 class DtsClient::Binding
@@ -142,29 +110,19 @@ public:
     }
 
     // Runs the call in the client's thread and waits for its result; nothing when the client
-    // is gone or went before it ran the call. The gate is held only while the task is posted,
+    // is gone or went before it ran the call. The gate is held only while the call is posted,
     // so the client's destructor never waits for a waiting tester thread.
-    template<class Result>
-    static std::optional<Result> callBlocking(const std::function<Result(DtsClient *)> &call)
+    template<class Function>
+    static std::optional<std::invoke_result_t<Function, DtsClient *>> callBlocking(Function call)
     {
-        const auto rendezvous = std::make_shared<Rendezvous<Result>>();
+        std::optional<ValkornMobile::TaskQueue::Pending<std::invoke_result_t<Function, DtsClient *>>> pending;
         {
             const std::shared_lock lock{s_gate};
             if (!s_client)
                 return {};
-            const auto client = s_client;
-            auto completion = std::make_shared<Completion<Result>>(rendezvous);
-            std::function<void()> task = [completion = std::move(completion), client, call] {
-                auto result = call(client);
-                const std::lock_guard resultLock{completion->rendezvous->mutex};
-                completion->rendezvous->result = std::move(result);
-            };
-            client->m_taskQueue->inOurThread(client, &DtsClient::runTask, std::move(task));
+            pending = s_client->m_taskQueue->callLater([client = s_client, call] { return call(client); });
         }
-
-        std::unique_lock lock{rendezvous->mutex};
-        rendezvous->finished.wait(lock, [&rendezvous] { return rendezvous->done; });
-        return rendezvous->result;
+        return pending->wait();
     }
 
     static void errorOnLastService(uint8 service, uint8 code)
@@ -259,14 +217,14 @@ public:
     static int send(BluetoothData *chunk)
     {
         const auto data = bytes(chunk->data, chunk->len);
-        const auto written = callBlocking<qint64>([data](DtsClient *client) { return client->btWrite(data.size(), data); });
+        const auto written = callBlocking([data](DtsClient *client) { return client->btWrite(data.size(), data); });
         return written && *written == data.size() ? 0 : -1;
     }
 
     static int receive(BluetoothData *chunk)
     {
         chunk->len = 0;
-        const auto received = callBlocking<QByteArray>([](DtsClient *client) {
+        const auto received = callBlocking([](DtsClient *client) {
             uchar buffer[BLUETOOTH_DATA_SIZE];
             const auto count = client->btRead(buffer);
             return QByteArray{reinterpret_cast<const char *>(buffer), count};
