@@ -53,14 +53,14 @@ QByteArray fitted(const QByteArray &bytes, int size, char fill)
     return bytes.left(size).leftJustified(size, fill);
 }
 
-struct FixedAnswer
+struct MessageBytes
 {
     MessageId::Value id;
-    QByteArray answer;
+    QByteArray bytes;
 };
 
 // Complete answers, hexadecimal as the unit sends them.
-const FixedAnswer FixedAnswers[] = {
+const MessageBytes FixedAnswers[] = {
     {MessageId::GeneralState, "62 01 0200 0008 ad 09 2600 00 00 000d 05"_hex},
     {MessageId::CANState, "620103300000000000ffffffffffff"_hex},
     {MessageId::DumpAllDetectedTruckTypes, "6201040004"_hex},
@@ -100,14 +100,8 @@ const FixedAnswer FixedAnswers[] = {
     {MessageId::ReceiveTroubleCodeList, "59080001000001810101000001d301"_hex},
 };
 
-struct ConfigPayload
-{
-    MessageId::Value id;
-    QByteArray payload;
-};
-
 // Orvo2 configuration values other than 0.
-const ConfigPayload ConfigPayloads[] = {
+const MessageBytes ConfigPayloads[] = {
     {MessageId::ConfigGetHlwAddonLockMounted, "0001"_hex},
     {MessageId::ConfigGetHlwAxleSupportMounted, "0001"_hex},
     {MessageId::ConfigGetSKXSCJacksPressureGrade, "0001"_hex},
@@ -141,6 +135,13 @@ const StructureBody StructureBodies[] = {
     {DeviceInfo::SkipHandlerSKX1418, BodyType::SKX14_18},
     {DeviceInfo::MunicipalEquipmentLegacy, BodyType::CIV_RA},
 };
+
+template<std::size_t Size>
+const QByteArray *bytesFor(const MessageBytes (&table)[Size], MessageId::Value id)
+{
+    const auto it = std::find_if(std::begin(table), std::end(table), [id](const MessageBytes &row) { return row.id == id; });
+    return it != std::end(table) ? &it->bytes : nullptr;
+}
 
 QByteArray bodyTypeByte(const DeviceInfo &device)
 {
@@ -221,18 +222,15 @@ QByteArray computedAnswer(MessageId::Value id, const DeviceInfo &device, const O
 
 QByteArray builtInAnswer(MessageId::Value id, const DeviceInfo &device, const Overrides &overrides)
 {
-    const auto fixed = std::find_if(std::begin(FixedAnswers), std::end(FixedAnswers),
-                                    [id](const FixedAnswer &row) { return row.id == id; });
-    if (fixed != std::end(FixedAnswers))
-        return fixed->answer;
+    if (const auto fixed = bytesFor(FixedAnswers, id))
+        return *fixed;
 
     if (auto answer = computedAnswer(id, device, overrides); !answer.isEmpty())
         return answer;
 
     if (id >= MessageId::ConfigFirst && id <= MessageId::ConfigLast) {
-        const auto config = std::find_if(std::begin(ConfigPayloads), std::end(ConfigPayloads),
-                                         [id](const ConfigPayload &row) { return row.id == id; });
-        return buildMessage(id, config != std::end(ConfigPayloads) ? config->payload : "0000"_hex);
+        const auto payload = bytesFor(ConfigPayloads, id);
+        return buildMessage(id, payload ? *payload : "0000"_hex);
     }
     return {};
 }
