@@ -47,7 +47,7 @@ bool EcuFlasher::queryVersionInfo(const VersionCallback &callback)
     }
 
     connect(tool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
-            [this, tool, callback](int exitCode, QProcess::ExitStatus exitStatus) {
+            [tool, callback](int exitCode, QProcess::ExitStatus exitStatus) {
                 if (exitStatus != QProcess::NormalExit) {
                     qCWarning(lcEcuFlasher, "The ecuflasher tool failed fatally: %s", tool->readAll().constData());
                     callback({});
