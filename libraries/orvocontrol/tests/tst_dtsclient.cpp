@@ -441,7 +441,8 @@ void DtsClientTest::identificationToolOncePerConnection()
                          QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
                          unitTable("orvo3.json")})
                      .isEmpty());
-    setToolState("ecuinfo", {{"delay_ms", 3000}});
+    // Long enough for a further cycle to start while the tool runs.
+    setToolState("ecuinfo", {{"delay_ms", 6000}});
     const auto tools = [] { return client()->findChildren<OrvoControl::Tools::EcuInfo *>(); };
 
     QVERIFY(connectTo(canDevice(m_canChannel)));
@@ -450,7 +451,7 @@ void DtsClientTest::identificationToolOncePerConnection()
     QCOMPARE(tools().size(), 1);
     QVERIFY(runCycle());
     QCOMPARE(tools().size(), 1);
-    QTRY_VERIFY_WITH_TIMEOUT(tools().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tools().isEmpty(), 15000);
     const auto model = client()->dataModel();
     QCOMPARE(model->entry(EntryId::SafetyMonitorVersionA).variant().toString(), QStringLiteral("1.0.0"));
     QCOMPARE(model->entry(EntryId::SafetyMonitorVersionB).variant().toString(), QStringLiteral("1.0.1"));
@@ -466,7 +467,7 @@ void DtsClientTest::identificationToolOncePerConnection()
     QVERIFY(runCycle());
     QCOMPARE(tools().size(), 1);
     QVERIFY(connectTo(demoTruck()->deviceInfo()));
-    QTRY_VERIFY_WITH_TIMEOUT(tools().isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(tools().isEmpty(), 15000);
     QVERIFY(model->entry(EntryId::SafetyMonitorVersionA).variant().toString().isEmpty());
 }
 
