@@ -5,7 +5,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VALKORN_BUILD_DIR:-$top/build}
 
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=OFF
+# The same configuration as the test command, so that either one after the other is quick.
+"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON
 
 program="$build/bin/valkorn-vavudurovavavadoze"
 if [[ -x "$program" ]]; then
@@ -14,5 +15,8 @@ if [[ -x "$program" ]]; then
     fi
     exec "$program"
 fi
-echo "run: the desktop program is not part of this tree yet; built so far:"
-ls -1 "$build/bin"
+
+# Until the desktop program lands: the control-unit client on a simulated truck, printing
+# its state changes and the readings of each query cycle (Ctrl+C ends it).
+echo "run: the desktop program is not part of this tree yet; connecting the client to a simulated truck"
+exec "$build/bin/dtsconsole" "mock:f2:0b:ad:03:22:01"
