@@ -14,8 +14,12 @@ Prints {"pty": path} once the terminal is open. Then, one JSON object per line:
                   "flags": [0..31], "currents": [mA, 21 of them]}
     {"cmd": "hdlc", "type": n, "pairing": n, "payload": hex, "badCrc": bool,
                     "noise": hex, "openFlag": bool}     openFlag false shares the previous closing flag
+    {"cmd": "answer", "to": "request" | "menu", "frame": one of the frames above, or null}
+                                                    answers every request (Orvo2) or menu frame
+                                                    (Orvo3) received from then on with that frame
     {"cmd": "quit"}
-- on stdout, every frame the other side sent, decoded:
+- on stdout, every frame the other side sent, decoded, with "t" the monotonic time in seconds
+  at which it was read:
     {"kind": "request", "crcOk", "sender", "main", "aux", "buttons", "wheel", "marker"}
     {"kind": "hdlc", "crcOk", "lengthOk", "pairing", "type", "payload", and for a safety
      frame "counter", for a menu frame "x", "y", "flags", "version"}
@@ -26,6 +30,7 @@ import os
 import selectors
 import struct
 import sys
+import time
 import tty
 import zlib
 
@@ -82,51 +87,62 @@ def unit_frame(command):
     raise ValueError(kind)
 
 
+MENU_TYPE = 0x0B
+SAFETY_TYPE = 0x00
+
+# What the unit sends back for each kind of frame it receives ("request", "menu").
+answers = {}
+
+
 def report(**fields):
     print(json.dumps(fields), flush=True)
 
 
-def report_request(frame):
+def report_request(frame, received):
     sender, index, main, aux, buttons, wheel, marker, crc = struct.unpack("<ccBBHHcI", frame)
     report(kind="request", crcOk=(crc == stm32_crc(frame[:8])), sender=(sender + index).decode(), main=main,
-           aux=aux, buttons=buttons, wheel=wheel, marker=marker.decode())
+           aux=aux, buttons=buttons, wheel=wheel, marker=marker.decode(), t=received)
+    return "request"
 
 
-def report_hdlc(escaped):
+def report_hdlc(escaped, received):
     frame = unescape(escaped)
     if len(frame) < 10:
-        report(kind="hdlc", crcOk=False, lengthOk=False, payload=frame.hex())
-        return
+        report(kind="hdlc", crcOk=False, lengthOk=False, payload=frame.hex(), t=received)
+        return None
     pairing = int.from_bytes(frame[0:3], "little")
     length = int.from_bytes(frame[4:6], "little")
     payload = frame[6:-4]
     fields = dict(kind="hdlc", crcOk=(jamcrc(frame[:-4]) == int.from_bytes(frame[-4:], "little")),
-                  lengthOk=(length == len(payload)), pairing=pairing, type=frame[3], payload=payload.hex())
-    if frame[3] == 0x00 and len(payload) == 8:
+                  lengthOk=(length == len(payload)), pairing=pairing, type=frame[3], payload=payload.hex(),
+                  t=received)
+    if frame[3] == SAFETY_TYPE and len(payload) == 8:
         fields["counter"] = payload[0]
-    if frame[3] == 0x0B and len(payload) == 5:
+    if frame[3] == MENU_TYPE and len(payload) == 5:
         fields.update(version=payload[0], x=payload[1], y=int.from_bytes(payload[2:4], "little"), flags=payload[4])
     report(**fields)
+    return "menu" if frame[3] == MENU_TYPE else None
 
 
-def take_frames(buffer):
-    """Reports every complete frame at the front of the received bytes; returns the rest."""
+def take_frames(buffer, received, answer):
+    """Reports every complete frame at the front of the received bytes, and answers those
+    the test asked for; returns the rest."""
     while buffer:
         if buffer[0] == ord("M"):
             if len(buffer) < 13:
                 break
-            report_request(bytes(buffer[:13]))
+            answer(report_request(bytes(buffer[:13]), received))
             del buffer[:13]
         elif buffer[0] == FLAG:
             end = buffer.find(FLAG, 1)
             if end < 0:
                 break
             if end > 1:
-                report_hdlc(bytes(buffer[1:end]))
+                answer(report_hdlc(bytes(buffer[1:end]), received))
             del buffer[:end + 1]
         else:
             end = next((i for i, b in enumerate(buffer) if b in (ord("M"), FLAG)), len(buffer))
-            report(kind="noise", data=bytes(buffer[:end]).hex())
+            report(kind="noise", data=bytes(buffer[:end]).hex(), t=received)
             del buffer[:end]
     return buffer
 
@@ -141,12 +157,22 @@ def main():
     selector = selectors.DefaultSelector()
     selector.register(stdin, selectors.EVENT_READ)
     selector.register(master, selectors.EVENT_READ)
+    def answer(kind):
+        frame = answers.get(kind)
+        if frame:
+            os.write(master, unit_frame(frame))
+
     received, commands = bytearray(), b""
     while True:
         for key, _ in selector.select(timeout=60):
             if key.fd == master:
-                received += os.read(master, 4096)
-                received = take_frames(received)
+                try:
+                    received += os.read(master, 4096)
+                except OSError:
+                    # The other side closed the terminal; it may open it again.
+                    time.sleep(0.05)
+                    continue
+                received = take_frames(received, time.monotonic(), answer)
                 continue
             chunk = os.read(stdin, 4096)
             if not chunk:
@@ -156,6 +182,9 @@ def main():
                 command = json.loads(line)
                 if command["cmd"] == "quit":
                     return
+                if command["cmd"] == "answer":
+                    answers[command["to"]] = command.get("frame")
+                    continue
                 os.write(master, unit_frame(command))
 
 

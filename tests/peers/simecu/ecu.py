@@ -16,6 +16,12 @@ NRC_SUBFUNCTION_NOT_SUPPORTED = 0x12
 NRC_INCORRECT_LENGTH = 0x13
 NRC_REQUEST_OUT_OF_RANGE = 0x31
 NRC_RESPONSE_PENDING = 0x78
+PARAMETER_SET = 0x1050
+PARAMETER_BLOCK_BASE = 0x1010
+# A trouble-code record of the read answer: active, module, the 3-byte code, count.
+DTC_RECORD_SIZE = 6
+DTC_CODE_OFFSET = 2
+ALL_DTC_GROUPS = b"\xff\xff\xff"
 
 EVENT_LOGGER_CHANNELS = {
     "current": (0x1F071028, 0x1F281007),
@@ -43,6 +49,8 @@ class Ecu:
         self.dids = {int(key, 0): unit_bytes(value) for key, value in unit.get("dids", {}).items()}
         self.dtcs = unit_bytes(unit.get("dtcs", ""))
         self.refusals = {int(key, 0): int(code) for key, code in unit.get("refuse", {}).items()}
+        self.readbacks = {int(key, 0): int(value, 0) for key, value in unit.get("readback", {}).items()}
+        self.parameter_rejections = {}
         self.session = 1
         self.rules = []
         self.event_logger_replies = []
@@ -149,7 +157,12 @@ class Ecu:
     def clear_diagnostic_information(self, request):
         if len(request) != 4:
             raise NegativeAnswer(NRC_INCORRECT_LENGTH)
-        self.dtcs = b""
+        group = bytes(request[1:4])
+        records = [self.dtcs[i:i + DTC_RECORD_SIZE] for i in range(0, len(self.dtcs), DTC_RECORD_SIZE)]
+        kept = [] if group == ALL_DTC_GROUPS else [record for record in records
+                                                     if record[DTC_CODE_OFFSET:DTC_CODE_OFFSET + 3] != group]
+        self.dtcs = b"".join(kept)
+        self.events("dtc-cleared", group=group.hex(), remaining=len(kept))
         return b""
 
     def read_dtc_information(self, request):
@@ -171,9 +184,26 @@ class Ecu:
         if len(request) < 4:
             raise NegativeAnswer(NRC_INCORRECT_LENGTH)
         did = int.from_bytes(request[1:3], "big")
-        self.dids[did] = bytes(request[3:])
-        self.events("stored", did=did, data=request[3:].hex())
+        data = bytes(request[3:])
+        self.dids[did] = data
+        self.events("stored", did=did, data=data.hex())
+        if did == PARAMETER_SET:
+            return self.write_parameter_block(data)
+        if did in self.readbacks:
+            self.dids[self.readbacks[did]] = data
         return bytes(request[1:3])
+
+    def write_parameter_block(self, data):
+        """A parameter block: its number, then its data, which its read answers from now on.
+        The answer carries a 64-bit mask of the refused parameters, bit n for parameter n+1."""
+        if len(data) < 2:
+            raise NegativeAnswer(NRC_INCORRECT_LENGTH)
+        block = data[0]
+        self.dids[PARAMETER_BLOCK_BASE + block] = bytes([block]) + data[1:]
+        mask = 0
+        for parameter in self.parameter_rejections.get(block, ()):
+            mask |= 1 << (parameter - 1)
+        return PARAMETER_SET.to_bytes(2, "big") + mask.to_bytes(8, "little")
 
     def routine_control(self, request):
         if len(request) < 4:

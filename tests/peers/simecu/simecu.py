@@ -84,6 +84,9 @@ class Controller:
     def do_rule(self, command):
         self.unit.add_rule({key: value for key, value in command.items() if key != "cmd"})
 
+    def do_reject_parameters(self, command):
+        self.unit.parameter_rejections[int(command["block"])] = [int(n) for n in command["parameters"]]
+
     def do_clear_rules(self, command):
         self.unit.rules.clear()
 

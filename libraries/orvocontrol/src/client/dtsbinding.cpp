@@ -150,9 +150,9 @@ public:
         post(&DtsClient::dtsDataReceived, bytes(data, length));
     }
 
-    static void writeDataByIdentifier(uint16, uint8 *)
+    static void writeDataByIdentifier(uint16 length, uint8 *data)
     {
-        post(&DtsClient::dtsLastRequestDone, "udsCallbackWriteDataByIdentifier");
+        post(&DtsClient::dtsDataWritten, bytes(data, length));
     }
 
     static void clearDiagnosticInformation(uint8, uint8, uint8)
@@ -337,6 +337,8 @@ uchar DtsClient::btRead(uchar *dataOutU8)
     }
 
     std::memcpy(dataOutU8, received.constData(), static_cast<std::size_t>(received.size()));
+    if (!received.isEmpty())
+        remoteControlBytesReceived(received);
     if (arrived && (m_state == StateQuerying || m_state == StateWriting))
         restartQueryTimeout("btRead");
     return static_cast<uchar>(received.size());

@@ -96,6 +96,7 @@ DtsClient::DtsClient(QObject *parent)
     connect(this, &DtsClient::signalStrengthChanged, this, [this](int signalStrength) {
         m_dataModel->updateEntries({{EntryId::SignalStrength, signalStrength}});
     });
+    setUpRemoteControl();
 
     bindTesterLibrary(this);
 }

@@ -7,10 +7,12 @@
 #include "dtclistmodel.h"
 #include "entryid.h"
 #include "hdlcreader.h"
+#include "menuframeremotecontrollertoecu.h"
 #include "messageid.h"
 #include "protocolenums.h"
 #include "rawdatamodel.h"
 #include "remotecontrol.h"
+#include "remotecontrolmessage.h"
 #include "remotecontrolorvo3.h"
 #include "remotecontrolrequest.h"
 #include "vehicleinfo.h"
@@ -24,6 +26,7 @@
 #include <QByteArray>
 #include <QFutureWatcher>
 #include <QHash>
+#include <QJSValue>
 #include <QPointer>
 #include <QTimer>
 #include <QVariantMap>
@@ -32,6 +35,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ValkornDevices::Demo {
 class DemoState;
@@ -145,6 +149,8 @@ public:
     bool acceptsQueries() const;
     // {"ltp": main-board version text, "zp": extension-board version text}.
     QVariantMap firmwareVersion() const;
+    // The extension boards the unit reports: {"zp", "canio1", "canio2", "canio3"} as bools.
+    QVariantMap ecuComponents() const;
     Protocol::BodyType::Value bodyType() const;
     int truckType() const;
     bool isMockedDevice() const;
@@ -155,6 +161,16 @@ public:
     Q_INVOKABLE static QString defaultEquipmentId();
     Q_INVOKABLE static QString defaultNumberPlate();
     Q_INVOKABLE QString sessionError() const { return m_sessionError; }
+    // Resets the unit's application through the flashing tool; the callback gets exactly one
+    // call, true on success, 3 s after the tool ended (the unit needs that to restart), or
+    // false at once when the reset could not start.
+    Q_INVOKABLE void resetApplication(const QJSValue &callback);
+
+    // Queues the writes, each read back when it names a read message, and starts the request
+    // cycle. False, with nothing queued, when the client takes no writes now or a request is
+    // malformed (a value outside 1..255 bytes, a parameter block without data). A queued
+    // write that is not confirmed by the unit ends in writeFailed.
+    bool write(const QVector<WriteRequest> &requests);
 
 public slots:
     // Connects to the device with a session type of Protocol::SessionType, ending the
@@ -165,6 +181,36 @@ public slots:
     void resetNow();
     // Plans and starts one query cycle.
     void queryAllData();
+    // Queues one read of a message, for the screens and the parameter service.
+    void queryCustom(OrvoControl::Protocol::MessageId::Value messageId);
+    // Queues the clearing of one trouble code; needs the service role.
+    void clearTroubleCode(int dtcErrorCode);
+    // Starts a teach-in of the body; needs the service role.
+    void teach(int topic);
+    void teach(OrvoControl::Protocol::TeachableTopic::Value topic);
+    // Stops the body: a stop frame goes to the unit at once, then the connection ends.
+    void requestEmergencyStop();
+    // Uncouples the paired remote control; needs the service role.
+    void uncoupleRemoteControl();
+
+    // The operator's choice, sent with the next remote-control frame.
+    void setMainFunction(int mainFunction);
+    void setMainFunction(OrvoControl::Protocol::RemoteControl::MainFunction mainFunction);
+    // Only the buttons in scope change.
+    void setButtonMask(int buttons, int scope);
+    void setButtonMask(OrvoControl::Protocol::RemoteControl::Buttons buttons,
+                       OrvoControl::Protocol::RemoteControl::Buttons scope);
+    void setWheelPosition(double position);
+    void pressButton(int button);
+    void pressButton(OrvoControl::Protocol::RemoteControl::Buttons button);
+    void releaseButton(int button);
+    void releaseButton(OrvoControl::Protocol::RemoteControl::Buttons button);
+    void setXFunction(int function);
+    void setXFunction(OrvoControl::Protocol::RemoteControlOrvo3::XFunction function);
+    void setYFunction(int function);
+    void setYFunction(OrvoControl::Protocol::RemoteControlOrvo3::YFunction function);
+    void setWorkingLight(bool value);
+
     QByteArray stateName(OrvoControl::DtsClient::State state) const;
 
 signals:
@@ -186,6 +232,14 @@ signals:
     void timeWindowExceeded();
     void diagnosticsProtocolChanged(OrvoControl::Protocol::DiagnosticsProtocol::Value diagnosticsProtocol);
     void supportedMessagesChanged(const QVector<OrvoControl::Protocol::MessageId::Value> &supportedMessages);
+    // Once the write queue drained after parameter writes: the parameters the unit refused
+    // and the entry id of the last confirmed parameter write's read message.
+    void parametersWritten(const QVector<int> &rejectedParameterIds, OrvoControl::Protocol::EntryId::Value entryId);
+    // After every confirmed parameter-block write, with bit n set for a refused parameter n + 1.
+    void parameterBlockWritten(OrvoControl::Protocol::EntryId::Value blockId, qulonglong errorMask);
+    // A queued write that the unit did not confirm: refused, not taken by the link, or left
+    // when the connection ended. The text is for the user.
+    void writeFailed(const OrvoControl::WriteRequest &request, const QString &errorString);
 
 public:
     // The tester library's callbacks, which reach the client through its task queue.
@@ -232,7 +286,40 @@ private:
     QByteArray requestsInFlight(const char *separator) const;
     void queryDtc(DtcInformation information);
     void dtsDtcReceived(const QByteArray &data);
+
+    // Writes, trouble codes, teach
+    bool acceptsWrites() const;
+    // Empty when the request may be sent, else why not.
+    QString refusalOf(const WriteRequest &request) const;
+    WriteRequest adaptedToProtocol(const WriteRequest &request) const;
     void writeNext();
+    bool sendClear(int code);
+    bool sendWrite(const WriteRequest &request);
+    void endWritePhase();
+    void dtsDataWritten(const QByteArray &data);
+    void decodeParameterBlockAnswer(const WriteRequest &write, const QByteArray &answer);
+    void reportWrittenParameters();
+    void failWrite(const WriteRequest &request, const QString &errorString);
+    // Reports the queued writes as failed and empties the queue; the write in flight stays
+    // for its answer.
+    void dropScheduledWrites();
+    // Logs the refusal followed by the user's roles when the role is not held.
+    bool hasRole(int role, const char *refusal) const;
+
+    // Remote control
+    void setUpRemoteControl();
+    void sendNextRemoteControlFrame();
+    int unversionedSender() const;
+    bool sendRemoteControlFrame(Protocol::RemoteControlRequest *request);
+    bool sendRealControlFrame(Protocol::RemoteControlRequest *request);
+    void sendMockedControlFrame(Protocol::RemoteControlRequest *request);
+    void sendOrvo3RemoteControlMenuFrame();
+    bool sendOrvo3Frames(const Protocol::MenuFrameRemoteControllerToEcu &menu);
+    bool parseRemoteControlFrames(const QByteArray &bytes);
+    bool parseOrvo3RemoteControlFrame(const QByteArray &bytes);
+    void remoteControlBytesReceived(const QByteArray &bytes);
+    void startMockedRemoteControl();
+    void sendEmergencyStop();
     // Runs a continuation of the simulated unit after its delay for a step of the given
     // length, unless the connection changed meanwhile.
     void mocked(int milliseconds, const std::function<void()> &continuation);
@@ -256,7 +343,8 @@ private:
     void dtsError(Protocol::Service::Value service, Protocol::ErrorCode::Value errorCode);
     void handleRefusedRead();
     void handleRefusedWrite();
-    void cancelFailedWrite();
+    // Drops the write in flight, which the unit refused, and goes on.
+    void cancelFailedWrite(const QString &errorString);
     void dtsEcuReset();
     void reset(ResetMode mode);
     void resetState();
@@ -315,6 +403,9 @@ private:
     std::deque<WriteRequest> m_scheduledWrites;
     std::deque<int> m_dtcClear;
     WriteRequest m_lastDtsWrite;
+    QVector<EntryId> m_rejectedParamerterIds;
+    // The last parameter write that the unit confirmed since the last report.
+    std::optional<WriteRequest> m_writtenParameter;
     QVector<MessageId> m_supportedMessages;
     QTimer m_queryTimeout;
     // Milliseconds of RawDataModel::profilingTime(), a monotonic clock; 0 for none.
@@ -325,9 +416,12 @@ private:
     bool m_remoteControlConnected = false;
     bool m_recoveryAttempted = false;
     QHash<int, QByteArray> m_mockParameters;
+    std::deque<QByteArray> m_mockFrames;
     QPointer<ValkornDevices::Demo::SimulatedTruck> m_simulatedTruck;
     QTimer m_remoteControlTimer;
     Protocol::RemoteControlRequest m_remoteControl;
+    Protocol::RemoteControlMessage::Buffer m_receiveBuffer;
+    Protocol::MenuFrameRemoteControllerToEcu m_menuFrameRemoteControllerToEcu;
     DiagnosticsProtocol m_diagnosticsProtocol = Protocol::DiagnosticsProtocol::Unknown;
     ResetCallback m_resetCallback;
 

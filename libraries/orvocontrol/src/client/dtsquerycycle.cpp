@@ -262,7 +262,7 @@ void DtsClient::requestStart()
     if (isMockedDevice()) {
         mocked(MockedSessionStartMs, [this] {
             if (m_requestedSessionType == SessionTypes::RemoteControl)
-                m_remoteControlTimer.start(RemoteControlIntervalMs);
+                startMockedRemoteControl();
             else
                 dtsSessionStarted(m_requestedSessionType);
         });
@@ -470,17 +470,6 @@ void DtsClient::dtsDtcReceived(const QByteArray &data)
         m_dataModel->updateProfilingData(MessageId::ProfilingReadData, MessageId::ReceiveTroubleCodeList, m_queryStart);
     }
     dtsLastRequestDone("dtsDtcReceived");
-}
-
-void DtsClient::writeNext()
-{
-    // With nothing left to clear or write, the write phase ends in the queued reads.
-    if (m_scheduledQueries.empty()) {
-        setState(StateReady, "writeNext");
-        return;
-    }
-    setState(StateQuerying, "writeNext");
-    queryNext();
 }
 
 void DtsClient::mocked(int milliseconds, const std::function<void()> &continuation)

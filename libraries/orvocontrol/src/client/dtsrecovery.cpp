@@ -61,8 +61,14 @@ void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
         emit timeoutError();
         if (m_lastDtsQuery != MessageId::Invalid)
             m_scheduledQueries.push_front(std::exchange(m_lastDtsQuery, MessageId::Invalid));
-        if (m_lastDtsWrite.writeMessage != MessageId::Invalid)
-            m_lastDtsWrite = {};
+        // The write stays at the head of its queue and goes again; one that a reset took
+        // from the queue meanwhile goes no more.
+        if (m_lastDtsWrite.writeMessage != MessageId::Invalid) {
+            const auto write = std::exchange(m_lastDtsWrite, {});
+            if (m_scheduledWrites.empty() || !(m_scheduledWrites.front() == write))
+                failWrite(write, tr("The connection ended before the control unit confirmed writing %1.")
+                                         .arg(QString::fromLatin1(Protocol::idStr(write.writeMessage))));
+        }
         if (service == UdsService::EcuReset && m_resetCallback)
             std::exchange(m_resetCallback, {})(ResetFailed, QString::fromLatin1(Protocol::idStr(errorCode)));
         dtsLastRequestDone("dtsError");
@@ -92,6 +98,13 @@ void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
             handleRefusedWrite();
             return;
         }
+    }
+    // The unit refused the write for good: sent again it would be refused again.
+    if (service == UdsService::WriteDataByIdentifier && m_lastDtsWrite.writeMessage != MessageId::Invalid) {
+        const auto write = QString::fromLatin1(Protocol::idStr(m_lastDtsWrite.writeMessage));
+        qCWarning(lcDtsClient(), "Writing %ls was refused with %s", qUtf16Printable(write), Protocol::idStr(errorCode).constData());
+        cancelFailedWrite(tr("The control unit refused writing %1 (%2).").arg(write, QString::fromLatin1(Protocol::idStr(errorCode))));
+        return;
     }
     // The request counts as done without an answer.
     dtsLastRequestDone("dtsError");
@@ -124,25 +137,21 @@ void DtsClient::handleRefusedRead()
 void DtsClient::handleRefusedWrite()
 {
     const auto write = m_lastDtsWrite.writeMessage;
+    const auto refused = tr("The control unit refused writing %1.").arg(QString::fromLatin1(Protocol::idStr(write)));
     if (write == MessageId::ConfigSetSyncRamToStaticFlash) {
         qCWarning(lcDtsClient(), "Unsupported firmware: writing %s not supported", Protocol::idStr(write).constData());
-        cancelFailedWrite();
+        cancelFailedWrite(refused);
     } else if (isConfigurationMessage(write) || write == MessageId::SetParameterizationTimestamp) {
         qCWarning(lcDtsClient(), "Unsupported firmware: writing %s was rejected", Protocol::idStr(write).constData());
-        cancelFailedWrite();
+        cancelFailedWrite(refused);
     } else {
         qCWarning(lcDtsClient(), "ECU has entered unexpected state: writing %s rejected", Protocol::idStr(write).constData());
+        if (!m_scheduledWrites.empty() && m_scheduledWrites.front() == m_lastDtsWrite)
+            m_scheduledWrites.pop_front();
+        failWrite(std::exchange(m_lastDtsWrite, {}), refused);
         emit communicationError(tr("The control unit unexpectly rejects writing. Terminating connection."));
         reset(ResetNow);
     }
-}
-
-void DtsClient::cancelFailedWrite()
-{
-    if (!m_scheduledWrites.empty() && m_scheduledWrites.front() == m_lastDtsWrite)
-        m_scheduledWrites.pop_front();
-    m_lastDtsWrite = {};
-    dtsLastRequestDone("cancelFailedWrite");
 }
 
 void DtsClient::dtsEcuReset()
@@ -182,8 +191,12 @@ void DtsClient::reset(ResetMode mode)
 void DtsClient::resetState()
 {
     m_remoteControlTimer.stop();
+    m_receiveBuffer.clear();
+    m_mockFrames.clear();
     m_scheduledQueries.clear();
-    m_scheduledWrites.clear();
+    dropScheduledWrites();
+    // What the unit confirmed before the end is reported all the same.
+    reportWrittenParameters();
     m_dtcClear.clear();
     m_vehicle.deviceId.clear();
     m_dataModel->reset();
@@ -227,6 +240,11 @@ void DtsClient::resetDtsDeinitialized()
     m_shutdownStarted = false;
     m_actualSessionType = SessionTypes::None;
     m_lastDtsQuery = MessageId::Invalid;
+    if (m_lastDtsWrite.writeMessage != MessageId::Invalid) {
+        const auto write = std::exchange(m_lastDtsWrite, {});
+        failWrite(write, tr("The connection ended before the control unit confirmed writing %1.")
+                                 .arg(QString::fromLatin1(Protocol::idStr(write.writeMessage))));
+    }
     disconnect(&m_dtsCallWatcher, nullptr, this, nullptr);
     m_zpWaitTimer.stop();
     disconnect(&m_zpWaitTimer, nullptr, this, nullptr);
