@@ -3,6 +3,7 @@
 // devices. The client is a process-wide service, so the tests share one and each leaves it
 // in its initial state.
 #include "dtsclient.h"
+#include "dtsclienttesting.h"
 #include "dtclistmodel.h"
 #include "ecuinfo.h"
 #include "orvocontrol.h"
@@ -44,14 +45,11 @@ using OrvoControl::Protocol::EntryId;
 using OrvoControl::Protocol::SessionType;
 using ValkornDevices::DeviceInfo;
 using ValkornDevices::Demo::SimulatedTruck;
+using namespace DtsClientTesting;
 
 namespace {
 
 constexpr auto MockedAddress = "f2:0b:ad:0b:22:01";
-constexpr int LinkTimeoutMs = 10000;
-// A first cycle waits up to 2.5 s for the extension board.
-constexpr int CycleTimeoutMs = 15000;
-
 const char DemoDataFile[] = R"(import Valkorn.Devices 1.0
 import Valkorn.Devices.Demo 1.0
 import Valkorn.OrvoControl.Demo 1.0
@@ -81,84 +79,6 @@ DemoData {
 }
 )";
 
-DtsClient *client()
-{
-    return DtsClient::get();
-}
-
-QString unitTable(const char *name)
-{
-    return QStringLiteral(VALKORN_PEERS "/simecu/units/") + QLatin1String(name);
-}
-
-QString toolFolder()
-{
-    return QCoreApplication::applicationDirPath();
-}
-
-// The state files of the stand-in tools beside the program.
-QString toolStateFile(const char *tool)
-{
-    return QDir(toolFolder()).filePath(QLatin1String(tool) + QStringLiteral("-state.json"));
-}
-
-void setToolState(const char *tool, const QJsonObject &state)
-{
-    QFile file{toolStateFile(tool)};
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(QJsonDocument(state).toJson());
-}
-
-QJsonObject toolState(const char *tool)
-{
-    QFile file{toolStateFile(tool)};
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
-}
-
-void setFlasherState(const QJsonObject &state)
-{
-    setToolState("ecuflasher", state);
-}
-
-QJsonObject flasherState()
-{
-    return toolState("ecuflasher");
-}
-
-// The UDS requests the unit received, in order, as hexadecimal text separated by blanks.
-QString requests(SimEcuProcess &peer)
-{
-    peer.sync();
-    QStringList requests;
-    for (const auto &event : peer.events()) {
-        if (event.value(QLatin1String("event")) == QLatin1String("uds-request"))
-            requests.append(event.value(QLatin1String("data")).toString());
-    }
-    return requests.join(QLatin1Char(' '));
-}
-
-QStringList states(const QSignalSpy &spy)
-{
-    QStringList states;
-    for (const auto &arguments : spy)
-        states.append(QString::fromLatin1(client()->stateName(arguments.at(0).value<DtsClient::State>())));
-    return states;
-}
-
-DeviceInfo truckDevice(const QString &address, DeviceInfo::ControllerType controller)
-{
-    SimulatedTruck truck;
-    truck.setAddress(address);
-    truck.setLicensePlate(QStringLiteral("M-QV 2019"));
-    truck.setEquipmentId(QStringLiteral("orvo3 sim"));
-    truck.setVendorId(DeviceInfo::ScaniaVendor);
-    truck.setControllerType(controller);
-    truck.setStructureId(DeviceInfo::Tipper);
-    return truck.deviceInfo();
-}
-
 DeviceInfo canDevice(int canlibChannel)
 {
     const ValkornDevices::ProductAddress address{0, 0, canlibChannel - vbusFirstVirtualChannel()};
@@ -182,19 +102,6 @@ int testerThreads()
             ++count;
     }
     return count;
-}
-
-bool waitForState(DtsClient::State state, int timeoutMs)
-{
-    return QTest::qWaitFor([state] { return client()->state() == state; }, timeoutMs);
-}
-
-// Runs one query cycle as the vehicle-selection view does.
-bool runCycle()
-{
-    QSignalSpy done{client(), &DtsClient::queryAllDone};
-    client()->queryAllData();
-    return done.wait(CycleTimeoutMs);
 }
 
 } // namespace
@@ -238,10 +145,8 @@ private slots:
     void demoEntries();
 
 private:
-    bool connectTo(const DeviceInfo &device);
     // At most one recovery is tried until a link comes up.
     bool allowRecovery();
-    bool startSerialUnit(SimEcuProcess &peer, const char *framing, const char *table, QString *terminal);
 
     PtyLinkPlugin *m_ptyLinks = nullptr;
     int m_canChannel = -1;
@@ -280,27 +185,12 @@ void DtsClientTest::cleanup()
     QFile::remove(toolStateFile("ecuinfo"));
 }
 
-bool DtsClientTest::connectTo(const DeviceInfo &device)
-{
-    QSignalSpy ready{client(), &DtsClient::clientReady};
-    client()->startClient(device, SessionType::Diagnostics);
-    return ready.wait(LinkTimeoutMs);
-}
-
 bool DtsClientTest::allowRecovery()
 {
     if (!connectTo(demoTruck()->deviceInfo()))
         return false;
     client()->stopClient();
     return waitForState(DtsClient::StateInitial, LinkTimeoutMs);
-}
-
-bool DtsClientTest::startSerialUnit(SimEcuProcess &peer, const char *framing, const char *table, QString *terminal)
-{
-    const auto ready = peer.start({QStringLiteral("--serial"), QLatin1String(framing), QStringLiteral("--unit"),
-                                   unitTable(table)});
-    *terminal = ready.value(QLatin1String("pty")).toString();
-    return !terminal->isEmpty();
 }
 
 // The first cycle asks the unit for its generation; refused, the unit is an Orvo2 one, and
@@ -310,8 +200,8 @@ bool DtsClientTest::startSerialUnit(SimEcuProcess &peer, const char *framing, co
 void DtsClientTest::orvo2FirstCycle()
 {
     SimEcuProcess peer;
-    QString terminal;
-    QVERIFY(startSerialUnit(peer, "orvo2", "orvo2.json", &terminal));
+    const auto terminal = startSerialUnit(peer, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
     const auto device = DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"), DeviceInfo::FtdiVendor);
     const auto firstCycle = QStringLiteral("1003 221000 3e 220102 220100 220101 220104 220108 220410 220300 220103 19080000");
     const auto steadyCycle = QStringLiteral(" 3e 220410 220300 220103 19080000");
@@ -356,8 +246,8 @@ void DtsClientTest::orvo2FirstCycle()
 void DtsClientTest::orvo3ParameterBlocks()
 {
     SimEcuProcess peer;
-    QString terminal;
-    QVERIFY(startSerialUnit(peer, "orvo3", "orvo3.json", &terminal));
+    const auto terminal = startSerialUnit(peer, "orvo3", "orvo3.json");
+    QVERIFY(!terminal.isEmpty());
     const auto device = truckDevice(QStringLiteral("00:1a:7d:da:71:13"), DeviceInfo::Orvo3ControlUnit);
     QVERIFY(device.hasHdlcProtocol());
     m_ptyLinks->route(device.id(), terminal);
@@ -393,8 +283,8 @@ void DtsClientTest::orvo3ParameterBlocks()
 void DtsClientTest::oversizedHdlcFrameIsDropped()
 {
     SimEcuProcess peer;
-    QString terminal;
-    QVERIFY(startSerialUnit(peer, "orvo3", "orvo3.json", &terminal));
+    const auto terminal = startSerialUnit(peer, "orvo3", "orvo3.json");
+    QVERIFY(!terminal.isEmpty());
     const auto device = truckDevice(QStringLiteral("00:1a:7d:da:71:14"), DeviceInfo::Orvo3ControlUnit);
     m_ptyLinks->route(device.id(), terminal);
     QVERIFY(connectTo(device));
@@ -475,8 +365,8 @@ void DtsClientTest::identificationToolOncePerConnection()
 void DtsClientTest::silentUnit()
 {
     SimEcuProcess peer;
-    QString terminal;
-    QVERIFY(startSerialUnit(peer, "orvo2", "orvo2.json", &terminal));
+    const auto terminal = startSerialUnit(peer, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
     QVERIFY(connectTo(DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"), DeviceInfo::FtdiVendor)));
     peer.command({{"cmd", "rule"}, {"service", 0x22}, {"action", "silence"}});
     QVERIFY(peer.sync());
@@ -494,8 +384,8 @@ void DtsClientTest::silentUnit()
 void DtsClientTest::brokenLink()
 {
     SimEcuProcess peer;
-    QString terminal;
-    QVERIFY(startSerialUnit(peer, "orvo2", "orvo2.json", &terminal));
+    const auto terminal = startSerialUnit(peer, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
     QVERIFY(connectTo(DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"), DeviceInfo::FtdiVendor)));
     QVERIFY(runCycle());
 
@@ -628,8 +518,8 @@ void DtsClientTest::mockedReconnectsStopTesterLibrary()
 void DtsClientTest::newConnectionWhileQuerying()
 {
     SimEcuProcess peer;
-    QString terminal;
-    QVERIFY(startSerialUnit(peer, "orvo2", "orvo2.json", &terminal));
+    const auto terminal = startSerialUnit(peer, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
     QVERIFY(connectTo(DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"), DeviceInfo::FtdiVendor)));
     QVERIFY(runCycle());
 

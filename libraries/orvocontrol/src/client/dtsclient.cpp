@@ -8,6 +8,7 @@
 #include "eventloggerservice.h"
 #include "kvaserdiscoveryplugin.h"
 #include "mockmessages.h"
+#include "profileservice.h"
 #include "protocol.h"
 
 #include "demodata.h"
@@ -71,6 +72,9 @@ DtsClient::DtsClient(QObject *parent)
     qRegisterMetaType<DiagnosticsProtocol>();
     qRegisterMetaType<QVector<MessageId>>();
     qRegisterMetaType<DtcEntry>();
+    qRegisterMetaType<EntryId>();
+    qRegisterMetaType<QVector<int>>();
+    qRegisterMetaType<WriteRequest>();
 
     m_zpWaitTimer.setSingleShot(true);
     m_zpWaitTimer.setInterval(ExtensionBoardWaitMs);
@@ -218,6 +222,12 @@ void DtsClient::startClient(const DeviceInfo &device, int sessionType)
 {
     if (SOFT_ASSERT_VALUE(lcClient(), isSessionType(sessionType), sessionType))
         return;
+    // Driving the body is for the workshop; no screen asks before it starts the session.
+    if (sessionType == SessionTypes::RemoteControl
+        && !hasRole(ProfileService::ServiceRole, "Remote control: service role required:")) {
+        emit communicationError(tr("Remote control needs the service role."));
+        return;
+    }
 
     m_device = device;
     m_startRequest = {device.id(), device.equipmentNumber(), device.name(), device.structureId()};

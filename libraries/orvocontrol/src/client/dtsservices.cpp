@@ -160,7 +160,9 @@ void DtsClient::resetApplication(const QJSValue &callback)
     const auto tool = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
     const auto started = tool->resetApplication([this, tool, callback](bool succeeded) {
         tool->deleteLater();
-        QTimer::singleShot(ApplicationRestartMs, this, [callback, succeeded] { callBack(callback, succeeded); });
+        // A coarse timer may fire early: the unit gets its full time.
+        QTimer::singleShot(ApplicationRestartMs, Qt::PreciseTimer, this,
+                           [callback, succeeded] { callBack(callback, succeeded); });
     });
     if (!started) {
         qCWarning(lcDtsClient(), "Could not reset the application: %ls", qUtf16Printable(tool->errorString()));

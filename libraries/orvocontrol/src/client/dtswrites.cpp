@@ -72,6 +72,25 @@ MessageId::Value forOrvo3(MessageId::Value message)
     return message;
 }
 
+// Blanks and control characters of ASCII only: the bytes of a UTF-8 character above 0x7F
+// are no Latin-1 controls here.
+bool isAsciiBlankOrControl(char byte)
+{
+    const auto value = static_cast<quint8>(byte);
+    return value <= 0x20 || value == 0x7F;
+}
+
+QByteArray trimmedText(const QByteArray &text)
+{
+    auto begin = 0;
+    auto end = text.size();
+    while (begin < end && isAsciiBlankOrControl(text.at(begin)))
+        ++begin;
+    while (end > begin && isAsciiBlankOrControl(text.at(end - 1)))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 bool isUtf8Continuation(char byte)
 {
     return (static_cast<quint8>(byte) & 0xC0) == 0x80;
@@ -155,7 +174,7 @@ WriteRequest DtsClient::adaptedToProtocol(const WriteRequest &request) const
     const auto fill = m_diagnosticsProtocol == Protocols::Orvo2 ? ' ' : '\0';
     for (const auto &field : TextFields) {
         if (field.writeMessage == adapted.writeMessage) {
-            const auto text = ValkornMobile::trimmed(adapted.value.rawData());
+            const auto text = trimmedText(adapted.value.rawData());
             adapted.value = CustomEntry{fitted(text, field.size, fill)};
         }
     }
@@ -221,6 +240,7 @@ bool DtsClient::sendWrite(const WriteRequest &request)
         m_scheduledQueries.push_back(request.readMessage);
     }
 
+    m_writeStart = RawDataModel::profilingTime();
     if (isMockedDevice()) {
         qCInfo(lcDtsClient(), "mocking write of %s (%d byte(s))", Protocol::idStr(request.writeMessage).constData(), size);
         if (request.readMessage > MessageId::Invalid)
@@ -231,7 +251,6 @@ bool DtsClient::sendWrite(const WriteRequest &request)
     }
 
     qCInfo(lcDtsClient(), "writing %s (%d byte(s))", Protocol::idStr(request.writeMessage).constData(), size);
-    m_writeStart = RawDataModel::profilingTime();
     const auto bytes = request.value.rawData();
     return udsWriteDataByIdentifier(static_cast<uint16>(request.writeMessage), static_cast<uint16>(size),
                                     reinterpret_cast<const uint8 *>(bytes.constData()));
