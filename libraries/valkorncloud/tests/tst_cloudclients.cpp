@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHostInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -533,6 +534,8 @@ void TestCloudClients::driveDownloads()
     QFETCH(int, error);
     QFETCH(QByteArray, content);
     QFETCH(int, downloadRequests);
+    if (downloadRequests > 0 && QHostInfo::fromName(QStringLiteral("localhost")).addresses().isEmpty())
+        QSKIP("This machine has no name \"localhost\" to play the other host");
 
     signInForDrive();
     const auto requestsBefore = m_downloads.requests.size();

@@ -543,6 +543,7 @@ void TestSignIn::foreignRedirectIgnoredAndSecondSignInRefused()
     // Another page calls the callback address with a code of its own.
     QNetworkAccessManager manager;
     auto forged = callbackUrl();
+    forged.setHost(QStringLiteral("127.0.0.1"));
     forged.setQuery(QStringLiteral("code=forged&state=guessed"));
     const std::unique_ptr<QNetworkReply> reply{manager.get(QNetworkRequest{forged})};
     QTRY_VERIFY(reply->isFinished());

@@ -45,7 +45,12 @@ void HeadlessBrowser::load(const QUrl &url, int redirects)
     }
     visited.append(url);
 
-    QNetworkRequest request{url};
+    // Browsers answer "localhost" themselves instead of asking the resolver, which on a
+    // bare machine without a hosts file knows no such name.
+    auto target = url;
+    if (target.host().compare(QLatin1String{"localhost"}, Qt::CaseInsensitive) == 0)
+        target.setHost(QStringLiteral("127.0.0.1"));
+    QNetworkRequest request{target};
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const auto reply = m_manager.get(request);
     connect(reply, &QNetworkReply::finished, this, [this, reply, redirects] {
