@@ -41,7 +41,6 @@ Q_LOGGING_CATEGORY(lcClient, "valkorn.dts.client", QtInfoMsg)
 
 constexpr int ExtensionBoardWaitMs = 2500;
 constexpr int QueryTimeoutMs = 15000;
-constexpr int RemoteControlIntervalMs = 60;
 constexpr int UnknownSignalStrength = -1;
 
 bool isSessionType(int sessionType)

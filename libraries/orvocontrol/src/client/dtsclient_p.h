@@ -11,6 +11,9 @@ namespace OrvoControl {
 // "valkorn.dts.client": the client's own log lines, shared by its source files.
 const QLoggingCategory &lcDtsClient();
 
+// How often a remote-control frame goes to the unit.
+constexpr int RemoteControlIntervalMs = 60;
+
 // The user's text when the tester library could not open the link.
 QString linkStartFailedText();
 

@@ -36,7 +36,6 @@ namespace {
 constexpr int MockedTesterPresentMs = 300;
 constexpr int MockedSessionStartMs = 100;
 constexpr int MockedReadMs = 100;
-constexpr int RemoteControlIntervalMs = 60;
 constexpr int LastKnownStructure = 98;
 constexpr int FirstRevisionWithoutLegacyEventLogger = 2176;
 

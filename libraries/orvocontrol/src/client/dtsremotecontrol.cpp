@@ -29,7 +29,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcRemote, "valkorn.dts.remote", QtInfoMsg)
 
-constexpr int RemoteControlIntervalMs = 60;
 // Until then an unversioned Orvo2 link is addressed as an extended remote control.
 constexpr qint64 ExtendedSenderPeriodMs = 2250;
 constexpr int SimpleSender = 1;
