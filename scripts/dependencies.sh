@@ -16,6 +16,8 @@ VALKORN_APT_PACKAGES=(
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
+    # frameless windows dragged on a private X server, with and without a window manager
+    fluxbox xdotool
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
     # crcmod: the STM32 checksum of the simulated unit)
     python3 libxml2-utils tshark python3-crcmod
