@@ -56,8 +56,8 @@ static void initializeCoreResources()
 }
 
 // The accessors of the core's services, instantiated here once for every user of the library.
-template class ORVOCONTROL_EXPORT ValkornMobile::Service<OrvoControl::DtsClient>;
-template class ORVOCONTROL_EXPORT ValkornMobile::Service<OrvoControl::EventLogger::Service>;
+template class ValkornMobile::Service<OrvoControl::DtsClient>;
+template class ValkornMobile::Service<OrvoControl::EventLogger::Service>;
 
 namespace OrvoControl {
 

@@ -77,5 +77,3 @@ private:
 };
 
 } // namespace OrvoControl
-
-Q_DECLARE_METATYPE(OrvoControl::SensorGroup::SortOrder)
