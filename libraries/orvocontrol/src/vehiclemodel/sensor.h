@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <QVector>
-#include <QtQml>
+#include <qqml.h>
 
 class QAbstractItemModel;
 
