@@ -76,6 +76,7 @@ private slots:
     void objectsWithoutIdAreAllKept();
     void lookups();
     void clearingDataKeepsKeys();
+    void listHelpers();
 
     void sortByKey();
     void unsortedAgainRestoresDeclarationOrder();
@@ -362,6 +363,37 @@ VehicleModelBase {
     QCOMPARE(model->knownIssues()->keys(), QStringList{QStringLiteral("oil")});
     QVERIFY(model->sensors()->value(QStringLiteral("gear")).isNull());
     QCOMPARE(model->knownIssueForDtc(-1, 0), nullptr);
+}
+
+void VehicleModelTest::listHelpers()
+{
+    QObject owner;
+    QObject a;
+    QObject b;
+    QList<QObject *> list{nullptr, &a, nullptr, &b, nullptr};
+    OrvoControl::removeInvalidObjects(&owner, &list, "steps");
+    QCOMPARE(list, (QList<QObject *>{&a, &b}));
+
+    KnownIssue good;
+    good.setStatus(Status::Notify);
+    KnownIssue warning;
+    warning.setStatus(Status::Warning);
+    KnownIssue failing;
+    failing.setStatus(Status::Failing);
+    QList<KnownIssue *> blockingIssues{&good};
+    OrvoControl::findBlockingIssues({&good, &warning, &failing}, &blockingIssues);
+    QCOMPARE(blockingIssues, (QList<KnownIssue *>{&warning, &failing}));
+
+    Sensor blocking;
+    blocking.setBlocking(true);
+    Sensor free;
+    Sensor unavailable;
+    unavailable.setBlocking(true);
+    unavailable.setAvailable(false);
+    QList<Sensor *> blockingSensors{&free};
+    OrvoControl::findBlockingSensors({&free, &blocking, &unavailable}, &blockingSensors);
+    QCOMPARE(blockingSensors, QList<Sensor *>{&blocking});
+    QCOMPARE(OrvoControl::keyForMessageId(QLatin1Char('S'), 0), QStringLiteral("S1"));
 }
 
 void VehicleModelTest::sortByKey()
