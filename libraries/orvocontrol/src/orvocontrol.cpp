@@ -117,9 +117,6 @@ void registerProtocolTypes()
         {&Protocol::SessionType::staticMetaObject, "SessionType"},
         {&Protocol::TeachableTopic::staticMetaObject, "TeachableTopic"},
         {&Protocol::VehicleInfo::staticMetaObject, "VehicleInfo"},
-        // Not offered to structure files, but demo data names request failures with them.
-        {&Protocol::ErrorCode::staticMetaObject, "ErrorCode"},
-        {&Protocol::Service::staticMetaObject, "Service"},
     };
     for (const auto &holder : holders)
         qmlRegisterUncreatableMetaObject(*holder.metaObject, ProtocolUri, 1, 0, holder.name, EnumsOnly);
