@@ -1,21 +1,63 @@
 #include "orvocontrol.h"
 
 #include "bodytype.h"
+#include "canstateentry.h"
+#include "connecteddevicesentry.h"
+#include "customentry.h"
+#include "datadescriptiontypes.h"
 #include "demodtcentry.h"
 #include "demodtsentry.h"
+#include "diagnostictroublecode.h"
+#include "digitalinputoutputentry.h"
+#include "dtclistmodel.h"
 #include "dtsclient.h"
 #include "entryid.h"
+#include "eventloggerservice.h"
+#include "knownissue.h"
 #include "messageid.h"
+#include "motorbridgeentry.h"
+#include "parameter.h"
+#include "parametergroup.h"
+#include "powerportentry.h"
+#include "profileservice.h"
+#include "profilingentry.h"
 #include "protocol.h"
 #include "protocolenums.h"
+#include "rawdataentry.h"
 #include "remotecontrol.h"
 #include "remotecontrolorvo3.h"
+#include "safetystatus.h"
+#include "sensor.h"
+#include "sensorentry.h"
+#include "sensorgroup.h"
+#include "stateenums.h"
+#include "vehicleinfo.h"
+#include "vehiclemodel.h"
+#include "vehicleparameterservice.h"
 
+#include "bluetoothdiscoveryplugin.h"
+#include "discoveryservice.h"
 #include "valkorndevices.h"
 
-#include "qmlhelpers.h"
+#include "valkorncloud.h"
 
+#include "qmlhelpers.h"
+#include "status.h"
+
+#include <QAbstractItemModel>
+#include <QBluetoothDeviceInfo>
 #include <QQmlEngine>
+#include <QQmlPropertyMap>
+
+// Outside of any namespace, as the resource's own functions are.
+static void initializeCoreResources()
+{
+    Q_INIT_RESOURCE(configurations);
+}
+
+// The accessors of the core's services, instantiated here once for every user of the library.
+template class ValkornMobile::Service<OrvoControl::DtsClient>;
+template class ValkornMobile::Service<OrvoControl::EventLogger::Service>;
 
 namespace OrvoControl {
 
@@ -25,50 +67,166 @@ constexpr auto Uri = "Valkorn.OrvoControl";
 constexpr auto ProtocolUri = "Valkorn.OrvoControl.Protocol";
 constexpr auto DemoUri = "Valkorn.OrvoControl.Demo";
 
-bool s_initialized = false;
+const QString EnumsOnly = QStringLiteral("For enums and properties only");
 
-// For demo data and views to name readings and protocol values.
-void registerProtocolTypes()
+template<class T>
+void registerSingleton(const char *name)
 {
-    const auto reason = QStringLiteral("For enums and properties only");
-    qmlRegisterUncreatableMetaObject(Protocol::MessageId::staticMetaObject, ProtocolUri, 1, 0, "MessageId", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::EntryId::staticMetaObject, ProtocolUri, 1, 0, "EntryId", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::ErrorCode::staticMetaObject, ProtocolUri, 1, 0, "ErrorCode", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::Service::staticMetaObject, ProtocolUri, 1, 0, "Service", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::SessionType::staticMetaObject, ProtocolUri, 1, 0, "SessionType", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::DiagnosticsProtocol::staticMetaObject, ProtocolUri, 1, 0,
-                                     "DiagnosticsProtocol", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::TeachableTopic::staticMetaObject, ProtocolUri, 1, 0, "TeachableTopic",
-                                     reason);
-    qmlRegisterUncreatableMetaObject(Protocol::BodyType::staticMetaObject, ProtocolUri, 1, 0, "BodyType", reason);
-    qmlRegisterUncreatableMetaObject(Protocol::RemoteControl::staticMetaObject, ProtocolUri, 1, 0, "RemoteControl",
-                                     reason);
-    qmlRegisterUncreatableMetaObject(Protocol::RemoteControlOrvo3::staticMetaObject, ProtocolUri, 1, 0,
-                                     "RemoteControlOrvo3", reason);
+    qmlRegisterSingletonType<T>(Uri, 1, 0, name, ValkornMobile::registerSingleton<T>);
 }
 
-void registerQmlTypes()
+void registerSingletons()
+{
+    registerSingleton<DtsClient>("DtsClient");
+    registerSingleton<EventLogger::Service>("EventLoggerService");
+    registerSingleton<ProfileService>("ProfileService");
+    registerSingleton<VehicleParameterService>("VehicleParameterService");
+}
+
+void registerProtocolTypes()
+{
+    struct Holder
+    {
+        const QMetaObject *metaObject;
+        const char *name;
+    };
+    const Holder holders[] = {
+        {&Protocol::BodyType::staticMetaObject, "BodyType"},
+        {&Protocol::CANStateEntry::staticMetaObject, "CANState"},
+        {&Protocol::ConnectedDevicesEntry::staticMetaObject, "ConnectedDevicesEntry"},
+        {&Protocol::ControlUnitType::staticMetaObject, "ControlUnitType"},
+        {&Protocol::CountryMode::staticMetaObject, "CountryMode"},
+        {&Protocol::DiagnosticsProtocol::staticMetaObject, "DiagnosticsProtocol"},
+        {&Protocol::DiagnosticTroubleCode::staticMetaObject, "DiagnosticTroubleCode"},
+        {&Protocol::DigitalOutputStatus::staticMetaObject, "DigitalOutputStatus"},
+        {&Protocol::EmergencyState::staticMetaObject, "EmergencyState"},
+        {&Protocol::EngineSpeedRequest::staticMetaObject, "EngineSpeedRequest"},
+        {&Protocol::EntryId::staticMetaObject, "EntryId"},
+        {&Protocol::FlashSectorStatus::staticMetaObject, "FlashSectorStatus"},
+        {&Protocol::FlashOperatingStatus::staticMetaObject, "FlashOperatingStatus"},
+        {&Protocol::MessageId::staticMetaObject, "MessageId"},
+        {&Protocol::MotorBridgeConfig::staticMetaObject, "MotorBridgeConfig"},
+        {&Protocol::MotorBridgeEntry::staticMetaObject, "MotorBridgeEntry"},
+        {&Protocol::PowerPortEntry::staticMetaObject, "PowerPortEntry"},
+        {&Protocol::PowerPortUsage::staticMetaObject, "PowerPortUsage"},
+        {&Protocol::RemoteControl::staticMetaObject, "RemoteControl"},
+        {&Protocol::RemoteControlOrvo3::staticMetaObject, "RemoteControlOrvo3"},
+        {&Protocol::SafetyStatus::staticMetaObject, "SafetyStatus"},
+        {&Protocol::SensorEntry::staticMetaObject, "SensorEntry"},
+        {&Protocol::SequenceControlAction::staticMetaObject, "SequenceControlAction"},
+        {&Protocol::SessionType::staticMetaObject, "SessionType"},
+        {&Protocol::TeachableTopic::staticMetaObject, "TeachableTopic"},
+        {&Protocol::VehicleInfo::staticMetaObject, "VehicleInfo"},
+    };
+    for (const auto &holder : holders)
+        qmlRegisterUncreatableMetaObject(*holder.metaObject, ProtocolUri, 1, 0, holder.name, EnumsOnly);
+}
+
+void registerUncreatableTypes()
 {
     registerProtocolTypes();
+    DataDescriptionFormat::registerTypes();
+    qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
+    qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
+    qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
+}
+
+void registerCreatableTypes()
+{
+    qmlRegisterType<KnownIssue>(Uri, 1, 0, "KnownIssue");
+    qmlRegisterType<ParameterGroup>(Uri, 1, 0, "ParameterGroup");
+    qmlRegisterType<SensorGroup>(Uri, 1, 0, "SensorGroup");
+    qmlRegisterType<Sensor>(Uri, 1, 0, "Sensor");
+    qmlRegisterType<VehicleModel>(Uri, 1, 0, "VehicleModelBase");
     qmlRegisterType<Demo::DtcEntry>(DemoUri, 1, 0, "DtcEntry");
     qmlRegisterType<Demo::DtsEntry>(DemoUri, 1, 0, "DtsEntry");
-    qmlRegisterSingletonType<DtsClient>(Uri, 1, 0, "DtsClient", ValkornMobile::registerSingleton<DtsClient>);
-    qmlProtectModule(DemoUri, 1);
+}
+
+void registerMetaTypes()
+{
+    qmlRegisterAnonymousType<RawDataEntry>("", 1);
+    qmlRegisterAnonymousType<QAbstractItemModel>("", 1);
+    qmlRegisterAnonymousType<QQmlPropertyMap>("", 1);
+
+    qRegisterMetaType<DtsClient::State>();
+    qRegisterMetaType<SensorGroup::SortOrder>();
+    qRegisterMetaType<QBluetoothDeviceInfo>();
+    qRegisterMetaType<QVector<Protocol::EntryId::Value>>();
+    qRegisterMetaType<QVector<Protocol::MessageId::Value>>();
+}
+
+// Qt gives some enumerations their comparators on its own; a second registration is refused
+// with a warning.
+template<class T>
+void registerOrdering()
+{
+    if (!QMetaType::hasRegisteredComparators<T>())
+        QMetaType::registerComparators<T>();
+}
+
+void registerConvertersAndComparators()
+{
+    QMetaType::registerConverter<bool, Protocol::MotorBridgeEntry::PowerStatus>([](bool on) {
+        return on ? Protocol::MotorBridgeEntry::On : Protocol::MotorBridgeEntry::Off;
+    });
+
+    // The entry value types, QBluetoothAddress and QVector<uint> get their comparators
+    // there, at start-up of the application object.
+    Protocol::registerValueTypes();
+    QMetaType::registerEqualsComparator<QBluetoothDeviceInfo>();
+    QMetaType::registerEqualsComparator<Protocol::VehicleInfo>();
+    if (!QMetaType::type("OrvoControl::RawDataEntry"))
+        qRegisterMetaType<RawDataEntry>("OrvoControl::RawDataEntry");
+    QMetaType::registerEqualsComparator<RawDataEntry>();
+
+    registerOrdering<Protocol::BodyType::Value>();
+    registerOrdering<Protocol::ControlUnitType::Value>();
+    registerOrdering<Protocol::CountryMode::Value>();
+    registerOrdering<Protocol::DigitalOutputStatus::Value>();
+    registerOrdering<Protocol::EmergencyState::Value>();
+    registerOrdering<Protocol::EngineSpeedRequest::Value>();
+    registerOrdering<Protocol::FlashInitializationState::Value>();
+    registerOrdering<Protocol::FlashSectorStatus::Value>();
+    registerOrdering<Protocol::FlashSelectedPage::Value>();
+    registerOrdering<Protocol::SensorEntry::Config>();
+    registerOrdering<Protocol::SequenceControlAction::Value>();
+}
+
+void installDiscoveryPlugins()
+{
+    const auto discovery = ValkornDevices::DiscoveryService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    if (!discovery)
+        return;
+    if (!qEnvironmentVariableIsSet("QVV_BLUETOOTH_DISABLED"))
+        discovery->installDiscoveryPlugin(new ValkornDevices::BluetoothDiscoveryPlugin{discovery});
 }
 
 } // namespace
 
 bool initialize(const QString &platformId, QQmlEngine *engine)
 {
-    Q_UNUSED(platformId)
-    if (!ValkornDevices::initialize(engine))
-        return false;
-    if (s_initialized)
+    static bool initialized = false;
+    if (initialized)
         return true;
 
-    Protocol::registerValueTypes();
-    registerQmlTypes();
-    s_initialized = true;
+    if (!ValkornCloud::initialize(platformId, engine))
+        return false;
+    if (!ValkornDevices::initialize(engine))
+        return false;
+
+    initializeCoreResources();
+    registerSingletons();
+    registerUncreatableTypes();
+    registerCreatableTypes();
+    registerMetaTypes();
+    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0);
+    registerConvertersAndComparators();
+
+    qmlProtectModule(Uri, 1);
+    qmlProtectModule(DemoUri, 1);
+
+    initialized = true;
+    installDiscoveryPlugins();
     return true;
 }
 

@@ -90,22 +90,24 @@ private slots:
         qunsetenv("QT_QTESTLIB_RUNNING");
         QCoreApplication::setOrganizationName(QStringLiteral("Q.V.Valkorn"));
         QCoreApplication::setApplicationName(QStringLiteral("Vavudurovav Avadoze"));
-        QVERIFY(ValkornDevices::initialize(nullptr));
-        QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
-        qmlRegisterType<TestValue>("Valkorn.Devices.Demo", 1, 0, "TestValue");
-
-        // What the user left: a demo data file that does not parse.
+        // What the user left: a demo data file that does not parse. The core library's start
+        // installs its discovery plug-ins and so brings up the discovery service, which reads
+        // the demo data at once.
         auto folder = ValkornMobile::PlatformService::externalDataLocation();
         QVERIFY(folder.removeRecursively());
         QVERIFY(folder.mkpath(QStringLiteral(".")));
         QVERIFY(writeFile(DemoService::demoDataPath(), QByteArray{demoDataHeader} + "DemoData {\n    SimulatedTruck {\n"));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("^Error in .*/DemoData\\.qml: 5:1: .+")});
+        QVERIFY(ValkornDevices::initialize(nullptr));
+        QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
+        qmlRegisterType<TestValue>("Valkorn.Devices.Demo", 1, 0, "TestValue");
     }
 
     // Demo mode in the running program
 
     void malformedDemoDataLeavesDemoModeWithoutTrucks()
     {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("^Error in .*/DemoData\\.qml: 5:1: .+")});
         const auto service = DiscoveryService::get();
 
         const auto mockup = service->findPlugin<MockupDiscoveryPlugin>();

@@ -67,8 +67,11 @@ void registerValueTypes()
 {
     static const bool registered = [] {
         registerEquality<SensorEntry, PowerPortEntry, MotorBridgeConfig, MotorBridgeEntry, DigitalInputOutputEntry,
-                         CANStateEntry, ConnectedDevicesEntry, CustomEntry, ProfilingEntry, QVector<uint>,
-                         QBluetoothAddress>();
+                         CANStateEntry, ConnectedDevicesEntry, CustomEntry, ProfilingEntry>();
+        // These two also sort (lists of addresses, of identifiers); a type holds one
+        // comparator, so equality and order are registered together.
+        QMetaType::registerComparators<QVector<uint>>();
+        QMetaType::registerComparators<QBluetoothAddress>();
         QMetaType::registerDebugStreamOperator<CustomEntry>();
         return true;
     }();

@@ -32,6 +32,8 @@ public:
     QString equipmentNumber;
     QString customizedName;
     qint32 structureId = UnknownStructure;
+
+    bool operator==(const VehicleInfo &other) const = default;
 };
 
 } // namespace OrvoControl::Protocol

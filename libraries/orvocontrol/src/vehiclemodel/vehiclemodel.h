@@ -1,0 +1,135 @@
+#pragma once
+
+#include "orvocontrol_global.h"
+
+#include <QList>
+#include <QObject>
+#include <QQmlListProperty>
+#include <QQmlParserStatus>
+#include <QQmlPropertyMap>
+#include <QUrl>
+
+namespace OrvoControl {
+
+class KnownIssue;
+class Parameter;
+class ParameterGroup;
+class Sensor;
+class SensorGroup;
+
+// The root object of a structure file. Objects that QML appends to its lists are sorted
+// by kind and registered under a text key in the property maps that screens, issues and
+// functions look them up in. The model owns none of them: they belong to the structure
+// file's QML tree.
+// Threads: created and used in the GUI thread only.
+class ORVOCONTROL_EXPORT VehicleModel : public QObject, public QQmlParserStatus
+{
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_CLASSINFO("DefaultProperty", "data")
+    Q_PROPERTY(QUrl rearViewDrawing READ rearViewDrawing WRITE setRearViewDrawing NOTIFY rearViewDrawingChanged)
+    Q_PROPERTY(QUrl sideViewDrawing READ sideViewDrawing WRITE setSideViewDrawing NOTIFY sideViewDrawingChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::Sensor> overviewSensors READ overviewSensors NOTIFY overviewSensorsChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::SensorGroup> generalReadings READ generalReadings NOTIFY generalReadingsChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::SensorGroup> sensorReadings READ sensorReadings NOTIFY sensorReadingsChanged)
+    Q_PROPERTY(QQmlListProperty<QObject> data READ data NOTIFY dataChanged)
+    Q_PROPERTY(QQmlPropertyMap *sensors READ sensors NOTIFY dataChanged)
+    Q_PROPERTY(QQmlPropertyMap *knownIssues READ knownIssues NOTIFY dataChanged)
+    Q_PROPERTY(QQmlPropertyMap *parameters READ parameters NOTIFY dataChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::ParameterGroup> parameterGroups READ parameterGroups NOTIFY dataChanged)
+
+public:
+    VehicleModel();
+    ~VehicleModel() override;
+
+    QUrl rearViewDrawing() const { return m_rearViewDrawing; }
+    void setRearViewDrawing(const QUrl &drawing);
+    QUrl sideViewDrawing() const { return m_sideViewDrawing; }
+    void setSideViewDrawing(const QUrl &drawing);
+
+    QQmlListProperty<Sensor> overviewSensors();
+    QQmlListProperty<SensorGroup> generalReadings();
+    QQmlListProperty<SensorGroup> sensorReadings();
+    QQmlListProperty<QObject> data();
+    QQmlListProperty<ParameterGroup> parameterGroups();
+    QQmlPropertyMap *sensors() { return &m_sensors; }
+    QQmlPropertyMap *knownIssues() { return &m_knownIssues; }
+    QQmlPropertyMap *parameters() { return &m_parameters; }
+
+    // The first issue of that trouble code; a negative module matches every module, a
+    // negative error nothing.
+    Q_INVOKABLE OrvoControl::KnownIssue *knownIssueForDtc(int module, int error) const;
+    // The first issue with a trouble code that lists the sensor.
+    Q_INVOKABLE OrvoControl::KnownIssue *knownIssueForSensor(OrvoControl::Sensor *sensor) const;
+    // The first parameter read or written through that entry.
+    Q_INVOKABLE OrvoControl::Parameter *parameterById(int entryId) const;
+    Q_INVOKABLE QString objectId(QObject *object) const;
+
+    // The control unit's texts for trouble codes and version information; they use no state
+    // of a model and are callable without one.
+    Q_INVOKABLE static QString dtcErrorCode(int error);
+    Q_INVOKABLE static QString dtcModuleName(int module);
+    Q_INVOKABLE static QString prettyVersionInfo(const QString &versionInfo);
+    Q_INVOKABLE static QString firmwareOptions(const QString &versionInfo);
+    Q_INVOKABLE static QString hardwareRevision(const QString &versionInfo);
+
+    void registerSensor(Sensor *sensor, const QString &prefix);
+    void registerGroup(SensorGroup *group);
+    void registerKnownIssue(KnownIssue *issue);
+    void registerParameter(Parameter *parameter);
+    // A parameter group is taken exactly like an object appended to data; null is ignored.
+    void append(ParameterGroup *group);
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void rearViewDrawingChanged(const QUrl &rearViewDrawing);
+    void sideViewDrawingChanged(const QUrl &sideViewDrawing);
+    void overviewSensorsChanged();
+    void generalReadingsChanged();
+    void sensorReadingsChanged();
+    void dataChanged();
+
+private:
+    static void appendData(QQmlListProperty<QObject> *property, QObject *object);
+    static void clearData(QQmlListProperty<QObject> *property);
+    static void appendOverviewSensor(QQmlListProperty<Sensor> *property, Sensor *sensor);
+    static void clearOverviewSensors(QQmlListProperty<Sensor> *property);
+    static void appendGeneralReading(QQmlListProperty<SensorGroup> *property, SensorGroup *group);
+    static void clearGeneralReadings(QQmlListProperty<SensorGroup> *property);
+    static void appendSensorReading(QQmlListProperty<SensorGroup> *property, SensorGroup *group);
+    static void clearSensorReadings(QQmlListProperty<SensorGroup> *property);
+
+    void addObject(QObject *object);
+    void clearMaps();
+
+    QUrl m_rearViewDrawing;
+    QUrl m_sideViewDrawing;
+    QList<Sensor *> m_overviewSensors;
+    QList<SensorGroup *> m_generalReadings;
+    QList<SensorGroup *> m_sensorReadings;
+    QList<ParameterGroup *> m_parameterGroups;
+    QQmlPropertyMap m_parameters;
+    QList<QObject *> m_data;
+    QQmlPropertyMap m_sensors;
+    QQmlPropertyMap m_knownIssues;
+};
+
+// The object's QML id and "_", or empty when it has none: the prefix under which a
+// group's sensors are registered.
+ORVOCONTROL_EXPORT QString qmlPrefix(const QObject *object);
+// The key an object is registered under: its objectName, else its QML id (each after the
+// prefix), else "__", the prefix, the fallback name and a number unique to the object.
+ORVOCONTROL_EXPORT QString objectIdWithFallback(const QObject *object, const QString &fallbackName,
+                                                const QString &prefix = {});
+// Drops the null entries of a list property, with a QML warning on the owner for each.
+ORVOCONTROL_EXPORT void removeInvalidObjects(QObject *owner, QList<QObject *> *list, const char *propertyName);
+// The issues whose status is above Notify, in order.
+ORVOCONTROL_EXPORT void findBlockingIssues(const QList<KnownIssue *> &issues, QList<KnownIssue *> *blocking);
+// The sensors that block, in order.
+ORVOCONTROL_EXPORT void findBlockingSensors(const QList<Sensor *> &sensors, QList<Sensor *> *blocking);
+// The letter followed by offset + 1: ('S', 0) gives "S1".
+ORVOCONTROL_EXPORT QString keyForMessageId(QChar letter, int offset);
+
+} // namespace OrvoControl

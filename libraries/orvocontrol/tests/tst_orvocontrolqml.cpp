@@ -1,0 +1,55 @@
+// The core library's start-up as QML sees it: the modules, singletons and types that
+// OrvoControl::initialize registers, and what a second call and a late registration do.
+#include "discoveryservice.h"
+#include "discoveryserviceplugin.h"
+#include "motorbridgeentry.h"
+#include "orvocontrol.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QtQuickTest>
+
+namespace {
+
+// A type that nothing offers; registering it shows whether a module is still open.
+class LateType : public QObject
+{
+    Q_OBJECT
+};
+
+} // namespace
+
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine *engine)
+    {
+        // The uncreatable types are created on purpose; their errors must not end the run.
+        qunsetenv("QT_QTESTLIB_RUNNING");
+        // No Bluetooth radio here; the variable is read only for it.
+        qputenv("QVV_BLUETOOTH_DISABLED", "");
+
+        QVariantMap start;
+        start.insert(QStringLiteral("first"), OrvoControl::initialize(QStringLiteral("test"), engine));
+        const auto discovery = ValkornDevices::DiscoveryService::get();
+        const auto plugins = discovery->plugins().size();
+        start.insert(QStringLiteral("second"), OrvoControl::initialize(QStringLiteral("other"), engine));
+        start.insert(QStringLiteral("pluginsAdded"), discovery->plugins().size() - plugins);
+        QStringList pluginNames;
+        for (const auto plugin : discovery->plugins())
+            pluginNames.append(QString::fromLatin1(plugin->metaObject()->className()));
+        start.insert(QStringLiteral("plugins"), pluginNames);
+        start.insert(QStringLiteral("lateCoreType"), qmlRegisterType<LateType>("Valkorn.OrvoControl", 1, 0, "LateType") >= 0);
+        start.insert(QStringLiteral("lateProtocolType"),
+                     qmlRegisterType<LateType>("Valkorn.OrvoControl.Protocol", 1, 0, "LateType") >= 0);
+        const QVariant on = QVariant::fromValue(true);
+        start.insert(QStringLiteral("powerStatusOfTrue"),
+                     on.value<OrvoControl::Protocol::MotorBridgeEntry::PowerStatus>() == OrvoControl::Protocol::MotorBridgeEntry::On);
+        engine->rootContext()->setContextProperty(QStringLiteral("start"), start);
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(tst_orvocontrolqml, Setup)
+#include "tst_orvocontrolqml.moc"
