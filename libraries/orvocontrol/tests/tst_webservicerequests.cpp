@@ -96,6 +96,7 @@ private slots:
         QFETCH(QString, sentCustomerId);
         QFETCH(QUrl, model);
 
+        QSignalSpy tracking{ValkornMobile::NetworkService::get(), &ValkornMobile::NetworkService::privacyTasksRunningChanged};
         int grantedRoles = -1;
         QString recognisedId;
         QUrl modelUrl;
@@ -109,6 +110,9 @@ private slots:
         QCOMPARE(grantedRoles, roles);
         QCOMPARE(recognisedId, sentCustomerId);
         QCOMPARE(modelUrl, model);
+        // The user section makes the sign-in a privacy task while it runs.
+        QCOMPARE(tracking.count(), 2);
+        QVERIFY(!ValkornMobile::NetworkService::get()->privacyTasksRunning());
 
         const auto sent = m_service.requests().value(0);
         QCOMPARE(sent.value("path").toString(), QStringLiteral("/rest/activation"));
@@ -165,6 +169,8 @@ private slots:
 
         QTest::newRow("parameters incomplete") << "no application" << 0 << "" << int(Request::NoDeviceName)
                                                << "Invalid request parameters" << 0;
+        QTest::newRow("anonymous without the password base")
+                << "no anonymous base" << 0 << "" << int(Request::BadPassword) << "Invalid request parameters" << 0;
         QTest::newRow("serialisation fails") << "failing body" << 0 << "" << int(Request::NoDiagnostics)
                                              << "Request creation failed" << 0;
         QTest::newRow("closed port") << "closed port" << 0 << "" << int(Request::NetworkError) << "Network error: " << 0;
@@ -212,8 +218,14 @@ private slots:
             Request::setBaseUrl(QUrl{QStringLiteral("https://127.0.0.1:%1/rest/").arg(port)});
         }
 
+        QSettings settings;
+        if (setup == QLatin1String("no anonymous base"))
+            settings.remove(QStringLiteral("WebService/AnonymousPasswordBase"));
+
         Request *request = nullptr;
-        if (setup == QLatin1String("failing body")) {
+        if (setup == QLatin1String("no anonymous base")) {
+            request = signInRequest({}, {});
+        } else if (setup == QLatin1String("failing body")) {
             request = new ReportRequest{QStringLiteral("diagnostic"), Request::NoDiagnostics};
         } else {
             const auto customer = setup == QLatin1String("unknown roles") ? QStringLiteral("3003") : QStringLiteral("1001");
@@ -229,6 +241,7 @@ private slots:
         QSignalSpy errors{request, &Request::errorOccured};
         const auto outcome = run(request);
         Request::setBaseUrl(m_service.baseUrl());
+        settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
 
         QVERIFY(outcome.finished);
         QCOMPARE(int(outcome.code), code);
@@ -236,6 +249,8 @@ private slots:
         QCOMPARE(outcome.httpStatus, httpStatus);
         QVERIFY(outcome.result.isEmpty());
         QCOMPARE(errors.count(), 1);
+        if (httpStatus == 0 && setup != QLatin1String("closed port"))
+            QVERIFY2(m_service.requests().isEmpty(), "a request that failed its checks was sent");
     }
 
     void configurationUpdateNamesTheProvider_data()
@@ -411,6 +426,27 @@ private slots:
             ++stored;
         }
         QVERIFY(stored > 0);
+    }
+
+    void baseUrlFollowsTheWebServiceChoice()
+    {
+        const auto profile = ProfileService::get();
+        profile->setWebServiceId(ProfileService::WebServiceTesting);
+        QCOMPARE(Request::baseUrl().path(), QStringLiteral("/rest/"));
+        QVERIFY(Request::baseUrl() != m_service.baseUrl());
+        const auto testing = Request::baseUrl();
+
+        QTest::ignoreMessage(QtWarningMsg, "Unknown web service id: 0x1234");
+        profile->setWebServiceId(0x1234);
+        QVERIFY(Request::baseUrl() != testing);
+        const auto fallback = Request::baseUrl();
+        profile->setWebServiceId(ProfileService::WebServiceAppSpot);
+        QCOMPARE(Request::baseUrl(), fallback);
+
+        profile->setWebServiceId(ProfileService::WebServiceMockup);
+        QCOMPARE(Request::baseUrl().port(), 49151);
+        QCOMPARE(Request::baseUrl().path(), QStringLiteral("/Services/"));
+        Request::setBaseUrl(m_service.baseUrl());
     }
 
     void cleanupTestCase() { m_service.stop(); }

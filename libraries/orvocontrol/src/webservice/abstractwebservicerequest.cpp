@@ -58,11 +58,32 @@ QVariantList createResultListFromResponse(const QDomElement &element)
     return list;
 }
 
-template<typename Enum>
-const char *keyText(Enum value)
+// A group base shares its value with the group's first member; the log names the member,
+// which is the code actually raised.
+const char *keyText(AbstractWebServiceRequest::ErrorCode code)
 {
-    const auto key = QMetaEnum::fromType<Enum>().valueToKey(value);
-    return key ? key : "?";
+    const auto metaEnum = QMetaEnum::fromType<AbstractWebServiceRequest::ErrorCode>();
+    const char *key = "?";
+    for (int i = 0; i < metaEnum.keyCount(); ++i) {
+        if (metaEnum.value(i) == code)
+            key = metaEnum.key(i);
+    }
+    return key;
+}
+
+// The base URL follows the profile's web-service choice from the first use on, also when a
+// URL was set directly before.
+void followWebServiceChoice()
+{
+    static const bool connected = [] {
+        const auto profile = ProfileService::get();
+        if (!profile)
+            return false;
+        QObject::connect(profile, &ProfileService::webServiceIdChanged, profile,
+                         [profile] { AbstractWebServiceRequest::setBaseUrl(profile->webServiceId()); });
+        return true;
+    }();
+    Q_UNUSED(connected)
 }
 
 } // namespace
@@ -381,12 +402,9 @@ QUrl AbstractWebServiceRequest::endpointUrl(ProfileService::WebServiceId id)
 QUrl AbstractWebServiceRequest::baseUrl()
 {
     if (s_baseUrl.isEmpty()) {
-        const auto profile = ProfileService::get();
-        if (!profile)
-            return {};
-        connect(profile, &ProfileService::webServiceIdChanged, profile,
-                [profile] { setBaseUrl(profile->webServiceId()); });
-        s_baseUrl = endpointUrl(profile->webServiceId());
+        followWebServiceChoice();
+        if (const auto profile = ProfileService::get())
+            s_baseUrl = endpointUrl(profile->webServiceId());
     }
     return s_baseUrl;
 }
@@ -398,6 +416,7 @@ void AbstractWebServiceRequest::setBaseUrl(ProfileService::WebServiceId id)
 
 void AbstractWebServiceRequest::setBaseUrl(const QUrl &url)
 {
+    followWebServiceChoice();
     if (url == s_baseUrl)
         return;
     qCInfo(lcServiceRequest, "changing base URL to %ls", qUtf16Printable(url.toDisplayString()));
