@@ -83,6 +83,7 @@ private slots:
     void initTestCase()
     {
         prepareProcess();
+        QFile::remove(queueFile()); // left by an earlier run in the same test home
         // Local times around the changes of summer time must come back as the same instants.
         qputenv("TZ", "Europe/Berlin");
         tzset();
