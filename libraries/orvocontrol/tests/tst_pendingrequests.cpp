@@ -246,6 +246,34 @@ private slots:
         signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
     }
 
+    void rowsOfOlderBuildsKeepTheirOwnCredentials()
+    {
+        // Rows written before the queue kept each request's origin.
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
+        QVERIFY(database.isOpen());
+        QSqlQuery insert{database};
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO PendingRequest(service, timestamp, data) VALUES(?, ?, ?)")));
+        for (const auto &[service, data] : {std::pair{"diagnostic", QByteArray{"<diagnosticRequest><user><customerId>2002"
+                                                                                "</customerId><password>Staff%2</password>"
+                                                                                "</user></diagnosticRequest>"}},
+                                            std::pair{"/api/Parameter/", QByteArray{"{\"customer\": \"unknown\"}"}}}) {
+            insert.addBindValue(QString::fromLatin1(service));
+            insert.addBindValue(QDateTime::currentDateTimeUtc());
+            insert.addBindValue(data);
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+        runPass();
+
+        const auto resent = m_service.requests();
+        QCOMPARE(resent.size(), 1);
+        QVERIFY(resent.first().value("body").toString().contains(QStringLiteral("<password>Staff%2</password>")));
+        QCOMPARE(queuedServices(), QStringList{QStringLiteral("/api/Parameter/")});
+
+        QSqlQuery clear{QStringLiteral("DELETE FROM PendingRequest"), database};
+        QVERIFY(queuedRows().isEmpty());
+    }
+
     void failingBodyQueuesNothing()
     {
         ReportRequest request{QStringLiteral("diagnostic"), Request::NoDiagnostics};

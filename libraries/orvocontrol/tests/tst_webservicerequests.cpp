@@ -233,8 +233,10 @@ private slots:
                                   : setup == QLatin1String("unknown roles") ? QStringLiteral("x")
                                                                             : QStringLiteral("Geheim!1");
             const auto signIn = signInRequest(customer, password);
-            if (setup == QLatin1String("no application"))
-                signIn->clearParameters(), signIn->addUserInfo({}, customer, {}, {}, password);
+            if (setup == QLatin1String("no application")) {
+                signIn->clearParameters();
+                signIn->addUserInfo({}, customer, {}, {}, password);
+            }
             request = signIn;
         }
 
@@ -357,7 +359,7 @@ private slots:
                                               "<blob encoding=\"base64\">AAFyYXc=</blob>"
                                               "<parameters><parameter><id>1</id></parameter>"
                                               "<parameter encoding=\"base64\">AAE=</parameter></parameters>"
-                                              "<nested><inner>x</inner></nested></sampleResponse>")));
+                                              "<nested><!-- before --><inner>x</inner></nested></sampleResponse>")));
         QVERIFY(m_service.sync());
         const auto outcome = run(new ReportRequest{QStringLiteral("sample")});
         QCOMPARE(outcome.code, Request::NoError);

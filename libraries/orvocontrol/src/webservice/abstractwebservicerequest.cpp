@@ -41,6 +41,15 @@ const Endpoint s_endpoints[] = {
     {ProfileService::WebServiceMockup, "https://localhost:49151/Services/"},
 };
 
+// The first child node that is not a comment.
+QDomNode firstContentNode(const QDomElement &element)
+{
+    auto node = element.firstChild();
+    while (node.isComment())
+        node = node.nextSibling();
+    return node;
+}
+
 bool isList(const QVariant &value)
 {
     return value.userType() == QMetaType::QVariantList || value.userType() == QMetaType::QStringList;
@@ -50,7 +59,7 @@ QVariantList createResultListFromResponse(const QDomElement &element)
 {
     QVariantList list;
     for (auto child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
-        if (child.firstChild().isElement())
+        if (firstContentNode(child).isElement())
             list.append(createResultFromResponse(child));
         else
             list.append(child.text());
@@ -93,7 +102,7 @@ QVariantMap createResultFromResponse(const QDomElement &element)
     QMultiMap<QString, QVariant> result;
     for (auto child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const auto name = child.tagName();
-        const auto first = child.firstChild();
+        const auto first = firstContentNode(child);
         const auto innerName = first.isElement() ? first.toElement().tagName() : QString{};
 
         if (name == innerName || (name == QLatin1String("parameters") && innerName == QLatin1String("parameter")))
