@@ -297,6 +297,7 @@ private:
     // Offline, then online again: the processor wakes and walks the queue once.
     void runPass()
     {
+        delete new ReportRequest{QStringLiteral("diagnostic")}; // makes sure the processor runs
         const auto platform = ValkornMobile::PlatformService::get();
         platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Offline));
         QT_WARNING_PUSH
