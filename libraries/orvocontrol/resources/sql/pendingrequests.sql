@@ -1,0 +1,13 @@
+-- Web-service requests that wait for a resend; bodies keep no password.
+CREATE TABLE IF NOT EXISTS PendingRequest (
+    service TEXT NOT NULL,
+    timestamp TEXT NOT NULL,
+    data TEXT NOT NULL
+);
+-- The endpoint and customer a request was made for; it is resent only there and as them.
+-- Kept apart so that files of older builds open unchanged.
+CREATE TABLE IF NOT EXISTS PendingRequestOrigin (
+    request INTEGER PRIMARY KEY,
+    endpoint TEXT NOT NULL,
+    customerId TEXT NOT NULL
+);

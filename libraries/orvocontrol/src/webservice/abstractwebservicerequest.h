@@ -1,0 +1,217 @@
+#pragma once
+
+#include "orvocontrol_global.h"
+
+#include "profileservice.h"
+#include "softassert.h"
+#include "sqlsupport.h"
+
+#include <QDateTime>
+#include <QNetworkRequest>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+#include <QVariantMap>
+
+#include <chrono>
+#include <variant>
+
+class QDomElement;
+class QNetworkReply;
+class QXmlStreamWriter;
+
+namespace OrvoControl {
+
+// One XML request to the maker's web service: named parameters (application, user and
+// vehicle sections and whatever a subclass adds) become the request document, which is
+// posted to the service; the XML reply becomes a variant map that the subclass judges.
+// Created with new by its user; deletes itself after finished(). Lives in the GUI thread.
+class ORVOCONTROL_EXPORT AbstractWebServiceRequest : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
+    Q_PROPERTY(int errorCode READ errorCodeValue NOTIFY errorOccured)
+    Q_PROPERTY(QString errorString READ errorString NOTIFY errorOccured)
+
+public:
+    // The names ending in "Error" from 256 on are group bases sharing their first member's value.
+    enum ErrorCode {
+        NoError = 0,
+        EmptyResult = 1,
+        BadResultState = 2,
+        NetworkError = 3,
+        XmlParseError = 4,
+        BadRootElement = 5,
+        SerializationError = 6,
+
+        AppInfoError = 256,
+        NoDeviceName = 256,
+        NoOperatingSystem = 257,
+        NoVersionString = 258,
+
+        VehicleInfoError = 512,
+        BadEquipmentNumber = 512,
+        BadFirmwareVersion = 513,
+        BadTruckType = 514,
+        BadStructureType = 515,
+        BadResultEquipmentNumber = 516,
+        BadEcuComponents = 517,
+
+        UserInfoError = 768,
+        BadCustomerName = 768,
+        BadCustomerId = 769,
+        BadPassword = 770,
+
+        ActivationRequestError = 1024,
+        BadActivationMode = 1024,
+
+        ParametrisationRequestError = 1280,
+        NoParameterList = 1280,
+        BadParameterEntryId = 1281,
+        BadOldParameterValue = 1282,
+        BadNewParameterValue = 1283,
+
+        DiagnosticsRequestError = 1536,
+        NoDiagnostics = 1536,
+
+        SoftwareUpdateRequestError = 1792,
+        NoNewVersionString = 1792,
+        NoNewVersionIndex = 1793,
+        NoNewVersionDescription = 1794,
+        NoIndex = 1795,
+        NoFile = 1796,
+    };
+    Q_ENUM(ErrorCode)
+
+    enum VehicleState {
+        VehicleAvailableState = 0, // a control unit is connected: its data must be complete
+        VehicleMissingState = 1,   // the vehicle section may be empty
+    };
+    Q_ENUM(VehicleState)
+
+    enum PrivacyLevel {
+        PrivacyHarmless = 0,
+        PrivacySensitive = 1,
+    };
+    Q_ENUM(PrivacyLevel)
+
+    enum SerializationFlag {
+        Strict = 1,         // a failing writeCustomXml() does not stop the document
+        AutoFormatting = 2, // indented by 2 spaces instead of one line
+    };
+    Q_DECLARE_FLAGS(SerializationFlags, SerializationFlag)
+    Q_FLAG(SerializationFlags)
+
+    using Document = std::variant<QByteArray, ErrorCode>;
+
+    AbstractWebServiceRequest(const QString &serviceName, const QString &xmlRootNodeName, QObject *parent = nullptr);
+    ~AbstractWebServiceRequest() override;
+
+    void setParameter(const QString &name, const QVariant &value, PrivacyLevel level = PrivacyHarmless);
+    void clearParameters();
+    bool hasParameter(const QString &name) const { return m_parameters.contains(name); }
+    QVariant parameter(const QString &name) const { return m_parameters.value(name); }
+
+    void addApplicationInfo(const QString &device, const QString &os, const QString &version);
+    void addDefaultApplicationInfo();
+    // An empty customer id signs in anonymously, with the password derived for that id.
+    void addUserInfo(const QString &name, const QString &customerId, const QString &emailAddress,
+                     const QString &phoneNumber, const QString &password);
+    void addVehicleInfo(const QString &equipmentNumber, const QVariantMap &firmware, int truckType,
+                        int superstructureType, const QVariantMap &ecuComponents);
+
+    static void writeElementFromVariant(QXmlStreamWriter *writer, const QString &name, const QVariant &value);
+    Document createRequestXmlDocument(SerializationFlags flags = {}) const;
+
+    // False when the request failed before anything was sent; the error is then reported.
+    bool start(SerializationFlags flags = {});
+    // Finishes at once; the reply in flight is dropped unread.
+    void stop();
+
+    // Stores the request document for a later resend by the queue of postponed requests.
+    bool retryLater(SerializationFlags flags = {});
+    static bool queueFailedRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data);
+    static QSqlDatabase postponedRequestDatabase(const QString &connectionName, const QString &fileName,
+                                                 ValkornMobile::DatabaseOpenMode openMode);
+
+    QVariantMap result() const { return m_result; }
+    bool isRunning() const { return m_running; }
+    ErrorCode errorCode() const { return m_errorCode; }
+    QString errorString() const { return m_errorString; }
+    QString serviceName() const { return m_serviceName; }
+    // The HTTP status of the reply, 0 when none came (the service was not reached). Both end
+    // in NetworkError; callers that fall back to stored data or queue a request for later
+    // act only on the second.
+    int httpStatus() const { return m_httpStatus; }
+
+    // The request prepared for the parameter web API, with the profile's Basic credentials.
+    static QNetworkRequest createJsonRequest(const QUrl &servicePath);
+
+    static QUrl baseUrl();
+    static void setBaseUrl(ProfileService::WebServiceId id);
+    static void setBaseUrl(const QUrl &url);
+
+    // Every request ends with a network error when no byte moved for this long; Qt itself
+    // would wait for ever on a server that accepted the connection and went silent.
+    static std::chrono::milliseconds transferTimeout();
+    static void setTransferTimeout(std::chrono::milliseconds timeout);
+
+    virtual PrivacyLevel privacyLevel() const { return m_privacyLevel; }
+
+signals:
+    void runningChanged(bool running);
+    void errorOccured(OrvoControl::AbstractWebServiceRequest::ErrorCode errorCode, const QString &errorString);
+    void started();
+    void finished();
+
+protected:
+    virtual ErrorCode verifyParameters() const = 0;
+    virtual ErrorCode verifyResult() const = 0;
+    virtual ErrorCode writeCustomXml(QXmlStreamWriter *writer) const;
+
+    ErrorCode verifyAppInfo() const;
+    ErrorCode verifyUserInfo() const;
+    ErrorCode verifyVehicleInfo(VehicleState state) const;
+    bool verifyResponseEquipmentNumber() const;
+
+    void reportError(ErrorCode code, const QString &text,
+                     const ValkornMobile::SourceLocation &location = ValkornMobile::SourceLocation::current());
+
+private:
+    friend class PostponedRequestProcessor;
+
+    // The shared transport of first sends and resends: XML services go below `endpoint`,
+    // "/api/" paths as JSON with the Basic credentials given.
+    static QNetworkReply *startRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
+                                       const QUrl &endpoint, const QByteArray &credentials);
+    static QByteArray basicCredentials(const QString &customerId, const QString &password);
+    static QUrl endpointUrl(ProfileService::WebServiceId id);
+
+    // reportError() without finishing the request.
+    void announceError(ErrorCode code, const QString &text,
+                       const ValkornMobile::SourceLocation &location = ValkornMobile::SourceLocation::current());
+    int errorCodeValue() const { return m_errorCode; }
+    void setRunning(bool running);
+    void networkRequestFinished();
+    void parseResponse(const QByteArray &data);
+
+    QString m_serviceName;
+    QString m_xmlRootNodeName;
+    QDateTime m_timestamp;
+    bool m_running = false;
+    ErrorCode m_errorCode = NoError;
+    QString m_errorString;
+    QVariantMap m_parameters;
+    QVariantMap m_result;
+    PrivacyLevel m_privacyLevel = PrivacyHarmless;
+    QPointer<QNetworkReply> m_reply;
+    int m_httpStatus = 0;
+};
+
+// The reply document as a map: repeated element names give several entries under one key
+// (QVariantMap::values), an element holding elements a map, a list holder a list.
+ORVOCONTROL_EXPORT QVariantMap createResultFromResponse(const QDomElement &element);
+
+} // namespace OrvoControl
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(OrvoControl::AbstractWebServiceRequest::SerializationFlags)

@@ -1,0 +1,361 @@
+#include "postponedrequestprocessor_p.h"
+
+#include "abstractwebservicerequest.h"
+#include "globalaccessors.h"
+#include "httpsupport.h"
+#include "networkservice.h"
+#include "platformservice.h"
+#include "profileservice.h"
+#include "softassert.h"
+#include "webservicesettings_p.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QSqlError>
+#include <QSqlQuery>
+
+template class ValkornMobile::Service<OrvoControl::PostponedRequestProcessor>;
+
+namespace OrvoControl {
+
+using WebService::lcServiceRequest;
+
+namespace {
+
+constexpr int PassInterval = 300000;
+const auto ConnectionName = QStringLiteral("Valkorn::OrvoControl::WebService::pending");
+const auto FileName = QStringLiteral("pending-requests.db");
+const auto SchemaFileName = QStringLiteral(":/com.valkorn.orvocontrol/sql/pendingrequests.sql");
+
+bool isJsonService(const QString &serviceName)
+{
+    return serviceName.startsWith(QLatin1String("/api/"));
+}
+
+QSqlDatabase openQueue(ValkornMobile::DatabaseOpenMode openMode)
+{
+    const auto folder = ValkornMobile::PlatformService::cacheLocation();
+    if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded)
+        folder.mkpath(QStringLiteral("."));
+    return AbstractWebServiceRequest::postponedRequestDatabase(ConnectionName, folder.filePath(FileName), openMode);
+}
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+const char *accessibilityText(QNetworkAccessManager::NetworkAccessibility accessibility)
+{
+    switch (accessibility) {
+    case QNetworkAccessManager::UnknownAccessibility:
+        return "UnknownAccessibility";
+    case QNetworkAccessManager::NotAccessible:
+        return "NotAccessible";
+    case QNetworkAccessManager::Accessible:
+        return "Accessible";
+    }
+    return "?";
+}
+QT_WARNING_POP
+
+void logInterfaces(QtMsgType type)
+{
+    for (const auto &interface : QNetworkInterface::allInterfaces()) {
+        QStringList addresses;
+        for (const auto &entry : interface.addressEntries())
+            addresses.append(entry.ip().toString());
+        const auto text = QStringLiteral("%1: [%2] flags=0x%3")
+                                  .arg(interface.name(), addresses.join(QLatin1String(", ")))
+                                  .arg(static_cast<int>(interface.flags()), 0, 16);
+        if (type == QtInfoMsg)
+            qCInfo(lcServiceRequest, "%ls", qUtf16Printable(text));
+        else
+            qCDebug(lcServiceRequest, "%ls", qUtf16Printable(text));
+    }
+}
+
+// A resend is delivered only when its reply would have passed as the answer to a first
+// send: a JSON call answered with a 2xx status, an XML request answered with its response
+// root and the result state "ok".
+bool resendAccepted(const QString &serviceName, const QByteArray &request, QNetworkReply *reply, const QByteArray &answer)
+{
+    if (reply->error() != QNetworkReply::NoError)
+        return false;
+    const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299)
+        return false;
+    if (isJsonService(serviceName))
+        return true;
+
+    QDomDocument requestDocument;
+    QDomDocument answerDocument;
+    if (!requestDocument.setContent(request) || !answerDocument.setContent(answer))
+        return false;
+    auto expectedRoot = requestDocument.documentElement().tagName();
+    if (!expectedRoot.endsWith(QLatin1String("Request")))
+        return false;
+    expectedRoot.chop(int(qstrlen("Request")));
+    const auto root = answerDocument.documentElement();
+    return root.tagName() == expectedRoot + QLatin1String("Response")
+           && createResultFromResponse(root).value(QStringLiteral("resultState")).toString() == QLatin1String("ok");
+}
+
+} // namespace
+
+QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &connectionName, const QString &fileName,
+                                                                 ValkornMobile::DatabaseOpenMode openMode)
+{
+    const auto key = WebService::pendingRequestsKey();
+    if (!key)
+        return {};
+
+    const auto database = ValkornMobile::database(lcServiceRequest(), connectionName, fileName, SchemaFileName, *key,
+                                                  openMode, ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+    if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded || QFile::exists(fileName)) {
+        if (SOFT_ASSERT(lcServiceRequest, database.isOpen()))
+            return {};
+    }
+    return database;
+}
+
+bool AbstractWebServiceRequest::retryLater(SerializationFlags flags)
+{
+    const auto document = createRequestXmlDocument(flags);
+    if (const auto code = std::get_if<ErrorCode>(&document)) {
+        // Reported without finishing: a request that is only queued keeps its state.
+        announceError(*code, tr("Request creation failed"));
+        return false;
+    }
+    return queueFailedRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document));
+}
+
+bool AbstractWebServiceRequest::queueFailedRequest(const QString &serviceName, const QDateTime &timestamp,
+                                                   const QByteArray &data)
+{
+    qCInfo(lcServiceRequest, "Postponing %ls request", qUtf16Printable(serviceName));
+
+    // The password stays out of the file: it is put back when the request is resent, and
+    // only for the customer it was made for.
+    QString customerId;
+    auto body = data;
+    if (isJsonService(serviceName)) {
+        if (const auto profile = ProfileService::get())
+            customerId = profile->customerId();
+    } else if (const auto stripped = WebService::withUserPassword(data, {}, &customerId); !stripped.isNull()) {
+        body = stripped;
+    }
+
+    auto database = openQueue(ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
+    if (SOFT_ASSERT(lcServiceRequest, database.isValid()))
+        return false;
+
+    const auto fail = [&database](const QSqlQuery &query) {
+        qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(query.lastError().text()));
+        database.rollback();
+        return false;
+    };
+
+    database.transaction();
+    QSqlQuery insert{database};
+    if (!insert.prepare(QStringLiteral("INSERT INTO PendingRequest(service, timestamp, data) VALUES(:service, :timestamp, :data)")))
+        return fail(insert);
+    insert.bindValue(QStringLiteral(":service"), serviceName);
+    // In UTC: a local time is stored without its offset and would come back an hour off
+    // around the end of summer time.
+    insert.bindValue(QStringLiteral(":timestamp"), timestamp.toUTC());
+    insert.bindValue(QStringLiteral(":data"), body);
+    if (!insert.exec())
+        return fail(insert);
+
+    QSqlQuery origin{database};
+    if (!origin.prepare(QStringLiteral("INSERT OR REPLACE INTO PendingRequestOrigin(request, endpoint, customerId) "
+                                       "VALUES(:request, :endpoint, :customerId)")))
+        return fail(origin);
+    origin.bindValue(QStringLiteral(":request"), insert.lastInsertId());
+    origin.bindValue(QStringLiteral(":endpoint"), baseUrl().toString());
+    origin.bindValue(QStringLiteral(":customerId"), customerId.isNull() ? QLatin1String("") : customerId);
+    if (!origin.exec())
+        return fail(origin);
+
+    if (!database.commit()) {
+        qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(database.lastError().text()));
+        database.rollback();
+        return false;
+    }
+    return true;
+}
+
+PostponedRequestProcessor::PostponedRequestProcessor(QObject *parent)
+    : QObject{parent}
+{
+    m_timer.setInterval(PassInterval);
+    connect(&m_timer, &QTimer::timeout, this, &PostponedRequestProcessor::findPostponedRequests);
+
+    const auto manager = ValkornMobile::networkAccessManager();
+    if (!manager)
+        return;
+
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    connect(manager, &QNetworkAccessManager::networkAccessibleChanged, this,
+            &PostponedRequestProcessor::networkAccessibleChanged);
+    qCInfo(lcServiceRequest, "initial network status: %s", accessibilityText(manager->networkAccessible()));
+    QT_WARNING_POP
+    logInterfaces(QtDebugMsg);
+}
+
+void PostponedRequestProcessor::start()
+{
+    if (!m_timer.isActive() && !m_passRunning)
+        findPostponedRequests();
+}
+
+void PostponedRequestProcessor::findPostponedRequests()
+{
+    qCDebug(lcServiceRequest, "searching for postponed requests to send");
+    if (SOFT_ASSERT(lcServiceRequest, !m_passRunning))
+        return;
+
+    m_timer.stop();
+    m_passRunning = true;
+    m_pass.clear();
+
+    if (!m_database.isValid())
+        m_database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
+
+    if (m_database.isValid()) {
+        // Read whole before the first resend, so that deleting rows never runs under an
+        // open selection.
+        QSqlQuery query{m_database};
+        if (!query.exec(QStringLiteral("SELECT PendingRequest.rowId, service, timestamp, data, "
+                                       "PendingRequestOrigin.request, endpoint, customerId FROM PendingRequest "
+                                       "LEFT JOIN PendingRequestOrigin ON PendingRequestOrigin.request = PendingRequest.rowId "
+                                       "ORDER BY PendingRequest.rowId"))) {
+            qCWarning(lcServiceRequest, "Could not execute postponed requests query: %ls",
+                      qUtf16Printable(query.lastError().text()));
+        }
+        while (query.next()) {
+            Row row;
+            row.rowId = query.value(0).toLongLong();
+            row.service = query.value(1).toString();
+            row.timestamp = query.value(2).toDateTime();
+            row.data = query.value(3).toByteArray();
+            row.hasOrigin = !query.value(4).isNull();
+            row.endpoint = QUrl{query.value(5).toString()};
+            row.customerId = query.value(6).toString();
+            m_pass.append(row);
+        }
+    }
+    sendNextPostponedRequest();
+}
+
+void PostponedRequestProcessor::sendNextPostponedRequest()
+{
+    while (!m_pass.isEmpty()) {
+        const auto row = m_pass.takeFirst();
+        const auto timestampText = row.timestamp.toString(Qt::ISODate);
+        qCInfo(lcServiceRequest, "Resending postponed %ls request that failed on %ls", qUtf16Printable(row.service),
+               qUtf16Printable(timestampText));
+
+        const auto profile = ProfileService::get();
+        const auto currentCustomer = profile ? profile->customerId() : QString{};
+        const auto anonymous = ProfileService::anonymousUserId();
+        const auto endpoint = row.hasOrigin ? row.endpoint : AbstractWebServiceRequest::baseUrl();
+
+        // Never send a request under the credentials of another user than the one who
+        // made it; the row waits until that user is signed in again.
+        auto body = row.data;
+        QByteArray credentials;
+        if (isJsonService(row.service)) {
+            if (!row.hasOrigin || row.customerId != currentCustomer) {
+                qCInfo(lcServiceRequest, "Keeping postponed %ls request of another customer", qUtf16Printable(row.service));
+                continue;
+            }
+            credentials = AbstractWebServiceRequest::basicCredentials(currentCustomer, profile->password());
+        } else if (row.hasOrigin && !row.customerId.isEmpty()) {
+            // A body without a user section has no credentials to put back.
+            QString password;
+            if (row.customerId == anonymous) {
+                password = WebService::anonymousPassword(anonymous);
+            } else if (row.customerId == currentCustomer && profile) {
+                password = profile->password();
+            } else {
+                qCInfo(lcServiceRequest, "Keeping postponed %ls request of another customer", qUtf16Printable(row.service));
+                continue;
+            }
+            if (const auto withPassword = WebService::withUserPassword(row.data, password); !withPassword.isNull())
+                body = withPassword;
+        }
+
+        const auto reply = AbstractWebServiceRequest::startRequest(row.service, row.timestamp, body, endpoint, credentials);
+        if (!reply)
+            break;
+        if (const auto network = ValkornMobile::NetworkService::get())
+            network->startPrivacyTracking(reply);
+        connect(reply, &QNetworkReply::finished, this, [this, row, reply] { resendFinished(row, reply); });
+        return;
+    }
+
+    qCDebug(lcServiceRequest, "no postponed requests remaining; sleeping now");
+    m_pass.clear();
+    restartTimer();
+}
+
+void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const auto timestampText = row.timestamp.toString(Qt::ISODate);
+    const auto answer = reply->isOpen() ? reply->readAll() : QByteArray{};
+    TRACE_NETWORK_REPLY(lcServiceRequest, reply, answer, "Resending postponed %ls request from %ls",
+                        qUtf16Printable(row.service), qUtf16Printable(timestampText));
+
+    if (resendAccepted(row.service, row.data, reply, answer)) {
+        qCInfo(lcServiceRequest, "Sending %ls request from %ls has succeeded this time", qUtf16Printable(row.service),
+               qUtf16Printable(timestampText));
+        deleteRow(row.rowId);
+    } else if (reply->error() == QNetworkReply::NoError) {
+        qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls; it stays queued",
+                  qUtf16Printable(row.service), qUtf16Printable(timestampText));
+    }
+    sendNextPostponedRequest();
+}
+
+void PostponedRequestProcessor::deleteRow(qint64 rowId)
+{
+    m_database.transaction();
+    for (const auto statement : {"DELETE FROM PendingRequest WHERE rowId = :rowId",
+                                 "DELETE FROM PendingRequestOrigin WHERE request = :rowId"}) {
+        QSqlQuery query{m_database};
+        const bool prepared = query.prepare(QLatin1String{statement});
+        query.bindValue(QStringLiteral(":rowId"), rowId);
+        if (!prepared || !query.exec()) {
+            qCWarning(lcServiceRequest, "Could not delete postponed request: %ls", qUtf16Printable(query.lastError().text()));
+            m_database.rollback();
+            return;
+        }
+    }
+    m_database.commit();
+}
+
+void PostponedRequestProcessor::restartTimer()
+{
+    m_passRunning = false;
+    m_timer.start();
+}
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+void PostponedRequestProcessor::networkAccessibleChanged(QNetworkAccessManager::NetworkAccessibility accessible)
+{
+    qCInfo(lcServiceRequest, "network status changed: %s", accessibilityText(accessible));
+    logInterfaces(QtInfoMsg);
+
+    if (accessible != QNetworkAccessManager::NotAccessible && !m_passRunning) {
+        qCInfo(lcServiceRequest, "network became available; immediately processing postponed requests");
+        findPostponedRequests();
+    }
+}
+
+QT_WARNING_POP
+
+} // namespace OrvoControl

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "service.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QSqlDatabase>
+#include <QTimer>
+#include <QUrl>
+
+class QNetworkReply;
+
+namespace OrvoControl {
+
+// Resends the requests stored in the queue of postponed requests: one pass over the
+// table when the first web request of the process is made, every five minutes while idle
+// and at once when the network comes back; a row goes once the service accepted it.
+// A process-wide service of the GUI thread; one resent request is in flight at a time.
+class PostponedRequestProcessor : public QObject, public ValkornMobile::Service<PostponedRequestProcessor>
+{
+    Q_OBJECT
+
+public:
+    void start();
+
+protected:
+    explicit PostponedRequestProcessor(QObject *parent = nullptr);
+
+private:
+    friend class ValkornMobile::Service<PostponedRequestProcessor>;
+
+    struct Row
+    {
+        qint64 rowId = 0;
+        QString service;
+        QDateTime timestamp;
+        QByteArray data;
+        bool hasOrigin = false; // rows of older builds name neither endpoint nor customer
+        QUrl endpoint;
+        QString customerId;
+    };
+
+    void findPostponedRequests();
+    void sendNextPostponedRequest();
+    void restartTimer();
+    // Qt 5.15 keeps the accessibility only as a deprecated interface.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    void networkAccessibleChanged(QNetworkAccessManager::NetworkAccessibility accessible);
+    QT_WARNING_POP
+    void resendFinished(const Row &row, QNetworkReply *reply);
+    void deleteRow(qint64 rowId);
+
+    QTimer m_timer;
+    QSqlDatabase m_database;
+    QList<Row> m_pass; // rows of the pass under way that are still to be sent
+    bool m_passRunning = false;
+};
+
+} // namespace OrvoControl

@@ -1,0 +1,106 @@
+#include "webservicesettings_p.h"
+
+#include <QSettings>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+namespace OrvoControl::WebService {
+
+Q_LOGGING_CATEGORY(lcServiceRequest, "valkorn.servicerequest", QtInfoMsg)
+
+namespace {
+
+const auto AnonymousPasswordBaseKey = QStringLiteral("WebService/AnonymousPasswordBase");
+const auto PendingRequestsKeyKey = QStringLiteral("WebService/PendingRequestsKey");
+constexpr int AnonymousPasswordBaseSize = 16;
+
+} // namespace
+
+std::optional<QByteArray> anonymousPasswordBase()
+{
+    const auto text = QSettings{}.value(AnonymousPasswordBaseKey).toString().toLatin1();
+    const auto bytes = QByteArray::fromHex(text);
+    if (text.size() != 2 * AnonymousPasswordBaseSize || bytes.toHex() != text.toLower()) {
+        qCWarning(lcServiceRequest, "The setting %ls does not hold %d hexadecimal bytes",
+                  qUtf16Printable(AnonymousPasswordBaseKey), AnonymousPasswordBaseSize);
+        return {};
+    }
+    return bytes;
+}
+
+std::optional<QUuid> pendingRequestsKey()
+{
+    const auto key = QUuid::fromString(QSettings{}.value(PendingRequestsKeyKey).toString());
+    if (key.isNull()) {
+        qCWarning(lcServiceRequest, "The setting %ls does not hold a UUID", qUtf16Printable(PendingRequestsKeyKey));
+        return {};
+    }
+    return key;
+}
+
+QString anonymousPassword(const QString &customerId)
+{
+    const auto base = anonymousPasswordBase();
+    if (!base)
+        return {};
+
+    const auto id = customerId.toLatin1();
+    QByteArray password;
+    for (int i = 0; i < base->size(); ++i) {
+        auto byte = static_cast<char>(base->at(i) ^ i);
+        if (!id.isEmpty())
+            byte = static_cast<char>(byte ^ id.at(i % id.size()));
+        if (byte == 0)
+            break;
+        password.append(byte);
+    }
+    return QString::fromLatin1(password);
+}
+
+QByteArray withUserPassword(const QByteArray &document, const QString &password, QString *customerId)
+{
+    QXmlStreamReader reader{document};
+    QByteArray output;
+    QXmlStreamWriter writer{&output};
+    QStringList path;
+    bool replacing = false;
+
+    while (!reader.atEnd()) {
+        reader.readNext();
+        switch (reader.tokenType()) {
+        case QXmlStreamReader::StartDocument:
+            // writeCurrentToken() would drop the standalone flag.
+            writer.writeStartDocument(reader.documentVersion().toString(), reader.isStandaloneDocument());
+            break;
+        case QXmlStreamReader::StartElement:
+            path.append(reader.name().toString());
+            writer.writeCurrentToken(reader);
+            if (path.size() == 3 && path.at(1) == QLatin1String("user") && path.at(2) == QLatin1String("password")) {
+                writer.writeCharacters(password);
+                replacing = true;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            path.removeLast();
+            replacing = false;
+            writer.writeCurrentToken(reader);
+            break;
+        case QXmlStreamReader::Characters:
+            if (customerId && path.size() == 3 && path.at(1) == QLatin1String("user")
+                && path.at(2) == QLatin1String("customerId")) {
+                *customerId += reader.text();
+            }
+            if (!replacing)
+                writer.writeCurrentToken(reader);
+            break;
+        default:
+            writer.writeCurrentToken(reader);
+            break;
+        }
+    }
+    if (reader.hasError())
+        return {};
+    return output;
+}
+
+} // namespace OrvoControl::WebService

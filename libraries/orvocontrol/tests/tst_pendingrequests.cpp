@@ -1,0 +1,319 @@
+// The queue of postponed requests against the stand-in web service: requests stored while
+// the service cannot be reached, encrypted on disk, resent on a pass that a change of the
+// network state starts, and deleted only once the service accepted them.
+#include "onlinestatus.h"
+#include "platformservice.h"
+#include "profileservice.h"
+#include "httpsupport.h"
+#include "webservicetesting.h"
+
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTest>
+#include <QtPlugin>
+
+#include <ctime>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using namespace OrvoControl;
+using namespace WebServiceTesting;
+
+namespace {
+
+using Request = AbstractWebServiceRequest;
+
+class FixedOnlineStatus : public ValkornMobile::OnlineStatus
+{
+public:
+    explicit FixedOnlineStatus(State state)
+        : m_state{state}
+    {}
+    State state() override { return m_state; }
+
+private:
+    State m_state;
+};
+
+int s_passesEnded = 0;
+QtMessageHandler s_previousHandler = nullptr;
+
+void countPasses(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == QLatin1String("no postponed requests remaining; sleeping now"))
+        ++s_passesEnded;
+    s_previousHandler(type, context, message);
+}
+
+QString queueFile()
+{
+    return ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("pending-requests.db"));
+}
+
+// The queue as a reader of its own connection sees it: service and body of every row.
+QList<QPair<QString, QByteArray>> queuedRows()
+{
+    QList<QPair<QString, QByteArray>> rows;
+    auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                      ValkornMobile::DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return rows;
+    QSqlQuery query{QStringLiteral("SELECT service, data FROM PendingRequest ORDER BY rowId"), database};
+    while (query.next())
+        rows.append({query.value(0).toString(), query.value(1).toByteArray()});
+    return rows;
+}
+
+QStringList queuedServices()
+{
+    QStringList services;
+    for (const auto &row : queuedRows())
+        services.append(row.first);
+    return services;
+}
+
+} // namespace
+
+class TestPendingRequests : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        prepareProcess();
+        QFile::remove(queueFile()); // left by an earlier run in the same test home
+        // Local times around the changes of summer time must come back as the same instants.
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        QLocale::setDefault(QLocale{QLocale::German, QLocale::Germany});
+
+        m_manager = installNetworkAccessManager();
+        ValkornMobile::PlatformService::get()->setOnlineStatus(
+                std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
+        // The end of a pass shows only in the debug line that the processor goes to sleep.
+        QLoggingCategory::setFilterRules(QStringLiteral("valkorn.servicerequest.debug=true"));
+        s_previousHandler = qInstallMessageHandler(countPasses);
+
+        QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
+        m_service.command(account(QStringLiteral("1001"), QStringLiteral("Geheim!1"), QStringLiteral("expert")));
+        m_service.command(account(QStringLiteral("2002"), QStringLiteral("Staff%2"), QStringLiteral("valkorn")));
+        QVERIFY(m_service.sync());
+        Request::setBaseUrl(m_service.baseUrl());
+        signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+    }
+
+    void init() { m_service.clearEvents(); }
+
+    void firstPassWithoutQueueCreatesNoFile()
+    {
+        QVERIFY(!QFile::exists(queueFile()));
+        delete new ReportRequest{QStringLiteral("diagnostic")}; // the first request starts the processor
+        QTRY_VERIFY_WITH_TIMEOUT(s_passesEnded >= 1, 5000);
+        QVERIFY(!QFile::exists(queueFile()));
+        QVERIFY(m_service.requests().isEmpty());
+    }
+
+    void reportMadeWhileClosedIsResentOnNetworkChange()
+    {
+        m_service.command({{"cmd", "close"}});
+        QVERIFY(!m_service.waitFor(QStringLiteral("closed")).isEmpty());
+
+        const auto createdBefore = QDateTime::currentDateTimeUtc().addMSecs(-1000);
+        const auto report = new ReportRequest{QStringLiteral("diagnostic")};
+        report->addDefaultApplicationInfo();
+        report->addUserInfo(QStringLiteral("Müller"), QStringLiteral("1001"), {}, {}, QStringLiteral("Geheim!1"));
+        bool queued = false;
+        const auto outcome = run(report, [&queued](ReportRequest *failed) {
+            // As the report's owner does: only a service out of reach is worth a later try.
+            if (failed->errorCode() == Request::NetworkError && failed->httpStatus() == 0)
+                queued = failed->retryLater();
+        });
+        const auto createdAfter = QDateTime::currentDateTimeUtc();
+        QCOMPARE(outcome.code, Request::NetworkError);
+        QVERIFY(queued);
+
+        QVERIFY(QFile::exists(queueFile()));
+        QProcess sqlite;
+        sqlite.start(QStringLiteral("sqlite3"), {queueFile(), QStringLiteral("SELECT count(*) FROM PendingRequest;")});
+        QVERIFY(sqlite.waitForFinished(10000));
+        QVERIFY2(sqlite.exitCode() != 0, "sqlite3 read the queue in the clear");
+        const auto rows = queuedRows();
+        QCOMPARE(rows.size(), 1);
+        QVERIFY2(!rows.first().second.contains("Geheim!1"), rows.first().second.constData());
+        QVERIFY(rows.first().second.contains("<password></password>"));
+
+        m_service.command({{"cmd", "open"}});
+        QVERIFY(!m_service.waitFor(QStringLiteral("opened")).isEmpty());
+        runPass();
+
+        const auto resent = m_service.requests();
+        QCOMPARE(resent.size(), 1);
+        QCOMPARE(resent.first().value("path").toString(), QStringLiteral("/rest/diagnostic"));
+        QVERIFY(resent.first().value("body").toString().contains(QStringLiteral("<password>Geheim!1</password>")));
+        const auto created = ValkornCloud::fromHttpDate(
+                resent.first().value("headers").toObject().value("X-Diagnostic-Report-Created").toString());
+        QVERIFY2(created >= createdBefore && created <= createdAfter, qPrintable(created.toString(Qt::ISODate)));
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    void resentRequestCarriesItsCreationTime()
+    {
+        // Both changes of summer time in Berlin (the second twice through the repeated
+        // hour), a year end and a leap day.
+        const QList<qint64> instants{1774745999, 1774746000, 1792889400, 1792893000, 1798761599, 1798761600, 1835395200};
+        for (const auto seconds : instants) {
+            QVERIFY(Request::queueFailedRequest(QStringLiteral("diagnostic"), QDateTime::fromSecsSinceEpoch(seconds),
+                                                "<diagnosticRequest><id>" + QByteArray::number(seconds)
+                                                        + "</id></diagnosticRequest>"));
+        }
+        runPass();
+
+        QStringList arguments;
+        for (const auto seconds : instants)
+            arguments.append(QString::number(seconds));
+        const auto expected = shell(QStringLiteral("/usr/bin/python3 -c 'import sys, datetime, email.utils\n"
+                                                   "for s in sys.argv[1:]:\n"
+                                                   "    t = datetime.datetime.fromtimestamp(int(s), datetime.timezone.utc)\n"
+                                                   "    print(s, email.utils.format_datetime(t, usegmt=True))' \"$@\""),
+                                  arguments)
+                                      .split('\n');
+        QCOMPARE(expected.size(), instants.size());
+
+        const auto resent = m_service.requests();
+        QCOMPARE(resent.size(), instants.size());
+        for (const auto &line : expected) {
+            const auto seconds = line.left(line.indexOf(' '));
+            const auto httpDate = line.mid(line.indexOf(' ') + 1);
+            const auto request = std::find_if(resent.cbegin(), resent.cend(), [&seconds](const QJsonObject &candidate) {
+                return candidate.value("body").toString().contains(QStringLiteral("<id>%1</id>").arg(QString::fromLatin1(seconds)));
+            });
+            QVERIFY2(request != resent.cend(), seconds.constData());
+            QCOMPARE(request->value("headers").toObject().value("X-Diagnostic-Report-Created").toString().toLatin1(), httpDate);
+        }
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    void onlyAcceptedResendsLeaveTheQueue()
+    {
+        m_service.command(rule(QStringLiteral("/rest/second"), 500, QStringLiteral("<secondResponse><resultState>ok</resultState></secondResponse>")));
+        m_service.command(rule(QStringLiteral("/rest/fourth"), 200,
+                               QStringLiteral("<fourthResponse><resultState>failed</resultState></fourthResponse>")));
+        QVERIFY(m_service.sync());
+        for (const auto service : {"first", "second", "third", "fourth"}) {
+            const auto name = QString::fromLatin1(service);
+            QVERIFY(Request::queueFailedRequest(name, QDateTime::currentDateTimeUtc(),
+                                                "<" + name.toLatin1() + "Request/>"));
+        }
+        runPass();
+
+        QCOMPARE(m_service.requests().size(), 4);
+        QCOMPARE(queuedServices(), (QStringList{QStringLiteral("second"), QStringLiteral("fourth")}));
+
+        runPass(); // the next pass delivers what the service now accepts
+        QVERIFY(queuedServices().isEmpty());
+    }
+
+    void apiRowIsResentAsJsonOnlyForItsCustomer()
+    {
+        const auto profile = ProfileService::get();
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("/api/Parameter/"), QDateTime::currentDateTimeUtc(),
+                                            "{\"customer\": 1001}"));
+        signIn(QStringLiteral("2002"), QStringLiteral("Staff%2"));
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("/api/Parameter/"), QDateTime::currentDateTimeUtc(),
+                                            "{\"customer\": 2002}"));
+        signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+        runPass();
+
+        const auto resent = m_service.requests();
+        QCOMPARE(resent.size(), 1);
+        const auto request = resent.first();
+        const auto headers = request.value("headers").toObject();
+        QCOMPARE(request.value("path").toString(), QStringLiteral("/api/Parameter/"));
+        QCOMPARE(request.value("body").toString(), QStringLiteral("{\"customer\": 1001}"));
+        QCOMPARE(headers.value("Authorization").toString().toLatin1(),
+                 "Basic " + shellBasicCredential(profile->customerId(), profile->password()));
+        QCOMPARE(headers.value("Content-Type").toString(), QStringLiteral("application/json"));
+        QVERIFY(!headers.contains("X-Diagnostic-Report-Created"));
+        const auto rows = queuedRows();
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().second, QByteArray{"{\"customer\": 2002}"});
+
+        signIn(QStringLiteral("2002"), QStringLiteral("Staff%2"));
+        runPass();
+        QVERIFY(queuedRows().isEmpty());
+        signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+    }
+
+    void rowsOfOlderBuildsKeepTheirOwnCredentials()
+    {
+        // Rows written before the queue kept each request's origin.
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
+        QVERIFY(database.isOpen());
+        QSqlQuery insert{database};
+        QVERIFY(insert.prepare(QStringLiteral("INSERT INTO PendingRequest(service, timestamp, data) VALUES(?, ?, ?)")));
+        for (const auto &[service, data] : {std::pair{"diagnostic", QByteArray{"<diagnosticRequest><user><customerId>2002"
+                                                                                "</customerId><password>Staff%2</password>"
+                                                                                "</user></diagnosticRequest>"}},
+                                            std::pair{"/api/Parameter/", QByteArray{"{\"customer\": \"unknown\"}"}}}) {
+            insert.addBindValue(QString::fromLatin1(service));
+            insert.addBindValue(QDateTime::currentDateTimeUtc());
+            insert.addBindValue(data);
+            QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+        }
+        runPass();
+
+        const auto resent = m_service.requests();
+        QCOMPARE(resent.size(), 1);
+        QVERIFY(resent.first().value("body").toString().contains(QStringLiteral("<password>Staff%2</password>")));
+        QCOMPARE(queuedServices(), QStringList{QStringLiteral("/api/Parameter/")});
+
+        QSqlQuery clear{QStringLiteral("DELETE FROM PendingRequest"), database};
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    void failingBodyQueuesNothing()
+    {
+        ReportRequest request{QStringLiteral("diagnostic"), Request::NoDiagnostics};
+        QSignalSpy errors{&request, &Request::errorOccured};
+        QVERIFY(!request.retryLater());
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(request.errorString(), QStringLiteral("Request creation failed"));
+        QVERIFY(!request.isRunning());
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    void cleanupTestCase() { m_service.stop(); }
+
+private:
+    void signIn(const QString &customerId, const QString &password)
+    {
+        ProfileService::get()->setCustomerId(customerId);
+        ProfileService::get()->setPassword(password);
+    }
+
+    // Offline, then online again: the processor wakes and walks the queue once.
+    void runPass()
+    {
+        delete new ReportRequest{QStringLiteral("diagnostic")}; // makes sure the processor runs
+        const auto platform = ValkornMobile::PlatformService::get();
+        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Offline));
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::NotAccessible, 5000);
+        const auto passes = s_passesEnded;
+        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::Accessible, 5000);
+        QT_WARNING_POP
+        QTRY_VERIFY_WITH_TIMEOUT(s_passesEnded > passes, 15000);
+    }
+
+    WebServiceProcess m_service;
+    QNetworkAccessManager *m_manager = nullptr;
+};
+
+QTEST_GUILESS_MAIN(TestPendingRequests)
+
+#include "tst_pendingrequests.moc"
