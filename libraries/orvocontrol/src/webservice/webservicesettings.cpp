@@ -30,7 +30,20 @@ std::optional<QByteArray> anonymousPasswordBase()
 
 std::optional<QUuid> pendingRequestsKey()
 {
-    const auto key = QUuid::fromString(QSettings{}.value(PendingRequestsKeyKey).toString());
+    QSettings settings;
+    // A first start makes a key of its own for this installation, so that failed reports
+    // are queued from the start instead of being lost for want of a provisioned key.
+    if (!settings.contains(PendingRequestsKeyKey)) {
+        const auto created = QUuid::createUuid();
+        settings.setValue(PendingRequestsKeyKey, created.toString());
+        settings.sync();
+        if (settings.status() == QSettings::NoError)
+            return created;
+        qCWarning(lcServiceRequest, "Could not store a new key in the setting %ls",
+                  qUtf16Printable(PendingRequestsKeyKey));
+        return {};
+    }
+    const auto key = QUuid::fromString(settings.value(PendingRequestsKeyKey).toString());
     if (key.isNull()) {
         qCWarning(lcServiceRequest, "The setting %ls does not hold a UUID", qUtf16Printable(PendingRequestsKeyKey));
         return {};
