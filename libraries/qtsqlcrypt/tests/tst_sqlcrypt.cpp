@@ -743,6 +743,8 @@ private slots:
         QCOMPARE(db.reserve(), 32);
     }
 
+    // Without the key the file is plain SQLite again, without reserved bytes, and keeps
+    // its indexes, views, triggers, sequences and header values.
     void decryptDatabase()
     {
         QTemporaryDir folder;
@@ -751,11 +753,21 @@ private slots:
         {
             Db db{path};
             QCOMPARE(db.key(Key), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("CREATE INDEX tv ON t(v); CREATE VIEW n AS SELECT count(*) FROM t; "
+                                            "CREATE TABLE s(id INTEGER PRIMARY KEY AUTOINCREMENT, x); "
+                                            "CREATE TRIGGER sx AFTER INSERT ON s BEGIN DELETE FROM t WHERE id = new.x; END; "
+                                            "INSERT INTO s(x) VALUES (1); PRAGMA user_version = 7")),
+                     SQLITE_OK);
             QCOMPARE(qvv_sqlcrypt__rekey_v2(db.db, nullptr, "", 0), SQLITE_OK);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 49);
         }
-        QVERIFY(fileBytes(path).startsWith(Magic));
-        const auto shell = sqliteShell(path, QStringLiteral("PRAGMA integrity_check; SELECT count(*) FROM t;"));
-        QCOMPARE(shell.out, QByteArray("ok\n50\n"));
+        const QByteArray stored = fileBytes(path);
+        QVERIFY(stored.startsWith(Magic));
+        QCOMPARE(int(stored.at(20)), 0);
+        const auto shell = sqliteShell(path, QStringLiteral("PRAGMA integrity_check; SELECT * FROM n; PRAGMA user_version; "
+                                                            "INSERT INTO s(x) VALUES (2); SELECT max(id) FROM s; "
+                                                            "SELECT count(*) FROM t;"));
+        QCOMPARE(shell.out, QByteArray("ok\n49\n7\n2\n48\n"));
     }
 
     void conversionInsideTransaction()

@@ -91,6 +91,9 @@ struct CryptVfs {
     CryptFile *pendingFile;
     codec *pendingCodec;
     int pendingRebuild;
+    /* the codec that a database attached without a key of its own copies, when it is not
+     * the main database's */
+    const codec *inherit;
     CryptVfs *nextVfs;
 };
 

@@ -621,9 +621,12 @@ static int key_from_uri(CryptFile *f)
         return setup_failed(rc) ? rc : SQLITE_OK;
     }
     CryptVfs *v = f->vfs;
-    if (!v->mainFile || v->mainFile == f || !v->mainFile->codec)
+    const codec *source = v->inherit;
+    if (!source && v->mainFile && v->mainFile != f)
+        source = v->mainFile->codec;
+    if (!source)
         return SQLITE_OK;
-    const int rc = sqlcrypt_file_attach_copy(f, v->mainFile->codec);
+    const int rc = sqlcrypt_file_attach_copy(f, source);
     return setup_failed(rc) ? rc : SQLITE_OK;
 }
 
