@@ -270,6 +270,43 @@ private slots:
                 != 0);
     }
 
+    void libcryptoAgreesWithPortableCode_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<uint>("counter");
+        QTest::newRow("page body") << 4064 << 5u;
+        QTest::newRow("across the counter's wrap") << 4096 << 0xfffffff0u;
+        QTest::newRow("from the last counter, odd length") << 1000 << 0xffffffffu;
+        QTest::newRow("long odd message") << 70001 << 1u;
+    }
+
+    // Long inputs go through libcrypto; its keystream must wrap at 32 bits like the RFC's.
+    void libcryptoAgreesWithPortableCode()
+    {
+        QFETCH(int, length);
+        QFETCH(uint, counter);
+        QByteArray data(length, 0);
+        QByteArray key(32, 0);
+        QByteArray nonce(12, 0);
+        QCOMPARE(chacha20_rng(data.data(), uint32_t(length)), 0);
+        QCOMPARE(chacha20_rng(key.data(), 32), 0);
+        QCOMPARE(chacha20_rng(nonce.data(), 12), 0);
+        const auto run = [&](bool libcrypto) {
+            qvv_crypto_use_libcrypto(libcrypto);
+            QByteArray out = data;
+            chacha20_xor(reinterpret_cast<uint8_t *>(out.data()), uint32_t(length),
+                         reinterpret_cast<const uint8_t *>(key.constData()),
+                         reinterpret_cast<const uint8_t *>(nonce.constData()), counter);
+            QByteArray tag(16, 0);
+            ::poly1305(reinterpret_cast<const uint8_t *>(data.constData()), uint32_t(length),
+                       reinterpret_cast<const uint8_t *>(key.constData()), reinterpret_cast<uint8_t *>(tag.data()));
+            qvv_crypto_use_libcrypto(1);
+            return QByteArray(out + tag);
+        };
+        const QByteArray portable = run(false);
+        QCOMPARE(run(true).toHex(), portable.toHex());
+    }
+
     void sha256_data()
     {
         QTest::addColumn<QByteArray>("message");

@@ -43,6 +43,10 @@ int chacha20_rng(void *out, uint32_t length);
  * draw a new key at its next use. A seam for tests of a failing source. */
 void chacha20_rng_set_source(int (*source)(uint8_t *out, size_t length));
 
+/* Whether chacha20_xor and poly1305 use OpenSSL's libcrypto where it can serve (the
+ * default) or the portable code only; tests run the published vectors through both. */
+void qvv_crypto_use_libcrypto(int on);
+
 /* Overwrites memory in a way the compiler may not drop. */
 void qvv_secure_zero(void *data, uint32_t length);
 
