@@ -1,11 +1,13 @@
 // The same workloads on the plain driver "QSQLITE" and the encrypted "QSQLCRYPT", printed as
-// times and as the ratio encrypted / plain for each (goal: at most 1.25 each):
+// times and as the ratio encrypted / plain for each, in elapsed and in processor time (goal:
+// at most 1.25 each; on a shared machine the processor time is the steadier figure):
 //   bulk insert     rows inserts in one transaction
 //   point selects   20,000 index lookups on a database at least four times the page cache
 //   full scan       one pass over every row of that database
 //   small mix       500 rows a transaction, lookups, an update and a scan on a cached database
 //
-//   bench_sqlcrypt [rows]   (default 200,000)
+//   bench_sqlcrypt [rows [driver]]   (default 200,000 rows; with a driver, only that one runs,
+//                                     e.g. under perf record)
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
@@ -37,10 +40,28 @@ void check(const QSqlQuery &query)
     }
 }
 
-double milliseconds(const QElapsedTimer &timer)
+// Elapsed and processor time of the process since start().
+class Timer
 {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+public:
+    void start()
+    {
+        m_elapsed.start();
+        m_cpu = cpuNow();
+    }
+    double elapsedMs() const { return double(m_elapsed.nsecsElapsed()) / 1e6; }
+    double cpuMs() const { return cpuNow() - m_cpu; }
+
+private:
+    static double cpuNow()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    QElapsedTimer m_elapsed;
+    double m_cpu = 0;
+};
 
 QSqlDatabase openDatabase(const QString &driver, const QString &path)
 {
@@ -112,7 +133,14 @@ void fullScan(QSqlDatabase &db)
 struct Run
 {
     double ms[WorkloadCount] = {};
+    double cpuMs[WorkloadCount] = {};
     qint64 bytes = 0;
+
+    void record(Workload workload, const Timer &timer)
+    {
+        ms[workload] = timer.elapsedMs();
+        cpuMs[workload] = timer.cpuMs();
+    }
 };
 
 // One run of every workload on one driver.
@@ -122,7 +150,7 @@ Run runWorkloads(const QString &driver, int rows)
     const QString large = folder.filePath(QStringLiteral("large.db"));
     const QString small = folder.filePath(QStringLiteral("small.db"));
     Run run;
-    QElapsedTimer timer;
+    Timer timer;
 
     QSqlDatabase db = openDatabase(driver, large);
     createSchema(db);
@@ -130,27 +158,27 @@ Run runWorkloads(const QString &driver, int rows)
     db.transaction();
     insertRows(db, 0, rows);
     db.commit();
-    run.ms[BulkInsert] = milliseconds(timer);
+    run.record(BulkInsert, timer);
     closeDatabase(db);
     run.bytes = QFileInfo(large).size();
 
     // new connections: every page comes from the file, and most of them again and again
     db = openDatabase(driver, large);
-    timer.restart();
+    timer.start();
     pointSelects(db, rows, 20000);
-    run.ms[PointSelects] = milliseconds(timer);
+    run.record(PointSelects, timer);
     closeDatabase(db);
 
     db = openDatabase(driver, large);
-    timer.restart();
+    timer.start();
     fullScan(db);
-    run.ms[FullScan] = milliseconds(timer);
+    run.record(FullScan, timer);
     closeDatabase(db);
 
     const int smallRows = 20000;
     db = openDatabase(driver, small);
     createSchema(db);
-    timer.restart();
+    timer.start();
     for (int first = 0; first < smallRows; first += 500) {
         db.transaction();
         insertRows(db, first, first + 500);
@@ -161,7 +189,7 @@ Run runWorkloads(const QString &driver, int rows)
     closeDatabase(db);
     db = openDatabase(driver, small);
     fullScan(db);
-    run.ms[SmallMix] = milliseconds(timer);
+    run.record(SmallMix, timer);
     closeDatabase(db);
     return run;
 }
@@ -172,16 +200,21 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application{argc, argv};
     const int rows = argc > 1 ? qMax(20000, atoi(argv[1])) : 200000;
-    const int runs = 3;
+    const int runs = 5;
     const QString drivers[2] = {QStringLiteral("QSQLITE"), QStringLiteral("QSQLCRYPT")};
+    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
 
     // the best of a few runs per driver, alternating, so that one disturbed run does not decide
     Run best[2];
     for (int run = 0; run < runs; ++run) {
         for (int d = 0; d < 2; ++d) {
+            if (!only.isEmpty() && drivers[d] != only)
+                continue;
             const Run times = runWorkloads(drivers[d], rows);
-            for (int w = 0; w < WorkloadCount; ++w)
+            for (int w = 0; w < WorkloadCount; ++w) {
                 best[d].ms[w] = run == 0 ? times.ms[w] : std::min(best[d].ms[w], times.ms[w]);
+                best[d].cpuMs[w] = run == 0 ? times.cpuMs[w] : std::min(best[d].cpuMs[w], times.cpuMs[w]);
+            }
             best[d].bytes = times.bytes;
         }
     }
@@ -189,12 +222,15 @@ int main(int argc, char *argv[])
     std::printf("encrypted SQLite driver, best of %d runs, %s build\n", runs, VALKORN_BUILD_TYPE);
     std::printf("large database: %d rows, %.1f MiB plain, %.1f MiB encrypted, page cache %d KiB\n", rows,
                 double(best[0].bytes) / 1048576, double(best[1].bytes) / 1048576, CacheKiB);
-    std::printf("%-15s %12s %12s %8s\n", "workload", "QSQLITE ms", "QSQLCRYPT ms", "ratio");
+    std::printf("%-15s %12s %12s %8s %12s %12s %8s\n", "workload", "QSQLITE ms", "QSQLCRYPT ms", "ratio",
+                "QSQLITE cpu", "QSQLCRYPT cpu", "ratio");
     bool met = true;
     for (int w = 0; w < WorkloadCount; ++w) {
         const double ratio = best[1].ms[w] / best[0].ms[w];
-        met = met && ratio <= 1.25;
-        std::printf("%-15s %12.2f %12.2f %8.2f\n", WorkloadNames[w], best[0].ms[w], best[1].ms[w], ratio);
+        const double cpuRatio = best[1].cpuMs[w] / best[0].cpuMs[w];
+        met = met && ratio <= 1.25 && cpuRatio <= 1.25;
+        std::printf("%-15s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f\n", WorkloadNames[w], best[0].ms[w], best[1].ms[w],
+                    ratio, best[0].cpuMs[w], best[1].cpuMs[w], cpuRatio);
     }
     std::printf("goal: every ratio at most 1.25: %s\n", met ? "met" : "missed");
     std::printf("the key derivation (PBKDF2, 12345 iterations) runs once per connection, outside the timings\n");

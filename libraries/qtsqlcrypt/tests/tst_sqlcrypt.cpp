@@ -617,6 +617,24 @@ private slots:
         QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
+    // A connection learns from page 1 whether another one changed the file; it must not
+    // take its own copy of page 1 for the file's.
+    void changesOfAnotherConnection()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.db"));
+        QVERIFY(makeDatabase(path, Key, 10));
+        Db reader{path};
+        Db writer{path};
+        QCOMPARE(reader.key(Key), SQLITE_OK);
+        QCOMPARE(writer.key(Key), SQLITE_OK);
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 10);
+        QCOMPARE(writer.exec(QStringLiteral("INSERT INTO t VALUES (11, 'more')")), SQLITE_OK);
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 11);
+        QCOMPARE(writer.exec(QStringLiteral("DELETE FROM t WHERE id < 5")), SQLITE_OK);
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 7);
+    }
+
     void keyOfCountZero()
     {
         QTemporaryDir folder;

@@ -1,3 +1,6 @@
+/* explicit_bzero */
+#define _DEFAULT_SOURCE
+
 #include "qvv_crypto.h"
 #include "bytes_p.h"
 #include "crypto_p.h"
@@ -127,7 +130,6 @@ void chacha20_xor(uint8_t *data, uint32_t length, const uint8_t key[32], const u
 
 void qvv_secure_zero(void *data, uint32_t length)
 {
-    volatile uint8_t *p = (volatile uint8_t *)data;
-    while (length--)
-        *p++ = 0;
+    /* the C library's form is kept by the compiler and clears a word at a time */
+    explicit_bzero(data, length);
 }

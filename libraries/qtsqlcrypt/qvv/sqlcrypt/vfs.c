@@ -131,6 +131,19 @@ static int page1_known(CryptFile *f, uint8_t *page, int size)
     return 1;
 }
 
+/* The engine reads a few bytes of page 1 at the start of every transaction to learn
+ * whether another connection changed the file. Every write of page 1 draws a new nonce, so
+ * page 1 is as last authenticated while its nonce and tag are: then the bytes come from
+ * the authenticated copy, without reading and authenticating the whole page again. */
+static int page1_unchanged(CryptFile *f, int size)
+{
+    if (f->page1Size != size || !f->page1Plain[0] || transition_active(f))
+        return 0;
+    uint8_t tail[SQLCRYPT_RESERVE];
+    return f->real->pMethods->xRead(f->real, tail, sizeof tail, size - (int)sizeof tail) == SQLITE_OK
+           && memcmp(tail, f->page1Stored + size - sizeof tail, sizeof tail) == 0;
+}
+
 static codec *read_codec(const CryptFile *f, uint32_t pgno)
 {
     const codec *c = f->codec;
@@ -181,6 +194,10 @@ static int db_read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 o
     const int size = c->pagesize;
     if (amount == size && offset % size == 0)
         return read_page(f, (uint8_t *)buffer, (uint32_t)(offset / size) + 1);
+    if (offset + amount <= size && page1_unchanged(f, size)) {
+        memcpy(buffer, f->page1Plain + offset, (size_t)amount);
+        return SQLITE_OK;
+    }
 
     uint8_t *page = scratch_page(f, size);
     if (!page)
