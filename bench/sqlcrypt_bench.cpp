@@ -1,9 +1,16 @@
-// The same insert and select workload on the plain driver "QSQLITE" and the encrypted
-// "QSQLCRYPT", printed as times and as the ratio encrypted / plain (goal: at most 1.5).
+// The same workloads on the plain driver "QSQLITE" and the encrypted "QSQLCRYPT", printed as
+// times and as the ratio encrypted / plain for each, in elapsed and in processor time (goal:
+// at most 1.25 each; on a shared machine the processor time is the steadier figure):
+//   bulk insert     rows inserts in one transaction
+//   point selects   20,000 index lookups on a database at least four times the page cache
+//   full scan       one pass over every row of that database
+//   small mix       500 rows a transaction, lookups, an update and a scan on a cached database
 //
-//   bench_sqlcrypt [rows]
+//   bench_sqlcrypt [rows [driver]]   (default 200,000 rows; with a driver, only that one runs,
+//                                     e.g. under perf record)
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -13,17 +20,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 namespace {
 
-struct Phase
-{
-    const char *name;
-    double plain = 0;
-    double encrypted = 0;
-};
+// The page cache of every connection here: 2,000 KiB, SQLite's default.
+const int CacheKiB = 2000;
+
+enum Workload { BulkInsert, PointSelects, FullScan, SmallMix, WorkloadCount };
+const char *const WorkloadNames[WorkloadCount] = {"bulk insert", "point selects", "full scan", "small mix"};
 
 void check(const QSqlQuery &query)
 {
@@ -33,10 +40,28 @@ void check(const QSqlQuery &query)
     }
 }
 
-double milliseconds(const QElapsedTimer &timer)
+// Elapsed and processor time of the process since start().
+class Timer
 {
-    return double(timer.nsecsElapsed()) / 1e6;
-}
+public:
+    void start()
+    {
+        m_elapsed.start();
+        m_cpu = cpuNow();
+    }
+    double elapsedMs() const { return double(m_elapsed.nsecsElapsed()) / 1e6; }
+    double cpuMs() const { return cpuNow() - m_cpu; }
+
+private:
+    static double cpuNow()
+    {
+        timespec now{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+        return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+    }
+    QElapsedTimer m_elapsed;
+    double m_cpu = 0;
+};
 
 QSqlDatabase openDatabase(const QString &driver, const QString &path)
 {
@@ -48,80 +73,125 @@ QSqlDatabase openDatabase(const QString &driver, const QString &path)
     }
     if (driver == QLatin1String("QSQLCRYPT"))
         check(db.exec(QStringLiteral("PRAGMA hexkey = '00112233445566778899aabbccddeeff'")));
+    check(db.exec(QStringLiteral("PRAGMA cache_size = -%1").arg(CacheKiB)));
     return db;
 }
 
-// One run of every phase on one driver; times in milliseconds, in phase order.
-QVector<double> runWorkload(const QString &driver, int rows)
+void closeDatabase(QSqlDatabase &db)
+{
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+}
+
+void createSchema(QSqlDatabase &db)
+{
+    check(db.exec(QStringLiteral("CREATE TABLE parameter(id INTEGER PRIMARY KEY, vehicle TEXT, entry INTEGER, "
+                                 "value INTEGER, changed INTEGER, note TEXT)")));
+    check(db.exec(QStringLiteral("CREATE INDEX parameter_entry ON parameter(vehicle, entry)")));
+}
+
+void insertRows(QSqlDatabase &db, int first, int last)
+{
+    QSqlQuery insert{db};
+    insert.prepare(QStringLiteral("INSERT INTO parameter(vehicle, entry, value, changed, note) VALUES (?, ?, ?, ?, ?)"));
+    for (int i = first; i < last; ++i) {
+        insert.addBindValue(QStringLiteral("vehicle-%1").arg(i % 50));
+        insert.addBindValue(i);
+        insert.addBindValue(i * 7);
+        insert.addBindValue(qint64(1700000000000) + i);
+        insert.addBindValue(QStringLiteral("changed by the service workshop, entry %1").arg(i));
+        insert.exec();
+        check(insert);
+    }
+}
+
+void pointSelects(QSqlDatabase &db, int rows, int count)
+{
+    QSqlQuery lookup{db};
+    lookup.prepare(QStringLiteral("SELECT value, note FROM parameter WHERE vehicle = ? AND entry = ?"));
+    for (int i = 0; i < count; ++i) {
+        const int entry = int((qint64(i) * 7919) % rows);
+        lookup.addBindValue(QStringLiteral("vehicle-%1").arg(entry % 50));
+        lookup.addBindValue(entry);
+        lookup.exec();
+        check(lookup);
+        lookup.next();
+    }
+}
+
+void fullScan(QSqlDatabase &db)
+{
+    QSqlQuery scan{db};
+    scan.setForwardOnly(true);
+    scan.exec(QStringLiteral("SELECT count(*), sum(value), max(length(note)) FROM parameter"));
+    check(scan);
+    while (scan.next()) {
+    }
+}
+
+struct Run
+{
+    double ms[WorkloadCount] = {};
+    double cpuMs[WorkloadCount] = {};
+    qint64 bytes = 0;
+
+    void record(Workload workload, const Timer &timer)
+    {
+        ms[workload] = timer.elapsedMs();
+        cpuMs[workload] = timer.cpuMs();
+    }
+};
+
+// One run of every workload on one driver.
+Run runWorkloads(const QString &driver, int rows)
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("bench.db"));
-    QVector<double> times;
-    QElapsedTimer timer;
-    {
-        timer.start();
-        QSqlDatabase db = openDatabase(driver, path);
-        check(db.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")));
-        times << milliseconds(timer);
+    const QString large = folder.filePath(QStringLiteral("large.db"));
+    const QString small = folder.filePath(QStringLiteral("small.db"));
+    Run run;
+    Timer timer;
 
-        check(db.exec(QStringLiteral("CREATE TABLE parameter(id INTEGER PRIMARY KEY, vehicle TEXT, entry INTEGER, "
-                                     "value INTEGER, changed INTEGER, note TEXT)")));
-        check(db.exec(QStringLiteral("CREATE INDEX parameter_entry ON parameter(vehicle, entry)")));
+    QSqlDatabase db = openDatabase(driver, large);
+    createSchema(db);
+    timer.start();
+    db.transaction();
+    insertRows(db, 0, rows);
+    db.commit();
+    run.record(BulkInsert, timer);
+    closeDatabase(db);
+    run.bytes = QFileInfo(large).size();
 
-        timer.restart();
-        QSqlQuery insert{db};
-        insert.prepare(QStringLiteral("INSERT INTO parameter(vehicle, entry, value, changed, note) VALUES (?, ?, ?, ?, ?)"));
-        const int perTransaction = 500;
-        for (int first = 0; first < rows; first += perTransaction) {
-            db.transaction();
-            for (int i = first; i < qMin(rows, first + perTransaction); ++i) {
-                insert.addBindValue(QStringLiteral("vehicle-%1").arg(i % 50));
-                insert.addBindValue(i);
-                insert.addBindValue(i * 7);
-                insert.addBindValue(qint64(1700000000000) + i);
-                insert.addBindValue(QStringLiteral("changed by the service workshop, entry %1").arg(i));
-                insert.exec();
-                check(insert);
-            }
-            db.commit();
-        }
-        times << milliseconds(timer);
+    // new connections: every page comes from the file, and most of them again and again
+    db = openDatabase(driver, large);
+    timer.start();
+    pointSelects(db, rows, 20000);
+    run.record(PointSelects, timer);
+    closeDatabase(db);
 
-        timer.restart();
-        QSqlQuery lookup{db};
-        lookup.prepare(QStringLiteral("SELECT value, note FROM parameter WHERE vehicle = ? AND entry = ?"));
-        for (int i = 0; i < 2000; ++i) {
-            const int entry = (i * 7919) % rows;
-            lookup.addBindValue(QStringLiteral("vehicle-%1").arg(entry % 50));
-            lookup.addBindValue(entry);
-            lookup.exec();
-            check(lookup);
-            lookup.next();
-        }
-        times << milliseconds(timer);
+    db = openDatabase(driver, large);
+    timer.start();
+    fullScan(db);
+    run.record(FullScan, timer);
+    closeDatabase(db);
 
-        timer.restart();
-        check(db.exec(QStringLiteral("UPDATE parameter SET value = value + 1 WHERE entry % 10 = 0")));
-        times << milliseconds(timer);
-        db.close();
+    const int smallRows = 20000;
+    db = openDatabase(driver, small);
+    createSchema(db);
+    timer.start();
+    for (int first = 0; first < smallRows; first += 500) {
+        db.transaction();
+        insertRows(db, first, first + 500);
+        db.commit();
     }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-
-    {
-        // a new connection reads every page from the file again
-        QSqlDatabase db = openDatabase(driver, path);
-        timer.restart();
-        QSqlQuery scan{db};
-        scan.setForwardOnly(true);
-        scan.exec(QStringLiteral("SELECT vehicle, count(*), sum(value), max(length(note)) FROM parameter GROUP BY vehicle"));
-        check(scan);
-        while (scan.next()) {
-        }
-        times << milliseconds(timer);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
-    return times;
+    pointSelects(db, smallRows, 2000);
+    check(db.exec(QStringLiteral("UPDATE parameter SET value = value + 1 WHERE entry % 10 = 0")));
+    closeDatabase(db);
+    db = openDatabase(driver, small);
+    fullScan(db);
+    run.record(SmallMix, timer);
+    closeDatabase(db);
+    return run;
 }
 
 } // namespace
@@ -129,38 +199,40 @@ QVector<double> runWorkload(const QString &driver, int rows)
 int main(int argc, char *argv[])
 {
     QCoreApplication application{argc, argv};
-    const int rows = argc > 1 ? qMax(1000, atoi(argv[1])) : 20000;
-    const int runs = 3;
+    const int rows = argc > 1 ? qMax(20000, atoi(argv[1])) : 200000;
+    const int runs = 5;
+    const QString drivers[2] = {QStringLiteral("QSQLITE"), QStringLiteral("QSQLCRYPT")};
+    const QString only = argc > 2 ? QString::fromLatin1(argv[2]) : QString();
 
-    QVector<Phase> phases{{"open (and key)"}, {"insert"}, {"point selects"}, {"update"}, {"reopen and scan"}};
-    // the best of a few runs, so that one disturbed run does not decide
-    for (const QString &driver : {QStringLiteral("QSQLITE"), QStringLiteral("QSQLCRYPT")}) {
-        QVector<double> best;
-        for (int run = 0; run < runs; ++run) {
-            const QVector<double> times = runWorkload(driver, rows);
-            if (best.isEmpty())
-                best = times;
-            for (int i = 0; i < times.size(); ++i)
-                best[i] = std::min(best[i], times[i]);
-        }
-        for (int i = 0; i < phases.size(); ++i)
-            (driver == QLatin1String("QSQLITE") ? phases[i].plain : phases[i].encrypted) = best[i];
-    }
-
-    std::printf("encrypted SQLite driver, %d rows, best of %d runs, %s build\n", rows, runs, VALKORN_BUILD_TYPE);
-    std::printf("%-18s %12s %12s %8s\n", "phase", "QSQLITE ms", "QSQLCRYPT ms", "ratio");
-    double plainWork = 0;
-    double encryptedWork = 0;
-    for (const Phase &phase : phases) {
-        std::printf("%-18s %12.2f %12.2f %8.2f\n", phase.name, phase.plain, phase.encrypted, phase.encrypted / phase.plain);
-        if (&phase != &phases.first()) {
-            plainWork += phase.plain;
-            encryptedWork += phase.encrypted;
+    // the best of a few runs per driver, alternating, so that one disturbed run does not decide
+    Run best[2];
+    for (int run = 0; run < runs; ++run) {
+        for (int d = 0; d < 2; ++d) {
+            if (!only.isEmpty() && drivers[d] != only)
+                continue;
+            const Run times = runWorkloads(drivers[d], rows);
+            for (int w = 0; w < WorkloadCount; ++w) {
+                best[d].ms[w] = run == 0 ? times.ms[w] : std::min(best[d].ms[w], times.ms[w]);
+                best[d].cpuMs[w] = run == 0 ? times.cpuMs[w] : std::min(best[d].cpuMs[w], times.cpuMs[w]);
+            }
+            best[d].bytes = times.bytes;
         }
     }
-    const double ratio = encryptedWork / plainWork;
-    std::printf("%-18s %12.2f %12.2f %8.2f  (goal <= 1.50: %s)\n", "workload", plainWork, encryptedWork, ratio,
-                ratio <= 1.5 ? "met" : "missed");
-    std::printf("the key derivation (PBKDF2, 12345 iterations) is in the open phase, once per connection\n");
+
+    std::printf("encrypted SQLite driver, best of %d runs, %s build\n", runs, VALKORN_BUILD_TYPE);
+    std::printf("large database: %d rows, %.1f MiB plain, %.1f MiB encrypted, page cache %d KiB\n", rows,
+                double(best[0].bytes) / 1048576, double(best[1].bytes) / 1048576, CacheKiB);
+    std::printf("%-15s %12s %12s %8s %12s %12s %8s\n", "workload", "QSQLITE ms", "QSQLCRYPT ms", "ratio",
+                "QSQLITE cpu", "QSQLCRYPT cpu", "ratio");
+    bool met = true;
+    for (int w = 0; w < WorkloadCount; ++w) {
+        const double ratio = best[1].ms[w] / best[0].ms[w];
+        const double cpuRatio = best[1].cpuMs[w] / best[0].cpuMs[w];
+        met = met && ratio <= 1.25 && cpuRatio <= 1.25;
+        std::printf("%-15s %12.2f %12.2f %8.2f %12.2f %12.2f %8.2f\n", WorkloadNames[w], best[0].ms[w], best[1].ms[w],
+                    ratio, best[0].cpuMs[w], best[1].cpuMs[w], cpuRatio);
+    }
+    std::printf("goal: every ratio at most 1.25: %s\n", met ? "met" : "missed");
+    std::printf("the key derivation (PBKDF2, 12345 iterations) runs once per connection, outside the timings\n");
     return 0;
 }

@@ -12,8 +12,8 @@ VALKORN_APT_PACKAGES=(
     libqt5sql5-sqlite
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtqml-models2 qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtqml
-    # engine of the local databases
-    libsqlite3-dev sqlite3
+    # engine of the local databases, and libcrypto's ChaCha20 and Poly1305 under its page codec
+    libsqlite3-dev sqlite3 libssl-dev
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
     # frameless windows dragged on a private X server, with and without a window manager

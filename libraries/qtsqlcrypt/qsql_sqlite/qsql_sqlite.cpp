@@ -35,6 +35,21 @@ QSqlError makeError(sqlite3 *access, const QString &description, QSqlError::Erro
     return QSqlError(description, engineMessage(access), type, QString::number(errorCode));
 }
 
+// The key pragmas do their work while they are prepared, so a text of several statements is
+// refused before any of it is prepared: a refusal after the first statement had been
+// prepared would come with the key already changed.
+bool holdsSeveralStatements(const QString &query)
+{
+    if (!query.contains(QLatin1Char(';')))
+        return false;
+    const QByteArray text = query.toUtf8();
+    for (int semicolon = text.indexOf(';'); semicolon >= 0; semicolon = text.indexOf(';', semicolon + 1)) {
+        if (sqlite3_complete(text.left(semicolon + 1).constData()))
+            return !QString::fromUtf8(text.mid(semicolon + 1)).trimmed().isEmpty();
+    }
+    return false;
+}
+
 QString driverText(const char *text)
 {
     return QCoreApplication::translate("QSQLiteDriver", text);
@@ -389,6 +404,11 @@ bool QSQLiteResult::prepare(const QString &query)
     d->cleanup();
     setSelect(false);
 
+    if (holdsSeveralStatements(query)) {
+        setLastError(makeError(d->drv_d_func()->access, resultText("Unable to execute multiple statements at a time"),
+                               QSqlError::StatementError, SQLITE_MISUSE));
+        return false;
+    }
     const void *tail = nullptr;
     const int rc = sqlite3_prepare16_v2(d->drv_d_func()->access, query.constData(),
                                         int((query.size() + 1) * sizeof(QChar)), &d->stmt, &tail);

@@ -270,6 +270,43 @@ private slots:
                 != 0);
     }
 
+    void libcryptoAgreesWithPortableCode_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<uint>("counter");
+        QTest::newRow("page body") << 4064 << 5u;
+        QTest::newRow("across the counter's wrap") << 4096 << 0xfffffff0u;
+        QTest::newRow("from the last counter, odd length") << 1000 << 0xffffffffu;
+        QTest::newRow("long odd message") << 70001 << 1u;
+    }
+
+    // Long inputs go through libcrypto; its keystream must wrap at 32 bits like the RFC's.
+    void libcryptoAgreesWithPortableCode()
+    {
+        QFETCH(int, length);
+        QFETCH(uint, counter);
+        QByteArray data(length, 0);
+        QByteArray key(32, 0);
+        QByteArray nonce(12, 0);
+        QCOMPARE(chacha20_rng(data.data(), uint32_t(length)), 0);
+        QCOMPARE(chacha20_rng(key.data(), 32), 0);
+        QCOMPARE(chacha20_rng(nonce.data(), 12), 0);
+        const auto run = [&](bool libcrypto) {
+            qvv_crypto_use_libcrypto(libcrypto);
+            QByteArray out = data;
+            chacha20_xor(reinterpret_cast<uint8_t *>(out.data()), uint32_t(length),
+                         reinterpret_cast<const uint8_t *>(key.constData()),
+                         reinterpret_cast<const uint8_t *>(nonce.constData()), counter);
+            QByteArray tag(16, 0);
+            ::poly1305(reinterpret_cast<const uint8_t *>(data.constData()), uint32_t(length),
+                       reinterpret_cast<const uint8_t *>(key.constData()), reinterpret_cast<uint8_t *>(tag.data()));
+            qvv_crypto_use_libcrypto(1);
+            return QByteArray(out + tag);
+        };
+        const QByteArray portable = run(false);
+        QCOMPARE(run(true).toHex(), portable.toHex());
+    }
+
     void sha256_data()
     {
         QTest::addColumn<QByteArray>("message");
@@ -580,6 +617,24 @@ private slots:
         QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
     }
 
+    // A connection learns from page 1 whether another one changed the file; it must not
+    // take its own copy of page 1 for the file's.
+    void changesOfAnotherConnection()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.db"));
+        QVERIFY(makeDatabase(path, Key, 10));
+        Db reader{path};
+        Db writer{path};
+        QCOMPARE(reader.key(Key), SQLITE_OK);
+        QCOMPARE(writer.key(Key), SQLITE_OK);
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 10);
+        QCOMPARE(writer.exec(QStringLiteral("INSERT INTO t VALUES (11, 'more')")), SQLITE_OK);
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 11);
+        QCOMPARE(writer.exec(QStringLiteral("DELETE FROM t WHERE id < 5")), SQLITE_OK);
+        QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 7);
+    }
+
     void keyOfCountZero()
     {
         QTemporaryDir folder;
@@ -627,6 +682,63 @@ private slots:
             QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt(), 1);
             QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
         }
+    }
+
+    // Keying inside a transaction would mix pages of two codecs in the cache and the file.
+    void keyRefusedWhileLocked()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.db"));
+        QVERIFY(makeDatabase(path, Key, 50));
+        {
+            Db db{path};
+            QCOMPARE(db.key(Key), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("BEGIN; INSERT INTO t VALUES (1000, 'inside')")), SQLITE_OK);
+            QCOMPARE(db.key(OtherKey), SQLITE_MISUSE);
+            QCOMPARE(qvv_sqlcrypt__key_v2(db.db, nullptr, "", 0), SQLITE_MISUSE);
+            QCOMPARE(db.exec(QStringLiteral("COMMIT")), SQLITE_OK);
+        }
+        Db db{path};
+        QCOMPARE(db.key(Key), SQLITE_OK);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 51);
+        QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+    }
+
+    // Without random bytes nothing is written: no nonce for a page, no salt for a key, no
+    // header for an inherited codec without key derivation.
+    void failingRandomGenerator()
+    {
+        struct Restore
+        {
+            ~Restore() { chacha20_rng_set_source(nullptr); }
+        } restore;
+        const auto failing = [](uint8_t *, size_t) { return -1; };
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.db"));
+        QVERIFY(makeDatabase(path, Key, 50));
+        const QByteArray before = fileBytes(path);
+        {
+            Db db{path};
+            QCOMPARE(db.key(Key), SQLITE_OK);
+            chacha20_rng_set_source(failing);
+            QVERIFY(db.exec(QStringLiteral("UPDATE t SET v = 'changed'")) != SQLITE_OK);
+            QVERIFY(db.rekey(OtherKey) != SQLITE_OK);
+            Db fresh{folder.filePath(QStringLiteral("new.db"))};
+            QVERIFY(fresh.key(Key) != SQLITE_OK);
+        }
+        chacha20_rng_set_source(nullptr);
+        QCOMPARE(fileBytes(path), before);
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+
+        const QString attached = folder.filePath(QStringLiteral("b.db"));
+        Db db{QStringLiteral("file:") + folder.filePath(QStringLiteral("n.db")) + QStringLiteral("?kdf=none"),
+              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI};
+        QCOMPARE(db.key(QByteArray(32, 'k')), SQLITE_OK);
+        QCOMPARE(db.exec(QStringLiteral("CREATE TABLE t(a)")), SQLITE_OK);
+        chacha20_rng_set_source(failing);
+        QVERIFY(db.exec(QStringLiteral("ATTACH '%1' AS b").arg(attached)) != SQLITE_OK);
+        chacha20_rng_set_source(nullptr);
+        QCOMPARE(db.exec(QStringLiteral("CREATE TABLE b.u(a)")), SQLITE_ERROR);
     }
 
     void rekeyEncrypted()
@@ -686,6 +798,8 @@ private slots:
         QCOMPARE(db.reserve(), 32);
     }
 
+    // Without the key the file is plain SQLite again, without reserved bytes, and keeps
+    // its indexes, views, triggers, sequences and header values.
     void decryptDatabase()
     {
         QTemporaryDir folder;
@@ -694,11 +808,21 @@ private slots:
         {
             Db db{path};
             QCOMPARE(db.key(Key), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("CREATE INDEX tv ON t(v); CREATE VIEW n AS SELECT count(*) FROM t; "
+                                            "CREATE TABLE s(id INTEGER PRIMARY KEY AUTOINCREMENT, x); "
+                                            "CREATE TRIGGER sx AFTER INSERT ON s BEGIN DELETE FROM t WHERE id = new.x; END; "
+                                            "INSERT INTO s(x) VALUES (1); PRAGMA user_version = 7")),
+                     SQLITE_OK);
             QCOMPARE(qvv_sqlcrypt__rekey_v2(db.db, nullptr, "", 0), SQLITE_OK);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 49);
         }
-        QVERIFY(fileBytes(path).startsWith(Magic));
-        const auto shell = sqliteShell(path, QStringLiteral("PRAGMA integrity_check; SELECT count(*) FROM t;"));
-        QCOMPARE(shell.out, QByteArray("ok\n50\n"));
+        const QByteArray stored = fileBytes(path);
+        QVERIFY(stored.startsWith(Magic));
+        QCOMPARE(int(stored.at(20)), 0);
+        const auto shell = sqliteShell(path, QStringLiteral("PRAGMA integrity_check; SELECT * FROM n; PRAGMA user_version; "
+                                                            "INSERT INTO s(x) VALUES (2); SELECT max(id) FROM s; "
+                                                            "SELECT count(*) FROM t;"));
+        QCOMPARE(shell.out, QByteArray("ok\n49\n7\n2\n48\n"));
     }
 
     void conversionInsideTransaction()
@@ -782,17 +906,26 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<int>("pages");
-        QTest::newRow("commit, first page") << "commit" << 1;
-        QTest::newRow("commit, fifth page") << "commit" << 5;
-        QTest::newRow("key change, first page") << "rekey" << 1;
-        QTest::newRow("key change, tenth page") << "rekey" << 10;
+        QTest::addColumn<QByteArrayList>("keys");
+        for (int pages : {5, 12}) {
+            QTest::addRow("commit, page %d, right key", pages) << "commit" << pages << QByteArrayList{Key};
+            QTest::addRow("commit, page %d, wrong key first", pages) << "commit" << pages << QByteArrayList{OtherKey, Key};
+            QTest::addRow("commit, page %d, no key first", pages) << "commit" << pages << QByteArrayList{{}, Key};
+        }
+        for (int pages : {1, 10, 20}) {
+            QTest::addRow("key change, page %d, old key first", pages) << "rekey" << pages << QByteArrayList{Key, OtherKey};
+            QTest::addRow("key change, page %d, new key first", pages) << "rekey" << pages << QByteArrayList{OtherKey, Key};
+        }
     }
 
-    // Killed while pages are written: either the old or the new state opens, intact.
+    // Killed while pages are written, then opened as after a restart, trying the keys in
+    // the given order (an empty one: no key), each on a new connection that reads the
+    // database: one of them brings back the old or the new state, whole.
     void crashInCommit()
     {
         QFETCH(QString, mode);
         QFETCH(int, pages);
+        QFETCH(QByteArrayList, keys);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("a.db"));
         QVERIFY(makeDatabase(path, Key, 400));
@@ -802,21 +935,30 @@ private slots:
                     {QStringLiteral("--crash-child"), mode, path, QString::number(pages)});
         QVERIFY(child.waitForFinished(30000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
 
-        Db db{path};
-        if (mode == QLatin1String("rekey")) {
-            // until the engine has rolled the journal back, page 1 is the journal's, under the old key
-            QCOMPARE(db.key(OtherKey), SQLITE_AUTH);
+        QByteArray opened;
+        for (const QByteArray &key : keys) {
+            Db db{path};
+            if (!key.isEmpty())
+                db.key(key);
+            const QVariant rows = db.value(QStringLiteral("SELECT count(*) FROM t"));
+            if (!rows.isValid())
+                continue;
+            QCOMPARE(rows.toInt(), 400);
+            const qint64 changed = db.value(QStringLiteral("SELECT count(*) FROM t WHERE v LIKE '-%'")).toLongLong();
+            QVERIFY2(changed == 0 || changed == 400, qPrintable(QString::number(changed)));
+            QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            opened = key;
+            break;
         }
-        const bool oldKey = db.key(Key) == SQLITE_OK;
-        if (!oldKey)
-            QCOMPARE(db.key(OtherKey), SQLITE_OK);
-        const qint64 changed = db.value(QStringLiteral("SELECT count(*) FROM t WHERE v LIKE '-%'")).toLongLong();
-        QVERIFY2(changed == 0 || changed == 400, qPrintable(QString::number(changed)));
-        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 400);
-        QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-        if (mode == QLatin1String("rekey") && oldKey)
+        QVERIFY2(!opened.isEmpty(), "no key reads the database");
+        if (mode == QLatin1String("rekey") && opened == Key) {
+            Db db{path};
+            QCOMPARE(db.key(Key), SQLITE_OK);
             QCOMPARE(db.rekey(OtherKey), SQLITE_OK);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), 400);
+        }
     }
 };
 

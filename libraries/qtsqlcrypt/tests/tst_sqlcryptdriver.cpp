@@ -2,6 +2,7 @@
 // which must observe the same, and the key pragmas through the driver.
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -327,6 +328,25 @@ QStringList closedDriver(QSqlDatabase &db, const QString &)
     return out;
 }
 
+// The first value of table t through a new connection keyed with the given digits; empty
+// when the key does not read the database.
+QString keyedValue(const QString &path, const QString &hexKey)
+{
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCRYPT"), QStringLiteral("check"));
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery query(db);
+            query.exec(QStringLiteral("PRAGMA hexkey = '%1'").arg(hexKey));
+            if (query.exec(QStringLiteral("SELECT a FROM t")) && query.next())
+                value = query.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+    return value;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DriverCase)
@@ -455,6 +475,53 @@ private slots:
         QFile file{plainPath};
         QVERIFY(file.open(QFile::ReadOnly));
         QVERIFY(!file.read(16).startsWith("SQLite"));
+    }
+
+    // A key pragma followed by another statement is refused as a whole: the key stays.
+    void severalStatementsKeepTheKey()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("keyed.db"));
+        const QString otherKey = QStringLiteral("ffeeddccbbaa99887766554433221100");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCRYPT"), QStringLiteral("keys"));
+            db.setDatabaseName(path);
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA hexkey = '%1'").arg(HexKey)));
+            QVERIFY(query.exec(QStringLiteral("CREATE TABLE t(a); ")));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES ('kept;')")));
+            QVERIFY(!query.exec(QStringLiteral("PRAGMA hexrekey = '%1'; SELECT 1").arg(otherKey)));
+            QCOMPARE(query.lastError().driverText(), QStringLiteral("Unable to execute multiple statements at a time"));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("keys"));
+        QCOMPARE(keyedValue(path, otherKey), QString());
+        QCOMPARE(keyedValue(path, HexKey), QStringLiteral("kept;"));
+    }
+
+    // A keyed database gets secure delete, and a new one the page size its file name asks for.
+    void settingsOfAKeyedDatabase()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("paged.db"));
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCRYPT"), QStringLiteral("keys"));
+            db.setDatabaseName(QStringLiteral("file:%1?page_size=8192").arg(path));
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI"));
+            QVERIFY(db.open());
+            QSqlQuery query(db);
+            QVERIFY(query.exec(QStringLiteral("PRAGMA secure_delete = 0")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA hexkey = '%1'").arg(HexKey)));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA secure_delete")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 1);
+            QVERIFY2(query.exec(QStringLiteral("CREATE TABLE t(a)")), qPrintable(query.lastError().text()));
+            QVERIFY(query.exec(QStringLiteral("INSERT INTO t VALUES ('kept;')")));
+            QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+            QCOMPARE(query.value(0).toInt(), 8192);
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("keys"));
+        QCOMPARE(QFileInfo(path).size() % 8192, 0);
+        QCOMPARE(keyedValue(path, HexKey), QStringLiteral("kept;"));
     }
 
     // Where this driver follows its own specification rather than Qt's driver of today.

@@ -83,8 +83,9 @@ bool enableEncryptionWithHexKey(const QLoggingCategory &category, QSqlDatabase d
         qCDebug(category, "Opening database with weak key (\"%ls\")", qUtf16Printable(database.databaseName()));
         if (!enableEncryptionWithHexKey(category, database, hexkey.left(8), encryptionMode))
             return false;
-        // the short key is replaced wherever the file can be written, whatever the mode
-        if (writable(database)) {
+        // PreserveEncryption keeps the file as it is: archives are compared with their
+        // cloud copies by the MD5 of the whole file
+        if (encryptionMode == DatabaseEncryptionMode::ForceEncryption && writable(database)) {
             qCWarning(category, "Repairing weak database key");
             query = database.exec(QStringLiteral("PRAGMA hexrekey = '") + hexkey + QLatin1Char('\''));
             if (query.lastError().isValid()) {

@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <cstdio>
+
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 using namespace ValkornMobile;
@@ -68,6 +70,44 @@ bool keyedAccess(const QString &path, const QString &hexKey, int *count = nullpt
     }
     QSqlDatabase::removeDatabase(QStringLiteral("direct"));
     return accessible;
+}
+
+// A database of the older kind, under the UUID's first 8 digits, with `rows` rows of
+// 200-byte notes.
+bool makeShortKeyDatabase(const QString &path, const QString &shortKey, int rows)
+{
+    bool made = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCRYPT"), QStringLiteral("old"));
+        db.setDatabaseName(path);
+        made = db.open() && !db.exec(QStringLiteral("PRAGMA hexkey = '%1'").arg(shortKey)).lastError().isValid()
+               && !db.exec(QStringLiteral("CREATE TABLE reading(id INTEGER PRIMARY KEY, note TEXT)")).lastError().isValid()
+               && !db.exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                          "INSERT INTO reading SELECT i, printf('%0200d', i) FROM n")
+                               .arg(rows))
+                       .lastError()
+                       .isValid();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("old"));
+    return made;
+}
+
+// The crash child: rewrites every note inside a transaction whose pages spill into the file,
+// says so, and waits for the parent to kill it.
+int crashChild(const QString &path, const QString &shortKey)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCRYPT"), QStringLiteral("child"));
+    db.setDatabaseName(path);
+    if (!db.open() || db.exec(QStringLiteral("PRAGMA hexkey = '%1'").arg(shortKey)).lastError().isValid())
+        return 2;
+    db.exec(QStringLiteral("PRAGMA cache_size = 5"));
+    db.exec(QStringLiteral("BEGIN"));
+    if (db.exec(QStringLiteral("UPDATE reading SET note = printf('%0150d', -id)")).lastError().isValid())
+        return 3;
+    std::puts("spilled");
+    std::fflush(stdout);
+    std::getchar();
+    return 4;
 }
 
 void closeConnection(const QString &name)
@@ -179,31 +219,26 @@ private slots:
     void weakKeyReplaced_data()
     {
         QTest::addColumn<DatabaseEncryptionMode>("mode");
-        QTest::newRow("force encryption") << DatabaseEncryptionMode::ForceEncryption;
-        QTest::newRow("preserve encryption") << DatabaseEncryptionMode::PreserveEncryption;
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("force encryption") << DatabaseEncryptionMode::ForceEncryption << true;
+        QTest::newRow("preserve encryption") << DatabaseEncryptionMode::PreserveEncryption << false;
     }
 
-    // An older database under the UUID's first 8 digits is re-keyed to all 32 whenever it
-    // can be written.
+    // An older database under the UUID's first 8 digits opens in both modes; only
+    // ForceEncryption re-keys it to all 32, PreserveEncryption leaves the file as it was.
     void weakKeyReplaced()
     {
         QFETCH(DatabaseEncryptionMode, mode);
+        QFETCH(bool, rewritten);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("old.db"));
         const QString fullKey = Key.toString(QUuid::Id128);
         const QString shortKey = fullKey.left(8);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLCRYPT"), QStringLiteral("old"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            db.exec(QStringLiteral("PRAGMA hexkey = '%1'").arg(shortKey));
-            QVERIFY(!db.exec(QStringLiteral("CREATE TABLE reading(id INTEGER PRIMARY KEY)")).lastError().isValid());
-            QVERIFY(!db.exec(QStringLiteral("INSERT INTO reading VALUES (7)")).lastError().isValid());
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("old"));
+        QVERIFY(makeShortKeyDatabase(path, shortKey, 1));
         QVERIFY(keyedAccess(path, shortKey));
+        const QByteArray before = md5(path);
 
-        QTest::ignoreMessage(QtWarningMsg, "Repairing weak database key");
+        MessageLog log;
         QSqlDatabase db = database(lcTest(), QStringLiteral("readings"), path, QString(), Key,
                                    DatabaseOpenMode::DoNotCreate, mode);
         QVERIFY(db.isOpen());
@@ -211,10 +246,43 @@ private slots:
         db = QSqlDatabase();
         closeConnection(QStringLiteral("readings"));
 
-        QVERIFY(!keyedAccess(path, shortKey));
+        QCOMPARE(log.messages(), rewritten ? QStringList{QStringLiteral("Repairing weak database key")} : QStringList());
+        QCOMPARE(md5(path) != before, rewritten);
+        QCOMPARE(keyedAccess(path, shortKey), !rewritten);
         int rows = 0;
-        QVERIFY(keyedAccess(path, fullKey, &rows));
-        QCOMPARE(rows, 1);
+        QCOMPARE(keyedAccess(path, fullKey, &rows), rewritten);
+        QCOMPARE(rows, rewritten ? 1 : 0);
+    }
+
+    // A writer killed in the middle of a transaction leaves a hot journal under the short
+    // key; the normal start tries the full key first, which must not cost the journal.
+    void weakKeyAfterCrash()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("old.db"));
+        const QString shortKey = Key.toString(QUuid::Id128).left(8);
+        QVERIFY(makeShortKeyDatabase(path, shortKey, 400));
+
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--crash-child"), path, shortKey});
+        QVERIFY(child.waitForReadyRead(30000));
+        QCOMPARE(child.readLine().trimmed(), QByteArray("spilled"));
+        child.kill();
+        QVERIFY(child.waitForFinished(30000));
+        QVERIFY(QFile::exists(path + QStringLiteral("-journal")));
+
+        MessageLog log;
+        QSqlDatabase db = database(lcTest(), QStringLiteral("readings"), path, QString(), Key,
+                                   DatabaseOpenMode::DoNotCreate, DatabaseEncryptionMode::ForceEncryption);
+        QVERIFY(db.isOpen());
+        QSqlQuery query = db.exec(QStringLiteral("SELECT count(*), sum(id), sum(length(note)) FROM reading"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toInt(), 400);
+        QCOMPARE(query.value(1).toInt(), 400 * 401 / 2);
+        QCOMPARE(query.value(2).toInt(), 400 * 200);
+        query = db.exec(QStringLiteral("PRAGMA integrity_check"));
+        QVERIFY(query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("ok"));
     }
 
     void plainFileOpensPlain()
@@ -442,6 +510,14 @@ private slots:
 
 Q_DECLARE_METATYPE(DatabaseEncryptionMode)
 
-QTEST_GUILESS_MAIN(SqlSupportTest)
+int main(int argc, char *argv[])
+{
+    QCoreApplication application{argc, argv};
+    if (argc == 4 && qstrcmp(argv[1], "--crash-child") == 0)
+        return crashChild(QString::fromLocal8Bit(argv[2]), QString::fromLatin1(argv[3]));
+    SqlSupportTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_sqlsupport.moc"

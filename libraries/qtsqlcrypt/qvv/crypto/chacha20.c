@@ -1,5 +1,9 @@
+/* explicit_bzero */
+#define _DEFAULT_SOURCE
+
 #include "qvv_crypto.h"
 #include "bytes_p.h"
+#include "crypto_p.h"
 
 #include <string.h>
 
@@ -92,6 +96,8 @@ static void chacha20_four_blocks(uint8_t out[256], const uint32_t state[16])
 
 void chacha20_xor(uint8_t *data, uint32_t length, const uint8_t key[32], const uint8_t nonce[12], uint32_t counter)
 {
+    if (length >= 256 && libcrypto_chacha20_xor(data, length, key, nonce, counter) == 0)
+        return;
     /* "expand 32-byte k" */
     uint32_t state[16] = {0x61707865, 0x3320646e, 0x79622d32, 0x6b206574};
     for (int i = 0; i < 8; ++i)
@@ -124,7 +130,6 @@ void chacha20_xor(uint8_t *data, uint32_t length, const uint8_t key[32], const u
 
 void qvv_secure_zero(void *data, uint32_t length)
 {
-    volatile uint8_t *p = (volatile uint8_t *)data;
-    while (length--)
-        *p++ = 0;
+    /* the C library's form is kept by the compiler and clears a word at a time */
+    explicit_bzero(data, length);
 }

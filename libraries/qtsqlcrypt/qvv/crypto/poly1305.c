@@ -2,9 +2,12 @@
  * suffices on every target. */
 #include "qvv_crypto.h"
 #include "bytes_p.h"
+#include "crypto_p.h"
 
 void poly1305(const uint8_t *message, uint32_t length, const uint8_t key[32], uint8_t tag[16])
 {
+    if (length >= 256 && libcrypto_poly1305(message, length, key, tag) == 0)
+        return;
     /* r with the clamping of RFC 8439, split into 26-bit limbs */
     const uint32_t r0 = load32le(key + 0) & 0x3ffffff;
     const uint32_t r1 = (load32le(key + 3) >> 2) & 0x3ffff03;

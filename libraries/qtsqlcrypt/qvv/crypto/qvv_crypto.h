@@ -2,6 +2,7 @@
  * behind the page codec. Plain functions over caller-owned buffers; none allocates. */
 #pragma once
 
+#include <stddef.h>
 #include <stdint.h>
 
 #ifdef __cplusplus
@@ -38,6 +39,13 @@ void pbkdf2_hmac_sha256(const void *password, uint32_t passwordLength, const voi
 /* Fills out with unpredictable bytes; 0 on success, non-zero when the operating system's
  * random source failed (nothing is handed out then). */
 int chacha20_rng(void *out, uint32_t length);
+/* Replaces the operating system's random source (null: back to it) and makes the generator
+ * draw a new key at its next use. A seam for tests of a failing source. */
+void chacha20_rng_set_source(int (*source)(uint8_t *out, size_t length));
+
+/* Whether chacha20_xor and poly1305 use OpenSSL's libcrypto where it can serve (the
+ * default) or the portable code only; tests run the published vectors through both. */
+void qvv_crypto_use_libcrypto(int on);
 
 /* Overwrites memory in a way the compiler may not drop. */
 void qvv_secure_zero(void *data, uint32_t length);

@@ -31,6 +31,17 @@ static int system_random(uint8_t *out, size_t length)
     return 0;
 }
 
+static int (*random_source)(uint8_t *out, size_t length) = system_random;
+
+void chacha20_rng_set_source(int (*source)(uint8_t *out, size_t length))
+{
+    sqlite3_mutex *mutex = sqlite3_initialize() == SQLITE_OK ? sqlite3_mutex_alloc(SQLITE_MUTEX_STATIC_PRNG) : NULL;
+    sqlite3_mutex_enter(mutex);
+    random_source = source ? source : system_random;
+    qvv_secure_zero(&generator, sizeof generator);
+    sqlite3_mutex_leave(mutex);
+}
+
 int chacha20_rng(void *out, uint32_t length)
 {
     sqlite3_mutex *mutex = sqlite3_initialize() == SQLITE_OK ? sqlite3_mutex_alloc(SQLITE_MUTEX_STATIC_PRNG) : NULL;
@@ -41,8 +52,8 @@ int chacha20_rng(void *out, uint32_t length)
     while (length > 0) {
         if (generator.available == 0) {
             if (generator.counter == 0
-                && (system_random(generator.key, sizeof generator.key) != 0
-                    || system_random(generator.nonce, sizeof generator.nonce) != 0)) {
+                && (random_source(generator.key, sizeof generator.key) != 0
+                    || random_source(generator.nonce, sizeof generator.nonce) != 0)) {
                 result = -1;
                 break;
             }

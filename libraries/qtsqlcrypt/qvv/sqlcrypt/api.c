@@ -49,7 +49,10 @@ static int crypt_delete(sqlite3_vfs *vfs, const char *zName, int syncDir)
 static int crypt_access(sqlite3_vfs *vfs, const char *zName, int flags, int *result)
 {
     sqlite3_vfs *real = ((CryptVfs *)vfs)->real;
-    return real->xAccess(real, zName, flags, result);
+    const int rc = real->xAccess(real, zName, flags, result);
+    if (rc == SQLITE_OK && flags == SQLITE_ACCESS_EXISTS && *result && sqlcrypt_journal_hidden((CryptVfs *)vfs, zName))
+        *result = 0;
+    return rc;
 }
 
 static int crypt_full_pathname(sqlite3_vfs *vfs, const char *zName, int size, char *out)
@@ -204,7 +207,9 @@ int qvv_sqlcrypt__key_v2(sqlite3 *db, const char *zDbName, const void *pKey, int
         return SQLITE_MISUSE;
     sqlite3_mutex_enter(sqlite3_db_mutex(db));
     CryptFile *f = sqlcrypt_file(db, zDbName);
-    const int rc = f ? sqlcrypt_file_attach(f, pKey, key_length(pKey, nKey)) : SQLITE_ERROR;
+    int rc = f ? sqlcrypt_file_attach(f, pKey, key_length(pKey, nKey)) : SQLITE_ERROR;
+    if (rc == SQLITE_OK)
+        rc = qvv_sqlcrypt_RunPending(db, NULL);
     sqlite3_mutex_leave(sqlite3_db_mutex(db));
     return rc;
 }
@@ -220,7 +225,9 @@ int qvv_sqlcrypt__rekey_v2(sqlite3 *db, const char *zDbName, const void *pKey, i
         return SQLITE_ERROR;
     sqlite3_mutex_enter(sqlite3_db_mutex(db));
     CryptFile *f = sqlcrypt_file(db, zDbName);
-    const int rc = f ? sqlcrypt_file_rekey(f, pKey, key_length(pKey, nKey), 0, NULL) : SQLITE_ERROR;
+    int rc = f ? sqlcrypt_file_rekey(f, pKey, key_length(pKey, nKey), 0, NULL) : SQLITE_ERROR;
+    if (rc == SQLITE_OK)
+        rc = qvv_sqlcrypt_RunPending(db, NULL);
     sqlite3_mutex_leave(sqlite3_db_mutex(db));
     return rc;
 }
@@ -257,6 +264,8 @@ int qvv_sqlcrypt_CodecAttach(sqlite3 *db, int iDb, const void *pKey, int nKey)
         const CryptFile *source = iDb == 0 ? NULL : file_at(db, nKey < 0 ? 0 : nKey);
         rc = source && source->codec ? sqlcrypt_file_attach_copy(f, source->codec) : SQLITE_NOMEM;
     }
+    if (rc == SQLITE_OK)
+        rc = qvv_sqlcrypt_RunPending(db, NULL);
     sqlite3_mutex_leave(sqlite3_db_mutex(db));
     return rc;
 }
@@ -276,11 +285,13 @@ int qvv_sqlcrypt_RunPending(sqlite3 *db, char **pzErrMsg)
     if (!v)
         return SQLITE_OK;
     sqlite3_mutex_enter(sqlite3_db_mutex(db));
+    int rc = SQLITE_OK;
     for (CryptFile *f = v->files; f; f = f->next) {
         if (f->kind == FILE_DB && f->pendingReserve)
             sqlcrypt_apply_reserve(f);
+        if (f->kind == FILE_DB && f->pendingSettings && rc == SQLITE_OK)
+            rc = sqlcrypt_apply_settings(f);
     }
-    int rc = SQLITE_OK;
     if (v->pendingRebuild) {
         CryptFile *f = v->pendingFile;
         codec *n = v->pendingCodec;

@@ -145,15 +145,15 @@ static int uri_int(const char *zUri, const char *zName, int32_t *value)
     return 1;
 }
 
-static void default_header(codec *c)
+static int default_header(codec *c)
 {
     if (c->kdf == SQLCRYPT_KDF_PBKDF2_HMAC_SHA256) {
         memcpy(c->header, c->salt, sizeof c->header);
-        return;
+        return SQLITE_OK;
     }
     const int plain = c->skip < 16 ? c->skip : 16;
     memcpy(c->header, sqlcrypt_magic, (size_t)plain);
-    chacha20_rng(c->header + plain, (uint32_t)(16 - plain));
+    return chacha20_rng(c->header + plain, (uint32_t)(16 - plain)) == 0 ? SQLITE_OK : SQLITE_IOERR;
 }
 
 int codec_parse_uri_config(codec *c, const char *zUri)
@@ -238,8 +238,7 @@ int codec_parse_uri_config(codec *c, const char *zUri)
     } else {
         return rc;
     }
-    default_header(c);
-    return SQLITE_OK;
+    return default_header(c);
 }
 
 void codec_kdf(codec *c)

@@ -44,8 +44,9 @@ void qvv_sqlcrypt_CodecGetKey(sqlite3 *db, int iDb, void **ppKey, int *pnKey);
 int qvv_sqlcrypt_RekeyVacuum(char **pzErrMsg, sqlite3 *db, int iDb, int nReserve);
 
 /* Work that a pragma asked for but that cannot run inside the statement that asked: the
- * reserve of a new database attached with a key, and the rebuild that encrypts a plain or
- * decrypts an encrypted database. The SQL driver calls it after every statement; returns
+ * reserve, secure delete and asked-for page size of a database given a key, and the rebuild
+ * that encrypts a plain or decrypts an encrypted database. The key functions above run it
+ * themselves. The SQL driver calls it after every statement; returns
  * SQLITE_OK when there was nothing to do, else the work's result (*pzErrMsg from
  * sqlite3_malloc when not null). */
 int qvv_sqlcrypt_RunPending(sqlite3 *db, char **pzErrMsg);

@@ -253,6 +253,131 @@ static int rekey_in_place(CryptFile *f, codec *n, char **pzErrMsg)
     return SQLITE_OK;
 }
 
+/* Runs the statements that the first column of `query` on `from` yields, on `to`. */
+static int run_generated(sqlite3 *from, sqlite3 *to, const char *query, char **pzErrMsg)
+{
+    sqlite3_stmt *statement = NULL;
+    int rc = sqlite3_prepare_v2(from, query, -1, &statement, NULL);
+    while (rc == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+        const char *sql = (const char *)sqlite3_column_text(statement, 0);
+        if (sql)
+            rc = sqlite3_exec(to, sql, NULL, NULL, NULL);
+    }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_finalize(statement);
+    else
+        sqlite3_finalize(statement);
+    if (rc != SQLITE_OK)
+        set_message(pzErrMsg, sqlite3_errmsg(to));
+    return rc;
+}
+
+/* A pragma's value on a connection as an integer; 0 when it has none. */
+static int pragma_value(sqlite3 *db, const char *schema, const char *name)
+{
+    char *sql = sqlite3_mprintf("PRAGMA \"%w\".%s", schema, name);
+    sqlite3_stmt *statement = NULL;
+    int value = 0;
+    if (sql && sqlite3_prepare_v2(db, sql, -1, &statement, NULL) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        value = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_free(sql);
+    return value;
+}
+
+/* The engine's VACUUM only keeps or grows the reserved bytes of a page, so removing the
+ * encryption rebuilds the content the way VACUUM does, but into a database in memory
+ * without reserved bytes, on a second connection that reads this file through a copy of
+ * its codec; the engine's backup then copies that database over this file in one
+ * journaled transaction, whose journal keeps the old pages encrypted. */
+static int rebuild_plain(CryptFile *f, int index, char **pzErrMsg)
+{
+    sqlite3 *db = f->vfs->db;
+    if (!sqlite3_get_autocommit(db)) {
+        set_message(pzErrMsg, "cannot VACUUM from within a transaction");
+        return SQLITE_ERROR;
+    }
+    for (sqlite3_stmt *statement = sqlite3_next_stmt(db, NULL); statement; statement = sqlite3_next_stmt(db, statement)) {
+        if (sqlite3_stmt_busy(statement)) {
+            set_message(pzErrMsg, "cannot VACUUM - SQL statements in progress");
+            return SQLITE_ERROR;
+        }
+    }
+    const char *schema = sqlite3_db_name(db, index);
+    sqlite3_int64 size = 0;
+    int rc = f->real->pMethods->xFileSize(f->real, &size);
+    if (rc != SQLITE_OK || size == 0)
+        return rc;
+
+    sqlite3 *copy = NULL;
+    rc = qvv_sqlcrypt__open_v2(":memory:", &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, NULL);
+    CryptVfs *copyVfs = rc == SQLITE_OK ? sqlcrypt_vfs_of(copy) : NULL;
+    if (!copyVfs && rc == SQLITE_OK)
+        rc = SQLITE_ERROR;
+    if (rc == SQLITE_OK) {
+        copyVfs->inherit = f->codec;
+        sqlite3_stmt *statement = NULL;
+        char *sql = sqlite3_mprintf("PRAGMA \"%w\".encoding", schema);
+        char *setup = NULL;
+        if (sql && sqlite3_prepare_v2(db, sql, -1, &statement, NULL) == SQLITE_OK
+            && sqlite3_step(statement) == SQLITE_ROW)
+            setup = sqlite3_mprintf("PRAGMA encoding = %Q; PRAGMA page_size = %d; PRAGMA auto_vacuum = %d; "
+                                    "PRAGMA writable_schema = ON; PRAGMA ignore_check_constraints = ON; "
+                                    "ATTACH %Q AS source; BEGIN",
+                                    (const char *)sqlite3_column_text(statement, 0), f->codec->pagesize,
+                                    pragma_value(db, schema, "auto_vacuum"), sqlite3_db_filename(db, schema));
+        sqlite3_finalize(statement);
+        sqlite3_free(sql);
+        rc = setup ? sqlite3_exec(copy, setup, NULL, NULL, NULL) : SQLITE_NOMEM;
+        sqlite3_free(setup);
+        copyVfs->inherit = NULL;
+        if (rc != SQLITE_OK)
+            set_message(pzErrMsg, sqlite3_errmsg(copy));
+    }
+    if (rc == SQLITE_OK)
+        rc = run_generated(copy, copy,
+                           "SELECT sql FROM source.sqlite_schema WHERE type = 'table' AND name <> 'sqlite_sequence' "
+                           "AND coalesce(rootpage, 1) > 0",
+                           pzErrMsg);
+    if (rc == SQLITE_OK)
+        rc = run_generated(copy, copy, "SELECT sql FROM source.sqlite_schema WHERE type = 'index'", pzErrMsg);
+    if (rc == SQLITE_OK)
+        rc = run_generated(copy, copy,
+                           "SELECT 'INSERT INTO main.' || quote(name) || ' SELECT * FROM source.' || quote(name) "
+                           "FROM source.sqlite_schema WHERE type = 'table' AND coalesce(rootpage, 1) > 0",
+                           pzErrMsg);
+    if (rc == SQLITE_OK) {
+        char *sql = sqlite3_mprintf("INSERT INTO main.sqlite_schema SELECT * FROM source.sqlite_schema "
+                                    "WHERE type IN ('view', 'trigger') OR (type = 'table' AND rootpage = 0); "
+                                    "PRAGMA main.user_version = %d; PRAGMA main.application_id = %d; COMMIT; "
+                                    "DETACH source",
+                                    pragma_value(db, schema, "user_version"), pragma_value(db, schema, "application_id"));
+        rc = sql ? sqlite3_exec(copy, sql, NULL, NULL, NULL) : SQLITE_NOMEM;
+        sqlite3_free(sql);
+        if (rc != SQLITE_OK)
+            set_message(pzErrMsg, sqlite3_errmsg(copy));
+    }
+
+    if (rc == SQLITE_OK) {
+        codec *c = f->codec;
+        c->writer = NULL;
+        sqlite3_backup *backup = sqlite3_backup_init(db, schema, copy, "main");
+        if (!backup) {
+            rc = sqlite3_errcode(db);
+            set_message(pzErrMsg, sqlite3_errmsg(db));
+        } else {
+            rc = sqlite3_backup_step(backup, -1);
+            const int finished = sqlite3_backup_finish(backup);
+            rc = rc == SQLITE_DONE ? finished : rc;
+            if (rc != SQLITE_OK)
+                set_message(pzErrMsg, sqlite3_errmsg(db));
+        }
+    }
+    if (copy)
+        qvv_sqlcrypt__close(copy);
+    return rc;
+}
+
 int sqlcrypt_run_rebuild(CryptFile *f, codec *n, char **pzErrMsg)
 {
     CryptVfs *v = f->vfs;
@@ -285,7 +410,7 @@ int sqlcrypt_run_rebuild(CryptFile *f, codec *n, char **pzErrMsg)
         c->writer = NULL;
     }
 
-    int rc = qvv_sqlcrypt_RekeyVacuum(pzErrMsg, v->db, index, n ? SQLCRYPT_RESERVE : 0);
+    int rc = n ? qvv_sqlcrypt_RekeyVacuum(pzErrMsg, v->db, index, SQLCRYPT_RESERVE) : rebuild_plain(f, index, pzErrMsg);
     f->rollingBack = 0;
     if (n) {
         n->reader = n;

@@ -55,6 +55,7 @@ struct CryptFile {
     codec *codec;
     int lockLevel;
     int pendingReserve;
+    int pendingSettings; /* secure delete and a new database's page size, see qvv_sqlcrypt_RunPending */
     uint8_t *scratch;
     int scratchSize;
     /* while a rebuild changes the encryption: pages already stored in the writer's form,
@@ -90,6 +91,9 @@ struct CryptVfs {
     CryptFile *pendingFile;
     codec *pendingCodec;
     int pendingRebuild;
+    /* the codec that a database attached without a key of its own copies, when it is not
+     * the main database's */
+    const codec *inherit;
     CryptVfs *nextVfs;
 };
 
@@ -124,7 +128,17 @@ int sqlcrypt_schema_index(CryptFile *f);
 /* Asks the engine to keep the codec's 32 bytes free on every page of a new database, now
  * when the connection can be asked, else at the next qvv_sqlcrypt_RunPending. */
 void sqlcrypt_apply_reserve(CryptFile *f);
+/* Sets what a keyed database needs of the engine that only a statement can set: secure
+ * delete, and for a database without pages the page size its file name asked for. Such
+ * statements cannot run inside the key pragma that installed the codec; they wait for
+ * qvv_sqlcrypt_RunPending. */
+int sqlcrypt_apply_settings(CryptFile *f);
 int sqlcrypt_is_crypt_file(const sqlite3_file *file);
+/* A hot journal of an encrypted database holds encrypted images whose checksums are taken
+ * over their plain content: a connection without the codec would stop its rollback at the
+ * first image and then delete it. Such a connection does not see the journal at all, so
+ * that it waits for the right key. */
+int sqlcrypt_journal_hidden(CryptVfs *v, const char *zName);
 int sqlcrypt_crypt_open(sqlite3_vfs *vfs, sqlite3_filename zName, sqlite3_file *file, int flags, int *outFlags);
 
 extern const sqlite3_io_methods sqlcrypt_memory_methods;

@@ -131,6 +131,19 @@ static int page1_known(CryptFile *f, uint8_t *page, int size)
     return 1;
 }
 
+/* The engine reads a few bytes of page 1 at the start of every transaction to learn
+ * whether another connection changed the file. Every write of page 1 draws a new nonce, so
+ * page 1 is as last authenticated while its nonce and tag are: then the bytes come from
+ * the authenticated copy, without reading and authenticating the whole page again. */
+static int page1_unchanged(CryptFile *f, int size)
+{
+    if (f->page1Size != size || !f->page1Plain[0] || transition_active(f))
+        return 0;
+    uint8_t tail[SQLCRYPT_RESERVE];
+    return f->real->pMethods->xRead(f->real, tail, sizeof tail, size - (int)sizeof tail) == SQLITE_OK
+           && memcmp(tail, f->page1Stored + size - sizeof tail, sizeof tail) == 0;
+}
+
 static codec *read_codec(const CryptFile *f, uint32_t pgno)
 {
     const codec *c = f->codec;
@@ -181,6 +194,10 @@ static int db_read(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 o
     const int size = c->pagesize;
     if (amount == size && offset % size == 0)
         return read_page(f, (uint8_t *)buffer, (uint32_t)(offset / size) + 1);
+    if (offset + amount <= size && page1_unchanged(f, size)) {
+        memcpy(buffer, f->page1Plain + offset, (size_t)amount);
+        return SQLITE_OK;
+    }
 
     uint8_t *page = scratch_page(f, size);
     if (!page)
@@ -596,7 +613,15 @@ static CryptFile *find_database(CryptVfs *v, const char *zName)
     return NULL;
 }
 
-static void key_from_uri(CryptFile *f)
+static int setup_failed(int rc)
+{
+    return rc == SQLITE_NOMEM || (rc & 0xff) == SQLITE_IOERR;
+}
+
+/* A codec that could not be set up for want of memory or random bytes fails the open:
+ * the database would otherwise be written in plain. A wrong key or bad settings leave the
+ * database as it is, as the key pragmas do. */
+static int key_from_uri(CryptFile *f)
 {
     static const struct {
         const char *name;
@@ -608,14 +633,18 @@ static void key_from_uri(CryptFile *f)
             continue;
         uint8_t key[256];
         const int count = decode_key(value, parameters[i].hex, key, sizeof key);
-        if (count >= 0)
-            sqlcrypt_file_attach(f, key, count);
+        const int rc = count >= 0 ? sqlcrypt_file_attach(f, key, count) : SQLITE_OK;
         qvv_secure_zero(key, sizeof key);
-        return;
+        return setup_failed(rc) ? rc : SQLITE_OK;
     }
     CryptVfs *v = f->vfs;
-    if (v->mainFile && v->mainFile != f && v->mainFile->codec)
-        sqlcrypt_file_attach_copy(f, v->mainFile->codec);
+    const codec *source = v->inherit;
+    if (!source && v->mainFile && v->mainFile != f)
+        source = v->mainFile->codec;
+    if (!source)
+        return SQLITE_OK;
+    const int rc = sqlcrypt_file_attach_copy(f, source);
+    return setup_failed(rc) ? rc : SQLITE_OK;
 }
 
 int sqlcrypt_crypt_open(sqlite3_vfs *vfs, sqlite3_filename zName, sqlite3_file *file, int flags, int *outFlags)
@@ -663,8 +692,12 @@ int sqlcrypt_crypt_open(sqlite3_vfs *vfs, sqlite3_filename zName, sqlite3_file *
     }
     if (!v->mainFile)
         v->mainFile = f;
-    key_from_uri(f);
-    return SQLITE_OK;
+    const int keyed = key_from_uri(f);
+    if (keyed != SQLITE_OK) {
+        crypt_close(&f->base);
+        f->base.pMethods = NULL;
+    }
+    return keyed;
 }
 
 int sqlcrypt_is_crypt_file(const sqlite3_file *file)
@@ -680,6 +713,7 @@ void sqlcrypt_install(CryptFile *f, codec *c)
         codec_free(f->codec);
     f->codec = c;
     transition_end(f);
+    f->pendingSettings = c != NULL;
     if (c) {
         c->file = f;
         c->error = 0;
@@ -710,6 +744,32 @@ void sqlcrypt_apply_reserve(CryptFile *f)
     int reserve = SQLCRYPT_RESERVE;
     sqlite3_file_control(f->vfs->db, sqlite3_db_name(f->vfs->db, index), SQLITE_FCNTL_RESERVE_BYTES, &reserve);
     f->pendingReserve = 0;
+}
+
+int sqlcrypt_apply_settings(CryptFile *f)
+{
+    const int index = sqlcrypt_schema_index(f);
+    if (index < 0)
+        return SQLITE_OK;
+    f->pendingSettings = 0;
+    const codec *c = f->codec;
+    if (!c)
+        return SQLITE_OK;
+    sqlite3 *db = f->vfs->db;
+    const char *schema = sqlite3_db_name(db, index);
+    sqlite3_int64 size = 0;
+    const int empty = f->real->pMethods->xFileSize(f->real, &size) == SQLITE_OK && size == 0;
+    char *sql = empty && (c->flags & SQLCRYPT_HAS_PAGESIZE) && c->pagesize > 0
+                    ? sqlite3_mprintf("PRAGMA \"%w\".secure_delete = 1; PRAGMA \"%w\".page_size = %d", schema,
+                                      schema, c->pagesize)
+                    : sqlite3_mprintf("PRAGMA \"%w\".secure_delete = 1", schema);
+    if (!sql)
+        return SQLITE_NOMEM;
+    const int rc = sqlite3_exec(db, sql, NULL, NULL, NULL);
+    sqlite3_free(sql);
+    if (empty)
+        sqlcrypt_apply_reserve(f);
+    return rc;
 }
 
 static int header_valid(const uint8_t *page, int size)
@@ -761,6 +821,70 @@ static uint8_t *journal_page1(CryptFile *f, int *pageSize)
         file->pMethods->xClose(file);
     sqlite3_free(file);
     return image;
+}
+
+/* Bytes 0 to 99 of a page 1 that the engine reads without a codec. */
+static int plain_page1(const uint8_t *page)
+{
+    return memcmp(page, sqlcrypt_magic, sizeof sqlcrypt_magic) == 0 && page[21] == 64 && page[22] == 32
+           && page[23] == 32;
+}
+
+/* Whether the engine, reading without a codec, can roll the journal back: its first image
+ * must be plain, checksum included, and when that image is not page 1 the file's page 1
+ * must be plain. A journal the engine would not play anyway (torn header, short record)
+ * counts as playable: the engine then drops it, as it would without this layer. */
+static int journal_playable_without_codec(CryptFile *f, const char *journal)
+{
+    sqlite3_vfs *real = f->vfs->real;
+    sqlite3_file *file = (sqlite3_file *)sqlite3_malloc(real->szOsFile);
+    if (!file)
+        return 0;
+    memset(file, 0, (size_t)real->szOsFile);
+    int playable = 1;
+    int outFlags = 0;
+    uint8_t header[28];
+    uint8_t number[4];
+    uint8_t checksum[4];
+    if (real->xOpen(real, journal, file, SQLITE_OPEN_READONLY | SQLITE_OPEN_MAIN_JOURNAL, &outFlags) == SQLITE_OK
+        && file->pMethods->xRead(file, header, sizeof header, 0) == SQLITE_OK
+        && memcmp(header, journalMagic, sizeof journalMagic) == 0) {
+        const uint32_t sector = load32be(header + 20);
+        const uint32_t size = load32be(header + 24);
+        uint8_t *image = valid_page_size(size) ? (uint8_t *)sqlite3_malloc((int)size) : NULL;
+        if (image && sector >= 32 && sector <= 65536 && (sector & (sector - 1)) == 0
+            && file->pMethods->xRead(file, number, 4, sector) == SQLITE_OK
+            && file->pMethods->xRead(file, image, (int)size, sector + 4) == SQLITE_OK
+            && file->pMethods->xRead(file, checksum, 4, sector + 4 + size) == SQLITE_OK) {
+            uint32_t sum = load32be(header + 12);
+            for (int i = (int)size - 200; i > 0; i -= 200)
+                sum += image[i];
+            uint8_t page1[100];
+            if (sum != load32be(checksum))
+                playable = 0;
+            else if (load32be(number) == 1)
+                playable = plain_page1(image);
+            else if (f->real->pMethods->xRead(f->real, page1, sizeof page1, 0) == SQLITE_OK)
+                playable = plain_page1(page1);
+        }
+        sqlite3_free(image);
+    }
+    if (file->pMethods)
+        file->pMethods->xClose(file);
+    sqlite3_free(file);
+    return playable;
+}
+
+int sqlcrypt_journal_hidden(CryptVfs *v, const char *zName)
+{
+    for (CryptFile *f = v->files; f; f = f->next) {
+        if (f->kind != FILE_DB || f->codec)
+            continue;
+        const char *journal = sqlite3_filename_journal(f->zName);
+        if (journal && (journal == zName || strcmp(journal, zName) == 0))
+            return !journal_playable_without_codec(f, journal);
+    }
+    return 0;
 }
 
 static int check_encrypted_page1(CryptFile *f, codec *c)
