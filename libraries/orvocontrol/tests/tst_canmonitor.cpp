@@ -237,24 +237,24 @@ void CanMonitorTest::filterMatches()
 
 void CanMonitorTest::statusThresholds_data()
 {
-    QTest::addColumn<int>("intervalMs");
-    QTest::addColumn<int>("ageMs");
+    QTest::addColumn<int>("intervalMs"); // 0: a single frame, no interval yet
+    QTest::addColumn<int>("ageUs");
     QTest::addColumn<Status::Value>("status");
     QTest::newRow("interval 300") << 300 << 0 << Status::Good;
     QTest::newRow("interval 301") << 301 << 0 << Status::Warning;
     QTest::newRow("interval 1000") << 1000 << 0 << Status::Warning;
     QTest::newRow("interval 1001") << 1001 << 0 << Status::Failing;
-    QTest::newRow("age 1000") << 100 << 1000 << Status::Good;
-    QTest::newRow("age 1000.999") << 100 << 1000 << Status::Good;
-    QTest::newRow("age 1001") << 100 << 1001 << Status::Failing;
-    QTest::newRow("no interval, age 1001") << 0 << 1001 << Status::Failing;
+    QTest::newRow("age 1000 ms") << 100 << 1'000'000 << Status::Good;
+    QTest::newRow("age 1000.999 ms") << 100 << 1'000'999 << Status::Good;
+    QTest::newRow("age 1001 ms") << 100 << 1'001'000 << Status::Failing;
+    QTest::newRow("no interval, age 1001 ms") << 0 << 1'001'000 << Status::Failing;
     QTest::newRow("no interval") << 0 << 0 << Status::Good;
 }
 
 void CanMonitorTest::statusThresholds()
 {
     QFETCH(int, intervalMs);
-    QFETCH(int, ageMs);
+    QFETCH(int, ageUs);
     QFETCH(Status::Value, status);
     auto signal = cyclicSignal(IdA);
     auto last = at(7'000'000us);
@@ -263,10 +263,7 @@ void CanMonitorTest::statusThresholds()
         last += std::chrono::milliseconds{intervalMs};
         signal.updateValue(2, last);
     }
-    auto age = std::chrono::microseconds{std::chrono::milliseconds{ageMs}};
-    if (QByteArray(QTest::currentDataTag()).endsWith(".999"))
-        age += 999us;
-    KvaserClock::setCurrentTime(last + age);
+    KvaserClock::setCurrentTime(last + std::chrono::microseconds{ageUs});
     bool changed = false;
     signal.updateStatus(changed);
     QCOMPARE(signal.status(), status);

@@ -50,8 +50,8 @@ struct ORVOCONTROL_EXPORT CanMessageFilter
 
 namespace Can {
 
-// 0x1F07xx28 is seen on the bus with its outer bytes swapped as 0x1F28xx07; both become
-// the latter, every other identifier stays.
+// The identifier 0x1F28xx07 also turns up with its bytes 0 and 2 traded, as 0x1F07xx28;
+// both forms become the first, every other identifier stays.
 ORVOCONTROL_EXPORT std::uint32_t sanitizedMessageId(std::uint32_t messageId);
 
 } // namespace Can

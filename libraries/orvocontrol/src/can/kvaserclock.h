@@ -21,7 +21,7 @@ struct ORVOCONTROL_EXPORT KvaserClock
     static constexpr bool is_steady = false;
 
     static time_point now();
-    // Also smaller times than the current one: a restarted tool starts its count anew.
+    // Also a time smaller than the current one: the clock follows whichever tool wrote last.
     static void setCurrentTime(time_point time);
 
 private:
