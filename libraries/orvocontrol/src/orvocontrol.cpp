@@ -1,10 +1,13 @@
 #include "orvocontrol.h"
 
 #include "bodytype.h"
+#include "canmessagedecoder.h"
 #include "canstateentry.h"
 #include "connecteddevicesentry.h"
 #include "customentry.h"
 #include "datadescriptiontypes.h"
+#include "decodedcansignal.h"
+#include "decodedcansignalmodel.h"
 #include "demodtcentry.h"
 #include "demodtsentry.h"
 #include "diagnostictroublecode.h"
@@ -13,6 +16,7 @@
 #include "dtsclient.h"
 #include "entryid.h"
 #include "eventloggerservice.h"
+#include "filtereddecodedcansignalmodel.h"
 #include "knownissue.h"
 #include "messageid.h"
 #include "motorbridgeentry.h"
@@ -125,10 +129,19 @@ void registerProtocolTypes()
 void registerUncreatableTypes()
 {
     registerProtocolTypes();
+    qmlRegisterUncreatableMetaObject(DecodedCanSignalType::staticMetaObject, Uri, 1, 0, "SignalType", EnumsOnly);
     DataDescriptionFormat::registerTypes();
     qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
     qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
     qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
+    qmlRegisterUncreatableType<CanMessageDecoder>(Uri, 1, 0, "CanMessageDecoder", QStringLiteral("Abstract base class"));
+}
+
+void registerCanTypes()
+{
+    qmlRegisterAnonymousType<DecodedCanSignal>("", 1);
+    qmlRegisterType<DecodedCanSignalModel>(Uri, 1, 0, "DecodedCanSignalModel");
+    qmlRegisterType<FilteredDecodedCanSignalModel>(Uri, 1, 0, "FilteredDecodedCanSignalModel");
 }
 
 void registerCreatableTypes()
@@ -217,6 +230,7 @@ bool initialize(const QString &platformId, QQmlEngine *engine)
     initializeCoreResources();
     registerSingletons();
     registerUncreatableTypes();
+    registerCanTypes();
     registerCreatableTypes();
     registerMetaTypes();
     ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0);

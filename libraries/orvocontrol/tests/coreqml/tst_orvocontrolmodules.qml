@@ -56,6 +56,9 @@ TestCase {
             { tag: "KnownIssue", imports: core, body: "KnownIssue { label: 'k' }" },
             { tag: "ParameterGroup", imports: core, body: "ParameterGroup { title: 't' }" },
             { tag: "VehicleModelBase", imports: core, body: "VehicleModelBase { Sensor { label: 's' } }" },
+            { tag: "DecodedCanSignalModel", imports: core, body: "DecodedCanSignalModel {}" },
+            { tag: "FilteredDecodedCanSignalModel", imports: core,
+              body: "FilteredDecodedCanSignalModel { baseModel: DecodedCanSignalModel {} }" },
             { tag: "Demo.DtsEntry", imports: "import Valkorn.OrvoControl.Demo 1.0", body: "DtsEntry {}" },
             { tag: "Demo.DtcEntry", imports: "import Valkorn.OrvoControl.Demo 1.0", body: "DtcEntry {}" },
             { tag: "MockDataDescriptionFormat", imports: "import Valkorn.OrvoControl.DataDescriptionFormat.Test 1.0",
@@ -80,6 +83,8 @@ TestCase {
             { tag: "Status", imports: core, body: "Status {}", message: enums },
             { tag: "Parameter", imports: core, body: "Parameter {}", message: "Abstract base class" },
             { tag: "DtcListModel", imports: core, body: "DtcListModel {}", message: "See DiscoveryService.dtcList" },
+            { tag: "SignalType", imports: core, body: "SignalType {}", message: enums },
+            { tag: "CanMessageDecoder", imports: core, body: "CanMessageDecoder {}", message: "Abstract base class" },
             { tag: "Type", imports: "import Valkorn.OrvoControl.DataDescriptionFormat 1.0", body: "Type {}",
               message: enums },
         ]
@@ -93,8 +98,8 @@ TestCase {
     function test_enumerations() {
         var object = createFrom("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport Valkorn.OrvoControl.Protocol 1.0",
                                 "QtObject { property var values: [EntryId.Sensor1, BodyType.HLQ, Sensor.Failing, "
-                                + "Status.Warning, SensorGroup.SortByKey, PowerPortUsage.HighSide] }")
-        compare(object.values, [0x41031, 3, 5, 4, 1, 2])
+                                + "Status.Warning, SensorGroup.SortByKey, PowerPortUsage.HighSide, SignalType.Integer] }")
+        compare(object.values, [0x41031, 3, 5, 4, 1, 2, 2])
         object.destroy()
     }
 }
