@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QStringList>
+
+#include <functional>
+
+// A test peer written in Python as a child process of a test: commands go to its standard
+// input as JSON lines, its events come back as JSON objects, the first of them "ready".
+// Threads: used from the test's thread only.
+class PeerProcess
+{
+public:
+    using Predicate = std::function<bool(const QJsonObject &event)>;
+
+    virtual ~PeerProcess();
+
+    void stop();
+
+    void command(const QJsonObject &command);
+    // A command that returns once the peer has handled every command before it.
+    bool sync(int timeoutMs = 5000);
+
+    // The first event not yet taken that matches, waiting up to timeoutMs; empty when none
+    // came. Events before it stay available.
+    QJsonObject waitFor(const Predicate &matches, int timeoutMs = 5000);
+    QJsonObject waitFor(const QString &event, int timeoutMs = 5000);
+    // Every event received so far.
+    QList<QJsonObject> events();
+    void clearEvents();
+    QString errorOutput();
+
+protected:
+    // Starts the script with the given arguments and waits for its "ready" event, which is
+    // returned (empty on failure).
+    QJsonObject startScript(const QString &script, const QStringList &arguments, int timeoutMs);
+
+private:
+    void readLines();
+
+    QProcess m_process;
+    QList<QJsonObject> m_events;
+    int m_taken = 0;
+    int m_pings = 0;
+};
