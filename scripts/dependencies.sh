@@ -12,6 +12,8 @@ VALKORN_APT_PACKAGES=(
     libqt5sql5-sqlite
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtqml-models2 qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtqml
+    # Qt's own catalogues, so that Qt's texts follow the chosen language
+    qttranslations5-l10n
     # engine of the local databases
     libsqlite3-dev sqlite3
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
