@@ -16,22 +16,17 @@ Q_LOGGING_CATEGORY(lcOnlineStatus, "valkorn.platformservice.onlinestatus")
 
 const auto s_networkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
 
-// Qt's view of the network interfaces: online with a running interface other than loopback
-// that has an address, offline when such interfaces exist but none of them is up, and
-// nothing to conclude on a machine with nothing but loopback.
+// Qt's view of the network interfaces, as Qt's bearer management judged it: online while an
+// interface other than loopback is running. Without one nothing is concluded, so that a
+// machine with nothing but loopback is not taken for offline.
 OnlineStatus::State interfaceState()
 {
-    auto anyOther = false;
-    for (const auto &interface : QNetworkInterface::allInterfaces()) {
+    const auto interfaces = QNetworkInterface::allInterfaces();
+    const auto running = std::any_of(interfaces.begin(), interfaces.end(), [](const QNetworkInterface &interface) {
         const auto flags = interface.flags();
-        if (flags.testFlag(QNetworkInterface::IsLoopBack))
-            continue;
-        anyOther = true;
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-            && !interface.addressEntries().isEmpty())
-            return OnlineStatus::State::Online;
-    }
-    return anyOther ? OnlineStatus::State::Offline : OnlineStatus::State::Unknown;
+        return flags.testFlag(QNetworkInterface::IsRunning) && !flags.testFlag(QNetworkInterface::IsLoopBack);
+    });
+    return running ? OnlineStatus::State::Online : OnlineStatus::State::Unknown;
 }
 
 OnlineStatus::State fromNetworkManagerState(uint state)

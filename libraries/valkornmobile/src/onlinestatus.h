@@ -22,8 +22,9 @@ public:
     virtual State state() = 0;
 
     // NetworkManager when it answers on the system bus; otherwise Qt's view of the network
-    // interfaces, which concludes nothing on a machine with nothing but loopback, so that it
-    // is not taken for offline. Nothing blocks: the bus is asked without waiting.
+    // interfaces: online while an interface other than loopback is running, and nothing
+    // concluded without one, so that a machine with nothing but loopback is not taken for
+    // offline. Nothing blocks: the bus is asked without waiting.
     static std::unique_ptr<OnlineStatus> createSystemStatus();
 };
 
