@@ -49,12 +49,16 @@ endfunction()
 # valkorn_test_environment(<test> <gui>): the environment every registered test runs in.
 function(valkorn_test_environment test gui)
     set(home ${CMAKE_BINARY_DIR}/testhome/${test})
-    file(MAKE_DIRECTORY ${home})
+    # Temporary files and the runtime folder (which must be the user's alone) stay there too.
+    file(MAKE_DIRECTORY ${home}/tmp ${home}/runtime)
+    file(CHMOD ${home}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     set(env
         HOME=${home}
         XDG_CONFIG_HOME=${home}/config
         XDG_DATA_HOME=${home}/data
         XDG_CACHE_HOME=${home}/cache
+        XDG_RUNTIME_DIR=${home}/runtime
+        TMPDIR=${home}/tmp
         QML_DISABLE_DISK_CACHE=1
     )
     if(NOT gui)

@@ -12,6 +12,8 @@ VALKORN_APT_PACKAGES=(
     libqt5sql5-sqlite
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtqml-models2 qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtqml
+    # Qt's own catalogues, so that Qt's texts follow the chosen language
+    qttranslations5-l10n
     # engine of the local databases, and libcrypto's ChaCha20 and Poly1305 under its page codec
     libsqlite3-dev sqlite3 libssl-dev
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
@@ -21,6 +23,8 @@ VALKORN_APT_PACKAGES=(
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
     # crcmod: the STM32 checksum of the simulated unit)
     python3 libxml2-utils tshark python3-crcmod
+    # a network namespace with nothing but loopback for the loopback-only test (unshare, ip)
+    util-linux iproute2
     # fuzz targets (libFuzzer with its sanitizer runtimes); clang 16, as std::source_location
     # needs a compiler builtin that clang 14 lacks
     clang-16 libclang-rt-16-dev
@@ -31,6 +35,11 @@ VALKORN_APT_PACKAGES=(
     # a secret service on a private session bus for the sign-in tests, and an independent reader
     gnome-keyring dbus-daemon libsecret-tools
 )
+
+# Installed before the list above, so that apt takes them where a package of the list accepts
+# either of two: python3-fonttools wants python3-scipy (with OpenBLAS and gfortran) or the
+# small python3-munkres.
+VALKORN_APT_LIGHT_ALTERNATIVES=(python3-munkres)
 
 # Node and its package manager fetch the fonts below. Installed from Debian only when no
 # npm is on the machine: a Node from elsewhere brings its own npm, which Debian's conflicts with.
@@ -47,5 +56,6 @@ VALKORN_NPM_PACKAGES=(
 )
 
 # The blob storage emulator that the cloud library's tests run against, from the npm
-# registry; setup.sh installs it into external/node.
-VALKORN_AZURITE_PACKAGE=azurite@3.37.0
+# registry; setup.sh installs it into external/node. 3.35.0 is the last release for Node
+# 10 and later: from 3.36.0 on Azurite wants Node 21 or 22, newer than Debian 12's Node 18.
+VALKORN_AZURITE_PACKAGE=azurite@3.35.0

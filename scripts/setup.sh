@@ -10,6 +10,27 @@ sudo_cmd=()
 [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 
+# A first install broken off (Ctrl+C) leaves dpkg half done, and every later apt-get stops
+# at once with "dpkg was interrupted, you must manually run 'dpkg --configure -a'".
+dpkg_admin=${VALKORN_DPKG_ADMINDIR:-/var/lib/dpkg}
+
+dpkg_was_interrupted() {
+    local entry
+    # dpkg's own mark of an interrupted run: journal entries left in its updates folder
+    for entry in "$dpkg_admin"/updates/*; do
+        [[ -f "$entry" && ${entry##*/} =~ ^[0-9]+$ ]] && return 0
+    done
+    # packages left unpacked or half configured
+    [[ -n "$(dpkg --admindir="$dpkg_admin" --audit 2>/dev/null)" ]]
+}
+
+recover_interrupted_dpkg() {
+    dpkg_was_interrupted || return 0
+    echo "setup: an earlier package installation was interrupted; finishing it first"
+    "${sudo_cmd[@]}" dpkg --configure -a
+    "${sudo_cmd[@]}" apt-get install -f -y --no-install-recommends -o DPkg::Lock::Timeout=600
+}
+
 apt_install() {
     echo "setup: installing $*"
     # tshark would ask whether ordinary users may capture; they need not.
@@ -19,18 +40,40 @@ apt_install() {
     "${sudo_cmd[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=600 "$@"
 }
 
-install_apt_packages() {
-    local missing=() package status
-    for package in "${VALKORN_APT_PACKAGES[@]}"; do
+missing_apt_packages() {
+    local package status
+    for package in "$@"; do
         status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
-        [[ "$status" == "install ok installed" ]] || missing+=("$package")
+        [[ "$status" == "install ok installed" ]] || echo "$package"
     done
+}
+
+install_apt_packages() {
+    local missing=() light=()
+    mapfile -t missing < <(missing_apt_packages "${VALKORN_APT_PACKAGES[@]}")
     if ! command -v npm >/dev/null; then
         missing+=("${VALKORN_NODE_PACKAGES[@]}")
     fi
-    if ((${#missing[@]})); then
-        apt_install "${missing[@]}"
+    ((${#missing[@]})) || return 0
+
+    if ((${#missing[@]} > 20)); then
+        echo "setup: installing ${#missing[@]} Debian packages; with what they need, several hundred on a new"
+        echo "setup: machine, which takes some minutes. Interrupted, the next run of either command goes on."
     fi
+    # The light alternatives go first, so that apt takes them to satisfy an "a | b" dependency;
+    # when they cannot be installed, apt chooses as it would have.
+    mapfile -t light < <(missing_apt_packages "${VALKORN_APT_LIGHT_ALTERNATIVES[@]}")
+    if ((${#light[@]})); then
+        apt_install "${light[@]}" || echo "setup: the light alternatives ${light[*]} could not be installed; going on"
+    fi
+    apt_install "${missing[@]}"
+}
+
+main() {
+    recover_interrupted_dpkg
+    install_apt_packages
+    install_font_packages
+    install_azurite
 }
 
 # The npm packages land in external/fonts (git-ignored), where the build takes the
@@ -66,6 +109,7 @@ install_azurite() {
         "$VALKORN_AZURITE_PACKAGE"
 }
 
-install_apt_packages
-install_font_packages
-install_azurite
+# Sourced (as the setup test does), it only defines the functions.
+if [[ "${BASH_SOURCE[0]}" == "$0" ]]; then
+    main
+fi

@@ -524,7 +524,8 @@ private slots:
         QCOMPARE(keyedValue(path, HexKey), QStringLiteral("kept;"));
     }
 
-    // Where this driver follows its own specification rather than Qt's driver of today.
+    // Answers in which this driver differs from Qt's own SQLite driver: no named
+    // placeholders, and -1 as the native code of a failed open.
     void ownAnswers()
     {
         QTemporaryDir folder;

@@ -1,5 +1,8 @@
 #include "crashlog.h"
 
+#include "applicationlog.h"
+#include "logredaction.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -79,8 +82,11 @@ const char *typePrefix(QtMsgType type)
     return "";
 }
 
-void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &rawMessage)
 {
+    // Messages from before the framework's log was installed have not been redacted yet.
+    const auto message =
+            ValkornMobile::Detail::isPassingRedactedMessage() ? rawMessage : ValkornMobile::redactSecrets(rawMessage);
     QString line = QLatin1String{typePrefix(type)};
     if (context.category)
         line += QLatin1String{context.category} + QLatin1String{": "};

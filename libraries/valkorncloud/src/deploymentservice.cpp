@@ -1,6 +1,7 @@
 #include "deploymentservice_p.h"
 
 #include "blobstorage.h"
+#include "httpsupport.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
@@ -136,8 +137,13 @@ void DeploymentService::handleReleaseFile(QIODevice *device, const QString &erro
         return;
     }
 
+    const auto content = device->read(MaximumReplySize + 1);
+    if (content.size() > MaximumReplySize) {
+        qCWarning(lcDeployment, "Could not parse update information: larger than %lld bytes", MaximumReplySize);
+        return;
+    }
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(device->readAll(), &error);
+    const auto document = QJsonDocument::fromJson(content, &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(lcDeployment, "Could not parse update information: %ls", qUtf16Printable(error.errorString()));
         return;

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -54,6 +55,22 @@ void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data, std::
                           finished(error == Azure::BlobStorage::NoError);
                       });
                   });
+}
+
+// Names the file that failed, unless it is one of the application's own logs.
+QString unreadableAttachmentMessage(const QString &filePath)
+{
+    const auto applicationName = QCoreApplication::applicationName();
+    const QFileInfo file{filePath};
+    if (file.dir() == QFileInfo{ValkornMobile::applicationLogFile(0)}.dir()
+        && file.fileName().startsWith(QLatin1String{"application.log"})) {
+        return FeedbackService::tr("Your issue report has been submitted,\nbut no application log could be found.\n"
+                                   "Thank you for helping to improve VALKORN %1.")
+                .arg(applicationName);
+    }
+    return FeedbackService::tr("Your issue report has been submitted,\nbut the attached file %2 could not be read.\n"
+                               "Thank you for helping to improve VALKORN %1.")
+            .arg(applicationName, file.fileName());
 }
 
 QString thankYouMessage()
@@ -171,10 +188,7 @@ void FeedbackService::sendAttachments(const std::shared_ptr<Report> &report)
         qCWarning(lcFeedback, "Could not read attachment %ls: %ls", qUtf16Printable(attachment.filePath),
                   qUtf16Printable(file->errorString()));
         delete file;
-        report->callBack(tr("Your issue report has been submitted,\nbut no application log could be found.\n"
-                            "Thank you for helping to improve VALKORN %1.")
-                                 .arg(QCoreApplication::applicationName()),
-                         ApplicationLogNotFound);
+        report->callBack(unreadableAttachmentMessage(attachment.filePath), ApplicationLogNotFound);
         return;
     }
 

@@ -4,6 +4,7 @@
 #include "fileutils.h"
 #include "logredaction.h"
 #include "platformservice.h"
+#include "replysizelimit.h"
 #include "softassert.h"
 
 #include <QFile>
@@ -249,6 +250,11 @@ QDateTime fromHttpDate(QNetworkReply *reply, const QByteArray &headerName)
     if (!reply->hasRawHeader(headerName))
         return {};
     return fromHttpDate(reply->rawHeader(headerName));
+}
+
+void limitReplySize(QNetworkReply *reply)
+{
+    ValkornMobile::limitReplySize(reply, MaximumReplySize);
 }
 
 QByteArray readAllOnFailure(QNetworkReply *reply)

@@ -39,6 +39,13 @@ VALKORNCLOUD_EXPORT QDateTime fromHttpDate(const QString &text);
 VALKORNCLOUD_EXPORT QDateTime fromHttpDate(const QByteArray &text);
 VALKORNCLOUD_EXPORT QDateTime fromHttpDate(QNetworkReply *reply, const QByteArray &headerName);
 
+// No honest answer that a client reads whole into memory (listings, service documents,
+// JSON replies, signatures, tokens) comes near this size; a larger one is an error.
+constexpr qint64 MaximumReplySize = 16 * 1024 * 1024;
+// Cuts the reply off once its body grows past MaximumReplySize; the reply then finishes
+// with an error for which ValkornMobile::replyExceededSizeLimit is true.
+VALKORNCLOUD_EXPORT void limitReplySize(QNetworkReply *reply);
+
 // The rest of the body of a failed reply; a successful reply is left unread.
 VALKORNCLOUD_EXPORT QByteArray readAllOnFailure(QNetworkReply *reply);
 

@@ -55,6 +55,8 @@ int main(int argc, char **argv)
         qWarning("%ls", qUtf16Printable(text));
         written += text.size() + 14; // with the prefix "[W] default: " and the line end
     }
+    // A database key in a file name, as the database helper may log it.
+    qWarning("opening file:parameters.db?hexkey=00112233445566778899aabbccddeeff");
     qWarning("about to crash");
 
     Crasher crasher;

@@ -4,12 +4,14 @@
 #include "blobsignature.h"
 #include "blobstorage.h"
 #include "globalaccessors.h"
+#include "httpsupport.h"
 #include "initialization.h"
 #include "support/cloudpeers.h"
 #include "support/loopbackserver.h"
 #include "support/messagecapture.h"
 
 #include <QBuffer>
+#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -17,6 +19,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <QUrlQuery>
 #include <QUuid>
 
@@ -102,6 +105,8 @@ private slots:
     void requestShape();
     void listingFailures_data();
     void listingFailures();
+    void listingStopsAfterThousandPages();
+    void dotSegmentsAreRefused();
     void listingReadsBlobElements();
     void describeReadsHeaders();
 
@@ -348,9 +353,10 @@ void TestBlobStorage::sharedSecret()
     storage->setAccountName(QLatin1String{CloudPeers::AccountName});
     storage->setSignatureServiceUrl(serviceUrl);
 
-    // The stand-in recomputes the digest with Python's hmac over the raw resource path and
-    // refuses a mismatch; a name with "/" and blanks shows that the path is not encoded.
-    const auto blobName = QStringLiteral("secret folder/with blanks.txt");
+    // The stand-in recomputes the digest with Python's hmac over the resource path with each
+    // name percent-encoded and refuses a mismatch; a name with "/", a blank and a letter
+    // outside ASCII shows the encoding.
+    const auto blobName = QStringLiteral("secret folder/Pr\u00fcfung 1.txt");
     const auto accepted = signedWith<BlobStorageRequest, BlobStorageSignRequest>(
             storage, BlobStorageRequest{TestContainer, blobName}, Create, QStringLiteral("s3cr\u00e9t"));
     QVERIFY(!accepted.accessSignature().isEmpty());
@@ -466,6 +472,62 @@ void TestBlobStorage::listingFailures_data()
             << 2 << QStringLiteral("List blob storage container: ");
     QTest::newRow("repeated marker") << QList<LoopbackServer::Answer>{{200, listPage(blob, "m1"), {}}}
                                      << int{BlobStorage::ContentError} << 2 << QStringLiteral("m1 repeats");
+    QTest::newRow("page beyond the size limit")
+            << QList<LoopbackServer::Answer>{{200, listPage(QByteArray(int{MaximumReplySize}, ' '), {}), {}}}
+            << int{BlobStorage::ContentError} << 1
+            << QStringLiteral("Invalid response: the page is larger than %1 bytes").arg(MaximumReplySize);
+}
+
+void TestBlobStorage::listingStopsAfterThousandPages()
+{
+    LoopbackServer server;
+    server.setHandler([&server](const LoopbackServer::Request &) {
+        const QByteArray marker = "m" + QByteArray::number(server.requests.size());
+        return LoopbackServer::Answer{200, listPage("<Blob><Name>" + marker + "</Name></Blob>", marker), {}};
+    });
+    const auto storage = storageAt(server.url(QStringLiteral("/account/")));
+
+    // An event loop of its own: the thousand pages follow each other without the pauses
+    // of a polling wait.
+    const MessageCapture capture;
+    std::optional<std::pair<QList<BlobInfo>, BlobStorage::Error>> listed;
+    QEventLoop loop;
+    storage->list(ContainerStorageRequest{QStringLiteral("container")}, [&](QList<BlobInfo> blobs, BlobStorage::Error error) {
+        listed.emplace(blobs, error);
+        loop.quit();
+    });
+    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QVERIFY2(listed.has_value(), "the listing did not end");
+    QCOMPARE(listed->second, BlobStorage::ContentError);
+    QVERIFY(listed->first.isEmpty());
+    QCOMPARE(server.requests.size(), 1000);
+    QCOMPARE(capture.matching(QStringLiteral("Invalid response: the listing goes on beyond 1000 pages")).size(), 1);
+}
+
+void TestBlobStorage::dotSegmentsAreRefused()
+{
+    LoopbackServer server{[](const LoopbackServer::Request &) { return LoopbackServer::Answer{201, {}, {}}; }};
+    const auto storage = storageAt(server.url(QStringLiteral("/account/")));
+
+    // Resolved, "a/../../other/b" would address the blob "b" of the container "other".
+    for (const auto &name : {QStringLiteral("a/../../other/b"), QStringLiteral(".."), QStringLiteral("a/./b")}) {
+        const BlobStorageRequest request{QStringLiteral("container"), name};
+        QCOMPARE(put(storage, request, "data"), BlobStorage::GenericError);
+        QVERIFY(describe(storage, request).name().isEmpty());
+        QVERIFY(storage->downloadUrl(request).isEmpty());
+    }
+    std::optional<QString> error;
+    storage->get(BlobStorageRequest{QStringLiteral(".."), QStringLiteral("b")}, [&error](QIODevice *device, QString text) {
+        error = device ? QString{} : text;
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(error.has_value(), Timeout);
+    QVERIFY(!error->isEmpty());
+    QCOMPARE(server.requests.size(), 0);
+
+    // Dots inside a segment are part of the name.
+    QCOMPARE(put(storage, BlobStorageRequest{QStringLiteral("container"), QStringLiteral("a/..b/c..")}, "data"), BlobStorage::NoError);
+    QCOMPARE(server.requests.value(0).path(), QByteArray{"/account/container/a/..b/c.."});
 }
 
 void TestBlobStorage::listingFailures()

@@ -358,6 +358,25 @@ void TestCloudClients::driveLookups()
     QVERIFY(arrived(found));
     QCOMPARE(found->id(), QStringLiteral("a/b"));
 
+    // An id or path with a ".." segment would climb out of the drive's items: refused
+    // before anything is sent.
+    const auto requests = m_graph.requests.size();
+    std::optional<OneDriveServiceStatus> refused;
+    m_drive.findItemById(drive, QStringLiteral(".."), [&refused](OneDriveServiceStatus status, DriveItem) { refused = status; });
+    QVERIFY(arrived(refused));
+    QCOMPARE(refused->error, OneDriveService::LogicError);
+    refused.reset();
+    m_drive.findItemByPath(drive, QStringLiteral("Reports/../../../me"), [&refused](OneDriveServiceStatus status, DriveItem) {
+        refused = status;
+    });
+    QVERIFY(arrived(refused));
+    QCOMPARE(refused->error, OneDriveService::LogicError);
+    refused.reset();
+    m_drive.download(DriveItem{QStringLiteral("..")}, [&refused](OneDriveServiceStatus status, QIODevice *) { refused = status; });
+    QVERIFY(arrived(refused));
+    QCOMPARE(refused->error, OneDriveService::LogicError);
+    QCOMPARE(m_graph.requests.size(), requests);
+
     // A sharing address whose Base64 form has "+", "/" and "=".
     const QUrl sharingUrl{QStringLiteral("https://contoso.example/:x:/r/a>b?c=d~~")};
     QVERIFY(sharingUrl.toEncoded().toBase64().contains('='));

@@ -190,6 +190,9 @@ void TestDeployment::crashFilesWritten()
     const auto trace = qmlCrash.files.value(QStringLiteral("qst"));
     QCOMPARE(trace, QByteArray{"crashNow@file:///crashing.qml:4\nonCompleted@file:///crashing.qml:6\n"});
     QVERIFY(qmlCrash.files.value(QStringLiteral("log")).endsWith("[W] default: about to crash\n"));
+    // The crash log holds what the log file would: secrets replaced.
+    QVERIFY(qmlCrash.files.value(QStringLiteral("log")).contains("parameters.db?hexkey=<redacted>\n"));
+    QVERIFY(!qmlCrash.files.value(QStringLiteral("log")).contains("00112233445566778899aabbccddeeff"));
     QVERIFY(qmlCrash.files.value(QStringLiteral("log")).size() < int{Detail::CrashLog::BufferSize});
 
     // Crashed in a worker thread while the GUI thread ran a script: the QML engine is not
@@ -198,7 +201,8 @@ void TestDeployment::crashFilesWritten()
     QVERIFY(!threadCrash.files.contains(QStringLiteral("qst")));
     const auto log = threadCrash.files.value(QStringLiteral("log"));
     QCOMPARE(log.size(), int{Detail::CrashLog::BufferSize});
-    QVERIFY(log.endsWith(" of the crashing child\n[W] default: about to crash\n"));
+    QVERIFY(log.endsWith(" of the crashing child\n[W] default: opening file:parameters.db?hexkey=<redacted>\n"
+                         "[W] default: about to crash\n"));
     QVERIFY(!log.contains("log line 00000 "));
 }
 
@@ -517,7 +521,7 @@ void TestDeployment::feedbackMissingAttachment()
     MessageCapture capture;
     const auto [message, error] = sendFeedback({{"customerId", "missing"}, {"submitLogFile", true}});
     QCOMPARE(error, FeedbackService::ApplicationLogNotFound);
-    QCOMPARE(message, QStringLiteral("Your issue report has been submitted,\nbut no application log could be found.\n"
+    QCOMPARE(message, QStringLiteral("Your issue report has been submitted,\nbut the attached file kept.txt could not be read.\n"
                                      "Thank you for helping to improve VALKORN tst_deployment."));
     QCOMPARE(capture.matching(QStringLiteral("Could not read attachment %1: ").arg(missing)).size(), 1);
     QCOMPARE(feedback->pendingAttachments(), pending);

@@ -320,12 +320,16 @@ void TestSignIn::browserSessions()
     QVERIFY(browsers->hasSession());
     QCOMPARE(capture.matching(QStringLiteral("Assertion failed")).size(), 3);
 
+    // An authorisation address carries the user's e-mail address as its hint: the log
+    // names the page without its query.
+    const QUrl authorization{QStringLiteral("https://login.example/b?login_hint=%1&state=x").arg(Mail)};
     browsers->showInBrowser(QUrl{QStringLiteral("https://login.example/a")});
-    browsers->showInBrowser(QUrl{QStringLiteral("https://login.example/b")});
+    browsers->showInBrowser(authorization);
     QCOMPARE(owner.findChildren<BrowserInterface *>().size(), 1);
-    QCOMPARE(m_browser.opened.mid(openedBefore), (QList<QUrl>{QUrl{QStringLiteral("https://login.example/a")},
-                                                              QUrl{QStringLiteral("https://login.example/b")}}));
-    QCOMPARE(owner.findChild<BrowserInterface *>()->location(), QUrl{QStringLiteral("https://login.example/b")});
+    QCOMPARE(m_browser.opened.mid(openedBefore), (QList<QUrl>{QUrl{QStringLiteral("https://login.example/a")}, authorization}));
+    QCOMPARE(owner.findChild<BrowserInterface *>()->location(), authorization);
+    QCOMPARE(capture.matching(QStringLiteral("Showing in browser: <https://login.example/b>")).size(), 1);
+    QCOMPARE(capture.matching(Mail), QStringList{});
 
     // A browser left from an ended session blocks the next one until it goes.
     browsers->endSession(&owner);

@@ -149,7 +149,7 @@ void writeMessage(ApplicationLog &log, QtMsgType type, const QMessageLogContext 
             writeRepeatLine(log);
         last = {type, context.line, context.file, context.function, context.category, text, 1};
         log.file->write(preamble(type, elapsed, last.category, last.line));
-        log.file->write(redactSecrets(text).toUtf8());
+        log.file->write(text.toUtf8());
         log.file->write("\n");
     }
 
@@ -166,8 +166,14 @@ bool isRotationRequest(const QMessageLogContext &context, const QString &text)
     return context.category == lcMobile().categoryName() && text == QLatin1String(s_rotationRequest);
 }
 
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+// Set while the handler hands a redacted message on to the handlers beneath it.
+thread_local bool t_passingRedactedMessage = false;
+
+// Where a message enters the framework: every sink beneath (the log file, the crash
+// handler's ring, the console) sees it with its secrets already replaced.
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &rawText)
 {
+    const auto text = redactSecrets(rawText);
     auto &log = applicationLog();
     if (!t_handlingMessage) {
         t_handlingMessage = true;
@@ -184,8 +190,11 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
             return;
     }
 
-    if (log.previousHandler)
+    if (log.previousHandler) {
+        t_passingRedactedMessage = true;
         log.previousHandler(type, context, text);
+        t_passingRedactedMessage = false;
+    }
 }
 
 } // namespace
@@ -224,6 +233,11 @@ QString colorfulMessagePattern()
                           "%{if-debug} \033[0m%{endif}%{if-info} \033[0m%{endif}"
                           " %{category} %{message}"
                           "%{if-warning}\033[0m%{endif}%{if-critical}\033[0m%{endif}%{if-fatal}\033[0m%{endif}");
+}
+
+bool Detail::isPassingRedactedMessage()
+{
+    return t_passingRedactedMessage;
 }
 
 void Detail::setApplicationLogClock(std::function<qint64()> elapsedMilliseconds)

@@ -10,9 +10,10 @@ class QMessageLogContext;
 
 namespace ValkornMobile {
 
-// The application log: every message of the process is appended to "application.log" in
-// the logging folder (rotated through ".1" to ".9") and then handed on to the handler that
-// was installed before. Installs once per process; later calls do nothing.
+// The application log: every message of the process, its secrets replaced (redactSecrets),
+// is appended to "application.log" in the logging folder (rotated through ".1" to ".9") and
+// then handed on, redacted, to the handler that was installed before. Installs once per
+// process; later calls do nothing.
 VALKORNMOBILE_EXPORT void installApplicationLog();
 
 // The path of log generation `index`: 0 is the file being written, 9 the oldest.
@@ -42,6 +43,10 @@ private:
 };
 
 namespace Detail {
+// True while the application log hands the current message of this thread, secrets already
+// replaced, to the handler installed before it; that handler need not redact it again.
+VALKORNMOBILE_EXPORT bool isPassingRedactedMessage();
+
 // Replaces the log's clock (milliseconds since the log was installed), so that tests can
 // cross the header interval without waiting; an empty function restores the real clock.
 VALKORNMOBILE_EXPORT void setApplicationLogClock(std::function<qint64()> elapsedMilliseconds);

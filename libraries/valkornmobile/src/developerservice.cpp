@@ -42,6 +42,7 @@ const auto s_forceErrorGuideKey = QStringLiteral("DeveloperMode/ForceErrorGuideV
 const auto s_loggingGroup = QStringLiteral("DeveloperMode/Logging");
 
 QLoggingCategory::CategoryFilter s_previousLoggingFilter = nullptr;
+std::atomic<bool> s_loggingFilterInstalled{false};
 
 void writeSetting(const QString &key, bool value)
 {
@@ -94,10 +95,7 @@ DeveloperService::DeveloperService(QObject *parent)
     m_canMonitorVisible = settings.value(s_canMonitorKey, false).toBool();
     m_forceErrorGuideVisible = settings.value(s_forceErrorGuideKey, false).toBool();
 
-    settings.beginGroup(s_loggingGroup);
-    for (const auto &name : settings.childKeys())
-        m_storedLoggingSwitches.insert(name, settings.value(name).toBool());
-    settings.endGroup();
+    refreshStoredLoggingSwitches();
 
     connect(this, &DeveloperService::developerModeEnabledChanged, this, [](bool enabled) {
         qCInfo(lcDeveloper, enabled ? "developer mode enabled" : "developer mode disabled");
@@ -296,8 +294,24 @@ void DeveloperService::stopDeveloperMode()
     m_developerModeCounter = 0;
 }
 
+// The filter runs under Qt's logging lock and must not read the settings: it works from
+// this snapshot, which is read again whenever a switch may have changed in the store.
+void DeveloperService::refreshStoredLoggingSwitches()
+{
+    QSettings settings;
+    settings.beginGroup(s_loggingGroup);
+    QHash<QString, bool> switches;
+    for (const auto &name : settings.childKeys())
+        switches.insert(name, settings.value(name).toBool());
+    settings.endGroup();
+
+    const QMutexLocker locker{&m_loggingCategoryMutex};
+    m_storedLoggingSwitches = std::move(switches);
+}
+
 void DeveloperService::enableDebugCategory(const QString &name, bool enabled)
 {
+    refreshStoredLoggingSwitches();
     auto writeSwitch = false;
     {
         const QMutexLocker locker{&m_loggingCategoryMutex};
@@ -313,14 +327,24 @@ void DeveloperService::enableDebugCategory(const QString &name, bool enabled)
         }
     }
 
-    // Outside the lock, which the filter takes. The filter runs again over the categories
-    // that exist now rather than through the recorded pointers: a category made by QML
-    // may be gone already.
-    if (s_previousLoggingFilter)
-        QLoggingCategory::installFilter(&DeveloperService::filterLoggingCategory);
     if (writeSwitch)
         writeSetting(loggingKey(name), enabled);
+    // Outside the lock, which the filter takes.
+    rerunLoggingFilter();
     emit debugCategoriesChanged();
+}
+
+// Qt runs the filter over every live category whenever a filter is installed; the recorded
+// pointers are not used, since a category made by QML may be gone already. The filter on
+// top (ours, or one installed after it) goes back in place, so nothing installed later is
+// replaced.
+void DeveloperService::rerunLoggingFilter()
+{
+    if (!s_loggingFilterInstalled)
+        return;
+    const auto top = QLoggingCategory::installFilter(&DeveloperService::filterLoggingCategory);
+    if (top != &DeveloperService::filterLoggingCategory)
+        QLoggingCategory::installFilter(top);
 }
 
 void DeveloperService::selectDeviceProfile(const QString &id)
@@ -348,6 +372,7 @@ void DeveloperService::installLoggingFilter()
 {
     if (SOFT_ASSERT(lcDeveloper, !s_previousLoggingFilter))
         return;
+    s_loggingFilterInstalled = true;
     s_previousLoggingFilter = QLoggingCategory::installFilter(&DeveloperService::filterLoggingCategory);
 }
 

@@ -103,6 +103,8 @@ private:
     static void filterLoggingCategory(QLoggingCategory *category);
     void applyLoggingSwitch(QLoggingCategory *category);
     void postDebugCategoriesChanged();
+    void refreshStoredLoggingSwitches();
+    static void rerunLoggingFilter();
     QVariantList devicesProfilesForQml() const;
 
     int m_developerModeProgress = 0;

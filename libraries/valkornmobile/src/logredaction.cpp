@@ -9,7 +9,10 @@ namespace {
 const QString s_redacted = QStringLiteral("<redacted>");
 
 // Names of values that must never be written down.
-#define VALKORN_SECRET_NAMES "(?:sig|signature|password|passwd|pwd|passphrase|secret|client_secret|\\w*token)"
+// "key", "hexkey" and "textkey" (and their "rekey" forms) are the database key parameters
+// that a database file name may carry.
+#define VALKORN_SECRET_NAMES                                                                            \
+    "(?:sig|signature|password|passwd|pwd|passphrase|secret|client_secret|\\w*token|(?:hex|text)?(?:re)?key)"
 
 struct Redaction
 {
@@ -21,7 +24,8 @@ const std::vector<Redaction> &redactions()
 {
     static const auto options = QRegularExpression::CaseInsensitiveOption;
     static const std::vector<Redaction> table = {
-        {QRegularExpression{QStringLiteral("(?<![\\w-])(" VALKORN_SECRET_NAMES ")=[^&\\s\"'<>;,]*"), options},
+        // An already redacted value stays as it is: redacting twice changes nothing.
+        {QRegularExpression{QStringLiteral("(?<![\\w-])(" VALKORN_SECRET_NAMES ")=(?!<redacted>)[^&\\s\"'<>;,]*"), options},
          QStringLiteral("\\1=") + s_redacted},
         {QRegularExpression{QStringLiteral("(\"" VALKORN_SECRET_NAMES "\"\\s*:\\s*)\"(?:[^\"\\\\]|\\\\.)*\""), options},
          QStringLiteral("\\1\"") + s_redacted + QLatin1Char('"')},
@@ -42,7 +46,7 @@ bool maybeHoldsSecret(const QString &text)
 {
     static const QLatin1String hints[] = {QLatin1String("sig"), QLatin1String("pass"), QLatin1String("pwd"),
                                           QLatin1String("secret"), QLatin1String("token"), QLatin1String("bearer"),
-                                          QLatin1String("basic"), QLatin1String("://")};
+                                          QLatin1String("basic"), QLatin1String("key"), QLatin1String("://")};
     return std::any_of(std::begin(hints), std::end(hints),
                        [&text](QLatin1String hint) { return text.contains(hint, Qt::CaseInsensitive); });
 }

@@ -21,7 +21,13 @@ Q_LOGGING_CATEGORY(lcNetwork, "valkorn.network")
 class CachePreferringAccessManager : public QNetworkAccessManager
 {
 public:
-    using QNetworkAccessManager::QNetworkAccessManager;
+    // Accessible from the start: Qt's bearer management would otherwise refuse every
+    // request, loopback included, on a machine with no active network configuration.
+    explicit CachePreferringAccessManager(QObject *parent)
+        : QNetworkAccessManager{parent}
+    {
+        ValkornMobile::setNetworkAccessible(this, true);
+    }
 
 protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &originalRequest, QIODevice *outgoingData) override

@@ -1,18 +1,12 @@
 #include "onlinestatus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusVariant>
 #include <QLoggingCategory>
 #include <QNetworkInterface>
-
-QT_WARNING_PUSH
-QT_WARNING_DISABLE_DEPRECATED
-#include <QNetworkConfigurationManager>
-QT_WARNING_POP
 
 namespace ValkornMobile {
 
@@ -22,82 +16,97 @@ Q_LOGGING_CATEGORY(lcOnlineStatus, "valkorn.platformservice.onlinestatus")
 
 const auto s_networkManagerService = QStringLiteral("org.freedesktop.NetworkManager");
 
-bool hasRunningNonLoopbackInterface()
+// Qt's view of the network interfaces, as Qt's bearer management judged it: online while an
+// interface other than loopback is running. Without one nothing is concluded, so that a
+// machine with nothing but loopback is not taken for offline.
+OnlineStatus::State interfaceState()
 {
     const auto interfaces = QNetworkInterface::allInterfaces();
-    return std::any_of(interfaces.begin(), interfaces.end(), [](const QNetworkInterface &interface) {
+    const auto running = std::any_of(interfaces.begin(), interfaces.end(), [](const QNetworkInterface &interface) {
         const auto flags = interface.flags();
         return flags.testFlag(QNetworkInterface::IsRunning) && !flags.testFlag(QNetworkInterface::IsLoopBack);
     });
+    return running ? OnlineStatus::State::Online : OnlineStatus::State::Unknown;
 }
 
-// Asks NetworkManager without blocking the GUI thread: each call answers with the state
-// of the previous query and starts the next one.
-class NetworkManagerStatus : public OnlineStatus
+OnlineStatus::State fromNetworkManagerState(uint state)
+{
+    constexpr uint connectedGlobal = 70;
+    constexpr uint disconnected = 20;
+    if (state == connectedGlobal)
+        return OnlineStatus::State::Online;
+    if (state != 0 && state <= disconnected)
+        return OnlineStatus::State::Offline;
+    return OnlineStatus::State::Unknown; // connecting, local or site-only connectivity
+}
+
+// Follows NetworkManager when it answers on the system bus, else the network interfaces.
+// Nothing waits for the bus: the query is sent without waiting, each call answers with
+// what the last reply said, and until NetworkManager has answered once nothing is
+// concluded. Lives in the GUI thread.
+class SystemStatus : public OnlineStatus
 {
 public:
-    explicit NetworkManagerStatus(QDBusConnection bus)
-        : m_bus{std::move(bus)}
-    {}
-
     State state() override
     {
+        if (m_followInterfaces)
+            return interfaceState();
         if (!m_pending)
-            query();
+            queryNetworkManager();
         return m_state;
     }
 
 private:
-    void query()
+    void queryNetworkManager()
     {
+        // Connected on first use, not while the platform service is being made.
+        if (!m_bus) {
+            m_bus = std::make_unique<QDBusConnection>(QDBusConnection::systemBus());
+            if (!m_bus->isConnected()) {
+                followInterfaces("no system bus");
+                return;
+            }
+        }
+
         auto message = QDBusMessage::createMethodCall(s_networkManagerService,
                                                       QStringLiteral("/org/freedesktop/NetworkManager"),
                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
                                                       QStringLiteral("Get"));
+        // Asking must not start a NetworkManager that is installed but not running.
+        message.setAutoStartService(false);
         message << s_networkManagerService << QStringLiteral("State");
-        m_pending = std::make_unique<QDBusPendingCallWatcher>(m_bus.asyncCall(message, 900));
+        m_pending = std::make_unique<QDBusPendingCallWatcher>(m_bus->asyncCall(message, 900));
         QObject::connect(m_pending.get(), &QDBusPendingCallWatcher::finished, m_pending.get(),
                          [this](QDBusPendingCallWatcher *watcher) {
                              const QDBusPendingReply<QDBusVariant> reply = *watcher;
-                             m_state = reply.isError() ? State::Unknown : fromNetworkManagerState(reply.value().variant().toUInt());
                              m_pending.release()->deleteLater();
+                             if (!reply.isError()) {
+                                 m_answered = true;
+                                 m_state = fromNetworkManagerState(reply.value().variant().toUInt());
+                                 return;
+                             }
+                             // The first answer decides whether NetworkManager is there at all.
+                             const auto error = reply.error().type();
+                             if (!m_answered
+                                 && (error == QDBusError::ServiceUnknown || reply.error().name().endsWith(QLatin1String{"NameHasNoOwner"}))) {
+                                 followInterfaces("NetworkManager not available");
+                                 return;
+                             }
+                             m_state = State::Unknown;
                          });
     }
 
-    static State fromNetworkManagerState(uint state)
+    void followInterfaces(const char *reason)
     {
-        constexpr uint connectedGlobal = 70;
-        constexpr uint disconnected = 20;
-        if (state == connectedGlobal)
-            return State::Online;
-        if (state != 0 && state <= disconnected)
-            return State::Offline;
-        return State::Unknown; // connecting, local or site-only connectivity
+        qCDebug(lcOnlineStatus, "%s; following the network interfaces", reason);
+        m_followInterfaces = true;
     }
 
-    QDBusConnection m_bus;
+    std::unique_ptr<QDBusConnection> m_bus;
     std::unique_ptr<QDBusPendingCallWatcher> m_pending;
     State m_state = State::Unknown;
-};
-
-class InterfaceStatus : public OnlineStatus
-{
-public:
-    State state() override
-    {
-        if (!hasRunningNonLoopbackInterface())
-            return State::Unknown;
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        return m_configurationManager.isOnline() ? State::Online : State::Offline;
-        QT_WARNING_POP
-    }
-
-private:
-    QT_WARNING_PUSH
-    QT_WARNING_DISABLE_DEPRECATED
-    QNetworkConfigurationManager m_configurationManager;
-    QT_WARNING_POP
+    bool m_answered = false;
+    bool m_followInterfaces = false;
 };
 
 } // namespace
@@ -106,13 +115,7 @@ OnlineStatus::~OnlineStatus() = default;
 
 std::unique_ptr<OnlineStatus> OnlineStatus::createSystemStatus()
 {
-    auto bus = QDBusConnection::systemBus();
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(s_networkManagerService)) {
-        qCDebug(lcOnlineStatus, "Following NetworkManager");
-        return std::make_unique<NetworkManagerStatus>(bus);
-    }
-    qCDebug(lcOnlineStatus, "NetworkManager not available; following the network interfaces");
-    return std::make_unique<InterfaceStatus>();
+    return std::make_unique<SystemStatus>();
 }
 
 } // namespace ValkornMobile

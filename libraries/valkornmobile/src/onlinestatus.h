@@ -21,9 +21,10 @@ public:
 
     virtual State state() = 0;
 
-    // NetworkManager when it runs on the system bus; otherwise Qt's view of the network
-    // interfaces, trusted only while an interface other than loopback is running, so that
-    // a machine with nothing but loopback is not taken for offline.
+    // NetworkManager when it answers on the system bus; otherwise Qt's view of the network
+    // interfaces: online while an interface other than loopback is running, and nothing
+    // concluded without one, so that a machine with nothing but loopback is not taken for
+    // offline. Nothing blocks: the bus is asked without waiting.
     static std::unique_ptr<OnlineStatus> createSystemStatus();
 };
 

@@ -3,6 +3,7 @@
 #include "globalaccessors.h"
 #include "logredaction.h"
 #include "modelhelper.h"
+#include "replysizelimit.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,17 @@ const auto s_autoLanguage = QStringLiteral("auto");
 const auto s_resourceFolder = QStringLiteral(":/translations");
 const auto s_mainCatalogue = QStringLiteral("mobileapps.qm");
 const char s_identityContext[] = "TranslationsModel";
+// Catalogues are taken only from the maker's host; the setting replaces it (tests).
+const auto s_downloadHostKey = QStringLiteral("Translations/DownloadHost");
+const auto s_defaultDownloadHost = QStringLiteral("www.valkorn.com");
+// Far beyond any catalogue of ours (the largest built-in one has a few hundred KiB).
+constexpr qint64 s_maximumCatalogueSize = 4 * 1024 * 1024;
+
+// Languages whose texts are Qt's own source texts: no catalogue of Qt's exists for them.
+bool needsQtCatalogue(const QString &shortCode)
+{
+    return shortCode != QLatin1String("C") && shortCode.compare(QLatin1String("en"), Qt::CaseInsensitive) != 0;
+}
 
 QString displayUrl(const QUrl &url)
 {
@@ -277,6 +289,11 @@ void TranslationsModel::setSelectedLanguageCode_internal(const QString &newLangu
     }
 
     const auto shortCode = newLanguageCode.section(QLatin1Char('_'), 0, 0);
+    if (!needsQtCatalogue(shortCode)) {
+        if (installExternalTranslators() || changed)
+            reportTranslatorsChanged();
+        return;
+    }
     const QString qtPath = QLibraryInfo::location(QLibraryInfo::TranslationsPath) + QLatin1String("/qt_") + shortCode
                         + QLatin1String(".qm");
     auto qtTranslator = std::make_unique<QTranslator>(this);
@@ -318,6 +335,12 @@ void TranslationsModel::fetchNextTranslation()
             qCWarning(lcTranslations, "Unsupported URL for external translation: %ls", qUtf16Printable(displayUrl(url)));
             continue;
         }
+        const auto host = QSettings{}.value(s_downloadHostKey, s_defaultDownloadHost).toString();
+        if (url.host().compare(host, Qt::CaseInsensitive) != 0) {
+            qCWarning(lcTranslations, "Refused external translation from another host than %ls: %ls", qUtf16Printable(host),
+                      qUtf16Printable(displayUrl(url)));
+            continue;
+        }
 
         const auto manager = networkAccessManager();
         if (!manager) {
@@ -325,7 +348,11 @@ void TranslationsModel::fetchNextTranslation()
             continue;
         }
 
-        const auto reply = manager->get(QNetworkRequest{url});
+        QNetworkRequest request{url};
+        // A redirection could lead to another host.
+        request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        const auto reply = manager->get(request);
+        limitReplySize(reply, s_maximumCatalogueSize);
         m_pendingDownload = reply;
         connect(reply, &QNetworkReply::finished, this, [this, reply] { onDownloadFinished(reply); });
         if (reply->error() != QNetworkReply::NoError) {
@@ -348,7 +375,10 @@ void TranslationsModel::onDownloadFinished(QNetworkReply *reply)
     }
 
     auto bytes = reply->readAll();
-    if (reply->error() != QNetworkReply::NoError || bytes.isEmpty()) {
+    if (replyExceededSizeLimit(reply)) {
+        qCWarning(lcTranslations, "Failed to fetch external translation: %ls is larger than %lld bytes",
+                  qUtf16Printable(displayUrl(reply->url())), s_maximumCatalogueSize);
+    } else if (reply->error() != QNetworkReply::NoError || bytes.isEmpty()) {
         qCWarning(lcTranslations, "Failed to fetch external translation: %ls", qUtf16Printable(reply->errorString()));
     } else {
         auto translator = std::make_unique<QTranslator>(this);
@@ -404,15 +434,25 @@ bool TranslationsModel::installExternalTranslators()
 
     // A language made only of downloaded catalogues stays selected when the new batch
     // brings it again; otherwise no language is selected any more.
+    auto selectionDropped = false;
     if (!m_currentTranslator && !selectedCode.isEmpty()) {
-        if (const auto language = findLanguage(selectedCode, Qt::CaseSensitive))
+        if (const auto language = findLanguage(selectedCode, Qt::CaseSensitive)) {
             m_currentTranslator = language->front().translator.get();
-        else
+        } else {
             qCWarning(lcTranslations, "The selected language %ls is no longer available", qUtf16Printable(selectedCode));
+            // Qt's own texts of the dropped language go with it.
+            if (m_currentQtBaseTranslator) {
+                QCoreApplication::removeTranslator(m_currentQtBaseTranslator.get());
+                m_currentQtBaseTranslator.reset();
+            }
+            selectionDropped = true;
+        }
     }
 
     sortTranslations();
     endResetModel();
+    if (selectionDropped)
+        emit manualLanguageSelectionAdvisedChanged(isManualLanguageSelectionAdvised());
     return true;
 }
 

@@ -256,8 +256,14 @@ private slots:
         QTest::newRow("XML element") << "<activation><customer>4711</customer><password>s3cr3t</password></activation>" << "s3cr3t";
         QTest::newRow("URL password") << "proxy http://user:pa55word@proxy.local:8080/" << "pa55word";
         QTest::newRow("bearer header") << "Authorization: Bearer eyJhbGciOiJIUzI1NiJ9.e30.sig" << "eyJhbGci";
+        QTest::newRow("database key in a file name") << "opening file:cache.db?hexkey=00112233445566778899aabbccddeeff"
+                                                     << "00112233";
+        QTest::newRow("text key pair") << "attach textkey=correct horse" << "correct";
+        QTest::newRow("key pair") << "open key=0x5ecre7&mode=rw" << "5ecre7";
     }
 
+    // Redacted where the message enters the framework: the handlers beneath, here the
+    // console, get the same text as the file.
     void secretsStayOutOfTheFile()
     {
         QFETCH(QString, message);
@@ -266,7 +272,9 @@ private slots:
         const auto text = QString::fromUtf8(logText());
         QVERIFY2(!text.contains(secret), qPrintable(text));
         QVERIFY(text.contains(QLatin1String("<redacted>")));
-        QCOMPARE(s_console, QStringList{message});
+        QCOMPARE(s_console.size(), 1);
+        QVERIFY2(!s_console.first().contains(secret), qPrintable(s_console.first()));
+        QVERIFY(text.contains(s_console.first()));
         QCOMPARE(redactSecrets(QStringLiteral("sensor 12: pressure 180 bar")), QStringLiteral("sensor 12: pressure 180 bar"));
     }
 

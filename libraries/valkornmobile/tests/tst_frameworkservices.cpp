@@ -270,15 +270,41 @@ private slots:
         QVERIFY(changes.size() >= 1);
         QCOMPARE(QSettings{}.value(QStringLiteral("DeveloperMode/Logging/valkorn.test.qml")).toBool(), true);
 
-        // A category not seen yet takes the stored value over the default passed.
+        // A category not seen yet takes the stored value over the default passed, also a
+        // value stored after the service started.
         QSettings{}.setValue(QStringLiteral("DeveloperMode/Logging/valkorn.test.later"), false);
         service->enableDebugCategory(QStringLiteral("valkorn.test.later"), true);
-        QCOMPARE(service->debugCategories().value(QStringLiteral("valkorn.test.later")), QVariant{true});
-        static QLoggingCategory lcLater{"valkorn.test.later", QtInfoMsg};
-        QVERIFY2(lcLater.isDebugEnabled(), "a switch set before the category exists applies when it appears");
+        QCOMPARE(service->debugCategories().value(QStringLiteral("valkorn.test.later")), QVariant{false});
+        static QLoggingCategory lcLater{"valkorn.test.later", QtDebugMsg};
+        QVERIFY2(!lcLater.isDebugEnabled(), "a switch stored before the category exists applies when it appears");
 
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{"s_previousLoggingFilter"});
         service->installLoggingFilter();
+    }
+
+    void debugSwitchKeepsLaterFilters()
+    {
+        // A filter installed after the service's, as a tool or library may, and chained to it.
+        static QLoggingCategory::CategoryFilter beneath = nullptr;
+        static QLoggingCategory lcMuted{"valkorn.test.muted", QtInfoMsg};
+        const auto muting = [](QLoggingCategory *category) {
+            if (beneath) // not yet while the filter is being installed
+                beneath(category);
+            if (qstrcmp(category->categoryName(), "valkorn.test.muted") == 0)
+                category->setEnabled(QtWarningMsg, false);
+        };
+        beneath = QLoggingCategory::installFilter(muting);
+        QVERIFY(!lcMuted.isWarningEnabled());
+
+        static QLoggingCategory lcFlipped{"valkorn.test.flipped", QtInfoMsg};
+        DeveloperService::get()->enableDebugCategory(QStringLiteral("valkorn.test.flipped"), true);
+        DeveloperService::get()->enableDebugCategory(QStringLiteral("valkorn.test.flipped"), false);
+        DeveloperService::get()->enableDebugCategory(QStringLiteral("valkorn.test.flipped"), true);
+        QVERIFY(lcFlipped.isDebugEnabled());
+        QVERIFY2(!lcMuted.isWarningEnabled(), "the later filter must stay in place");
+
+        const auto top = QLoggingCategory::installFilter(beneath);
+        QVERIFY(top == static_cast<QLoggingCategory::CategoryFilter>(muting));
     }
 
     void deviceProfileSimulatesTheScreen()

@@ -1,5 +1,6 @@
 // The translations model: built-in languages, the selection and its setting, texts in any
 // language, and catalogues downloaded from a loopback HTTPS server.
+#include "applicationlog.h"
 #include "globalaccessors.h"
 #include "networkservice.h"
 #include "translationsmodel.h"
@@ -112,6 +113,9 @@ private slots:
         QSslConfiguration::setDefaultConfiguration(configuration);
         m_server.files.insert("/de.qm", readFile(QStringLiteral(VALKORN_TEST_CATALOGUES "/download_de.qm")));
         m_server.files.insert("/tlh.qm", readFile(QStringLiteral(VALKORN_TEST_CATALOGUES "/download_tlh.qm")));
+        m_server.files.insert("/nl.qm", readFile(QStringLiteral(VALKORN_TEST_CATALOGUES "/download_nl.qm")));
+        m_server.files.insert("/huge.qm", QByteArray(4 * 1024 * 1024 + 1, 'x'));
+        QSettings{}.setValue(QStringLiteral("Translations/DownloadHost"), QStringLiteral("127.0.0.1"));
         m_server.files.insert("/broken.qm", "this is no catalogue");
         QVERIFY(!m_server.files.value("/tlh.qm").isEmpty());
 
@@ -155,6 +159,7 @@ private slots:
                                                    << "Standard automatique / système";
         QTest::newRow("language without one") << QLocale{QLocale::Japanese, QLocale::Japan} << "en_US"
                                               << "Automatic/system standard";
+        QTest::newRow("C locale") << QLocale::c() << "en_US" << "Automatic/system standard";
     }
 
     void automaticModeFollowsTheLocale()
@@ -164,7 +169,14 @@ private slots:
         QFETCH(QString, automaticLabel);
         QLocale::setDefault(locale);
 
+        // Qt's own texts are English: no catalogue of Qt's is looked for, and none is missed.
+        QStringList warnings;
+        const ScopedMessageHandler handler{[&warnings](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                warnings.append(text);
+        }};
         const TranslationsModel model;
+        QCOMPARE(warnings, QStringList{});
         QVERIFY(model.isAutoModeEnabled());
         QCOMPARE(model.selectedLanguageCode(), selected);
         QVERIFY(model.isManualLanguageSelectionAdvised());
@@ -232,9 +244,15 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Unsupported URL for external translation: http://127.0.0.1:"
                                                       + QString::number(m_server.serverPort()) + "/tlh.qm"));
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Cannot load translations from " + m_server.url("/broken.qm").toString()));
+        // Only the configured host serves catalogues, and none beyond the size limit.
+        const auto foreign = QUrl{QStringLiteral("https://127.0.0.2:%1/de.qm").arg(m_server.serverPort())};
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Refused external translation from another host than 127.0.0.1: "
+                                                      + foreign.toString()));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable("Failed to fetch external translation: " + m_server.url("/huge.qm").toString()
+                                                      + " is larger than 4194304 bytes"));
         const auto plain = QUrl{QStringLiteral("http://127.0.0.1:%1/tlh.qm").arg(m_server.serverPort())};
-        QVERIFY(download(model, {plain, m_server.url("/missing.qm"), m_server.url("/de.qm"), m_server.url("/broken.qm"),
-                                 m_server.url("/tlh.qm")}));
+        QVERIFY(download(model, {plain, foreign, m_server.url("/missing.qm"), m_server.url("/huge.qm"), m_server.url("/de.qm"),
+                                 m_server.url("/broken.qm"), m_server.url("/tlh.qm")}));
 
         QCOMPARE(model.rowCount(), 9);
         QVERIFY(languageCodes(model).contains("tlh_XX"));
@@ -268,6 +286,24 @@ private slots:
         QVERIFY(model.isManualLanguageSelectionAdvised());
         QCOMPARE(model.rowCount(), 8);
         QCOMPARE(QCoreApplication::translate("Diagnostics", "Downloaded text"), QStringLiteral("Downloaded text"));
+    }
+
+    void droppedLanguageTakesQtTextsAlong()
+    {
+        TranslationsModel model;
+        QVERIFY(download(model, {m_server.url("/nl.qm")}));
+        model.setSelectedLanguageCode(QStringLiteral("nl_NL"));
+        QCOMPARE(QCoreApplication::translate("Diagnostics", "Downloaded text"), QStringLiteral("Gedownloade tekst"));
+        QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Annuleren"));
+        QVERIFY(!model.isManualLanguageSelectionAdvised());
+
+        QSignalSpy advised{&model, &TranslationsModel::manualLanguageSelectionAdvisedChanged};
+        QTest::ignoreMessage(QtWarningMsg, "The selected language nl_NL is no longer available");
+        QVERIFY(download(model, {m_server.url("/tlh.qm")}));
+        QCOMPARE(model.selectedLanguageCode(), QString{});
+        QVERIFY2(!advised.isEmpty(), "QML bound to the property must learn that a choice is needed");
+        QCOMPARE(advised.constLast().first().toBool(), true);
+        QCOMPARE(QCoreApplication::translate("QProgressDialog", "Cancel"), QStringLiteral("Cancel"));
     }
 
 private:

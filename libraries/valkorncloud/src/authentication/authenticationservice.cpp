@@ -236,6 +236,7 @@ void AuthenticationService::requestIdentity()
         identityFailed();
         return;
     }
+    limitReplySize(reply);
 
     connect(reply, &QNetworkReply::finished, this, [this, reply, identityFailed] {
         reply->deleteLater();

@@ -46,8 +46,12 @@ bool OAuthReplyHandler::deliverRedirect(const QVariantMap &items)
 void OAuthReplyHandler::networkReplyFinished(QNetworkReply *reply)
 {
     // The body holds the tokens: it stays out of the trace.
-    const auto body = reply->readAll();
     TRACE_NETWORK_REPLY(lcOAuth, reply, {}, "OAuth request");
+    if (reply->bytesAvailable() > MaximumReplySize) {
+        emit tokenRequestFailed(QStringLiteral("the token reply is larger than %1 bytes").arg(MaximumReplySize));
+        return;
+    }
+    const auto body = reply->readAll();
 
     QJsonParseError parseError{};
     const auto object = QJsonDocument::fromJson(body, &parseError).object();

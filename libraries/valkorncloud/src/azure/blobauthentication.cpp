@@ -80,6 +80,7 @@ void BlobStorage::authenticateRequest(const Request &request, const QString &blo
             callback(request);
             return;
         }
+        limitReplySize(reply);
         // The key is a secret: the reply stays out of the trace and the stored replies.
         connect(reply, &QNetworkReply::finished, this, [this, reply, request, blobName, modes, callback] {
             reply->deleteLater();

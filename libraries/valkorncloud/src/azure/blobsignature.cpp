@@ -28,6 +28,12 @@ QString canonicalResourcePath(const QString &accountName, const QString &contain
     return path;
 }
 
+QString encodedResourcePath(const QString &accountName, const QString &containerName, const QString &blobName)
+{
+    const auto encoded = [](const QString &name) { return QString::fromLatin1(QUrl::toPercentEncoding(name)); };
+    return canonicalResourcePath(encoded(accountName), encoded(containerName), encoded(blobName));
+}
+
 QByteArray sharedSecretDigest(const QString &timestamp, const QString &resourcePath, AccessModes permissions,
                               const QString &sharedSecret)
 {

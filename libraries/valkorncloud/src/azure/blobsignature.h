@@ -13,9 +13,15 @@ namespace ValkornCloud::Azure {
 enum class SignedResource { Blob, Container };
 
 // "/blob/<account>/<container>[/<blob>]" with the names as they are, not percent-encoded:
-// the blob service signs the decoded resource, so "/" and blanks in a blob name must stay.
+// the blob service signs the decoded resource of a user-delegation signature, so "/" and
+// blanks in a blob name must stay.
 VALKORNCLOUD_EXPORT QString canonicalResourcePath(const QString &accountName, const QString &containerName,
                                                   const QString &blobName);
+
+// The same path with each name percent-encoded (all but RFC 3986's unreserved characters,
+// "/" included), as the signature service expects it in the shared-secret digest.
+VALKORNCLOUD_EXPORT QString encodedResourcePath(const QString &accountName, const QString &containerName,
+                                                const QString &blobName);
 
 // The Base64 HMAC-SHA256, keyed with the shared secret, over "timestamp\npath\npermissions".
 VALKORNCLOUD_EXPORT QByteArray sharedSecretDigest(const QString &timestamp, const QString &resourcePath,

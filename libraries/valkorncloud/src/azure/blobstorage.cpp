@@ -6,6 +6,7 @@
 #include "httpsupport.h"
 #include "logredaction.h"
 #include "metaenum.h"
+#include "replysizelimit.h"
 #include "softassert.h"
 #include "textutils.h"
 
@@ -25,6 +26,9 @@ Q_LOGGING_CATEGORY(lcBlobStorage, "valkorn.cloud.blobstorage")
 
 constexpr auto ServiceVersion = "2021-12-02";
 constexpr auto PublicEndpointSuffix = ".blob.core.windows.net";
+// As the drive and management listings: a service that keeps announcing pages is not
+// followed forever.
+constexpr int MaximumPages = 1000;
 
 // The maker's cloud; replaceable through the settings.
 constexpr auto DefaultAccountName = "valkorndeployment";
@@ -278,6 +282,38 @@ void callBack(const Callback &callback, Arguments &&...arguments)
         callback(std::forward<Arguments>(arguments)...);
 }
 
+// A "." or ".." segment would be resolved away in the address, so that the request reaches
+// another blob or container than the one named.
+bool isAddressable(const QString &containerName, const QString &blobName = {})
+{
+    const auto isDotSegment = [](const QString &segment) {
+        return segment == QLatin1String{"."} || segment == QLatin1String{".."};
+    };
+    const auto segments = blobName.split(QLatin1Char('/'));
+    if (isDotSegment(containerName) || containerName.contains(QLatin1Char('/'))
+        || std::any_of(segments.begin(), segments.end(), isDotSegment)) {
+        qCWarning(lcBlobStorage, "Refused blob address with a \".\" or \"..\" segment: %ls/%ls",
+                  qUtf16Printable(containerName), qUtf16Printable(blobName));
+        return false;
+    }
+    return true;
+}
+
+bool isAddressable(const BlobStorageRequest &request)
+{
+    return isAddressable(request.containerName(), request.blobName());
+}
+
+// The refusal reaches the caller as the operation's failure, from the event loop as
+// any other result.
+template<class Callback, class... Arguments>
+void callBackLater(QObject *context, Callback callback, Arguments... arguments)
+{
+    QMetaObject::invokeMethod(
+            context, [callback = std::move(callback), arguments...]() mutable { callBack(callback, arguments...); },
+            Qt::QueuedConnection);
+}
+
 } // namespace
 
 BlobStorage::BlobStorage(QObject *parent)
@@ -313,6 +349,8 @@ QUrl BlobStorage::accountUrl() const
 
 QUrl BlobStorage::downloadUrl(const BlobStorageRequest &request) const
 {
+    if (!isAddressable(request))
+        return {};
     return makeBlobRequest(request, {}).url();
 }
 
@@ -397,7 +435,7 @@ QNetworkRequest BlobStorage::makeListRequest(const ContainerStorageRequest &list
 QNetworkReply *BlobStorage::get(const BlobStorageRequest &request)
 {
     const auto manager = networkAccessManager();
-    if (!manager)
+    if (!manager || !isAddressable(request))
         return nullptr;
     return manager->get(makeBlobRequest(request, {}));
 }
@@ -409,6 +447,10 @@ void BlobStorage::get(const BlobStorageRequest &request, GetCallback finished)
 
 void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback proceeded, GetCallback finished)
 {
+    if (!isAddressable(request)) {
+        callBackLater(this, std::move(finished), static_cast<QIODevice *>(nullptr), tr("Invalid blob name"));
+        return;
+    }
     const auto reply = get(request);
     if (!reply)
         return;
@@ -429,7 +471,7 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
 QNetworkReply *BlobStorage::put(const BlobStorageRequest &request, QIODevice *data)
 {
     const auto manager = networkAccessManager();
-    if (!manager)
+    if (!manager || !isAddressable(request))
         return nullptr;
     auto networkRequest = makeBlobRequest(request, {});
     networkRequest.setRawHeader("x-ms-blob-type", "BlockBlob");
@@ -443,6 +485,10 @@ void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, PutCal
 
 void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, ProgressCallback proceeded, PutCallback finished)
 {
+    if (!isAddressable(request)) {
+        callBackLater(this, std::move(finished), GenericError);
+        return;
+    }
     const auto reply = put(request, data);
     if (!reply)
         return;
@@ -459,13 +505,17 @@ void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, Progre
 QNetworkReply *BlobStorage::describe(const BlobStorageRequest &request)
 {
     const auto manager = networkAccessManager();
-    if (!manager)
+    if (!manager || !isAddressable(request))
         return nullptr;
     return manager->head(makeBlobRequest(request, {}));
 }
 
 void BlobStorage::describe(const BlobStorageRequest &request, InfoCallback callback)
 {
+    if (!isAddressable(request)) {
+        callBackLater(this, std::move(callback), BlobInfo{});
+        return;
+    }
     const auto reply = describe(request);
     if (!reply)
         return;
@@ -499,13 +549,17 @@ BlobInfo BlobStorage::describeReply(const QNetworkReply *reply) const
 QNetworkReply *BlobStorage::setTier(const BlobStorageRequest &request)
 {
     const auto manager = networkAccessManager();
-    if (!manager)
+    if (!manager || !isAddressable(request))
         return nullptr;
     return manager->put(makeBlobRequest(request, {{QStringLiteral("comp"), QStringLiteral("tier")}}), QByteArray{});
 }
 
 void BlobStorage::setTier(const BlobStorageRequest &request, SetTierCallback callback)
 {
+    if (!isAddressable(request)) {
+        callBackLater(this, std::move(callback), GenericError);
+        return;
+    }
     const auto reply = setTier(request);
     if (!reply)
         return;
@@ -520,13 +574,17 @@ void BlobStorage::setTier(const BlobStorageRequest &request, SetTierCallback cal
 QNetworkReply *BlobStorage::list(const ContainerStorageRequest &request)
 {
     const auto manager = networkAccessManager();
-    if (!manager)
+    if (!manager || !isAddressable(request.containerName()))
         return nullptr;
     return manager->get(makeListRequest(request));
 }
 
 void BlobStorage::list(const ContainerStorageRequest &request, ListCallback callback)
 {
+    if (!isAddressable(request.containerName())) {
+        callBackLater(this, std::move(callback), QList<BlobInfo>{}, GenericError);
+        return;
+    }
     const auto reply = list(request);
     if (!reply)
         return;
@@ -534,16 +592,24 @@ void BlobStorage::list(const ContainerStorageRequest &request, ListCallback call
     QStringList markers;
     if (!request.marker().isEmpty())
         markers.append(request.marker());
+    limitReplySize(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback), markers] {
-        handleListReply(reply, {}, callback, markers);
+        handleListReply(reply, {}, callback, markers, 1);
     });
 }
 
-void BlobStorage::handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, ListCallback callback, QStringList markers)
+void BlobStorage::handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, ListCallback callback, QStringList markers,
+                                  int pageNumber)
 {
     reply->deleteLater();
     const auto body = reply->readAll();
     TRACE_NETWORK_REPLY(lcBlobStorage, reply, body, "List blob storage container");
+
+    if (ValkornMobile::replyExceededSizeLimit(reply)) {
+        qCWarning(lcBlobStorage, "Invalid response: the page is larger than %lld bytes", MaximumReplySize);
+        callBack(callback, QList<BlobInfo>{}, ContentError);
+        return;
+    }
 
     if (reply->error() != QNetworkReply::NoError) {
         const AzureResponse response{body, reply};
@@ -570,9 +636,15 @@ void BlobStorage::handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, L
         return;
     }
 
-    // A service that hands out a marker again would keep the listing going forever.
+    // A service that hands out a marker again, or a new one every time, would keep the
+    // listing going forever.
     if (markers.contains(page.nextMarker)) {
         qCWarning(lcBlobStorage, "Invalid response: the continuation marker %ls repeats", qUtf16Printable(page.nextMarker));
+        callBack(callback, QList<BlobInfo>{}, ContentError);
+        return;
+    }
+    if (pageNumber >= MaximumPages) {
+        qCWarning(lcBlobStorage, "Invalid response: the listing goes on beyond %d pages", MaximumPages);
         callBack(callback, QList<BlobInfo>{}, ContentError);
         return;
     }
@@ -589,9 +661,10 @@ void BlobStorage::handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, L
     request.setUrl(withQuery(request.url(), encodeQuery(query)));
 
     const auto nextReply = manager->get(request);
+    limitReplySize(nextReply);
     connect(nextReply, &QNetworkReply::finished, this,
-            [this, nextReply, blobs = std::move(page.blobs), callback = std::move(callback), markers] {
-                handleListReply(nextReply, blobs, callback, markers);
+            [this, nextReply, blobs = std::move(page.blobs), callback = std::move(callback), markers, pageNumber] {
+                handleListReply(nextReply, blobs, callback, markers, pageNumber + 1);
             });
 }
 
@@ -606,7 +679,7 @@ QNetworkReply *BlobStorage::sign(const SignRequest &signRequest)
     QueryItems items;
     if (!signRequest.sharedSecret.isEmpty()) {
         const auto timestamp = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
-        const auto path = canonicalResourcePath(m_accountName, signRequest.containerName, signRequest.blobName);
+        const auto path = encodedResourcePath(m_accountName, signRequest.containerName, signRequest.blobName);
         const auto digest = sharedSecretDigest(timestamp, path, signRequest.permissions, signRequest.sharedSecret);
         items.append({QStringLiteral("signature"), QString::fromLatin1(digest)});
         items.append({QStringLiteral("timestamp"), timestamp});
@@ -630,13 +703,16 @@ void BlobStorage::signRequest(const SignRequest &signRequest, const Request &sto
     if (!reply)
         return;
 
+    limitReplySize(reply);
     connect(reply, &QNetworkReply::finished, this, [reply, storageRequest, callback = std::move(callback)] {
         reply->deleteLater();
         const auto body = reply->readAll();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, body, "Sign blob storage request");
 
         auto signedRequest = storageRequest;
-        if (reply->error() == QNetworkReply::NoError)
+        if (ValkornMobile::replyExceededSizeLimit(reply))
+            qCWarning(lcBlobStorage, "Invalid signature: the answer is larger than %lld bytes", MaximumReplySize);
+        else if (reply->error() == QNetworkReply::NoError)
             signedRequest.setAccessSignature(QString::fromLatin1(ValkornMobile::trimmed(ValkornMobile::readLine(body))));
         callBack(callback, signedRequest);
     });

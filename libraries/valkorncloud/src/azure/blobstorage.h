@@ -21,7 +21,9 @@ namespace ValkornCloud::Azure {
 // holds no account key: every request carries the shared-access signature of its request
 // value, which the caller obtains first through sign(). Callbacks are called exactly once,
 // in the GUI thread, after the (last) reply has finished; when a request cannot be sent at
-// all the returning form gives null and the callback is never called.
+// all the returning form gives null and the callback is never called. A container or blob
+// name with a "." or ".." segment is refused: the returning form gives null, the callback
+// form reports the operation's failure.
 // Lives in the GUI thread and is used only there; it is the receiver of every reply.
 class VALKORNCLOUD_EXPORT BlobStorage : public QObject
 {
@@ -118,7 +120,7 @@ private:
     QNetworkRequest makeListRequest(const ContainerStorageRequest &request) const;
 
     BlobInfo describeReply(const QNetworkReply *reply) const;
-    void handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, ListCallback callback, QStringList markers);
+    void handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, ListCallback callback, QStringList markers, int page);
 
     template<class Request>
     void signRequest(const SignRequest &signRequest, const Request &storageRequest, SignCallback<Request> callback);

@@ -103,6 +103,7 @@ QNetworkReply *handled(QNetworkReply *reply)
     // Deleted also when its context goes before it finishes.
     if (reply)
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
+    limitReplySize(reply);
     return reply;
 }
 

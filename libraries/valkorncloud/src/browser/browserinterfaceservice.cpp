@@ -53,7 +53,9 @@ void BrowserInterfaceService::showInBrowser(const QUrl &url)
         return;
     }
 
-    qCInfo(lcBrowserInterface, "Showing in browser: <%ls>", qUtf16Printable(url.toDisplayString()));
+    // Without the query: an authorisation address carries the user's e-mail as its login hint.
+    qCInfo(lcBrowserInterface, "Showing in browser: <%ls>",
+           qUtf16Printable(url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)));
     if (SOFT_ASSERT(lcBrowserInterface, !m_sessionOwner.isNull()))
         return;
 

@@ -14,7 +14,7 @@ void SystemBrowserInterface::navigate(const QUrl &url)
 {
     m_location = url;
     if (!ValkornMobile::PlatformService::get()->openUrlExternally(url))
-        qCWarning(lcSystemBrowser, "Could not open the system browser for <%ls>", qUtf16Printable(url.toDisplayString()));
+        qCWarning(lcSystemBrowser, "Could not open the system browser for <%ls>", qUtf16Printable(url.toDisplayString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo)));
 }
 
 } // namespace ValkornCloud

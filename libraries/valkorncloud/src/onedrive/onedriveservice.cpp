@@ -7,6 +7,7 @@
 #include "logredaction.h"
 #include "metaenum.h"
 #include "onedriveurls_p.h"
+#include "replysizelimit.h"
 
 #include <QNetworkReply>
 #include <QPointer>
@@ -44,16 +45,37 @@ QUrl relativeUrl(const QByteArray &endpoint)
     return QUrl::fromEncoded("./" + endpoint, QUrl::TolerantMode);
 }
 
+// An id or name of "." or ".." would be resolved away in the address, so that the request
+// reaches another item or drive than the one named.
+bool hasDotSegment(const QByteArray &path)
+{
+    const auto segments = path.split('/');
+    return std::any_of(segments.begin(), segments.end(), [](const QByteArray &segment) {
+        const auto decoded = QByteArray::fromPercentEncoding(segment);
+        return decoded == "." || decoded == "..";
+    });
+}
+
+QUrl refused(const QByteArray &path)
+{
+    qCWarning(lcOneDrive, "Refused an address with a \".\" or \"..\" segment: %s", path.constData());
+    return {};
+}
+
 } // namespace
 
 QUrl graphUrl(const QByteArray &endpoint)
 {
+    if (hasDotSegment(endpoint))
+        return refused(endpoint);
     return Endpoints::graph().resolved(QUrl{QStringLiteral("v1.0/")}).resolved(relativeUrl(endpoint));
 }
 
 QUrl driveUrl(const QString &driveId, const QByteArray &endpoint)
 {
     const QByteArray base = driveId.isEmpty() ? QByteArray{"me/drive/"} : QByteArray{"drives/" + encoded(driveId, '/')};
+    if (hasDotSegment(base + endpoint))
+        return refused(base + endpoint);
     return graphUrl(base).resolved(relativeUrl(endpoint));
 }
 
@@ -81,6 +103,10 @@ AuthorizedNetworkAccess OneDriveService::readAccess() const
 
 OneDriveServiceStatus OneDriveService::readReply(QNetworkReply *reply, const QByteArray &body, QJsonDocument *document) const
 {
+    if (ValkornMobile::replyExceededSizeLimit(reply)) {
+        return {NetworkError, tr("A network request failed."),
+                QStringLiteral("The answer is larger than %1 bytes").arg(MaximumReplySize)};
+    }
     if (reply->error() != QNetworkReply::NoError)
         return {NetworkError, tr("A network request failed."), ValkornMobile::redactSecrets(reply->errorString())};
 
@@ -98,6 +124,10 @@ void OneDriveService::get(const QUrl &url, DocumentCallback callback)
     if (lcOneDrive().isDebugEnabled())
         qCDebug(lcOneDrive, "GET request for %ls", qUtf16Printable(url.toDisplayString()));
 
+    if (url.isEmpty()) {
+        callLater(std::move(callback), {LogicError, {}, QStringLiteral("invalid item address")}, QJsonDocument{});
+        return;
+    }
     const auto reply = readAccess().get(url);
     if (!reply) {
         callLater(std::move(callback), {AuthenticationError, tr("The authentication request failed."), QStringLiteral("not signed in")},
@@ -105,6 +135,7 @@ void OneDriveService::get(const QUrl &url, DocumentCallback callback)
         return;
     }
 
+    limitReplySize(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         const auto body = reply->readAll();
         reply->deleteLater();

@@ -64,14 +64,19 @@ void OneDriveService::upload(const DriveItem &parent, const QString &fileName, c
         return;
     }
 
-    const auto reply = authorized(AuthenticationScope::GraphFilesReadWriteAll)
-                               .put(driveUrl(parent.driveId(), childEndpoint(parent, fileName, "content")), device, contentType);
+    const auto url = driveUrl(parent.driveId(), childEndpoint(parent, fileName, "content"));
+    if (url.isEmpty()) {
+        callLater(std::move(callback), {LogicError, {}, QStringLiteral("invalid item address")}, DriveItem{});
+        return;
+    }
+    const auto reply = authorized(AuthenticationScope::GraphFilesReadWriteAll).put(url, device, contentType);
     if (!reply) {
         callLater(std::move(callback), {AuthenticationError, tr("The authentication request failed."), QStringLiteral("not signed in")},
                   DriveItem{});
         return;
     }
 
+    limitReplySize(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, callback = std::move(callback)] {
         reply->deleteLater();
         const auto body = reply->readAll();
@@ -104,9 +109,12 @@ void OneDriveService::createUploadSession(const DriveItem &parent, const QString
                            {QStringLiteral("name"), fileName}};
     const auto body = QJsonDocument{QJsonObject{{QStringLiteral("item"), item}}}.toJson(QJsonDocument::Indented);
 
-    const auto reply = authorized(AuthenticationScope::GraphFilesReadWriteAll)
-                               .post(driveUrl(parent.driveId(), childEndpoint(parent, fileName, "createUploadSession")), body,
-                                     QStringLiteral("application/json"));
+    const auto url = driveUrl(parent.driveId(), childEndpoint(parent, fileName, "createUploadSession"));
+    if (url.isEmpty()) {
+        callLater<UploadSession *>(std::move(callback), {LogicError, {}, QStringLiteral("invalid item address")}, nullptr);
+        return;
+    }
+    const auto reply = authorized(AuthenticationScope::GraphFilesReadWriteAll).post(url, body, QStringLiteral("application/json"));
     if (!reply) {
         callLater<UploadSession *>(std::move(callback),
                                    {AuthenticationError, tr("The authentication request failed."), QStringLiteral("not signed in")},
@@ -114,6 +122,7 @@ void OneDriveService::createUploadSession(const DriveItem &parent, const QString
         return;
     }
 
+    limitReplySize(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply, totalSize, callback = std::move(callback)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcOneDriveTransfers, reply, readAllOnFailure(reply), "Create upload session for OneDrive");
@@ -133,8 +142,13 @@ void OneDriveService::createUploadSession(const DriveItem &parent, const QString
 
 void OneDriveService::download(const Drive &drive, const QByteArray &endpoint, DownloadCallback callback)
 {
+    const auto url = driveUrl(drive.id(), endpoint);
+    if (url.isEmpty()) {
+        callLater<QIODevice *>(std::move(callback), {LogicError, {}, QStringLiteral("invalid item address")}, nullptr);
+        return;
+    }
     const auto access = readAccess();
-    const auto reply = access.get(downloadRequest(driveUrl(drive.id(), endpoint)));
+    const auto reply = access.get(downloadRequest(url));
     if (!reply) {
         callLater<QIODevice *>(std::move(callback),
                                {AuthenticationError, tr("The authentication request failed."), QStringLiteral("not signed in")},
@@ -216,6 +230,7 @@ void UploadSession::sendData(const QByteArray &data, qint64 offset)
     request.setRawHeader("Content-Range", "bytes " + QByteArray::number(offset) + '-' + QByteArray::number(offset + data.size() - 1)
                                                   + '/' + QByteArray::number(m_totalSize));
     const auto reply = m_networkAccessManager->put(request, data);
+    limitReplySize(reply);
 
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         reply->deleteLater();

@@ -11,7 +11,8 @@ containers it is given ("name", or "name:public" for anonymous reading), then se
 
 GET /api/createsignature?[signature&timestamp&]account&permissions&container[&blob]
     Answers a service SAS for exactly the asked permissions; with --secret it first
-    checks the HMAC-SHA256 over "timestamp\\n/blob/account/container[/blob]\\npermissions"
+    checks the HMAC-SHA256 over "timestamp\\n/blob/account/container[/blob]\\npermissions",
+    each name percent-encoded,
     and answers 403 when it does not match. Every request is printed as one JSON line
     {"request": path, "query": [[key, value], ...]} so that tests can check it.
 GET /inspect?container=C[&blob=B]
@@ -121,7 +122,10 @@ class Peer:
                 return {"blobs": names}
 
     def expected_digest(self, timestamp, account, container, blob, permissions):
-        resource = "/blob/%s/%s" % (account, container) + ("/" + blob if blob else "")
+        # Each name percent-encoded as UTF-8, "/" included; only RFC 3986's unreserved stay.
+        def encoded(name):
+            return urllib.parse.quote(name, safe="-._~")
+        resource = "/blob/%s/%s" % (encoded(account), encoded(container)) + ("/" + encoded(blob) if blob else "")
         text = "\n".join([timestamp, resource, permissions])
         digest = hmac.new(self.secret.encode("utf-8"), text.encode("utf-8"), hashlib.sha256).digest()
         return base64.b64encode(digest).decode("ascii")

@@ -1,0 +1,32 @@
+#include "replysizelimit.h"
+
+#include <QNetworkReply>
+
+namespace ValkornMobile {
+
+namespace {
+
+constexpr auto s_exceededProperty = "valkornReplySizeExceeded";
+
+} // namespace
+
+void limitReplySize(QNetworkReply *reply, qint64 maximumBytes)
+{
+    if (!reply)
+        return;
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, maximumBytes](qint64 received, qint64 total) {
+        if (received <= maximumBytes && total <= maximumBytes)
+            return;
+        if (reply->property(s_exceededProperty).toBool())
+            return;
+        reply->setProperty(s_exceededProperty, true);
+        reply->abort();
+    });
+}
+
+bool replyExceededSizeLimit(const QNetworkReply *reply)
+{
+    return reply && reply->property(s_exceededProperty).toBool();
+}
+
+} // namespace ValkornMobile
