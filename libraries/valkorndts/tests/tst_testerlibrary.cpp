@@ -132,6 +132,7 @@ private slots:
     void refusesIncompleteCallbackTables_data();
     void refusesIncompleteCallbackTables();
     void refusesRequestsWhileStopped();
+    void linkClosesOnlyAfterTesterThreadEnded();
     void failedLinkStartReturnsToStopped_data();
     void failedLinkStartReturnsToStopped();
 
@@ -277,6 +278,23 @@ void TesterLibraryTest::refusesRequestsWhileStopped()
     QVERIFY(!host().waitFor(QStringLiteral("BtDeinit"), 0).isValid());
     QVERIFY(m_peer.sync());
     QVERIFY(m_peer.waitFor(QStringLiteral("uds-request"), 0).isEmpty());
+}
+
+// A tester thread that does not stop in time may still be inside btReceive: the link stays
+// open until the thread has ended.
+void TesterLibraryTest::linkClosesOnlyAfterTesterThreadEnded()
+{
+    startOnSerial(false);
+    host().holdReceive(true);
+    QVERIFY(host().waitFor(QStringLiteral("ReceiveHeld")).isValid());
+    deinitDiagnosticTestServer();
+    QVERIFY(host().logged(QStringLiteral("did not stop")));
+    QVERIFY(!host().waitFor(QStringLiteral("BtDeinit"), 0).isValid());
+
+    host().holdReceive(false);
+    deinitDiagnosticTestServer();
+    QVERIFY(host().logged(QStringLiteral("Stopping Task")));
+    QVERIFY(host().waitFor(QStringLiteral("BtDeinit"), 0).isValid());
 }
 
 void TesterLibraryTest::failedLinkStartReturnsToStopped_data()
