@@ -120,6 +120,8 @@ private slots:
     void canLinkReadsIdentity();
     void identificationToolOncePerConnection();
     void silentUnit();
+    void watchdogEndsStuckConnection_data();
+    void watchdogEndsStuckConnection();
     void brokenLink();
     void failedLinkStart();
     void mockedAcceleratedDevice();
@@ -378,6 +380,44 @@ void DtsClientTest::silentUnit()
     QCOMPARE(errors.size(), 1);
     QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The control unit is not responding. Terminating connection."));
     QVERIFY(!timeouts.isEmpty());
+    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+}
+
+void DtsClientTest::watchdogEndsStuckConnection_data()
+{
+    QTest::addColumn<QJsonArray>("commands"); // for the unit, after the first cycle
+    QTest::newRow("refused read, then silence")
+            << QJsonArray{QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"action", "nrc"}, {"nrc", 0x31}, {"times", 1}},
+                          QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"action", "silence"}}};
+    // The state summary breaks in the middle (skipped), the 13-byte answer of 0x0103 loses
+    // its last frame (timed out, and asked again).
+    QTest::newRow("every answer loses a frame")
+            << QJsonArray{QJsonObject{{"cmd", "set-did"}, {"did", 0x0103}, {"data", "00112233445566778899"}},
+                          QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"action", "drop-frame"}, {"frame", 1}}};
+}
+
+// Skipping a read ends no watchdog: a unit that answers nothing useful afterwards is given
+// up within the watchdog's time instead of being asked again for ever.
+void DtsClientTest::watchdogEndsStuckConnection()
+{
+    QFETCH(QJsonArray, commands);
+    SimEcuProcess peer;
+    QVERIFY(!peer.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                         QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                         unitTable("orvo2.json")})
+                     .isEmpty());
+    QVERIFY(connectTo(canDevice(m_canChannel)));
+    QVERIFY(runCycle());
+    for (const auto &command : std::as_const(commands))
+        peer.command(command.toObject());
+    QVERIFY(peer.sync());
+
+    QSignalSpy errors{client(), &DtsClient::communicationError};
+    client()->queryAllData();
+    constexpr int WatchdogMs = 15000;
+    QVERIFY(errors.wait(WatchdogMs + 7000));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The control unit is not responding. Terminating connection."));
     QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
 }
 

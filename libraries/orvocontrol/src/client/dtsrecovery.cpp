@@ -75,7 +75,9 @@ void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
         return;
     }
 
-    stopQueryTimeout("dtsError");
+    // The watchdog keeps running: the cycle goes on with the next request, and only an
+    // answer proves that the unit is still there. Every way out of the query and write
+    // states stops it.
     if (service == UdsService::EcuReset) {
         if (m_resetCallback)
             std::exchange(m_resetCallback, {})(ResetFailed, QString::fromLatin1(Protocol::idStr(errorCode)));
