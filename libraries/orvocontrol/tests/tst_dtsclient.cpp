@@ -50,6 +50,7 @@ using namespace DtsClientTesting;
 namespace {
 
 constexpr auto MockedAddress = "f2:0b:ad:0b:22:01";
+constexpr auto OtherMockedAddress = "f2:0b:ad:0b:22:02";
 const char DemoDataFile[] = R"(import Valkorn.Devices 1.0
 import Valkorn.Devices.Demo 1.0
 import Valkorn.OrvoControl.Demo 1.0
@@ -76,6 +77,20 @@ DemoData {
             }
         }
     }
+    SimulatedTruck {
+        address: "f2:0b:ad:0b:22:02"
+        licensePlate: "M-QV 1851"
+        equipmentId: "orvo2 demo b"
+        vendorId: DeviceInfo.MANVendor
+        controllerType: DeviceInfo.Orvo2ControlUnit
+        structureId: DeviceInfo.Tipper
+        currentState: otherState
+
+        DemoState {
+            id: otherState
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 24.25; unit: "V" }
+        }
+    }
 }
 )";
 
@@ -86,10 +101,15 @@ DeviceInfo canDevice(int canlibChannel)
                                      DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {});
 }
 
-SimulatedTruck *demoTruck()
+SimulatedTruck *demoTruck(const char *address = MockedAddress)
 {
     const auto data = ValkornDevices::Demo::DemoService::get()->data();
-    return data ? data->truckForDeviceId(QString::fromLatin1(MockedAddress)) : nullptr;
+    return data ? data->truckForDeviceId(QString::fromLatin1(address)) : nullptr;
+}
+
+double voltageReading()
+{
+    return client()->dataModel()->entry(EntryId::StateMeanVoltageKl30LTP).variant().toDouble();
 }
 
 int testerThreads()
@@ -129,6 +149,8 @@ private slots:
     void demoTemplateValuesFitTheirReadings();
     void mockedReconnectsStopTesterLibrary();
     void newConnectionWhileQuerying();
+    void newConnectionLinksItsOwnDevice_data();
+    void newConnectionLinksItsOwnDevice();
     void bootloaderRecovery_data();
     void bootloaderRecovery();
     void staleRecoveryIsDropped();
@@ -574,6 +596,50 @@ void DtsClientTest::newConnectionWhileQuerying()
     QCOMPARE(states(stateChanges), expected);
     QCOMPARE(client()->device(), mocked);
     QCOMPARE(testerThreads(), 1);
+}
+
+void DtsClientTest::newConnectionLinksItsOwnDevice_data()
+{
+    QTest::addColumn<bool>("toUnit");
+    QTest::newRow("demo truck, then another") << false;
+    QTest::newRow("demo truck, then the simulated unit") << true;
+}
+
+// A new connection started while a demo truck's cycle runs shows the new device's readings,
+// not the truck's simulated values, and tells the views of the new device once.
+void DtsClientTest::newConnectionLinksItsOwnDevice()
+{
+    QFETCH(bool, toUnit);
+    QVERIFY(connectTo(demoTruck()->deviceInfo()));
+    QVERIFY(runCycle());
+    QCOMPARE(voltageReading(), 27.5);
+    client()->queryAllData();
+    QCOMPARE(client()->state(), DtsClient::StateQuerying);
+
+    SimEcuProcess peer;
+    auto next = demoTruck(OtherMockedAddress)->deviceInfo();
+    if (toUnit) {
+        QVERIFY(!peer.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                             QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                             unitTable("orvo2.json")})
+                         .isEmpty());
+        next = canDevice(m_canChannel);
+    }
+    QSignalSpy devices{client(), &DtsClient::deviceChanged};
+    QVERIFY(connectTo(next));
+    QVERIFY(runCycle());
+    QVERIFY(runCycle());
+
+    if (toUnit) {
+        QVERIFY(client()->dataModel()->entry(EntryId::StateMeanVoltageKl30LTP).variant().isValid());
+        QVERIFY2(voltageReading() != 27.5, "the unit's reading carries the demo truck's value");
+    } else {
+        QCOMPARE(voltageReading(), 24.25);
+    }
+    QCOMPARE(client()->simulatedTruck(), toUnit ? nullptr : demoTruck(OtherMockedAddress));
+    QCOMPARE(client()->device(), next);
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.at(0).at(0).value<DeviceInfo>(), next);
 }
 
 void DtsClientTest::bootloaderRecovery_data()
