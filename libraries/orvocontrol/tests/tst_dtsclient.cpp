@@ -154,6 +154,7 @@ private slots:
     void bootloaderRecovery_data();
     void bootloaderRecovery();
     void staleRecoveryIsDropped();
+    void consoleProgram_data();
     void consoleProgram();
     void quitWhileConnected();
 
@@ -713,19 +714,46 @@ void DtsClientTest::staleRecoveryIsDropped()
     QCOMPARE(client()->device(), mocked);
 }
 
+void DtsClientTest::consoleProgram_data()
+{
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("demo truck") << false
+                                << QStringList{"(StateMeanVoltageKl30LTP) = 23.42 V", "(ConfigGetNumberPlate) = \"Simulated\"",
+                                               "(Sensor1) = config=DigitalPlus, value=false", "(SensorConfig1) = DigitalPlus"};
+    // The proxy's one channel reports the product address the device is found by.
+    QTest::newRow("simulated unit behind the CAN proxy")
+            << true << QStringList{"(ConfigGetNumberPlate) = \"M-QV 1850\"", "(VersionInfoZP) = ZP SW Rev 1.4.2"};
+}
+
+// The console program prints every reading's value as the readings XML has it.
 void DtsClientTest::consoleProgram()
 {
+    QFETCH(bool, throughProxy);
+    QFETCH(QStringList, expected);
+    SimEcuProcess peer;
     QProcess console;
+    QString device = QStringLiteral("mock:") + QLatin1String(MockedAddress);
+    if (throughProxy) {
+        const auto ready = peer.start({QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--unit"),
+                                       unitTable("orvo2.json")});
+        QVERIFY(!ready.isEmpty());
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QVV_CANPROXY"),
+                           QStringLiteral("127.0.0.1:%1").arg(ready.value(QLatin1String("port")).toInt()));
+        console.setProcessEnvironment(environment);
+        device = QStringLiteral("can:0");
+    }
     console.setProcessChannelMode(QProcess::MergedChannels);
-    console.start(QStringLiteral(DTSCONSOLE), {QStringLiteral("--cycles"), QStringLiteral("2"), QStringLiteral("--interval"),
-                                               QStringLiteral("10"), QStringLiteral("mock:") + QLatin1String(MockedAddress)});
+    console.start(QStringLiteral(DTSCONSOLE),
+                  {QStringLiteral("--cycles"), QStringLiteral("2"), QStringLiteral("--interval"), QStringLiteral("10"), device});
     QVERIFY(console.waitForFinished(30000));
     const auto output = QString::fromUtf8(console.readAll());
     QCOMPARE(console.exitCode(), 0);
-    for (const auto &expected : {"state: StateConnecting", "state: StateReady", "cycle 2:", "StateMeanVoltageKl30LTP",
-                                 "state: StateInitial"}) {
-        QVERIFY2(output.contains(QLatin1String(expected)), qPrintable(output));
-    }
+    expected << "state: StateConnecting" << "state: StateReady" << "cycle 2:" << "state: StateInitial";
+    for (const auto &line : std::as_const(expected))
+        QVERIFY2(output.contains(line), qPrintable(line));
+    QVERIFY2(!output.contains(QLatin1String("QVariant(")), qPrintable(output.mid(output.indexOf(QLatin1String("QVariant(")) - 80, 160)));
 }
 
 // A program that ends while the client is connected must not hang: the tester library stops
