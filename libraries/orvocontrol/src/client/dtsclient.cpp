@@ -219,8 +219,10 @@ bool DtsClient::startRequested() const
 
 void DtsClient::startClient(const DeviceInfo &device, int sessionType)
 {
-    if (SOFT_ASSERT_VALUE(lcClient(), isSessionType(sessionType), sessionType))
+    if (SOFT_ASSERT_VALUE_TEXT(lcClient(), isSessionType(sessionType), sessionType,
+                               "sessionType is a member of the SessionType enumeration")) {
         return;
+    }
     // Driving the body is for the workshop; no screen asks before it starts the session.
     if (sessionType == SessionTypes::RemoteControl
         && !hasRole(ProfileService::ServiceRole, "Remote control: service role required:")) {

@@ -208,7 +208,7 @@ void DtsClient::resetState()
 
 void DtsClient::resetDtsIdle()
 {
-    if (SOFT_ASSERT_COMPARE(lcDtsClient(), m_state, ==, StateDisconnecting))
+    if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), m_state, ==, StateDisconnecting, "state() == StateDisconnecting"))
         return;
     // Requests that end after the shutdown began find nothing more to do.
     if (std::exchange(m_shutdownStarted, true))
@@ -235,7 +235,7 @@ void DtsClient::resetDtsIdle()
 
 void DtsClient::resetDtsDeinitialized()
 {
-    if (SOFT_ASSERT_COMPARE(lcDtsClient(), m_state, ==, StateDisconnecting))
+    if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), m_state, ==, StateDisconnecting, "state() == StateDisconnecting"))
         return;
 
     m_dtsInitialized = false;
