@@ -21,7 +21,11 @@
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QJsonArray>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -240,6 +244,7 @@ private slots:
     void orvo2EmergencyStopBeforeVersion();
     void orvo3RemoteControl();
     void mockedSequenceControl();
+    void mockedOrvo3FramesReachTheLink();
 
 private:
     bool connectOrvo2(SimEcuProcess &peer);
@@ -939,6 +944,48 @@ void DtsWritesTest::mockedSequenceControl()
     QTRY_COMPARE(sequenceState(), 0x41);
     client()->releaseButton(RemoteControl::ButtonArrowRight);
     QTRY_COMPARE(sequenceState(), 0);
+}
+
+namespace {
+
+// The multiplexer's lines, which the tester library also logs from its own thread.
+QMutex s_linkLinesMutex;
+QStringList s_linkLines;
+QtMessageHandler s_otherMessages = nullptr;
+
+void recordLinkLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (qstrcmp(context.category, "valkorn.dts.mux") != 0) {
+        s_otherMessages(type, context, text);
+        return;
+    }
+    const QMutexLocker locker{&s_linkLinesMutex};
+    s_linkLines.append(text);
+}
+
+} // namespace
+
+// A simulated Orvo3 unit's remote-control frames go to the tester library like those of a
+// real unit.
+void DtsWritesTest::mockedOrvo3FramesReachTheLink()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("valkorn.dts.mux.debug=true"));
+    s_otherMessages = qInstallMessageHandler(recordLinkLines);
+    const auto restore = qScopeGuard([] {
+        qInstallMessageHandler(s_otherMessages);
+        QLoggingCategory::setFilterRules({});
+    });
+    const auto device = truckDevice(QStringLiteral("f2:0b:ad:0f:00:35"), DeviceInfo::Orvo3ControlUnit);
+    QVERIFY(device.mockupFlags().testFlag(DeviceInfo::IsMocked));
+    QVERIFY(connectTo(device, SessionType::RemoteControl));
+    client()->queryAllData();
+
+    // A safety frame and a menu frame each period, HDLC-framed.
+    const auto sentFrames = [] {
+        const QMutexLocker locker{&s_linkLinesMutex};
+        return s_linkLines.filter(QRegularExpression{QStringLiteral("^S> 0x7e0\\[R\\] 7e ")}).size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sentFrames() >= 4, LinkTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(DtsWritesTest)
