@@ -971,6 +971,8 @@ void DtsClientTest::mockAnswers()
     OrvoControl::RawDataModel model;
     Mock::fillDataModel(&model, tipper);
     QVERIFY(model.entry(EntryId::CANStateErrorLTP1).variant().isValid());
+    // The remote-control frame above the data identifiers is among them.
+    QCOMPARE(model.entry(EntryId::RemoteControlProtocolVersion).variant().toInt(), 3);
     OrvoControl::DtcListModel troubleCodes;
     Mock::fillDtcModel(&troubleCodes);
     QCOMPARE(troubleCodes.rowCount(), 2);
