@@ -952,6 +952,17 @@ namespace {
 QMutex s_linkLinesMutex;
 QStringList s_linkLines;
 QtMessageHandler s_otherMessages = nullptr;
+QLoggingCategory::CategoryFilter s_otherFilter = nullptr;
+
+// Whatever else filters the categories (the developer options do), the multiplexer's debug
+// lines are wanted here.
+void enableLinkLines(QLoggingCategory *category)
+{
+    if (s_otherFilter)
+        s_otherFilter(category);
+    if (qstrcmp(category->categoryName(), "valkorn.dts.mux") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
 
 void recordLinkLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -969,11 +980,15 @@ void recordLinkLines(QtMsgType type, const QMessageLogContext &context, const QS
 // real unit.
 void DtsWritesTest::mockedOrvo3FramesReachTheLink()
 {
-    QLoggingCategory::setFilterRules(QStringLiteral("valkorn.dts.mux.debug=true"));
+    {
+        const QMutexLocker locker{&s_linkLinesMutex};
+        s_linkLines.clear();
+    }
     s_otherMessages = qInstallMessageHandler(recordLinkLines);
+    s_otherFilter = QLoggingCategory::installFilter(enableLinkLines);
     const auto restore = qScopeGuard([] {
+        QLoggingCategory::installFilter(s_otherFilter);
         qInstallMessageHandler(s_otherMessages);
-        QLoggingCategory::setFilterRules({});
     });
     const auto device = truckDevice(QStringLiteral("f2:0b:ad:0f:00:35"), DeviceInfo::Orvo3ControlUnit);
     QVERIFY(device.mockupFlags().testFlag(DeviceInfo::IsMocked));
