@@ -50,6 +50,7 @@ using namespace DtsClientTesting;
 namespace {
 
 constexpr auto MockedAddress = "f2:0b:ad:0b:22:01";
+constexpr auto OtherMockedAddress = "f2:0b:ad:0b:22:02";
 const char DemoDataFile[] = R"(import Valkorn.Devices 1.0
 import Valkorn.Devices.Demo 1.0
 import Valkorn.OrvoControl.Demo 1.0
@@ -76,6 +77,20 @@ DemoData {
             }
         }
     }
+    SimulatedTruck {
+        address: "f2:0b:ad:0b:22:02"
+        licensePlate: "M-QV 1851"
+        equipmentId: "orvo2 demo b"
+        vendorId: DeviceInfo.MANVendor
+        controllerType: DeviceInfo.Orvo2ControlUnit
+        structureId: DeviceInfo.Tipper
+        currentState: otherState
+
+        DemoState {
+            id: otherState
+            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 24.25; unit: "V" }
+        }
+    }
 }
 )";
 
@@ -86,10 +101,15 @@ DeviceInfo canDevice(int canlibChannel)
                                      DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {});
 }
 
-SimulatedTruck *demoTruck()
+SimulatedTruck *demoTruck(const char *address = MockedAddress)
 {
     const auto data = ValkornDevices::Demo::DemoService::get()->data();
-    return data ? data->truckForDeviceId(QString::fromLatin1(MockedAddress)) : nullptr;
+    return data ? data->truckForDeviceId(QString::fromLatin1(address)) : nullptr;
+}
+
+double voltageReading()
+{
+    return client()->dataModel()->entry(EntryId::StateMeanVoltageKl30LTP).variant().toDouble();
 }
 
 int testerThreads()
@@ -120,6 +140,8 @@ private slots:
     void canLinkReadsIdentity();
     void identificationToolOncePerConnection();
     void silentUnit();
+    void watchdogEndsStuckConnection_data();
+    void watchdogEndsStuckConnection();
     void brokenLink();
     void failedLinkStart();
     void mockedAcceleratedDevice();
@@ -127,9 +149,12 @@ private slots:
     void demoTemplateValuesFitTheirReadings();
     void mockedReconnectsStopTesterLibrary();
     void newConnectionWhileQuerying();
+    void newConnectionLinksItsOwnDevice_data();
+    void newConnectionLinksItsOwnDevice();
     void bootloaderRecovery_data();
     void bootloaderRecovery();
     void staleRecoveryIsDropped();
+    void consoleProgram_data();
     void consoleProgram();
     void quitWhileConnected();
 
@@ -381,6 +406,44 @@ void DtsClientTest::silentUnit()
     QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
 }
 
+void DtsClientTest::watchdogEndsStuckConnection_data()
+{
+    QTest::addColumn<QJsonArray>("commands"); // for the unit, after the first cycle
+    QTest::newRow("refused read, then silence")
+            << QJsonArray{QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"action", "nrc"}, {"nrc", 0x31}, {"times", 1}},
+                          QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"action", "silence"}}};
+    // The state summary breaks in the middle (skipped), the 13-byte answer of 0x0103 loses
+    // its last frame (timed out, and asked again).
+    QTest::newRow("every answer loses a frame")
+            << QJsonArray{QJsonObject{{"cmd", "set-did"}, {"did", 0x0103}, {"data", "00112233445566778899"}},
+                          QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"action", "drop-frame"}, {"frame", 1}}};
+}
+
+// Skipping a read ends no watchdog: a unit that answers nothing useful afterwards is given
+// up within the watchdog's time instead of being asked again for ever.
+void DtsClientTest::watchdogEndsStuckConnection()
+{
+    QFETCH(QJsonArray, commands);
+    SimEcuProcess peer;
+    QVERIFY(!peer.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                         QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                         unitTable("orvo2.json")})
+                     .isEmpty());
+    QVERIFY(connectTo(canDevice(m_canChannel)));
+    QVERIFY(runCycle());
+    for (const auto &command : std::as_const(commands))
+        peer.command(command.toObject());
+    QVERIFY(peer.sync());
+
+    QSignalSpy errors{client(), &DtsClient::communicationError};
+    client()->queryAllData();
+    constexpr int WatchdogMs = 15000;
+    QVERIFY(errors.wait(WatchdogMs + 7000));
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("The control unit is not responding. Terminating connection."));
+    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+}
+
 void DtsClientTest::brokenLink()
 {
     SimEcuProcess peer;
@@ -536,6 +599,50 @@ void DtsClientTest::newConnectionWhileQuerying()
     QCOMPARE(testerThreads(), 1);
 }
 
+void DtsClientTest::newConnectionLinksItsOwnDevice_data()
+{
+    QTest::addColumn<bool>("toUnit");
+    QTest::newRow("demo truck, then another") << false;
+    QTest::newRow("demo truck, then the simulated unit") << true;
+}
+
+// A new connection started while a demo truck's cycle runs shows the new device's readings,
+// not the truck's simulated values, and tells the views of the new device once.
+void DtsClientTest::newConnectionLinksItsOwnDevice()
+{
+    QFETCH(bool, toUnit);
+    QVERIFY(connectTo(demoTruck()->deviceInfo()));
+    QVERIFY(runCycle());
+    QCOMPARE(voltageReading(), 27.5);
+    client()->queryAllData();
+    QCOMPARE(client()->state(), DtsClient::StateQuerying);
+
+    SimEcuProcess peer;
+    auto next = demoTruck(OtherMockedAddress)->deviceInfo();
+    if (toUnit) {
+        QVERIFY(!peer.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                             QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                             unitTable("orvo2.json")})
+                         .isEmpty());
+        next = canDevice(m_canChannel);
+    }
+    QSignalSpy devices{client(), &DtsClient::deviceChanged};
+    QVERIFY(connectTo(next));
+    QVERIFY(runCycle());
+    QVERIFY(runCycle());
+
+    if (toUnit) {
+        QVERIFY(client()->dataModel()->entry(EntryId::StateMeanVoltageKl30LTP).variant().isValid());
+        QVERIFY2(voltageReading() != 27.5, "the unit's reading carries the demo truck's value");
+    } else {
+        QCOMPARE(voltageReading(), 24.25);
+    }
+    QCOMPARE(client()->simulatedTruck(), toUnit ? nullptr : demoTruck(OtherMockedAddress));
+    QCOMPARE(client()->device(), next);
+    QCOMPARE(devices.size(), 1);
+    QCOMPARE(devices.at(0).at(0).value<DeviceInfo>(), next);
+}
+
 void DtsClientTest::bootloaderRecovery_data()
 {
     QTest::addColumn<bool>("staysInBootloader");
@@ -607,19 +714,46 @@ void DtsClientTest::staleRecoveryIsDropped()
     QCOMPARE(client()->device(), mocked);
 }
 
+void DtsClientTest::consoleProgram_data()
+{
+    QTest::addColumn<bool>("throughProxy");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("demo truck") << false
+                                << QStringList{"(StateMeanVoltageKl30LTP) = 23.42 V", "(ConfigGetNumberPlate) = \"Simulated\"",
+                                               "(Sensor1) = config=DigitalPlus, value=false", "(SensorConfig1) = DigitalPlus"};
+    // The proxy's one channel reports the product address the device is found by.
+    QTest::newRow("simulated unit behind the CAN proxy")
+            << true << QStringList{"(ConfigGetNumberPlate) = \"M-QV 1850\"", "(VersionInfoZP) = ZP SW Rev 1.4.2"};
+}
+
+// The console program prints every reading's value as the readings XML has it.
 void DtsClientTest::consoleProgram()
 {
+    QFETCH(bool, throughProxy);
+    QFETCH(QStringList, expected);
+    SimEcuProcess peer;
     QProcess console;
+    QString device = QStringLiteral("mock:") + QLatin1String(MockedAddress);
+    if (throughProxy) {
+        const auto ready = peer.start({QStringLiteral("--proxy"), QStringLiteral("127.0.0.1:0"), QStringLiteral("--unit"),
+                                       unitTable("orvo2.json")});
+        QVERIFY(!ready.isEmpty());
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QVV_CANPROXY"),
+                           QStringLiteral("127.0.0.1:%1").arg(ready.value(QLatin1String("port")).toInt()));
+        console.setProcessEnvironment(environment);
+        device = QStringLiteral("can:0");
+    }
     console.setProcessChannelMode(QProcess::MergedChannels);
-    console.start(QStringLiteral(DTSCONSOLE), {QStringLiteral("--cycles"), QStringLiteral("2"), QStringLiteral("--interval"),
-                                               QStringLiteral("10"), QStringLiteral("mock:") + QLatin1String(MockedAddress)});
+    console.start(QStringLiteral(DTSCONSOLE),
+                  {QStringLiteral("--cycles"), QStringLiteral("2"), QStringLiteral("--interval"), QStringLiteral("10"), device});
     QVERIFY(console.waitForFinished(30000));
     const auto output = QString::fromUtf8(console.readAll());
     QCOMPARE(console.exitCode(), 0);
-    for (const auto &expected : {"state: StateConnecting", "state: StateReady", "cycle 2:", "StateMeanVoltageKl30LTP",
-                                 "state: StateInitial"}) {
-        QVERIFY2(output.contains(QLatin1String(expected)), qPrintable(output));
-    }
+    expected << "state: StateConnecting" << "state: StateReady" << "cycle 2:" << "state: StateInitial";
+    for (const auto &line : std::as_const(expected))
+        QVERIFY2(output.contains(line), qPrintable(line));
+    QVERIFY2(!output.contains(QLatin1String("QVariant(")), qPrintable(output.mid(output.indexOf(QLatin1String("QVariant(")) - 80, 160)));
 }
 
 // A program that ends while the client is connected must not hang: the tester library stops
@@ -837,6 +971,8 @@ void DtsClientTest::mockAnswers()
     OrvoControl::RawDataModel model;
     Mock::fillDataModel(&model, tipper);
     QVERIFY(model.entry(EntryId::CANStateErrorLTP1).variant().isValid());
+    // The remote-control frame above the data identifiers is among them.
+    QCOMPARE(model.entry(EntryId::RemoteControlProtocolVersion).variant().toInt(), 3);
     OrvoControl::DtcListModel troubleCodes;
     Mock::fillDtcModel(&troubleCodes);
     QCOMPARE(troubleCodes.rowCount(), 2);

@@ -21,7 +21,11 @@
 #include <QElapsedTimer>
 #include <QJSEngine>
 #include <QJsonArray>
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <functional>
@@ -240,6 +244,7 @@ private slots:
     void orvo2EmergencyStopBeforeVersion();
     void orvo3RemoteControl();
     void mockedSequenceControl();
+    void mockedOrvo3FramesReachTheLink();
 
 private:
     bool connectOrvo2(SimEcuProcess &peer);
@@ -939,6 +944,63 @@ void DtsWritesTest::mockedSequenceControl()
     QTRY_COMPARE(sequenceState(), 0x41);
     client()->releaseButton(RemoteControl::ButtonArrowRight);
     QTRY_COMPARE(sequenceState(), 0);
+}
+
+namespace {
+
+// The multiplexer's lines, which the tester library also logs from its own thread.
+QMutex s_linkLinesMutex;
+QStringList s_linkLines;
+QtMessageHandler s_otherMessages = nullptr;
+QLoggingCategory::CategoryFilter s_otherFilter = nullptr;
+
+// Whatever else filters the categories (the developer options do), the multiplexer's debug
+// lines are wanted here.
+void enableLinkLines(QLoggingCategory *category)
+{
+    if (s_otherFilter)
+        s_otherFilter(category);
+    if (qstrcmp(category->categoryName(), "valkorn.dts.mux") == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
+void recordLinkLines(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (qstrcmp(context.category, "valkorn.dts.mux") != 0) {
+        s_otherMessages(type, context, text);
+        return;
+    }
+    const QMutexLocker locker{&s_linkLinesMutex};
+    s_linkLines.append(text);
+}
+
+} // namespace
+
+// A simulated Orvo3 unit's remote-control frames go to the tester library like those of a
+// real unit.
+void DtsWritesTest::mockedOrvo3FramesReachTheLink()
+{
+    {
+        const QMutexLocker locker{&s_linkLinesMutex};
+        s_linkLines.clear();
+    }
+    s_otherMessages = qInstallMessageHandler(recordLinkLines);
+    s_otherFilter = QLoggingCategory::installFilter(enableLinkLines);
+    const auto restore = qScopeGuard([] {
+        QLoggingCategory::installFilter(s_otherFilter);
+        qInstallMessageHandler(s_otherMessages);
+    });
+    const auto device = truckDevice(QStringLiteral("f2:0b:ad:0f:00:35"), DeviceInfo::Orvo3ControlUnit);
+    QVERIFY(device.mockupFlags().testFlag(DeviceInfo::IsMocked));
+    QVERIFY(connectTo(device, SessionType::RemoteControl));
+    client()->queryAllData();
+
+    // A safety frame and a menu frame each period, HDLC-framed.
+    const auto sentFrames = [] {
+        const QMutexLocker locker{&s_linkLinesMutex};
+        return s_linkLines.filter(QRegularExpression{QStringLiteral("^S> 0x7e0\\[R\\] 7e ")}).size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(sentFrames() >= 4, LinkTimeoutMs);
 }
 
 QTEST_GUILESS_MAIN(DtsWritesTest)

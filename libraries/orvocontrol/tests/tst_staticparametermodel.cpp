@@ -6,11 +6,15 @@
 #include "translationsmodel.h"
 #include "vehicleparameterservice.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+
+#include <limits>
 
 using namespace OrvoControl;
 using Protocol::EntryId;
@@ -115,6 +119,40 @@ private slots:
         QCOMPARE(types.value(StaticParameter::Bool), 70);
         QCOMPARE(types.value(StaticParameter::Enum), 43);
         QCOMPARE(types.value(StaticParameter::Bitmask), 3);
+    }
+
+    // A default that does not fit its own definition would be offered as its own
+    // replacement: every default fits, for every revision a history tells apart and for
+    // the newest firmware.
+    void builtInDefaultsFitTheirDefinitions()
+    {
+        QFile file{QStringLiteral(":/config/orvo3/parameters.json")};
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto groups = QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("groups")).toObject();
+        QStringList misfits;
+        for (const auto &group : groups) {
+            for (const auto &definition : group.toObject().value(QLatin1String("parameters")).toArray()) {
+                const auto object = definition.toObject();
+                const StaticParameter parameter{object};
+                QList<int> revisions{std::numeric_limits<int>::max()};
+                const auto history = object.value(QLatin1String("history")).toObject();
+                for (const auto &byRevision : history) {
+                    for (const auto &revision : byRevision.toObject().keys())
+                        revisions.append(revision.toInt());
+                }
+                for (const auto revision : std::as_const(revisions)) {
+                    const auto fallback = parameter.defaultValue(revision).toVariant();
+                    const auto replacement = parameter.adjustedValue(fallback, revision);
+                    if (replacement.isValid()) {
+                        misfits.append(QStringLiteral("%1 at revision %2: %3 becomes %4")
+                                               .arg(parameter.idStr())
+                                               .arg(revision)
+                                               .arg(fallback.toString(), replacement.toString()));
+                    }
+                }
+            }
+        }
+        QCOMPARE(misfits, QStringList{});
     }
 
     void builtInRows()

@@ -250,8 +250,6 @@ DeviceInfo DeviceInfo::forBluetoothDevice(const QBluetoothDeviceInfo &info, cons
         device.m_equipmentNumber = ValkornMobile::trimmed(match.captured(QStringLiteral("eqid")));
         device.m_vendorId = ValkornMobile::toInt(match.capturedRef(QStringLiteral("vid"))).value_or(device.m_vendorId);
         device.m_structureId = ValkornMobile::toInt(match.capturedRef(QStringLiteral("sid"))).value_or(device.m_structureId);
-        // The name carries the whole identity, so the generation comes from it alone.
-        device.m_controllerType = Orvo2ControlUnit;
         device.adjustOrvo3Offsets();
     } else if (const auto match = rxTempravexName().match(advertisedName); match.hasMatch()) {
         device.m_structureId = TempravexStructure;

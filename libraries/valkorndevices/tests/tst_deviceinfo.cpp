@@ -511,9 +511,10 @@ private slots:
         QTest::newRow("two bytes, the name is the equipment number")
                 << advertisement(QStringLiteral("EQ 4711"), "0501"_hex) << "" << "EQ 4711" << 5 << 1
                 << DeviceInfo::Orvo2ControlUnit << control;
-        QTest::newRow("name overrides manufacturer data")
+        // Codes below 20 carry no generation: the one of the manufacturer data stays.
+        QTest::newRow("name overrides manufacturer data but not its generation")
                 << advertisement(orvoName("M-QV 1850", "orvo2 demo", "0501"), "2221"_hex) << "M-QV 1850"
-                << "orvo2 demo" << 5 << 1 << DeviceInfo::Orvo2ControlUnit << control;
+                << "orvo2 demo" << 5 << 1 << DeviceInfo::Orvo3ControlUnit << control;
         QTest::newRow("temperature logger") << advertisement(QStringLiteral("kestrova12345")) << "" << "12345" << 0x14E64
                                             << 0x14E64 << DeviceInfo::Orvo2ControlUnit << 4;
         QTest::newRow("temperature logger in capitals is unknown")

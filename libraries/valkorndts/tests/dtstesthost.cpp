@@ -93,6 +93,13 @@ void DtsTestHost::setReceiveChunk(int bytes)
     m_receiveChunk = bytes;
 }
 
+void DtsTestHost::holdReceive(bool hold)
+{
+    QMutexLocker locker(&m_mutex);
+    m_receiveHeld = hold;
+    m_receiveReleased.wakeAll();
+}
+
 void DtsTestHost::clear()
 {
     QMutexLocker locker(&m_mutex);
@@ -193,6 +200,12 @@ int DtsTestHost::send(const BluetoothData *chunk)
 int DtsTestHost::receive(BluetoothData *chunk)
 {
     QMutexLocker locker(&m_mutex);
+    if (m_receiveHeld) {
+        m_events.append(HostEvent{QStringLiteral("ReceiveHeld")});
+        m_changed.wakeAll();
+        while (m_receiveHeld)
+            m_receiveReleased.wait(&m_mutex);
+    }
     if (m_fd < 0)
         return -1;
     const ssize_t length = ::read(m_fd, chunk->data, size_t(m_receiveChunk));

@@ -39,6 +39,8 @@ public:
     void setOrvo3(bool orvo3);
     // Largest chunk btReceive hands over.
     void setReceiveChunk(int bytes);
+    // While held, btReceive waits inside (after recording "ReceiveHeld") instead of reading.
+    void holdReceive(bool hold);
 
     void clear();
     // The first recorded call of that name not yet taken, waiting up to timeoutMs.
@@ -65,4 +67,6 @@ private:
     QString m_serialPort;
     int m_fd = -1;
     int m_receiveChunk = 64;
+    bool m_receiveHeld = false;
+    QWaitCondition m_receiveReleased;
 };

@@ -11,6 +11,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 #include <atomic>
@@ -39,6 +41,8 @@ private slots:
     void pushedFrameIsRead();
     void keepsFramesAndCountsDrops();
     void mainRoadThroughProxy();
+    void overlongLineDropsConnection_data();
+    void overlongLineDropsConnection();
 
 private:
     SimEcuProcess m_peer;
@@ -175,6 +179,36 @@ void CanProxyTest::mainRoadThroughProxy()
     QVERIFY(!m_peer.waitFor([&](const QJsonObject &event) {
                        return eventLoggerRequest.match(line(event)).hasMatch();
                    }, 0).isEmpty());
+}
+
+void CanProxyTest::overlongLineDropsConnection_data()
+{
+    const QByteArray overlong(ValkornDts::Proxy::CanProxy::MaxLineBytes + 1, 'x');
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("no line end") << overlong + overlong;
+    QTest::newRow("line end one byte too late") << overlong + '\n';
+}
+
+// A peer whose line never ends is no proxy server: the client gives it up instead of
+// keeping its bytes.
+void CanProxyTest::overlongLineDropsConnection()
+{
+    QFETCH(QByteArray, bytes);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    auto *socket = new QTcpSocket;
+    socket->connectToHost(QHostAddress::LocalHost, server.serverPort());
+    QVERIFY(socket->waitForConnected(5000));
+    QVERIFY(server.waitForNewConnection(5000));
+    QTcpSocket *peer = server.nextPendingConnection();
+    ValkornDts::Proxy::CanProxy proxy{socket};
+    QVERIFY(proxy.isConnected());
+
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("sent a line longer than 65536 bytes; "
+                                                                          "closing the connection$")));
+    peer->write(bytes);
+    QTRY_VERIFY_WITH_TIMEOUT(!proxy.isConnected(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(peer->state(), QAbstractSocket::UnconnectedState, 5000);
 }
 
 QTEST_GUILESS_MAIN(CanProxyTest)

@@ -109,6 +109,15 @@ QByteArray padded(const char *hex)
     return bytes + QByteArray(8 - bytes.size(), '\xAA');
 }
 
+// Consecutive frame `sequence` of a transfer, with seven data bytes.
+QByteArray consecutiveFrame(int sequence)
+{
+    return QByteArray(1, char(0x20 | (sequence & 0x0F))) + QByteArray(7, char(sequence));
+}
+
+// A unit slower than a request lives, yet fast enough for the transport's 1000 ms limits.
+constexpr int SlowUnitStepMs = 400;
+
 } // namespace
 
 class TesterLibraryTest : public QObject
@@ -123,6 +132,7 @@ private slots:
     void refusesIncompleteCallbackTables_data();
     void refusesIncompleteCallbackTables();
     void refusesRequestsWhileStopped();
+    void linkClosesOnlyAfterTesterThreadEnded();
     void failedLinkStartReturnsToStopped_data();
     void failedLinkStartReturnsToStopped();
 
@@ -133,6 +143,11 @@ private slots:
     void strayAnswersAreDropped();
     void transportFailuresReachTheOwner_data();
     void transportFailuresReachTheOwner();
+    void expiredRequestEndsItsReception_data();
+    void expiredRequestEndsItsReception();
+    void expiredRequestEndsItsTransmission_data();
+    void expiredRequestEndsItsTransmission();
+    void eventLoggerChannelsKeepTheirReplies();
     void sendsRequestBytes_data();
     void sendsRequestBytes();
     void shortClearAnswerGivesZeros();
@@ -157,6 +172,7 @@ private slots:
 
 private:
     void startOnCan();
+    void startOnBusAlone();
     void startOnSerial(bool orvo3);
 
     int m_channel = -1;
@@ -191,6 +207,14 @@ void TesterLibraryTest::startOnCan()
     const QJsonObject ready = m_peer.start({QStringLiteral("--can"), QString::number(m_channel),
                                             QStringLiteral("--canlib"), canlibPath()});
     QVERIFY2(!ready.isEmpty(), qPrintable(m_peer.errorOutput()));
+    qvvCanSetInterfaceChannel(m_channel);
+    QCOMPARE(initDiagnosticTestServer(host().callbacks(), DTS_CHANNEL_CAN), 0);
+    QVERIFY(host().waitFor(QStringLiteral("Ready")).isValid());
+}
+
+// On the bus with no unit: the test plays it frame by frame.
+void TesterLibraryTest::startOnBusAlone()
+{
     qvvCanSetInterfaceChannel(m_channel);
     QCOMPARE(initDiagnosticTestServer(host().callbacks(), DTS_CHANNEL_CAN), 0);
     QVERIFY(host().waitFor(QStringLiteral("Ready")).isValid());
@@ -254,6 +278,23 @@ void TesterLibraryTest::refusesRequestsWhileStopped()
     QVERIFY(!host().waitFor(QStringLiteral("BtDeinit"), 0).isValid());
     QVERIFY(m_peer.sync());
     QVERIFY(m_peer.waitFor(QStringLiteral("uds-request"), 0).isEmpty());
+}
+
+// A tester thread that does not stop in time may still be inside btReceive: the link stays
+// open until the thread has ended.
+void TesterLibraryTest::linkClosesOnlyAfterTesterThreadEnded()
+{
+    startOnSerial(false);
+    host().holdReceive(true);
+    QVERIFY(host().waitFor(QStringLiteral("ReceiveHeld")).isValid());
+    deinitDiagnosticTestServer();
+    QVERIFY(host().logged(QStringLiteral("did not stop")));
+    QVERIFY(!host().waitFor(QStringLiteral("BtDeinit"), 0).isValid());
+
+    host().holdReceive(false);
+    deinitDiagnosticTestServer();
+    QVERIFY(host().logged(QStringLiteral("Stopping Task")));
+    QVERIFY(host().waitFor(QStringLiteral("BtDeinit"), 0).isValid());
 }
 
 void TesterLibraryTest::failedLinkStartReturnsToStopped_data()
@@ -411,9 +452,7 @@ void TesterLibraryTest::transportFailuresReachTheOwner()
     QFETCH(QByteArray, flowControl);
     QFETCH(int, code);
     BusHandle unit(m_channel);
-    qvvCanSetInterfaceChannel(m_channel);
-    QCOMPARE(initDiagnosticTestServer(host().callbacks(), DTS_CHANNEL_CAN), 0);
-    QVERIFY(host().waitFor(QStringLiteral("Ready")).isValid());
+    startOnBusAlone();
 
     QVERIFY(udsReadDataByIdentifier(0x0410));
     QCOMPARE(unit.next(0x7E0).data, padded("03220410"));
@@ -428,6 +467,117 @@ void TesterLibraryTest::transportFailuresReachTheOwner()
     // The next request is not held up by the failed one.
     QVERIFY(udsReadDataByIdentifier(0x0410));
     QCOMPARE(unit.next(0x7E0).data, padded("03220410"));
+}
+
+void TesterLibraryTest::expiredRequestEndsItsReception_data()
+{
+    QTest::addColumn<bool>("pending");
+    QTest::newRow("answer still arriving after 3 s") << false;
+    QTest::newRow("answer still arriving after response pending") << true;
+}
+
+// A request whose answer is still arriving when its busy flag expires: the reception ends
+// with the request, and the rest of the answer lands nowhere.
+void TesterLibraryTest::expiredRequestEndsItsReception()
+{
+    QFETCH(bool, pending);
+    BusHandle unit(m_channel);
+    startOnBusAlone();
+    QVERIFY(udsReadDataByIdentifier(0x0410));
+    QCOMPARE(unit.next(0x7E0).data, padded("03220410"));
+    if (pending)
+        unit.write(0x7E8, padded("037f2278"));
+    unit.write(0x7E8, padded("10c8620410000102")); // 200 bytes: 28 consecutive frames
+    QCOMPARE(unit.next(0x7E0).data, padded("30190a"));
+
+    int sequence = 1;
+    HostEvent expiry;
+    while (!expiry.isValid() && sequence <= 20) {
+        unit.write(0x7E8, consecutiveFrame(sequence++));
+        expiry = host().waitFor(QStringLiteral("ErrorOnLastService"), SlowUnitStepMs);
+    }
+    QVERIFY2(expiry.isValid(), "the request did not expire");
+    QCOMPARE(expiry.first, 0);
+    QCOMPARE(expiry.second, 0xDE);
+    for (int more = 0; more < 3; ++more)
+        unit.write(0x7E8, consecutiveFrame(sequence++));
+
+    // The next request goes out, and its answer is the only one the host hears of.
+    QVERIFY(udsReadDataByIdentifier(0x0410));
+    QCOMPARE(unit.next(0x7E0).data, padded("03220410"));
+    unit.write(0x7E8, padded("0462041042"));
+    QCOMPARE(host().waitFor(QStringLiteral("ReadDataByIdentifier")).data, QByteArray::fromHex("62041042"));
+    QCOMPARE(host().events().size(), 0);
+}
+
+void TesterLibraryTest::expiredRequestEndsItsTransmission_data()
+{
+    static const QByteArray payload = QByteArray::fromHex("0102030405060708090a0b0c0d0e0f1011121314");
+    const auto *data = reinterpret_cast<const uint8 *>(payload.constData());
+    QTest::addColumn<std::function<Bool()>>("request");
+    QTest::addColumn<long>("requestId");
+    QTest::addColumn<long>("answerId");
+    QTest::addColumn<QByteArray>("firstFrame"); // its first two bytes
+    QTest::addColumn<QString>("expiry"); // the host's report of it, with its two numbers
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("UDS write")
+        << std::function<Bool()>([data] { return udsWriteDataByIdentifier(0x0411, uint16(payload.size()), data); })
+        << 0x7E0L << 0x7E8L << QByteArray::fromHex("1017") << QStringLiteral("ErrorOnLastService") << 0 << 0xDE;
+    QTest::newRow("event-logger request")
+        << std::function<Bool()>([data] { return eventLoggerSendMessage(data, uint16(payload.size())); })
+        << 0x1F071028L << 0x1F281007L << QByteArray::fromHex("1014") << QStringLiteral("EventLoggerError")
+        << int(MUTEX_TIMEOUT) << 0;
+}
+
+// A unit that holds a multi-frame request with wait frames beyond the request's life: the
+// transmission ends with the request, and a later flow control sends nothing.
+void TesterLibraryTest::expiredRequestEndsItsTransmission()
+{
+    QFETCH(std::function<Bool()>, request);
+    QFETCH(long, requestId);
+    QFETCH(long, answerId);
+    QFETCH(QByteArray, firstFrame);
+    QFETCH(QString, expiry);
+    QFETCH(int, first);
+    QFETCH(int, second);
+    BusHandle unit(m_channel);
+    startOnBusAlone();
+    QVERIFY(request());
+    QCOMPARE(unit.next(requestId).data.left(2), firstFrame);
+
+    HostEvent expired;
+    for (int waits = 0; !expired.isValid() && waits < 20; ++waits) {
+        unit.write(answerId, padded("310000"));
+        expired = host().waitFor(expiry, SlowUnitStepMs);
+    }
+    QVERIFY2(expired.isValid(), "the request did not expire");
+    QCOMPARE(expired.first, first);
+    QCOMPARE(expired.second, second);
+    unit.write(answerId, padded("300000"));
+
+    // The next frame on the bus is the first frame of the next request, not a leftover.
+    QVERIFY(request());
+    QCOMPARE(unit.next(requestId).data.left(2), firstFrame);
+}
+
+// The two event-logger channels share one receive buffer: a reply on one while the other
+// receives replaces the first reply, which then lands nowhere.
+void TesterLibraryTest::eventLoggerChannelsKeepTheirReplies()
+{
+    BusHandle unit(m_channel);
+    startOnBusAlone();
+    unit.write(0x1F281007, padded("103f000102030405")); // 63 bytes on the current channel
+    QCOMPARE(unit.next(0x1F071028).data, padded("30190a"));
+    unit.write(0x1F191007, padded("03aabbcc"));
+    QCOMPARE(host().waitFor(QStringLiteral("EventLoggerError")).first, int(RX_COLLISION));
+    QCOMPARE(host().waitFor(QStringLiteral("ReplyReceived")).data, QByteArray::fromHex("aabbcc"));
+    for (int sequence = 1; sequence <= 9; ++sequence)
+        unit.write(0x1F281007, consecutiveFrame(sequence));
+
+    unit.write(0x1F281007, padded("02ddee"));
+    QCOMPARE(host().waitFor(QStringLiteral("ReplyReceived")).data, QByteArray::fromHex("ddee"));
+    QCOMPARE(host().events().size(), 0);
 }
 
 void TesterLibraryTest::sendsRequestBytes_data()

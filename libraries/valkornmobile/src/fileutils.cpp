@@ -13,7 +13,7 @@ QByteArray readFile(const QLoggingCategory &category, const QString &fileName, Q
 {
     QFile file{fileName};
     if (!file.open(mode)) {
-        qCWarning(category, "%ls", qUtf16Printable(file.errorString()));
+        qCWarning(category, "Cannot read %ls: %ls", qUtf16Printable(fileName), qUtf16Printable(file.errorString()));
         return {};
     }
     return file.readAll();
@@ -59,7 +59,7 @@ bool writeBytes(const QLoggingCategory &category, const QString &fileName, const
 {
     QFile file{fileName};
     if (!file.open(QFile::WriteOnly)) {
-        qCWarning(category, "%ls", qUtf16Printable(file.errorString()));
+        qCWarning(category, "Cannot read %ls: %ls", qUtf16Printable(fileName), qUtf16Printable(file.errorString()));
         return false;
     }
     return file.write(bytes) == bytes.size();

@@ -112,3 +112,20 @@ private:
     (Q_UNLIKELY(!((actual) op (expected)))                                                                   \
      && ::ValkornMobile::softAssert(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, Q_FUNC_INFO, category, (actual), \
                                     (expected), #actual " " #op " " #expected))
+
+// The same with the text the log names the check by, where a documented text differs from
+// the code's own expression:
+//     if (SOFT_ASSERT_COMPARE_TEXT(lcClient, m_state, ==, StateReady, "state() == StateReady")) return;
+#define SOFT_ASSERT_TEXT(category, condition, text)                                                          \
+    (Q_UNLIKELY(!(condition))                                                                                \
+     && ::ValkornMobile::softAssert(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, Q_FUNC_INFO, category, text))
+
+#define SOFT_ASSERT_VALUE_TEXT(category, condition, actual, text)                                            \
+    (Q_UNLIKELY(!(condition))                                                                                \
+     && ::ValkornMobile::softAssert(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, Q_FUNC_INFO, category, (actual), \
+                                    text))
+
+#define SOFT_ASSERT_COMPARE_TEXT(category, actual, op, expected, text)                                       \
+    (Q_UNLIKELY(!((actual) op (expected)))                                                                   \
+     && ::ValkornMobile::softAssert(QT_MESSAGELOG_FILE, QT_MESSAGELOG_LINE, Q_FUNC_INFO, category, (actual), \
+                                    (expected), text))

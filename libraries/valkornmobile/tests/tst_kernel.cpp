@@ -197,6 +197,13 @@ static int checkOrder(int first, int last)
     return last - first;
 }
 
+static int checkOrderNamed(int first, int last)
+{
+    if (SOFT_ASSERT_COMPARE_TEXT(lcEnabled, first, <, last, "first() < last()"))
+        return -1;
+    return last - first;
+}
+
 static bool checkName(const QString &name)
 {
     if (SOFT_ASSERT_VALUE(lcEnabled, name.isEmpty(), name))
@@ -233,6 +240,13 @@ private slots:
         QCOMPARE(log.messages[0].first, QtCriticalMsg);
         QCOMPARE(log.messages[0].second,
                  QStringLiteral("Assertion failed in int checkOrder(int, int): first < last "
+                                "(actual value: 5, expected value: 3)"));
+
+        // A documented text stands for the expression.
+        QCOMPARE(checkOrderNamed(5, 3), -1);
+        QCOMPARE(log.messages.size(), 2);
+        QCOMPARE(log.messages[1].second,
+                 QStringLiteral("Assertion failed in int checkOrderNamed(int, int): first() < last() "
                                 "(actual value: 5, expected value: 3)"));
     }
 

@@ -34,7 +34,8 @@ private slots:
         QCOMPARE(md5sum(path), QCryptographicHash::hash(QByteArray{"ab\0cd\r\n", 7}, QCryptographicHash::Md5));
 
         const auto missing = folder.filePath(QStringLiteral("missing"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("No such file")});
+        // The line names the file, not only what went wrong.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("^Cannot read .*: No such file")});
         QVERIFY(readBytes(lcTest(), missing).isNull());
         QVERIFY(md5sum(missing).isNull());
 

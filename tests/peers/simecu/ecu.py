@@ -4,7 +4,7 @@ event-logger channels (current: 0x1F071028 -> 0x1F281007, legacy: 0x1F071019 ->
 0x1F191007) from a table of replies.
 
 Rules change the answer to a request: a negative answer, silence, response-pending answers
-before the real one, a fixed reply, a delay. Each UDS service is one method in SERVICES, so
+before the real one, a fixed reply, a delay, a frame of the answer lost on the way. Each UDS service is one method in SERVICES, so
 a new service is one method and one table line.
 """
 
@@ -94,9 +94,9 @@ class Ecu:
 
     # UDS ----------------------------------------------------------------------------
 
-    def answer(self, payload):
+    def answer(self, payload, drop=None):
         self.events("uds-response", data=payload.hex())
-        self.diagnostics.send(payload)
+        self.diagnostics.send(payload, drop)
 
     def _matching_rule(self, request):
         for rule in self.rules:
@@ -130,6 +130,8 @@ class Ecu:
             self.answer(bytes([0x7F, request[0], rule["nrc"]]))
         elif action == "reply":
             self.answer(bytes.fromhex(rule["data"]))
+        elif action == "drop-frame":
+            self.answer(self.normal_answer(request), rule.get("frame", 1))
         elif action == "delay":
             self.later(rule.get("delay_ms", 0) / 1000.0, lambda: self.answer(self.normal_answer(request)))
         elif action == "pending":

@@ -42,27 +42,33 @@ class Channel:
 
     # Sending ------------------------------------------------------------------------
 
-    def send(self, payload):
-        self.queue.append(bytes(payload))
+    def send(self, payload, drop=None):
+        """Queues a message; `drop` is the number of a consecutive frame (1 the first) that is lost."""
+        self.queue.append((bytes(payload), drop))
 
     def _frame(self, data):
         self.link.send(self.tx_id, self.extended, pad(data))
 
-    def _start(self, payload, now):
+    def _start(self, payload, drop, now):
         if len(payload) <= 7:
             self._frame(bytes([len(payload)]) + payload)
             self.events("sent", channel=self.name, length=len(payload))
             return
         self._frame(bytes([0x10 | (len(payload) >> 8), len(payload) & 0xFF]) + payload[:6])
         self.sending = {"payload": payload, "index": 6, "sequence": 0, "state": "wait-fc",
-                        "deadline": now + N_BS, "block": 0, "stmin": 0.0, "next": now}
+                        "deadline": now + N_BS, "block": 0, "stmin": 0.0, "next": now,
+                        "drop": drop, "frame": 0}
 
     def _send_consecutive(self, now):
         s = self.sending
         s["sequence"] = (s["sequence"] + 1) & 0x0F
         chunk = s["payload"][s["index"]:s["index"] + 7]
         s["index"] += len(chunk)
-        self._frame(bytes([0x20 | s["sequence"]]) + chunk)
+        s["frame"] += 1
+        if s["frame"] == s["drop"]:
+            self.events("frame-dropped", channel=self.name, sequence=s["sequence"])
+        else:
+            self._frame(bytes([0x20 | s["sequence"]]) + chunk)
         if s["index"] >= len(s["payload"]):
             self.events("sent", channel=self.name, length=len(s["payload"]))
             self.sending = None
@@ -142,4 +148,4 @@ class Channel:
         elif s and s["state"] == "send-cf" and now >= s["next"]:
             self._send_consecutive(now)
         if self.sending is None and self.queue:
-            self._start(self.queue.popleft(), now)
+            self._start(*self.queue.popleft(), now)

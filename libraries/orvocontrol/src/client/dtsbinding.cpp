@@ -353,8 +353,9 @@ qint64 DtsClient::btWrite(int len, const QByteArray &data)
         return -1;
     }
     const auto device = m_session->device();
+    // A simulated unit has no byte device; what goes to it is taken like on a real link.
     if (!device)
-        return -1;
+        return isMockedDevice() ? len : -1;
     return device->write(data.left(len));
 }
 

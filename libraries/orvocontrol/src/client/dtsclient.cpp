@@ -219,8 +219,10 @@ bool DtsClient::startRequested() const
 
 void DtsClient::startClient(const DeviceInfo &device, int sessionType)
 {
-    if (SOFT_ASSERT_VALUE(lcClient(), isSessionType(sessionType), sessionType))
+    if (SOFT_ASSERT_VALUE_TEXT(lcClient(), isSessionType(sessionType), sessionType,
+                               "sessionType is a member of the SessionType enumeration")) {
         return;
+    }
     // Driving the body is for the workshop; no screen asks before it starts the session.
     if (sessionType == SessionTypes::RemoteControl
         && !hasRole(ProfileService::ServiceRole, "Remote control: service role required:")) {
@@ -237,6 +239,9 @@ void DtsClient::startClient(const DeviceInfo &device, int sessionType)
     m_queryStart = 0;
     m_cycleStart = 0;
     resetState();
+    // The demo truck's values belong to the connection it was linked for; whatever comes
+    // next, from any state, must not carry them.
+    unlinkDemoTruck();
 
     if (m_state != StateInitial) {
         if (startRequested())
@@ -245,17 +250,29 @@ void DtsClient::startClient(const DeviceInfo &device, int sessionType)
             disconnect(this, &DtsClient::stateChanged, this, &DtsClient::connectToVehicle);
         qCInfo(lcClient, "Resetting DTS client");
         reset(ResetGracefully);
+        // A new connection links its device when it begins.
+        if (!startRequested())
+            linkDevice();
         return;
     }
 
-    if (startRequested())
+    if (startRequested()) {
         connectToVehicle();
-    else
-        m_actualSessionType = SessionTypes::None;
+        return;
+    }
+    m_actualSessionType = SessionTypes::None;
+    linkDevice();
+}
 
+void DtsClient::unlinkDemoTruck()
+{
     if (m_simulatedTruck)
         m_simulatedTruck->disconnect(this);
     m_simulatedTruck.clear();
+}
+
+void DtsClient::linkDevice()
+{
     if (isMockedDevice())
         prepareMockedVehicle();
     if (m_simulatedTruck) {
@@ -272,7 +289,7 @@ void DtsClient::prepareMockedVehicle()
 {
     if (const auto demoService = ValkornDevices::Demo::DemoService::get()) {
         if (const auto demoData = demoService->data())
-            m_simulatedTruck = demoData->truckForDeviceId(m_vehicle.deviceId);
+            m_simulatedTruck = demoData->truckForDeviceId(m_device.id());
     }
 
     const auto controller = m_device.controllerType();
@@ -309,6 +326,7 @@ void DtsClient::connectToVehicle()
     setVehicle(m_startRequest);
     m_startRequest = {};
     ++m_connection;
+    linkDevice();
 
     setState(StateConnecting, "connectToVehicle");
     m_sessionError.clear();

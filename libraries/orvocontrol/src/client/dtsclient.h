@@ -257,6 +257,9 @@ private:
     void updateSignalStrength(int first, int last);
     bool startRequested() const;
     void connectToVehicle();
+    void unlinkDemoTruck();
+    // Links the started device's demo truck and readings and tells the views of the device.
+    void linkDevice();
     void prepareMockedVehicle();
     void btConnected();
     void dtsReady();

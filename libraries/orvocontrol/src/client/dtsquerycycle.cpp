@@ -244,7 +244,7 @@ void DtsClient::requestStart()
         setState(StateQuerying, "requestStart");
         if (previous != StateReady)
             return;
-    } else if (SOFT_ASSERT_COMPARE(lcDtsClient(), m_state, ==, StateReady)) {
+    } else if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), m_state, ==, StateReady, "state() == StateReady")) {
         return;
     }
 
@@ -316,7 +316,7 @@ void DtsClient::queryNext()
             finishCycle();
             return;
         }
-        if (SOFT_ASSERT_COMPARE(lcDtsClient(), m_state, ==, StateQuerying))
+        if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), m_state, ==, StateQuerying, "state() == StateQuerying"))
             return;
 
         const auto next = m_scheduledQueries.front();
@@ -663,7 +663,8 @@ void DtsClient::applyFirmwareRevision(int revision)
 void DtsClient::identifyOrvo3Support(const RawDataEntry &entry)
 {
     if (SOFT_ASSERT(lcDtsClient(), entry.messageId() == MessageId::Orvo3IdentifiersSupported)
-        || SOFT_ASSERT(lcDtsClient(), entry.valueType() == QMetaType::Int)) {
+        || SOFT_ASSERT_TEXT(lcDtsClient(), entry.valueType() == QMetaType::Int,
+                            "entry.valueType() == QVariant::Int")) {
         return;
     }
     if (entry.value<int>() != Protocols::Orvo3) {

@@ -75,7 +75,9 @@ void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
         return;
     }
 
-    stopQueryTimeout("dtsError");
+    // The watchdog keeps running: the cycle goes on with the next request, and only an
+    // answer proves that the unit is still there. Every way out of the query and write
+    // states stops it.
     if (service == UdsService::EcuReset) {
         if (m_resetCallback)
             std::exchange(m_resetCallback, {})(ResetFailed, QString::fromLatin1(Protocol::idStr(errorCode)));
@@ -206,7 +208,7 @@ void DtsClient::resetState()
 
 void DtsClient::resetDtsIdle()
 {
-    if (SOFT_ASSERT_COMPARE(lcDtsClient(), m_state, ==, StateDisconnecting))
+    if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), m_state, ==, StateDisconnecting, "state() == StateDisconnecting"))
         return;
     // Requests that end after the shutdown began find nothing more to do.
     if (std::exchange(m_shutdownStarted, true))
@@ -233,7 +235,7 @@ void DtsClient::resetDtsIdle()
 
 void DtsClient::resetDtsDeinitialized()
 {
-    if (SOFT_ASSERT_COMPARE(lcDtsClient(), m_state, ==, StateDisconnecting))
+    if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), m_state, ==, StateDisconnecting, "state() == StateDisconnecting"))
         return;
 
     m_dtsInitialized = false;

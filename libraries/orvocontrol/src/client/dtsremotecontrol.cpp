@@ -240,11 +240,6 @@ bool DtsClient::sendOrvo3Frames(const Protocol::MenuFrameRemoteControllerToEcu &
 {
     auto &safety = safetyFrame();
     safety.incrementCounter();
-    // A simulated unit has no link that could carry them.
-    if (isMockedDevice()) {
-        qCDebug(lcRemote, "not sending the frames of a simulated Orvo3 unit (counter %d)", safety.counter());
-        return true;
-    }
 
     // The safety frame always goes first.
     const bool safetyFrameSent =

@@ -325,12 +325,15 @@ void DtsClient::dtsDataWritten(const QByteArray &data)
 void DtsClient::decodeParameterBlockAnswer(const WriteRequest &write, const QByteArray &answer)
 {
     const auto value = write.value.rawData();
-    if (SOFT_ASSERT_COMPARE(lcDtsClient(), value.size(), >=, MinimumParameterBlockSize))
+    if (SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), value.size(), >=, MinimumParameterBlockSize,
+                                 "m_lastDtsWrite.value.bytes.size() > 1")) {
         return;
+    }
 
     const auto block = static_cast<qint8>(value.at(0));
     const auto blockId = Protocol::toEntryId(static_cast<Protocol::MessageId::Value>(ParameterBlockBase + block), 0);
-    SOFT_ASSERT_COMPARE(lcDtsClient(), blockId, ==, Protocol::toEntryId(write.readMessage, 0));
+    SOFT_ASSERT_COMPARE_TEXT(lcDtsClient(), blockId, ==, Protocol::toEntryId(write.readMessage, 0),
+                             "blockId == toEntryId(m_lastDtsWrite.readMessage)");
 
     quint64 mask = 0;
     if (answer.size() >= RejectionMaskOffset + RejectionMaskSize)

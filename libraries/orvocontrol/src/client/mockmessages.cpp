@@ -8,6 +8,7 @@
 #include "motorbridgeentry.h"
 #include "protocol.h"
 #include "rawdatamodel.h"
+#include "remotecontrolmessage.h"
 #include "sensorentry.h"
 
 #include "literals.h"
@@ -34,7 +35,7 @@ constexpr int NumberPlateSize = 12;
 constexpr int EquipmentIdSize = 14;
 constexpr int ParameterBlockSize = 100;
 constexpr int AnswerHeadSize = 3;
-constexpr int LastReadDataIdentifier = 0xFFFF;
+constexpr char ReadDataAnswer = '\x62';
 
 // A copy of bytes whose bytes from the position on are replaced by the patch.
 struct Patch
@@ -268,13 +269,21 @@ void fillDataModel(RawDataModel *model, const DeviceInfo &device)
 {
     const auto messageIds = QMetaEnum::fromType<MessageId::Value>();
     for (int i = 0; i < messageIds.keyCount(); ++i) {
-        // The simulated messages above the data identifiers (trouble codes, the
-        // remote-control frame) are no ReadDataByIdentifier answers.
+        // From the application data on, the identifiers name no answer of the unit.
         const auto id = static_cast<MessageId::Value>(messageIds.value(i));
-        if (id > LastReadDataIdentifier)
+        if (id >= MessageId::ApplicationData)
             continue;
         const auto answer = forIdentifier(id, device, {});
         if (answer.isEmpty())
+            continue;
+        if (id == MessageId::RemoteControl) {
+            Protocol::RemoteControlMessage::Buffer frame(answer.cbegin(), answer.cend());
+            while (const auto data = Protocol::RemoteControlMessage::parse(&frame))
+                model->updateEntries(data->dataEntries);
+            continue;
+        }
+        // The trouble-code answers belong to the trouble-code list (fillDtcModel).
+        if (answer.at(0) != ReadDataAnswer)
             continue;
         model->updateEntries(Protocol::DiagnosticMessage::parseMessage(answer, id, model->firmwareRevision()));
     }

@@ -5,6 +5,8 @@
 
 #include <QQmlEngine>
 
+#include <mutex>
+
 namespace OrvoControl::DataDescriptionFormat {
 
 namespace {
@@ -80,13 +82,10 @@ bool Flags::operator==(const Flags &other) const
     return m_type == other.m_type && name == other.name && flags == other.flags;
 }
 
-void registerTypes()
-{
-    static bool registered = false;
-    if (registered)
-        return;
-    registered = true;
+namespace {
 
+void registerTypesOnce()
+{
     qRegisterMetaType<SimpleType>();
     qRegisterMetaType<Struct>();
     qRegisterMetaType<Tuple>();
@@ -113,6 +112,15 @@ void registerTypes()
 
     qmlRegisterType<Test::MockDataDescriptionFormat>("Valkorn.OrvoControl.DataDescriptionFormat.Test", 1, 0,
                                                      "MockDataDescriptionFormat");
+}
+
+} // namespace
+
+void registerTypes()
+{
+    // Decoders may start in several threads at once.
+    static std::once_flag registered;
+    std::call_once(registered, registerTypesOnce);
 }
 
 } // namespace OrvoControl::DataDescriptionFormat

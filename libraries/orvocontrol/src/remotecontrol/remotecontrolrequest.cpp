@@ -1,5 +1,6 @@
 #include "remotecontrolrequest.h"
 
+#include "framechecksum.h"
 #include "protocol.h"
 #include "softassert.h"
 
@@ -15,18 +16,6 @@ namespace {
 // Main function, auxiliary function, buttons and wheel.
 constexpr int ControlSize = RemoteControlRequest::EndMarkerOffset - RemoteControlRequest::MainFunctionOffset;
 static_assert(ControlSize == 6);
-
-// The STM32 CRC unit's checksum: CRC-32/MPEG-2 fed one little-endian 32-bit word at a time.
-quint32 stm32Crc(const quint8 *bytes, int wordCount)
-{
-    quint32 crc = 0xFFFFFFFF;
-    for (int word = 0; word < wordCount; ++word) {
-        crc ^= qFromLittleEndian<quint32>(bytes + 4 * word);
-        for (int bit = 0; bit < 32; ++bit)
-            crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7 : crc << 1;
-    }
-    return crc;
-}
 
 } // namespace
 
@@ -126,7 +115,8 @@ void RemoteControlRequest::updateCheckSum()
 {
     if (m_frame[EndMarkerOffset] == ClosedMarker)
         return;
-    qToLittleEndian<quint32>(stm32Crc(m_frame.data(), 2), m_frame.data() + ChecksumOffset);
+    // The STM32 CRC unit's checksum over the first two 32-bit words.
+    qToLittleEndian<quint32>(stmCrc32Of(m_frame.data(), 8), m_frame.data() + ChecksumOffset);
     m_frame[EndMarkerOffset] = ClosedMarker;
 }
 

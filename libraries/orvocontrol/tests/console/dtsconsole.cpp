@@ -6,19 +6,24 @@
 //
 // DEVICE is serial:PATH (an Orvo2 unit on a serial port or pseudo-terminal), hdlc:PATH (an
 // Orvo3 unit with its HDLC link on a serial port or pseudo-terminal), can:N (the unit on
-// CAN channel N of the interface, e.g. a virtual channel of our CAN library) or
+// CANlib channel N, named by the EAN and serial number it reports: a virtual channel of
+// our CAN library, a real interface or channel 0 behind QVV_CANPROXY) or
 // mock:ADDRESS (a simulated truck whose address begins with f2:0b:ad:). Ctrl+C (or SIGTERM)
 // ends the program at once, with the client still connected.
+#include "customentry.h"
 #include "dtsclient.h"
 #include "dtclistmodel.h"
 #include "orvocontrol.h"
 #include "protocol.h"
 #include "ptylinkplugin.h"
 #include "rawdatamodel.h"
+#include "readingsxml_p.h"
 
 #include "discoveryservice.h"
 #include "productaddress.h"
 #include "simulatedtruck.h"
+
+#include "canlib.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,6 +31,8 @@
 #include <QMap>
 #include <QTextStream>
 #include <QTimer>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include <atomic>
 #include <csignal>
@@ -52,13 +59,63 @@ QTextStream &out()
     return stream;
 }
 
-QString valueText(const QVariant &value)
+QString plainText(const QVariant &value)
 {
     if (value.userType() < QMetaType::User && value.canConvert<QString>())
         return value.toString();
     QString text;
     QDebug{&text}.noquote().nospace() << value;
     return text;
+}
+
+// The value as the readings XML writes it: its text, or its parts as name=text; null when
+// the XML has no form for it.
+QString readingsXmlText(const QVariant &value)
+{
+    QString xml;
+    QXmlStreamWriter writer{&xml};
+    writer.writeStartElement(QStringLiteral("value"));
+    const auto written = OrvoControl::ReadingsXml::writeValue(&writer, value);
+    writer.writeEndElement();
+    if (!written)
+        return {};
+    QXmlStreamReader reader{xml};
+    QStringList parts;
+    QString text;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            if (--depth == 1)
+                parts.append(reader.name() + QLatin1Char('=') + std::exchange(text, {}));
+            break;
+        case QXmlStreamReader::Characters:
+            text += reader.text();
+            break;
+        default:
+            break;
+        }
+    }
+    return parts.isEmpty() ? text : parts.join(QStringLiteral(", "));
+}
+
+// A reading as the readings XML writes it; texts as text.
+QString valueText(const QVariant &value)
+{
+    using OrvoControl::Protocol::CustomEntry;
+    if (value.isNull())
+        return QStringLiteral("(unavailable)");
+    if (value.userType() == qMetaTypeId<CustomEntry>()) {
+        const auto text = value.value<CustomEntry>().toString();
+        const auto printable = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); });
+        return printable && !text.isEmpty() ? QLatin1Char('"') + text + QLatin1Char('"')
+                                            : QString::fromLatin1(value.value<CustomEntry>().rawData().toHex(' '));
+    }
+    const auto text = readingsXmlText(value);
+    return text.isNull() ? plainText(value) : text;
 }
 
 DeviceInfo orvo3Device(const QString &terminal)
@@ -68,6 +125,28 @@ DeviceInfo orvo3Device(const QString &terminal)
     truck.setLicensePlate(QStringLiteral("HDLC ") + terminal.section(QLatin1Char('/'), -1));
     truck.setControllerType(DeviceInfo::Orvo3ControlUnit);
     return truck.deviceInfo();
+}
+
+template<typename Number>
+bool channelData(int channel, int item, Number &value)
+{
+    value = 0;
+    return canGetChannelData(channel, item, &value, sizeof value) == canOK;
+}
+
+// The product address of a CANlib channel as the channel reports it: a real interface or
+// one behind a CAN proxy has an EAN and a serial number of its own.
+std::optional<ValkornDevices::ProductAddress> canProductAddress(int channel)
+{
+    quint64 ean = 0;
+    quint64 serial = 0;
+    quint32 number = 0;
+    if (!channelData(channel, canCHANNELDATA_CARD_UPC_NO, ean) || !channelData(channel, canCHANNELDATA_CARD_SERIAL_NO, serial)
+        || !channelData(channel, canCHANNELDATA_CHAN_NO_ON_CARD, number)) {
+        std::fprintf(stderr, "CAN channel %d does not answer for its product address\n", channel);
+        return {};
+    }
+    return ValkornDevices::ProductAddress{ean, serial, static_cast<int>(number)};
 }
 
 std::optional<DeviceInfo> parseDevice(const QString &text, PtyLinkPlugin *ptyLinks)
@@ -88,7 +167,10 @@ std::optional<DeviceInfo> parseDevice(const QString &text, PtyLinkPlugin *ptyLin
         const auto channel = rest.toInt(&ok);
         if (!ok)
             return {};
-        return DeviceInfo::forCanChannel({0, 0, channel}, DeviceInfo::Orvo2ControlUnit, DeviceInfo::DiagnosticsProtocol,
+        const auto address = canProductAddress(channel);
+        if (!address)
+            return {};
+        return DeviceInfo::forCanChannel(*address, DeviceInfo::Orvo2ControlUnit, DeviceInfo::DiagnosticsProtocol,
                                          DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {});
     }
     if (kind == QLatin1String("mock")) {

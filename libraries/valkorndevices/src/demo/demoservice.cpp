@@ -105,13 +105,14 @@ void DemoService::installDemoData(const QDir &folder, const QString &templatePat
     const auto demoDataPath = folder.filePath(DemoDataFileName);
     const auto examplePath = folder.filePath(ExampleFileName);
 
-    const auto userBytes = ValkornMobile::readBytes(lcDemoMode(), demoDataPath);
+    // Most users never made demo data of their own.
+    const auto userBytes = QFile::exists(demoDataPath) ? ValkornMobile::readBytes(lcDemoMode(), demoDataPath) : QByteArray{};
     if (QCryptographicHash::hash(userBytes, QCryptographicHash::Md5).toHex() == AccidentallyDeployedDigest) {
         qCInfo(lcDemoMode, "Removing accidentally deployed demo data");
         QFile::remove(demoDataPath);
     }
 
-    const auto example = ValkornMobile::readText(lcDemoMode(), examplePath);
+    const auto example = QFile::exists(examplePath) ? ValkornMobile::readText(lcDemoMode(), examplePath) : QByteArray{};
     const auto expanded =
             expandPlaceholders(QString::fromUtf8(ValkornMobile::readText(lcDemoMode(), templatePath))).toUtf8();
     if (expanded == example)

@@ -1,6 +1,7 @@
 #include "eventlogger.h"
 
 #include "dtsinterface_p.h"
+#include "isotp.h"
 #include "pdur.h"
 #include "qvvdebug.h"
 
@@ -11,9 +12,20 @@ static uint8 txBuffer[EVENT_LOGGER_BUFFER_SIZE];
 static PduInfoType txBufferInfo;
 static uint8 rxBuffer[EVENT_LOGGER_BUFFER_SIZE];
 static PduInfoType rxBufferInfo;
+/* The channel whose reception the receive buffer serves while it is in use. */
+static uint8 rxChannel;
+
+/* Both channels share the buffers: a channel must never go on copying into a buffer that
+ * was taken from it. */
+static void cancelChannel(uint8 channel)
+{
+    PduRTp_CancelTransmitRequest(PDURTP_CNLOR, channel);
+}
 
 void EVENT_LOGGER_vInit(void)
 {
+    cancelChannel(TP_CHANNEL_EVENT_LOGGER_CURRENT);
+    cancelChannel(TP_CHANNEL_EVENT_LOGGER_LEGACY);
     moduleState = IDLE;
     txBufferInfo = (PduInfoType){NULL, 0};
     rxBufferInfo = (PduInfoType){NULL, 0};
@@ -99,12 +111,17 @@ void EVENT_LOGGER_TxConfirmation(uint8 channel, NotifResultType result)
 
 BufReq_ReturnType EVENT_LOGGER_ProvideRxBuffer(uint8 channel, uint16 length, PduInfoType **info)
 {
-    (void)channel;
-    if (rxBufferInfo.SduDataPtr)
+    if (rxBufferInfo.SduDataPtr) {
         EVENT_LOGGER_ReportError(RX_COLLISION);
+        /* The new reply replaces the old one, also when it comes on the other channel. */
+        if (rxChannel != channel)
+            cancelChannel(rxChannel);
+        rxBufferInfo = (PduInfoType){NULL, 0};
+    }
     if (length > EVENT_LOGGER_BUFFER_SIZE)
         return BUFREQ_E_OVFL;
     rxBufferInfo = (PduInfoType){rxBuffer, length};
+    rxChannel = channel;
     *info = &rxBufferInfo;
     return BUFREQ_OK;
 }

@@ -74,10 +74,22 @@ static uint16 firstCapacity(uint8 channel)
     return 6 - addressOffset(channel);
 }
 
+/* An idle channel holds no descriptor of its owner's: the owner may reset it at any time. */
 static void makeIdle(t_Tp_Vars *vars)
 {
     vars->re_TpState = TP_STATE_IDLE;
     vars->ruw_TpTimer = 0;
+    vars->PduInfoPtr = NULL;
+}
+
+/* Whether the owner's descriptor still covers the transfer; one that was reset or shrunk
+ * under a running transfer would let the next copy run outside any buffer. */
+static Bool descriptorHolds(const t_Tp_Vars *vars)
+{
+    return vars->PduInfoPtr && vars->PduInfoPtr->SduDataPtr
+                   && vars->ruw_Index <= vars->PduInfoPtr->SduLength
+               ? True
+               : False;
 }
 
 static uint8 separationTime(uint8 value)
@@ -194,6 +206,13 @@ static void act(uint8 channel)
     const t_Tp_ComParams *p = params(channel);
     uint8 *frame = frameBuffer(vars);
     uint8 o = addressOffset(channel);
+    Bool sending = vars->re_TpState == TP_STATE_SEND_SF || vars->re_TpState == TP_STATE_SEND_FF
+                   || vars->re_TpState == TP_STATE_SEND_CF;
+    if (sending && !descriptorHolds(vars)) {
+        Det_ReportError(DET_MODULE_TP, 0, TP_API_TRANSMIT, TP_E_NO_BUFFER);
+        makeIdle(vars);
+        return;
+    }
     switch (vars->re_TpState) {
     case TP_STATE_SEND_SF:
         memset(frame, PADDING, FRAME_SIZE);
@@ -292,7 +311,10 @@ static void confirm(uint8 channel)
         vars->ruw_TpTimer = p->TpNbs;
         break;
     case 0x2:
-        if (vars->ruw_Index >= vars->PduInfoPtr->SduLength) {
+        if (!descriptorHolds(vars)) {
+            Det_ReportError(DET_MODULE_TP, 0, TP_API_TRANSMIT, TP_E_NO_BUFFER);
+            makeIdle(vars);
+        } else if (vars->ruw_Index >= vars->PduInfoPtr->SduLength) {
             makeIdle(vars);
             PduRTp_TpTxConfirmation(channel, NTFRSLT_OK);
         } else if (vars->rub_BlockSize != 0 && --vars->rub_BlockSize == 0) {
@@ -389,8 +411,9 @@ static void receiveConsecutiveFrame(uint8 channel, const uint8 *data, uint8 o)
     t_Tp_Vars *vars = &Tp_Vars[channel];
     if (vars->re_TpState != TP_STATE_IND_CF)
         return;
-    if (!vars->PduInfoPtr) {
+    if (!descriptorHolds(vars)) {
         Det_ReportError(DET_MODULE_TP, 0, TP_API_RECEIVE, TP_E_NO_BUFFER);
+        makeIdle(vars);
         return;
     }
     ++vars->rub_Sequence;

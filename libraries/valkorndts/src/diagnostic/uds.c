@@ -46,6 +46,8 @@ static uint8 s_requestIdentifier[2];
 
 void UDS_vInit(void)
 {
+    /* The transport copies through the descriptor reset below: its transfer ends first. */
+    PduRTp_CancelTransmitRequest(PDURTP_CNLOR, UDS_PDU);
     rub_State = 0;
     rub_PduId = NO_PDU;
     s_RxTxInfo.SduDataPtr = NULL;

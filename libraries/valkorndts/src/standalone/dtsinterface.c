@@ -284,8 +284,7 @@ static void _qvvDiagTesterTask(void *parameters)
 {
     (void)parameters;
     onTesterThread = True;
-    QVV_LOG_INFO("%s", "");
-    QVV_LOG_INFO("%s", "");
+    QVV_LOG_INFO("Tester thread started; opening link channel %u", initiallyUsedChannel);
     if (qvvCanBluetoothMultiplexerInit(initiallyUsedChannel) != 0) {
         /* The host learns of it and may start again; the process goes on. */
         QVV_LOG_ERROR("Error: Unable to initialize lower layers.");
@@ -312,7 +311,7 @@ static void _qvvDiagTesterTask(void *parameters)
 
 static int32_t _qvvDiagTesterInit(uint8 usedChannel)
 {
-    QVV_LOG_INFO("%s", "");
+    QVV_LOG_INFO("Starting the tester thread for link channel %u", usedChannel);
     initiallyUsedChannel = usedChannel;
     if (!mutexesPrepared) {
         qvvCriticalSectionInit(&udsBusy.lock);
@@ -381,6 +380,14 @@ static int32_t firstMissingEntry(const DtsCallbacks *table)
     return 0;
 }
 
+/* Closes the link of the last start, once no tester thread can use it any more. */
+static void closeLink(void)
+{
+    if (startedSinceStop && callbacks.btDeinit)
+        callbacks.btDeinit();
+    startedSinceStop = False;
+}
+
 int32_t initDiagnosticTestServer(DtsCallbacks *cbfcts, uint8 usedChannel)
 {
     /* A tester thread that outlived its stop still uses the table. */
@@ -391,6 +398,7 @@ int32_t initDiagnosticTestServer(DtsCallbacks *cbfcts, uint8 usedChannel)
     if (testerTask) {
         qvvTaskJoin(testerTask, 0);
         testerTask = NULL;
+        closeLink();
     }
     memset(&callbacks, 0, sizeof callbacks);
     int32_t missing = firstMissingEntry(cbfcts);
@@ -398,14 +406,14 @@ int32_t initDiagnosticTestServer(DtsCallbacks *cbfcts, uint8 usedChannel)
         return missing;
     callbacks = *cbfcts;
     _qvvHelperStream2ChunkInit();
-    QVV_LOG_INFO("initDiagnosticTestServer ok\n");
+    QVV_LOG_INFO("initDiagnosticTestServer ok");
     return _qvvDiagTesterInit(usedChannel);
 }
 
 void deinitDiagnosticTestServer(void)
 {
     atomic_store(&initialized, False);
-    QVV_LOG_INFO("\n");
+    QVV_LOG_INFO("deinitDiagnosticTestServer: stopping the tester thread");
     if (onTesterThread) {
         QVV_LOG_ERROR("deinitDiagnosticTestServer called from the tester thread");
         atomic_store(&killTaskRequested, True);
@@ -413,15 +421,16 @@ void deinitDiagnosticTestServer(void)
     }
     if (testerTask) {
         atomic_store(&killTaskRequested, True);
-        if (qvvTaskJoin(testerTask, TESTER_STOP_LIMIT_MS))
-            testerTask = NULL;
-        else
-            QVV_LOG_ERROR("The tester thread did not stop within %d ms", TESTER_STOP_LIMIT_MS);
+        if (!qvvTaskJoin(testerTask, TESTER_STOP_LIMIT_MS)) {
+            /* The thread may still be in btReceive: the link closes once it has ended. */
+            QVV_LOG_ERROR("The tester thread did not stop within %d ms; the link stays open until it ends",
+                          TESTER_STOP_LIMIT_MS);
+            return;
+        }
+        testerTask = NULL;
     }
-    if (startedSinceStop && callbacks.btDeinit)
-        callbacks.btDeinit();
-    startedSinceStop = False;
-    QVV_LOG_INFO("done\n");
+    closeLink();
+    QVV_LOG_INFO("deinitDiagnosticTestServer: done");
 }
 
 void pauseDiagnosticTestServer(void)

@@ -154,7 +154,13 @@ void CanProxy::writeRequest(const QJsonObject &request)
 void CanProxy::readLines()
 {
     while (m_socket && m_socket->canReadLine()) {
-        const QJsonObject object = QJsonDocument::fromJson(m_socket->readLine()).object();
+        // At most MaxLineBytes and the line end.
+        const QByteArray line = m_socket->readLine(MaxLineBytes + 2);
+        if (!line.endsWith('\n')) {
+            dropOverlongLine();
+            return;
+        }
+        const QJsonObject object = QJsonDocument::fromJson(line).object();
         if (object.value(QLatin1String("received")).isObject())
             pushFrame(object.value(QLatin1String("received")).toObject());
         else if (object.value(QLatin1String("response")).isObject())
@@ -162,6 +168,20 @@ void CanProxy::readLines()
         else if (object.value(QLatin1String("event")).isObject())
             emit eventReceived(object.value(QLatin1String("event")).toObject());
     }
+    if (m_socket && m_socket->bytesAvailable() > MaxLineBytes)
+        dropOverlongLine();
+}
+
+void CanProxy::dropOverlongLine()
+{
+    qCCritical(lcProxy, "The CAN proxy %ls:%u sent a line longer than %lld bytes; closing the connection",
+               qUtf16Printable(m_socket->peerAddress().toString()), m_socket->peerPort(), MaxLineBytes);
+    // This may run inside the socket's own signal: it goes once control is back in the loop.
+    m_socket->abort();
+    m_socket->deleteLater();
+    m_socket = nullptr;
+    m_callAnswered.wakeAll();
+    m_frameArrived.wakeAll();
 }
 
 void CanProxy::pushFrame(const QJsonObject &message)

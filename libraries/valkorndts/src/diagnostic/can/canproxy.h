@@ -38,6 +38,8 @@ public:
     // At least as many frames as the tester library's receive FIFO holds.
     static constexpr int ReceivedCapacity = 128;
     static constexpr int CallTimeoutMs = 10000;
+    // A peer that sends no line end is not a proxy server; its bytes are not kept for ever.
+    static constexpr qint64 MaxLineBytes = 64 * 1024;
 
     explicit CanProxy(QTcpSocket *socket, QObject *parent = nullptr);
 
@@ -64,6 +66,7 @@ signals:
 private:
     void writeRequest(const QJsonObject &request);
     void readLines();
+    void dropOverlongLine();
     void pushFrame(const QJsonObject &message);
     void finishCall(const QJsonObject &response);
     QJsonObject waitInOwnThread(int serial);

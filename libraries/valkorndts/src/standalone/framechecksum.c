@@ -2,25 +2,30 @@
 
 #include "qvvdebug.h"
 
+#include <threads.h>
+
 #define CRC32_POLYNOMIAL 0x04C11DB7u
 
 static uint32 s_stmCrc = 0xFFFFFFFFu;
+static uint32 s_crcTable[256];
 
-/* MSB-first table of the polynomial, shared by both checksums. */
+static void buildCrcTable(void)
+{
+    for (uint32 i = 0; i < 256; ++i) {
+        uint32 value = i << 24;
+        for (int bit = 0; bit < 8; ++bit)
+            value = (value & 0x80000000u) ? (value << 1) ^ CRC32_POLYNOMIAL : value << 1;
+        s_crcTable[i] = value;
+    }
+}
+
+/* MSB-first table of the polynomial, shared by both checksums; the tester thread and the
+ * host's threads ask for it. */
 static const uint32 *crcTable(void)
 {
-    static uint32 table[256];
-    static Bool ready;
-    if (!ready) {
-        for (uint32 i = 0; i < 256; ++i) {
-            uint32 value = i << 24;
-            for (int bit = 0; bit < 8; ++bit)
-                value = (value & 0x80000000u) ? (value << 1) ^ CRC32_POLYNOMIAL : value << 1;
-            table[i] = value;
-        }
-        ready = True;
-    }
-    return table;
+    static once_flag built = ONCE_FLAG_INIT;
+    call_once(&built, buildCrcTable);
+    return s_crcTable;
 }
 
 static uint32 feedByte(uint32 crc, uint8 byte)

@@ -1,5 +1,6 @@
 /* The two checksums of the byte-stream frames: the STM32-style CRC-32 of the Orvo2 frame
- * and the reflected CRC-32 without final inversion (CRC-32/JAMCRC) of the Orvo3 frame. */
+ * and the reflected CRC-32 without final inversion (CRC-32/JAMCRC) of the Orvo3 frame. The
+ * host's own frames (remote control, HDLC) use the same functions. */
 #ifndef FRAMECHECKSUM_H
 #define FRAMECHECKSUM_H
 
