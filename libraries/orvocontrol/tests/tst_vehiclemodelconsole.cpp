@@ -154,8 +154,8 @@ void VehicleModelConsoleTest::guidedScenarioRepeated()
     bool ok = false;
     const auto growth = growthText.toLongLong(&ok);
     QVERIFY2(ok, qPrintable(run.errors));
-    // Lists that kept every collected entry grew by megabytes over these rounds.
-    QVERIFY2(growth < 256 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(growth)));
+    // A healthy run leaves nothing; collected lists that kept every entry left over 40 KiB.
+    QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(growth)));
 }
 
 QTEST_GUILESS_MAIN(VehicleModelConsoleTest)
