@@ -55,7 +55,7 @@ TestCase {
             { tag: "SensorGroup", imports: core, body: "SensorGroup { name: 'g' }" },
             { tag: "KnownIssue", imports: core, body: "KnownIssue { label: 'k' }" },
             { tag: "BlockingCondition", imports: core, body: "BlockingCondition { description: 'd' }" },
-            { tag: "Feature", imports: core, body: "Feature { label: 'f'; categories: Feature.Safety; Function {} }" },
+            { tag: "Feature", imports: core, body: "Feature { label: 'f'; categories: Feature.Safety; Function { ManualTest { suggestions: Suggestion {} } } }" },
             { tag: "Function", imports: core, body: "Function { title: 't'; ManualTest { suggestions: Suggestion {} } }" },
             { tag: "Instructable", imports: core, body: "Instructable { title: 't'; instructions.text: 'x' }" },
             { tag: "Instructions", imports: core, body: "Instructions { text: 'x' }" },
