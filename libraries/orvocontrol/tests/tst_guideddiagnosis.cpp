@@ -105,6 +105,7 @@ private slots:
     void defaultArrowButtons();
     void manualTestSuggestions();
     void unchangedValuesEmitNothing();
+    void listEditing();
 
     void iconForConnectedGeneration();
 
@@ -629,6 +630,46 @@ void GuidedDiagnosisTest::unchangedValuesEmitNothing()
     QSignalSpy descriptions{&condition, &BlockingCondition::descriptionChanged};
     condition.setDescription(QStringLiteral("Undercurrent on valve detected"));
     QCOMPARE(descriptions.count(), 0);
+}
+
+// Editing for code: refused items leave the lists as they were and announce nothing.
+void GuidedDiagnosisTest::listEditing()
+{
+    Feature feature;
+    Function first;
+    Function second;
+    Function third;
+    QSignalSpy functions{&feature, &Feature::functionsChanged};
+    feature.insert(&first, nullptr);
+    feature.insert(&second, &first);
+    feature.insert(&third, &first);
+    QCOMPARE(feature.functions(), (QList<Function *>{&first, &third, &second}));
+    QVERIFY(feature.swap(&first, &second));
+    QCOMPARE(feature.functions(), (QList<Function *>{&second, &third, &first}));
+    QCOMPARE(functions.count(), 4);
+    QVERIFY(!feature.swap(&first, &first));
+    QVERIFY(!feature.swap(&first, nullptr));
+    feature.insert(nullptr, &first);
+    feature.remove(nullptr);
+    QCOMPARE(functions.count(), 4);
+    feature.remove(&third);
+    QCOMPARE(feature.functions(), (QList<Function *>{&second, &first}));
+    // Neither connected nor given buttons.
+    QCOMPARE(first.button(), RemoteControl::ButtonNone);
+
+    Sensor sensor;
+    QSignalSpy sensors{&first, &Function::blockingSensorsChanged};
+    first.insert(&sensor, nullptr);
+    QCOMPARE(first.blockingSensors(), QList<Sensor *>{&sensor});
+    first.remove(&sensor);
+    QCOMPARE(first.blockingSensors(), QList<Sensor *>{});
+    QCOMPARE(sensors.count(), 2);
+
+    VehicleModel model;
+    Feature legs;
+    model.insert(&legs, nullptr);
+    QVERIFY(!model.swap(&legs, &legs));
+    QCOMPARE(model.features(), QList<Feature *>{&legs});
 }
 
 // The generation comes from the client: a mocked Orvo3 unit, then none.
