@@ -158,8 +158,7 @@ class Ecu:
         if len(request) != 4:
             raise NegativeAnswer(NRC_INCORRECT_LENGTH)
         group = bytes(request[1:4])
-        records = [self.dtcs[i:i + DTC_RECORD_SIZE] for i in range(0, len(self.dtcs), DTC_RECORD_SIZE)]
-        kept = [] if group == ALL_DTC_GROUPS else [record for record in records
+        kept = [] if group == ALL_DTC_GROUPS else [record for record in self.dtc_records()
                                                      if record[DTC_CODE_OFFSET:DTC_CODE_OFFSET + 3] != group]
         self.dtcs = b"".join(kept)
         self.events("dtc-cleared", group=group.hex(), remaining=len(kept))
