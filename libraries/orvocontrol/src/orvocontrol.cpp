@@ -1,5 +1,6 @@
 #include "orvocontrol.h"
 
+#include "blockingcondition.h"
 #include "bodytype.h"
 #include "canmessagedecoder.h"
 #include "canstateentry.h"
@@ -16,8 +17,12 @@
 #include "dtsclient.h"
 #include "entryid.h"
 #include "eventloggerservice.h"
+#include "feature.h"
 #include "filtereddecodedcansignalmodel.h"
+#include "function.h"
+#include "instructions.h"
 #include "knownissue.h"
+#include "manualtest.h"
 #include "messageid.h"
 #include "motorbridgeentry.h"
 #include "parameter.h"
@@ -34,7 +39,9 @@
 #include "sensor.h"
 #include "sensorentry.h"
 #include "sensorgroup.h"
+#include "sequencecontrolstep.h"
 #include "stateenums.h"
+#include "suggestion.h"
 #include "vehicleinfo.h"
 #include "vehiclemodel.h"
 #include "vehicleparameterservice.h"
@@ -146,10 +153,18 @@ void registerCanTypes()
 
 void registerCreatableTypes()
 {
+    qmlRegisterType<BlockingCondition>(Uri, 1, 0, "BlockingCondition");
+    qmlRegisterType<Feature>(Uri, 1, 0, "Feature");
+    qmlRegisterType<Function>(Uri, 1, 0, "Function");
+    qmlRegisterType<Instructable>(Uri, 1, 0, "Instructable");
+    qmlRegisterType<Instructions>(Uri, 1, 0, "Instructions");
     qmlRegisterType<KnownIssue>(Uri, 1, 0, "KnownIssue");
+    qmlRegisterType<ManualTest>(Uri, 1, 0, "ManualTest");
     qmlRegisterType<ParameterGroup>(Uri, 1, 0, "ParameterGroup");
     qmlRegisterType<SensorGroup>(Uri, 1, 0, "SensorGroup");
     qmlRegisterType<Sensor>(Uri, 1, 0, "Sensor");
+    qmlRegisterType<SequenceControlStep>(Uri, 1, 0, "SequenceControlStep");
+    qmlRegisterType<Suggestion>(Uri, 1, 0, "Suggestion");
     qmlRegisterType<VehicleModel>(Uri, 1, 0, "VehicleModelBase");
     qmlRegisterType<Demo::DtcEntry>(DemoUri, 1, 0, "DtcEntry");
     qmlRegisterType<Demo::DtsEntry>(DemoUri, 1, 0, "DtsEntry");

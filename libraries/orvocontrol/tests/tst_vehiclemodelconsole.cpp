@@ -15,6 +15,11 @@ QString fixture(const char *name)
     return QDir{QStringLiteral(VALKORN_TEST_DATA)}.filePath(QLatin1String(name));
 }
 
+QString guidedFixture(const char *name)
+{
+    return QDir{QStringLiteral(GUIDED_DATA)}.filePath(QLatin1String(name));
+}
+
 struct Run
 {
     int exitCode = -1;
@@ -46,6 +51,19 @@ QString readText(const QString &path)
     return QString::fromUtf8(file.readAll());
 }
 
+// Line by line, so that a failure names the first line that differs.
+void compareLines(const QString &output, const QString &expectedText)
+{
+    const auto expected = expectedText.split(QLatin1Char('\n'));
+    const auto actual = output.split(QLatin1Char('\n'));
+    for (int line = 0; line < qMin(expected.size(), actual.size()); ++line)
+        QVERIFY2(actual.at(line) == expected.at(line),
+                 qPrintable(QStringLiteral("line %1:\n  got      %2\n  expected %3")
+                                    .arg(line + 1)
+                                    .arg(actual.at(line), expected.at(line))));
+    QCOMPARE(actual.size(), expected.size());
+}
+
 } // namespace
 
 class VehicleModelConsoleTest : public QObject
@@ -56,20 +74,17 @@ private slots:
     void recordedCycle();
     void mockedUnit();
     void unreadableRecording();
+    void guidedScenario();
+    void guidedScenarioRepeated();
 };
 
 void VehicleModelConsoleTest::recordedCycle()
 {
     const auto run = runConsole({QStringLiteral("--recording"), fixture("cycle.txt"), fixture("Structure.qml")});
     QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
-    const auto expected = readText(fixture("expected.txt")).split(QLatin1Char('\n'));
-    const auto actual = run.output.split(QLatin1Char('\n'));
-    for (int line = 0; line < qMin(expected.size(), actual.size()); ++line)
-        QVERIFY2(actual.at(line) == expected.at(line),
-                 qPrintable(QStringLiteral("line %1:\n  got      %2\n  expected %3")
-                                    .arg(line + 1)
-                                    .arg(actual.at(line), expected.at(line))));
-    QCOMPARE(actual.size(), expected.size());
+    compareLines(run.output, readText(fixture("expected.txt")));
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!run.errors.contains(QLatin1String("Duplicate")), qPrintable(run.errors));
 }
 
@@ -106,6 +121,41 @@ void VehicleModelConsoleTest::unreadableRecording()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.errors.contains(QLatin1String(":3: cannot read")), qPrintable(run.errors));
     QVERIFY(!run.output.contains(QLatin1String("step one")));
+}
+
+// Two features, four functions and six conditions follow readings and trouble-code lists
+// step by step: inactive rows and other modules, any module, a code kept off the list, an
+// issue going from Notify to Warning, and a function with an instruction text of its own.
+void VehicleModelConsoleTest::guidedScenario()
+{
+    const auto run = runConsole({QStringLiteral("--recording"), guidedFixture("scenario.txt"), guidedFixture("Guided.qml")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    compareLines(run.output, readText(guidedFixture("expected.txt")));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(!run.errors.contains(QLatin1String("must not be empty")), qPrintable(run.errors));
+    QVERIFY2(!run.errors.contains(QLatin1String("No manual tests")), qPrintable(run.errors));
+}
+
+// Over a thousand blocking changes end where one round ends, with each object collected
+// once and no heap left behind per round.
+void VehicleModelConsoleTest::guidedScenarioRepeated()
+{
+    const auto rounds = 200;
+    const auto run = runConsole({QStringLiteral("--recording"), guidedFixture("scenario.txt"), QStringLiteral("--repeat"),
+                                 QString::number(rounds), guidedFixture("Guided.qml")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+    const auto expected = readText(guidedFixture("expected.txt"));
+    const auto lastStep = expected.section(QStringLiteral("reading(s), 0 trouble code(s)\n"), 1);
+    QVERIFY(!lastStep.isEmpty());
+    QCOMPARE(run.output.section(QStringLiteral(" rounds\n"), 1), lastStep);
+
+    const auto growthText = run.errors.section(QStringLiteral("heap growth after the first round: "), 1).section(QLatin1Char(' '), 0, 0);
+    bool ok = false;
+    const auto growth = growthText.toLongLong(&ok);
+    QVERIFY2(ok, qPrintable(run.errors));
+    // A healthy run leaves nothing; collected lists that kept every entry left over 40 KiB.
+    QVERIFY2(growth < 16 * 1024, qPrintable(QStringLiteral("heap grew by %1 bytes").arg(growth)));
 }
 
 QTEST_GUILESS_MAIN(VehicleModelConsoleTest)

@@ -160,12 +160,39 @@ class Ecu:
         if len(request) != 4:
             raise NegativeAnswer(NRC_INCORRECT_LENGTH)
         group = bytes(request[1:4])
-        records = [self.dtcs[i:i + DTC_RECORD_SIZE] for i in range(0, len(self.dtcs), DTC_RECORD_SIZE)]
-        kept = [] if group == ALL_DTC_GROUPS else [record for record in records
+        kept = [] if group == ALL_DTC_GROUPS else [record for record in self.dtc_records()
                                                      if record[DTC_CODE_OFFSET:DTC_CODE_OFFSET + 3] != group]
         self.dtcs = b"".join(kept)
         self.events("dtc-cleared", group=group.hex(), remaining=len(kept))
         return b""
+
+    def dtc_records(self):
+        return [self.dtcs[i:i + DTC_RECORD_SIZE] for i in range(0, len(self.dtcs), DTC_RECORD_SIZE)]
+
+    @staticmethod
+    def dtc_code(error):
+        # Three bytes, high byte first; the codes of the system are 16 bits wide.
+        return error.to_bytes(3, "big")
+
+    def set_dtc(self, module, error, active, count):
+        """Replaces the record of that module and code, or adds one at the end."""
+        if not 0 <= module <= 0xFF or not 0 <= error <= 0xFFFF or not 0 <= count <= 0xFF:
+            self.events("error", message="set-dtc: module, error or count out of range")
+            return
+        record = bytes([1 if active else 0, module]) + self.dtc_code(error) + bytes([count])
+        records = self.dtc_records()
+        for index, existing in enumerate(records):
+            if existing[1] == module and existing[DTC_CODE_OFFSET:DTC_CODE_OFFSET + 3] == self.dtc_code(error):
+                records[index] = record
+                break
+        else:
+            records.append(record)
+        self.dtcs = b"".join(records)
+
+    def remove_dtc(self, module, error):
+        code = self.dtc_code(error) if 0 <= error <= 0xFFFF else None
+        self.dtcs = b"".join(record for record in self.dtc_records()
+                             if record[1] != module or record[DTC_CODE_OFFSET:DTC_CODE_OFFSET + 3] != code)
 
     def read_dtc_information(self, request):
         if len(request) < 3:

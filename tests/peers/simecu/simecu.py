@@ -113,6 +113,13 @@ class Controller:
         self.link.send(int(command["id"]), bool(command.get("extended", False)),
                        bytes.fromhex(command["data"]))
 
+    def do_set_dtc(self, command):
+        self.unit.set_dtc(int(command["module"]), int(command["error"]), bool(command.get("active", True)),
+                          int(command.get("count", 1)))
+
+    def do_remove_dtc(self, command):
+        self.unit.remove_dtc(int(command["module"]), int(command["error"]))
+
     def do_store(self, command):
         emit("store", dids={"0x%04x" % did: data.hex() for did, data in self.unit.dids.items()})
 

@@ -1,10 +1,14 @@
 #include "vehiclemodel.h"
 
+#include "feature.h"
+#include "guideddiagnosis_p.h"
 #include "knownissue.h"
+#include "manualtest.h"
 #include "parameter.h"
 #include "parametergroup.h"
 #include "sensor.h"
 #include "sensorgroup.h"
+#include "sequencecontrolstep.h"
 
 #include "modelhelper.h"
 #include "qmlhelpers.h"
@@ -14,6 +18,8 @@
 namespace OrvoControl {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcVehicleModel, "valkorn.vehiclemodel")
 
 template<class T>
 T *objectAt(const QQmlPropertyMap &map, const QString &key)
@@ -66,6 +72,24 @@ void VehicleModel::setSideViewDrawing(const QUrl &drawing)
     m_sideViewDrawing = drawing;
 }
 
+QQmlListProperty<SequenceControlStep> VehicleModel::prepareWorkingSequence()
+{
+    using ValkornMobile::qmlListProperty;
+    return qmlListProperty<VehicleModel, &VehicleModel::prepareWorkingSequenceChanged>(this, &m_prepareWorkingSequence);
+}
+
+QQmlListProperty<SequenceControlStep> VehicleModel::prepareDrivingSequence()
+{
+    using ValkornMobile::qmlListProperty;
+    return qmlListProperty<VehicleModel, &VehicleModel::prepareDrivingSequenceChanged>(this, &m_prepareDrivingSequence);
+}
+
+QQmlListProperty<Feature> VehicleModel::orvoControlButtons()
+{
+    using ValkornMobile::qmlListProperty;
+    return qmlListProperty<VehicleModel, &VehicleModel::orvoControlButtonsChanged>(this, &m_orvoControlButtons);
+}
+
 QQmlListProperty<Sensor> VehicleModel::overviewSensors()
 {
     return listWithAppend(this, &m_overviewSensors, &VehicleModel::appendOverviewSensor,
@@ -112,8 +136,12 @@ void VehicleModel::addObject(QObject *object)
             registerGroup(group);
         if (const auto sensor = qobject_cast<Sensor *>(object))
             registerSensor(sensor, {});
+        if (const auto feature = qobject_cast<Feature *>(object))
+            m_features.append(feature);
         if (const auto issue = qobject_cast<KnownIssue *>(object))
             registerKnownIssue(issue);
+        if (const auto test = qobject_cast<ManualTest *>(object))
+            registerManualTest(test);
         if (const auto group = qobject_cast<ParameterGroup *>(object)) {
             for (const auto parameter : group->parameters())
                 registerParameter(parameter);
@@ -131,12 +159,13 @@ void VehicleModel::clearData(QQmlListProperty<QObject> *property)
     const auto model = static_cast<VehicleModel *>(property->object);
     model->clearMaps();
     model->m_data.clear();
+    model->m_features.clear();
     emit model->dataChanged();
 }
 
 void VehicleModel::clearMaps()
 {
-    for (const auto map : {&m_sensors, &m_knownIssues, &m_parameters}) {
+    for (const auto map : {&m_sensors, &m_knownIssues, &m_manualTests, &m_parameters}) {
         for (const auto &key : map->keys())
             map->clear(key);
     }
@@ -237,6 +266,15 @@ void VehicleModel::registerKnownIssue(KnownIssue *issue)
     m_knownIssues.insert(key, objectVariant(issue));
 }
 
+void VehicleModel::registerManualTest(ManualTest *test)
+{
+    const auto key = objectIdWithFallback(test, QStringLiteral("manualTest"));
+    const auto existing = objectAt<ManualTest>(m_manualTests, key);
+    if (existing && existing != test)
+        qmlWarning(test) << "Duplicate test with id " << key;
+    m_manualTests.insert(key, objectVariant(test));
+}
+
 void VehicleModel::registerParameter(Parameter *parameter)
 {
     const auto key = objectIdWithFallback(parameter, QStringLiteral("parameter"));
@@ -264,12 +302,37 @@ void VehicleModel::componentComplete()
             qmlWarning(sensor) << "Sensor label must not be empty";
     }
 
+    for (const auto feature : std::as_const(m_features)) {
+        if (feature->label().isEmpty())
+            qmlWarning(feature) << "Feature label must not be empty";
+    }
+
     for (const auto issue : objectsOf<KnownIssue>(m_knownIssues)) {
         if (issue->label().isEmpty())
             qmlWarning(issue) << "Issue label must not be empty";
         if (issue->description().isEmpty())
             qmlWarning(issue) << "Issue description must not be empty";
     }
+}
+
+void VehicleModel::insert(Feature *newItem, Feature *behind)
+{
+    if (GuidedDiagnosis::insertItem(lcVehicleModel(), &m_features, newItem, behind))
+        emit dataChanged();
+}
+
+bool VehicleModel::swap(Feature *firstItem, Feature *secondItem)
+{
+    if (!GuidedDiagnosis::swapItems(lcVehicleModel(), &m_features, firstItem, secondItem))
+        return false;
+    emit dataChanged();
+    return true;
+}
+
+void VehicleModel::remove(Feature *item)
+{
+    if (GuidedDiagnosis::removeItem(lcVehicleModel(), &m_features, item))
+        emit dataChanged();
 }
 
 KnownIssue *VehicleModel::knownIssueForDtc(int module, int error) const
@@ -326,14 +389,9 @@ QString objectIdWithFallback(const QObject *object, const QString &fallbackName,
     return QStringLiteral("__%1%2%3").arg(prefix, fallbackName, address);
 }
 
-void removeInvalidObjects(QObject *owner, QList<QObject *> *list, const char *propertyName)
+void warnInvalidEntry(QObject *owner, const char *propertyName, int index)
 {
-    for (auto index = list->size() - 1; index >= 0; --index) {
-        if (list->at(index))
-            continue;
-        qmlWarning(owner) << "Removing invalid entry at " << propertyName << "[" << index << "]";
-        list->removeAt(index);
-    }
+    qmlWarning(owner) << "Removing invalid entry at " << propertyName << "[" << index << "]";
 }
 
 void findBlockingIssues(const QList<KnownIssue *> &issues, QList<KnownIssue *> *blocking)

@@ -11,11 +11,14 @@
 
 namespace OrvoControl {
 
+class Feature;
 class KnownIssue;
+class ManualTest;
 class Parameter;
 class ParameterGroup;
 class Sensor;
 class SensorGroup;
+class SequenceControlStep;
 
 // The root object of a structure file. Objects that QML appends to its lists are sorted
 // by kind and registered under a text key in the property maps that screens, issues and
@@ -29,12 +32,24 @@ class ORVOCONTROL_EXPORT VehicleModel : public QObject, public QQmlParserStatus
     Q_CLASSINFO("DefaultProperty", "data")
     Q_PROPERTY(QUrl rearViewDrawing READ rearViewDrawing WRITE setRearViewDrawing NOTIFY rearViewDrawingChanged)
     Q_PROPERTY(QUrl sideViewDrawing READ sideViewDrawing WRITE setSideViewDrawing NOTIFY sideViewDrawingChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::SequenceControlStep> prepareWorkingSequence READ prepareWorkingSequence
+                       NOTIFY prepareWorkingSequenceChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::SequenceControlStep> prepareDrivingSequence READ prepareDrivingSequence
+                       NOTIFY prepareDrivingSequenceChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::Feature> orvoControlButtons READ orvoControlButtons NOTIFY
+                       orvoControlButtonsChanged)
+    Q_PROPERTY(OrvoControl::Feature *vehicleFeature MEMBER m_vehicleFeature NOTIFY vehicleFeatureChanged)
+    Q_PROPERTY(OrvoControl::Feature *trailerFeature MEMBER m_trailerFeature NOTIFY trailerFeatureChanged)
+    Q_PROPERTY(OrvoControl::Feature *workingLightFeature MEMBER m_workingLightFeature NOTIFY workingLightFeatureChanged)
+    Q_PROPERTY(OrvoControl::Feature *craneFeature MEMBER m_craneFeature NOTIFY craneFeatureChanged)
     Q_PROPERTY(QQmlListProperty<OrvoControl::Sensor> overviewSensors READ overviewSensors NOTIFY overviewSensorsChanged)
     Q_PROPERTY(QQmlListProperty<OrvoControl::SensorGroup> generalReadings READ generalReadings NOTIFY generalReadingsChanged)
     Q_PROPERTY(QQmlListProperty<OrvoControl::SensorGroup> sensorReadings READ sensorReadings NOTIFY sensorReadingsChanged)
     Q_PROPERTY(QQmlListProperty<QObject> data READ data NOTIFY dataChanged)
     Q_PROPERTY(QQmlPropertyMap *sensors READ sensors NOTIFY dataChanged)
     Q_PROPERTY(QQmlPropertyMap *knownIssues READ knownIssues NOTIFY dataChanged)
+    Q_PROPERTY(QQmlPropertyMap *manualTests READ manualTests NOTIFY dataChanged)
+    Q_PROPERTY(QQmlListProperty<OrvoControl::Feature> features READ featureList NOTIFY dataChanged)
     Q_PROPERTY(QQmlPropertyMap *parameters READ parameters NOTIFY dataChanged)
     Q_PROPERTY(QQmlListProperty<OrvoControl::ParameterGroup> parameterGroups READ parameterGroups NOTIFY dataChanged)
 
@@ -47,6 +62,11 @@ public:
     QUrl sideViewDrawing() const { return m_sideViewDrawing; }
     void setSideViewDrawing(const QUrl &drawing);
 
+    QQmlListProperty<SequenceControlStep> prepareWorkingSequence();
+    QQmlListProperty<SequenceControlStep> prepareDrivingSequence();
+    QQmlListProperty<Feature> orvoControlButtons();
+    QQmlListProperty<Feature> featureList() { return {this, &m_features}; }
+    const QList<Feature *> &features() const { return m_features; }
     QQmlListProperty<Sensor> overviewSensors();
     QQmlListProperty<SensorGroup> generalReadings();
     QQmlListProperty<SensorGroup> sensorReadings();
@@ -54,6 +74,7 @@ public:
     QQmlListProperty<ParameterGroup> parameterGroups();
     QQmlPropertyMap *sensors() { return &m_sensors; }
     QQmlPropertyMap *knownIssues() { return &m_knownIssues; }
+    QQmlPropertyMap *manualTests() { return &m_manualTests; }
     QQmlPropertyMap *parameters() { return &m_parameters; }
 
     // The first issue of that trouble code; a negative module matches every module, a
@@ -76,9 +97,15 @@ public:
     void registerSensor(Sensor *sensor, const QString &prefix);
     void registerGroup(SensorGroup *group);
     void registerKnownIssue(KnownIssue *issue);
+    void registerManualTest(ManualTest *test);
     void registerParameter(Parameter *parameter);
     // A parameter group is taken exactly like an object appended to data; null is ignored.
     void append(ParameterGroup *group);
+
+    // Editing of the features for code.
+    void insert(Feature *newItem, Feature *behind);
+    bool swap(Feature *firstItem, Feature *secondItem);
+    void remove(Feature *item);
 
     void classBegin() override {}
     void componentComplete() override;
@@ -86,6 +113,13 @@ public:
 signals:
     void rearViewDrawingChanged(const QUrl &rearViewDrawing);
     void sideViewDrawingChanged(const QUrl &sideViewDrawing);
+    void prepareWorkingSequenceChanged();
+    void prepareDrivingSequenceChanged();
+    void orvoControlButtonsChanged();
+    void vehicleFeatureChanged(OrvoControl::Feature *vehicleFeature);
+    void trailerFeatureChanged(OrvoControl::Feature *trailerFeature);
+    void workingLightFeatureChanged(OrvoControl::Feature *workingLightFeature);
+    void craneFeatureChanged(OrvoControl::Feature *craneFeature);
     void overviewSensorsChanged();
     void generalReadingsChanged();
     void sensorReadingsChanged();
@@ -113,7 +147,16 @@ private:
     QQmlPropertyMap m_parameters;
     QList<QObject *> m_data;
     QQmlPropertyMap m_sensors;
+    QList<Feature *> m_features;
     QQmlPropertyMap m_knownIssues;
+    QQmlPropertyMap m_manualTests;
+    QList<SequenceControlStep *> m_prepareWorkingSequence;
+    QList<SequenceControlStep *> m_prepareDrivingSequence;
+    QList<Feature *> m_orvoControlButtons;
+    Feature *m_vehicleFeature = nullptr;
+    Feature *m_trailerFeature = nullptr;
+    Feature *m_workingLightFeature = nullptr;
+    Feature *m_craneFeature = nullptr;
 };
 
 // The object's QML id and "_", or empty when it has none: the prefix under which a
@@ -123,8 +166,19 @@ ORVOCONTROL_EXPORT QString qmlPrefix(const QObject *object);
 // prefix), else "__", the prefix, the fallback name and a number unique to the object.
 ORVOCONTROL_EXPORT QString objectIdWithFallback(const QObject *object, const QString &fallbackName,
                                                 const QString &prefix = {});
+// The QML warning on the owner for a null entry at that place of a list property.
+ORVOCONTROL_EXPORT void warnInvalidEntry(QObject *owner, const char *propertyName, int index);
 // Drops the null entries of a list property, with a QML warning on the owner for each.
-ORVOCONTROL_EXPORT void removeInvalidObjects(QObject *owner, QList<QObject *> *list, const char *propertyName);
+template<class T>
+void removeInvalidObjects(QObject *owner, QList<T *> *list, const char *propertyName)
+{
+    for (auto index = list->size() - 1; index >= 0; --index) {
+        if (list->at(index))
+            continue;
+        warnInvalidEntry(owner, propertyName, index);
+        list->removeAt(index);
+    }
+}
 // The issues whose status is above Notify, in order.
 ORVOCONTROL_EXPORT void findBlockingIssues(const QList<KnownIssue *> &issues, QList<KnownIssue *> *blocking);
 // The sensors that block, in order.

@@ -1,22 +1,32 @@
 // Loads a structure file and prints every sensor and known issue it registers, with key,
-// label, unit, value text, status, blocking and availability, after each step of readings:
+// label, unit, value text, status, blocking and availability, and every feature and function
+// with what blocks it now, its instructions and manual tests, after each step of readings:
 //
-//     vehiclemodelconsole [--recording FILE] [--device mock:ADDRESS [--orvo3] [--cycles N]]
+//     vehiclemodelconsole [--recording FILE [--repeat N]] [--device mock:ADDRESS [--orvo3] [--cycles N]]
 //                         [--record FILE] STRUCTURE.qml
 //
 // --recording feeds the steps of a recorded query cycle straight into the client's raw-data
 // model; --device connects the client to a mocked control unit and prints after each of
 // its query cycles (--record then writes the readings of the last cycle as a recording).
+// --repeat feeds the recording N times and prints the model only after the last round.
 //
 // A recording holds "step NAME" lines, each followed by the readings of that step, one a
 // line with tab-separated columns: entry id (hexadecimal), kind, value and unit (optional):
 //     bool 1 | int -3 | uint 7 | double 27.5 | text Any text | sensor analog:12.5 |
 //     sensor digitalplus:1 | motorbridge on:420 | powerport 0x80:12 | port 2:23.5 |
 //     enum:OrvoControl::Protocol::EmergencyState::Value 1
+// A line "dtc MODULE ERROR active|inactive" (tab-separated) gives a row of the trouble-code
+// list; the rows of a step replace the list, and "dtc none" empties it.
 // Blank lines and lines starting with '#' are skipped.
+#include "blockingcondition.h"
 #include "digitalinputoutputentry.h"
+#include "dtclistmodel.h"
 #include "dtsclient.h"
+#include "feature.h"
+#include "function.h"
+#include "instructions.h"
 #include "knownissue.h"
+#include "manualtest.h"
 #include "motorbridgeentry.h"
 #include "orvocontrol.h"
 #include "powerportentry.h"
@@ -37,10 +47,14 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 
+using OrvoControl::DtcEntry;
 using OrvoControl::DtsClient;
+using OrvoControl::Feature;
+using OrvoControl::Function;
 using OrvoControl::KnownIssue;
 using OrvoControl::RawDataEntry;
 using OrvoControl::Sensor;
@@ -79,6 +93,48 @@ QString escaped(QString text)
     return text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
 }
 
+template<class T, class Text>
+QString joined(const QList<T *> &objects, Text text)
+{
+    QStringList texts;
+    for (const auto object : objects)
+        texts.append(object ? escaped(text(object)) : QStringLiteral("(null)"));
+    return texts.isEmpty() ? QStringLiteral("-") : texts.join(QLatin1String(", "));
+}
+
+void printFunction(Function *function)
+{
+    const auto sensorText = [](const Sensor *sensor) { return sensor->label(); };
+    const auto issueText = [](const KnownIssue *issue) { return issue->label(); };
+    out() << "    function " << escaped(function->title()) << " [" << QMetaEnum::fromType<OrvoControl::Protocol::RemoteControl::Buttons>().valueToKey(function->button())
+          << "] | "
+          << (function->isCurrentlyBlocked() ? "blocked" : "free") << " | power take-off "
+          << (function->powerTakeOffRequired() ? "required" : "not required") << Qt::endl;
+    out() << "      conditions: "
+          << joined(function->currentlyBlockingConditions(),
+                    [](const OrvoControl::BlockingCondition *condition) { return condition->description(); })
+          << Qt::endl;
+    out() << "      sensors: " << joined(function->currentlyBlockingSensors(), sensorText) << Qt::endl;
+    out() << "      issues: " << joined(function->currentlyBlockingIssues(), issueText) << Qt::endl;
+    out() << "      instructions: " << escaped(function->instructions()->text()) << Qt::endl;
+    out() << "      manual tests: "
+          << joined(function->manualTests(), [](const OrvoControl::ManualTest *test) { return test->title(); })
+          << Qt::endl;
+    // Each object once, however many changes came before.
+    out() << "      collected: " << joined(function->blockingSensors(), sensorText) << " / "
+          << joined(function->blockingIssues(), issueText) << Qt::endl;
+}
+
+void printFeature(Feature *feature)
+{
+    out() << "  feature " << escaped(feature->label()) << " | "
+          << (feature->isCurrentlyBlocked() ? "blocked" : "free") << " | power take-off "
+          << (feature->powerTakeOffRequired() ? "required" : "not required") << " | icon "
+          << feature->iconSource().toString() << Qt::endl;
+    for (const auto function : feature->functions())
+        printFunction(function);
+}
+
 void printModel(const VehicleModel *model)
 {
     const auto sensors = const_cast<VehicleModel *>(model)->sensors();
@@ -97,8 +153,10 @@ void printModel(const VehicleModel *model)
         if (!issue)
             continue;
         out() << "  issue " << printableKey(mapKey) << " #" << issue->rank() << ' ' << escaped(issue->label()) << " | "
-              << enumKey(issue->status()) << Qt::endl;
+              << enumKey(issue->status()) << (issue->dtcPresent() ? " | code present" : "") << Qt::endl;
     }
+    for (const auto feature : model->features())
+        printFeature(feature);
 }
 
 std::optional<OrvoControl::Protocol::SensorEntry> parseSensor(const QString &text)
@@ -172,7 +230,28 @@ struct Step
 {
     QString name;
     QVector<RawDataEntry> entries;
+    // Replaces the trouble-code list when set.
+    std::optional<QVector<DtcEntry>> troubleCodes;
 };
+
+// A row of the trouble-code list from the columns after "dtc"; false when they are not one.
+bool readTroubleCode(const QStringList &columns, Step *step)
+{
+    if (!step->troubleCodes)
+        step->troubleCodes.emplace();
+    if (columns.size() == 2 && columns.at(1) == QLatin1String("none"))
+        return true;
+    bool moduleOk = false;
+    bool errorOk = false;
+    const auto module = columns.value(1).toInt(&moduleOk);
+    const auto error = columns.value(2).toInt(&errorOk);
+    const auto state = columns.value(3);
+    if (columns.size() != 4 || !moduleOk || !errorOk || error < 0
+        || (state != QLatin1String("active") && state != QLatin1String("inactive")))
+        return false;
+    step->troubleCodes->append({state == QLatin1String("active"), module, error, 1});
+    return true;
+}
 
 // The steps of a recording; empty with a message on stderr when a line cannot be read.
 std::optional<QVector<Step>> readRecording(const QString &path)
@@ -194,6 +273,13 @@ std::optional<QVector<Step>> readRecording(const QString &path)
             continue;
         }
         const auto columns = line.split(QLatin1Char('\t'));
+        if (columns.first() == QLatin1String("dtc")) {
+            if (steps.isEmpty() || !readTroubleCode(columns, &steps.last())) {
+                err() << path << ':' << lineNumber << ": cannot read \"" << line << '"' << Qt::endl;
+                return {};
+            }
+            continue;
+        }
         bool ok = false;
         const auto id = columns.value(0).toUInt(&ok, 16);
         const auto value = columns.size() >= 3 ? parseValue(columns.at(1), columns.at(2)) : std::nullopt;
@@ -310,12 +396,37 @@ std::optional<ValkornDevices::DeviceInfo> mockedDevice(const QString &text, bool
     return device;
 }
 
-int runRecording(const VehicleModel *model, const QVector<Step> &steps)
+void feedStep(const Step &step)
 {
-    const auto rawData = DtsClient::get()->dataModel();
+    DtsClient::get()->dataModel()->updateEntries(step.entries);
+    if (step.troubleCodes)
+        DtsClient::get()->dtcList()->setEntries(*step.troubleCodes);
+}
+
+int runRecording(const VehicleModel *model, const QVector<Step> &steps, int rounds)
+{
+    if (rounds > 1) {
+        // The heap in use after the first round against after the last: what a round leaves
+        // behind shows as growth.
+        size_t firstRound = 0;
+        for (int round = 0; round < rounds; ++round) {
+            for (const auto &step : steps)
+                feedStep(step);
+            if (round == 0)
+                firstRound = mallinfo2().uordblks;
+        }
+        const auto growth = static_cast<qint64>(mallinfo2().uordblks) - static_cast<qint64>(firstRound);
+        err() << "heap growth after the first round: " << growth << " bytes" << Qt::endl;
+        out() << "after " << rounds << " rounds" << Qt::endl;
+        printModel(model);
+        return 0;
+    }
     for (const auto &step : steps) {
-        rawData->updateEntries(step.entries);
-        out() << "step " << step.name << ": " << step.entries.size() << " reading(s)" << Qt::endl;
+        feedStep(step);
+        out() << "step " << step.name << ": " << step.entries.size() << " reading(s)";
+        if (step.troubleCodes)
+            out() << ", " << step.troubleCodes->size() << " trouble code(s)";
+        out() << Qt::endl;
         printModel(model);
     }
     return 0;
@@ -374,10 +485,13 @@ int main(int argc, char *argv[])
     const QCommandLineOption orvo3Option{QStringLiteral("orvo3"), QStringLiteral("The mocked unit is an Orvo3 unit.")};
     const QCommandLineOption cyclesOption{QStringLiteral("cycles"), QStringLiteral("Query cycles of the device."),
                                           QStringLiteral("N"), QStringLiteral("1")};
+    const QCommandLineOption repeatOption{QStringLiteral("repeat"),
+                                          QStringLiteral("Feed the recording N times, print after the last."),
+                                          QStringLiteral("N"), QStringLiteral("1")};
     const QCommandLineOption recordOption{QStringLiteral("record"),
                                           QStringLiteral("Write the device's readings to FILE as a recording."),
                                           QStringLiteral("FILE")};
-    parser.addOptions({recordingOption, deviceOption, orvo3Option, cyclesOption, recordOption});
+    parser.addOptions({recordingOption, repeatOption, deviceOption, orvo3Option, cyclesOption, recordOption});
     parser.addPositionalArgument(QStringLiteral("structure"), QStringLiteral("The structure file (QML)."));
     parser.process(application);
 
@@ -405,7 +519,7 @@ int main(int argc, char *argv[])
 
     if (parser.isSet(recordingOption)) {
         const auto steps = readRecording(parser.value(recordingOption));
-        return steps ? runRecording(model, *steps) : 1;
+        return steps ? runRecording(model, *steps, qMax(1, parser.value(repeatOption).toInt())) : 1;
     }
     const auto device = mockedDevice(parser.value(deviceOption), parser.isSet(orvo3Option));
     if (!device) {
