@@ -70,8 +70,8 @@ protected:
 class ORVOCONTROL_EXPORT RequestBase : public Message
 {
 protected:
-    // The image's bytes as they go on the wire; the images hold only single bytes and
-    // little-endian integers, so their memory is the wire form.
+    // The image's bytes as they go on the wire: the images hold only bytes, the wider
+    // fields as little-endian byte arrays, so their memory is the wire form.
     template<class Data>
     static QByteArray bytesOf(const Data &data)
     {
@@ -94,7 +94,7 @@ class ORVOCONTROL_EXPORT EventRequest : public RequestBase
 {
 public:
     void setJobId(JobId jobId) { m_rawData.jobId = static_cast<quint8>(jobId); }
-    void setEventId(quint16 eventId) { m_rawData.eventId = eventId; }
+    void setEventId(quint16 eventId) { qToLittleEndian(eventId, m_rawData.eventId); }
     QByteArray data() const { return bytesOf(m_rawData); }
 
 private:
@@ -102,7 +102,7 @@ private:
     struct BusData : Message::BusData
     {
         static constexpr int ExpectedSize = Message::BusData::ExpectedSize + 2;
-        quint16_le eventId{0};
+        quint8 eventId[2] = {};
     };
 #pragma pack(pop)
     BusData m_rawData;
@@ -112,9 +112,9 @@ class ORVOCONTROL_EXPORT ReadLastNEntriesOfSingleEventRequest : public RequestBa
 {
 public:
     void setJobId(JobId jobId) { m_rawData.jobId = static_cast<quint8>(jobId); }
-    void setEventId(quint16 eventId) { m_rawData.eventId = eventId; }
+    void setEventId(quint16 eventId) { qToLittleEndian(eventId, m_rawData.eventId); }
     // 0 asks for every stored entry.
-    void setLastNEntries(quint16 lastNEntries) { m_rawData.lastNEntries = lastNEntries; }
+    void setLastNEntries(quint16 lastNEntries) { qToLittleEndian(lastNEntries, m_rawData.lastNEntries); }
     QByteArray data() const { return bytesOf(m_rawData); }
 
 private:
@@ -122,8 +122,8 @@ private:
     struct BusData : Message::BusData
     {
         static constexpr int ExpectedSize = Message::BusData::ExpectedSize + 4;
-        quint16_le eventId{0};
-        quint16_le lastNEntries{0};
+        quint8 eventId[2] = {};
+        quint8 lastNEntries[2] = {};
     };
 #pragma pack(pop)
     BusData m_rawData;
@@ -135,7 +135,7 @@ public:
     void setJobId(JobId jobId) { m_rawData.jobId = static_cast<quint8>(jobId); }
     // The address field has 24 bits; a wider address is narrowed with a warning.
     void setAddress(quint32 address);
-    void setSize(quint32 size) { m_rawData.size = size; }
+    void setSize(quint32 size) { qToLittleEndian(size, m_rawData.size); }
     QByteArray data() const { return bytesOf(m_rawData); }
 
 private:
@@ -146,7 +146,7 @@ private:
         static constexpr quint32 AddressFieldMask = 0xFFFFFF;
         static constexpr int ExpectedSize = Message::BusData::ExpectedSize + AddressFieldLength + 4;
         quint8 address[AddressFieldLength] = {};
-        quint32_le size{0};
+        quint8 size[4] = {};
     };
 #pragma pack(pop)
     BusData m_rawData;
@@ -234,9 +234,9 @@ class ORVOCONTROL_EXPORT EventReadoutResponse : public ResponseBase
         static constexpr int EventDataMaximumLength = 254;
         static constexpr int MinimumSize = ResponseBase::BusData::ExpectedSize + 10;
         static constexpr int MaximumSize = MinimumSize + EventDataMaximumLength;
-        quint16_le eventId{0};
-        quint32_le totalNumberOfMessages{0};
-        quint32_le messageIndex{0};
+        quint8 eventId[2] = {};
+        quint8 totalNumberOfMessages[4] = {};
+        quint8 messageIndex[4] = {};
         quint8 eventData[EventDataMaximumLength] = {};
     };
 #pragma pack(pop)
@@ -251,9 +251,9 @@ public:
     QByteArray data() const;
     JobId jobId() const { return static_cast<JobId>(m_rawData.jobId); }
     StateValues jobState() const { return static_cast<StateValues>(m_rawData.jobState); }
-    quint16 eventId() const { return m_rawData.eventId; }
-    quint32 totalNumberOfMessages() const { return m_rawData.totalNumberOfMessages; }
-    quint32 messageIndex() const { return m_rawData.messageIndex; }
+    quint16 eventId() const { return qFromLittleEndian<quint16>(m_rawData.eventId); }
+    quint32 totalNumberOfMessages() const { return qFromLittleEndian<quint32>(m_rawData.totalNumberOfMessages); }
+    quint32 messageIndex() const { return qFromLittleEndian<quint32>(m_rawData.messageIndex); }
     QByteArray eventData() const;
 
 private:
