@@ -2,6 +2,7 @@
 
 #include <QLoggingCategory>
 
+#include <cstddef>
 #include <type_traits>
 
 namespace OrvoControl::EventLogger {
@@ -9,12 +10,6 @@ namespace OrvoControl::EventLogger {
 namespace {
 Q_LOGGING_CATEGORY(lcReadMemoryRequest, "valkorn.eventlogger.readmemoryrequest", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcMemoryReadoutResponse, "valkorn.eventlogger.memoryreadoutresponse", QtInfoMsg)
-
-template<class Data>
-QByteArray imageBytes(const Data &data, int size = Data::ExpectedSize)
-{
-    return QByteArray(reinterpret_cast<const char *>(&data), size);
-}
 } // namespace
 
 void ReadMemoryRequest::setAddress(quint32 address)
@@ -39,7 +34,7 @@ std::optional<Response> Response::fromRawData(const QByteArray &rawData)
 
 QByteArray Response::data() const
 {
-    return imageBytes(m_rawData);
+    return bytesOf(m_rawData);
 }
 
 std::optional<EcuStatusResponse> EcuStatusResponse::fromRawData(const QByteArray &rawData)
@@ -54,7 +49,7 @@ std::optional<EcuStatusResponse> EcuStatusResponse::fromRawData(const QByteArray
 
 QByteArray EcuStatusResponse::data() const
 {
-    return imageBytes(m_rawData);
+    return bytesOf(m_rawData);
 }
 
 std::optional<EventReadoutResponse> EventReadoutResponse::fromRawData(const QByteArray &rawData)
@@ -70,7 +65,7 @@ std::optional<EventReadoutResponse> EventReadoutResponse::fromRawData(const QByt
 
 QByteArray EventReadoutResponse::data() const
 {
-    return imageBytes(m_rawData, BusData::MinimumSize + m_eventDataLength);
+    return bytesOf(m_rawData, BusData::MinimumSize + m_eventDataLength);
 }
 
 QByteArray EventReadoutResponse::eventData() const

@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <optional>
+#include <type_traits>
 
 // The messages of the control unit's event logger: value classes over the packed
 // little-endian byte images that travel on its ISO-TP channels. Requests are filled through
@@ -65,20 +66,19 @@ protected:
         quint8 jobId = 0;
     };
 #pragma pack(pop)
+
+    // The first size bytes of an image as they go on the wire: the images hold only bytes,
+    // the wider fields as little-endian byte arrays, so their memory is the wire form.
+    template<class Data>
+    static QByteArray bytesOf(const Data &data, int size = Data::ExpectedSize)
+    {
+        static_assert(std::is_trivially_copyable_v<Data>, "a bus image must be plain bytes");
+        return QByteArray(reinterpret_cast<const char *>(&data), size);
+    }
 };
 
 class ORVOCONTROL_EXPORT RequestBase : public Message
-{
-protected:
-    // The image's bytes as they go on the wire: the images hold only bytes, the wider
-    // fields as little-endian byte arrays, so their memory is the wire form.
-    template<class Data>
-    static QByteArray bytesOf(const Data &data)
-    {
-        static_assert(sizeof(Data) == Data::ExpectedSize, "a bus image must be packed");
-        return QByteArray(reinterpret_cast<const char *>(&data), Data::ExpectedSize);
-    }
-};
+{};
 
 class ORVOCONTROL_EXPORT Request : public RequestBase
 {
@@ -87,6 +87,7 @@ public:
     QByteArray data() const { return bytesOf(m_rawData); }
 
 private:
+    static_assert(sizeof(BusData) == BusData::ExpectedSize, "a bus image must be packed");
     BusData m_rawData;
 };
 
@@ -105,6 +106,7 @@ private:
         quint8 eventId[2] = {};
     };
 #pragma pack(pop)
+    static_assert(sizeof(BusData) == BusData::ExpectedSize, "a bus image must be packed");
     BusData m_rawData;
 };
 
@@ -126,6 +128,7 @@ private:
         quint8 lastNEntries[2] = {};
     };
 #pragma pack(pop)
+    static_assert(sizeof(BusData) == BusData::ExpectedSize, "a bus image must be packed");
     BusData m_rawData;
 };
 
@@ -149,6 +152,7 @@ private:
         quint8 size[4] = {};
     };
 #pragma pack(pop)
+    static_assert(sizeof(BusData) == BusData::ExpectedSize, "a bus image must be packed");
     BusData m_rawData;
 };
 

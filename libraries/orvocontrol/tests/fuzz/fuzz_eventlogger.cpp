@@ -38,7 +38,6 @@ void runTask(quint8 selector, const QByteArray &script)
 {
     int reports = 0;
     TaskStatus::Value reported = TaskStatus::NotYetStarted;
-    int entries = -1;
     const auto tx = [](const QByteArray &) { return true; };
     const auto next = [] {};
     const auto off = Task::s_watchdogIntervalOff;
@@ -63,8 +62,7 @@ void runTask(quint8 selector, const QByteArray &script)
     default: {
         const auto callback = [&](TaskStatus::Value status, std::optional<QList<QByteArray>> result) {
             report(status, bool(result));
-            if (result)
-                entries = result->size();
+            check(!result || result->size() <= script.size());
         };
         if (selector % 4 == 2)
             task = std::make_unique<ReadAllEntriesOfSingleEventTask>(callback, 1, tx, next, off);
@@ -85,7 +83,6 @@ void runTask(quint8 selector, const QByteArray &script)
     }
     if (reports == 1)
         check(task->status() == reported);
-    (void)entries;
 }
 
 void decodeRecord(const QByteArray &input)
