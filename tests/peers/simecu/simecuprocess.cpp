@@ -17,6 +17,18 @@ QJsonObject SimEcuProcess::start(const QStringList &arguments, int timeoutMs)
 {
     m_process.setProgram(QStringLiteral("/usr/bin/python3"));
     m_process.setArguments(QStringList{QStringLiteral("-u"), script()} + arguments);
+#ifdef SIMECU_SANITIZER_RUNTIME
+    // In the sanitizer build our CAN library needs the sanitizer runtime, which Python
+    // lacks: it has to be loaded before anything else. Python's own memory at exit is not
+    // ours to report.
+    if (arguments.contains(QLatin1String("--canlib"))) {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SIMECU_SANITIZER_RUNTIME));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        m_process.setProcessEnvironment(environment);
+    }
+#endif
     m_process.start();
     if (!m_process.waitForStarted(timeoutMs))
         return {};
