@@ -64,6 +64,7 @@ function(valkorn_test_environment test gui)
     if(NOT gui)
         list(APPEND env QT_QPA_PLATFORM=offscreen)
     endif()
+    list(APPEND env ${VALKORN_SANITIZER_ENVIRONMENT})
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
 

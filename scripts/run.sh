@@ -2,11 +2,15 @@
 # Installs what is missing, builds, and starts the program.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${VALKORN_BUILD_DIR:-$top/build}
+# The program as it ships: a Release build without the sanitizers, in the folder of CI's
+# Release run (the test command's sanitizer build stays in build/), so that either one
+# after the other is quick.
+export VALKORN_BUILD_TYPE=${VALKORN_BUILD_TYPE:-Release}
+export VALKORN_BUILD_DIR=${VALKORN_BUILD_DIR:-$top/build-release}
+build=$VALKORN_BUILD_DIR
 
 "$top/scripts/setup.sh"
-# The same configuration as the test command, so that either one after the other is quick.
-"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON
+"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE=OFF
 
 program="$build/bin/valkorn-vavudurovavavadoze"
 if [[ -x "$program" ]]; then

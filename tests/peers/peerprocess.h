@@ -36,6 +36,7 @@ protected:
     // Starts the script with the given arguments and waits for its "ready" event, which is
     // returned (empty on failure).
     QJsonObject startScript(const QString &script, const QStringList &arguments, int timeoutMs);
+    void setEnvironment(const QProcessEnvironment &environment) { m_process.setProcessEnvironment(environment); }
 
 private:
     void readLines();

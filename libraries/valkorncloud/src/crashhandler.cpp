@@ -25,6 +25,9 @@ constexpr std::size_t AlternateStackSize = 512 * 1024;
 constexpr int MaximumFrames = 128;
 
 CrashHandler *s_handler = nullptr;
+// Static rather than allocated: it stays after the handler is gone (a signal may still be
+// on its way to it), and nothing then owns it.
+alignas(16) char s_alternateStack[AlternateStackSize];
 struct sigaction s_previousActions[HandledSignalCount];
 // The thread that writes the crash report; 0 while there is none.
 std::atomic<long> s_handlingThread{0};
@@ -177,8 +180,8 @@ CrashHandler::CrashHandler(const std::string &dumpFolder, Callback callback, voi
     backtrace(frames, 1);
 
     stack_t stack{};
-    stack.ss_sp = new char[AlternateStackSize];
-    stack.ss_size = AlternateStackSize;
+    stack.ss_sp = s_alternateStack;
+    stack.ss_size = sizeof(s_alternateStack);
     sigaltstack(&stack, nullptr);
 
     s_handler = this;
@@ -196,7 +199,6 @@ CrashHandler::~CrashHandler()
     for (std::size_t i = 0; i < HandledSignalCount; ++i)
         sigaction(HandledSignals[i], &s_previousActions[i], nullptr);
     s_handler = nullptr;
-    // The alternate stack stays: a signal may still be on its way to it.
 }
 
 void CrashHandler::handleSignal(int signal, void *info, void *context)

@@ -177,9 +177,14 @@ void DeploymentService::handleReleaseFile(QIODevice *device, const QString &erro
     }
 }
 
-void DeploymentService::triggerCrash() const
+// A write through a null pointer, as a real fault would make one. The pointer is read
+// through a volatile so that the optimiser cannot see it is null and put something else
+// (a trap) in place of the write; the undefined-behaviour checker, which would end the
+// process before the crash handler sees anything, is off for this one function.
+__attribute__((no_sanitize("null"))) void DeploymentService::triggerCrash() const
 {
-    *static_cast<volatile int *>(nullptr) = 0;
+    volatile int *volatile target = nullptr;
+    *target = 0;
 }
 
 } // namespace ValkornCloud

@@ -213,7 +213,7 @@ void TestDeployment::crashFilesUploadedAtNextStart()
     const auto blobs = m_peers.blobNames(QStringLiteral("crashes"));
     for (const auto &crash : std::as_const(m_crashes)) {
         for (auto it = crash.files.cbegin(); it != crash.files.cend(); ++it) {
-            const auto name = ApplicationId + QLatin1Char('/') + crash.id + QLatin1Char('.') + it.key();
+            const QString name = ApplicationId + QLatin1Char('/') + crash.id + QLatin1Char('.') + it.key();
             QVERIFY2(blobs.contains(name), qPrintable(name));
             const auto body = QByteArray::fromBase64(
                     m_peers.inspectBlob(QStringLiteral("crashes"), name).value(QStringLiteral("body")).toString().toLatin1());

@@ -134,11 +134,27 @@ public:
         int m_index = 0;
     };
 
-    using iterator_category = std::bidirectional_iterator_tag;
+    // Dereferencing yields a copy of the entry: the entry lives in the iterator, and a
+    // reference to it would dangle wherever a temporary iterator is dereferenced, as
+    // std::reverse_iterator does.
+    class EntryPointer
+    {
+    public:
+        explicit EntryPointer(const Entry &entry)
+            : m_entry{entry}
+        {}
+        const Entry *operator->() const { return &m_entry; }
+
+    private:
+        Entry m_entry;
+    };
+
+    using iterator_concept = std::bidirectional_iterator_tag;
+    using iterator_category = std::input_iterator_tag;
     using value_type = Entry;
     using difference_type = int;
-    using pointer = const Entry *;
-    using reference = const Entry &;
+    using pointer = EntryPointer;
+    using reference = Entry;
 
     MetaEnumIterator() = default;
     MetaEnumIterator(const QMetaEnum &metaEnum, int index)
@@ -146,7 +162,7 @@ public:
     {}
 
     reference operator*() const { return m_entry; }
-    pointer operator->() const { return &m_entry; }
+    pointer operator->() const { return EntryPointer{m_entry}; }
     MetaEnumIterator &operator++() { ++m_entry.m_index; return *this; }
     MetaEnumIterator operator++(int) { auto old = *this; ++*this; return old; }
     MetaEnumIterator &operator--() { --m_entry.m_index; return *this; }

@@ -20,6 +20,10 @@ Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 using namespace ValkornMobile;
 
+// Declared before the data tables that use it: a declaration after the first use is an
+// error in the Release build.
+Q_DECLARE_METATYPE(DatabaseEncryptionMode)
+
 namespace {
 Q_LOGGING_CATEGORY(lcTest, "test.sqlsupport")
 
@@ -507,8 +511,6 @@ private slots:
         QCOMPARE(text.value(query), std::optional<QString>{QStringLiteral("7")});
     }
 };
-
-Q_DECLARE_METATYPE(DatabaseEncryptionMode)
 
 int main(int argc, char *argv[])
 {
