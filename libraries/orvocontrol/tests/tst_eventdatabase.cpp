@@ -328,7 +328,8 @@ void TestEventDatabase::decodingAgreesWithIndependentDecoder()
         const auto expected = caseValue.toObject();
         const auto eventId = quint16(expected.value("eventId").toInt());
         const auto data = QByteArray::fromHex(expected.value("data").toString().toLatin1());
-        const auto where = qPrintable(QStringLiteral("event %1, record %2").arg(eventId).arg(QString(data.toHex())));
+        const auto whereText = QStringLiteral("event %1, record %2").arg(eventId).arg(QString(data.toHex())).toUtf8();
+        const char *where = whereText.constData();
 
         const auto event = m_builtIn.createEvent(eventId, data);
         QVERIFY2(bool(event) == expected.value("valid").toBool(), where);
@@ -345,7 +346,7 @@ void TestEventDatabase::decodingAgreesWithIndependentDecoder()
             const auto pair = expectedFields.at(i).toArray();
             QVERIFY2(field.name == pair.at(0).toString(), where);
             QVERIFY2(field.value.toLongLong() == qint64(pair.at(1).toDouble()),
-                     qPrintable(QStringLiteral("%1: field %2 is %3").arg(where, field.name, field.value.toString())));
+                     qPrintable(QStringLiteral("%1: field %2 is %3").arg(QString::fromUtf8(whereText), field.name, field.value.toString())));
         }
 
         if (eventId != EventId::History)

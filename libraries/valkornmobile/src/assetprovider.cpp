@@ -191,7 +191,7 @@ QStringList AssetProvider::densityFolders(double pixelDensity)
 QString AssetProvider::findAsset(double pixelDensity, const QString &assetBasePath, const QString &relativePath) const
 {
     for (const auto &folder : densityFolders(pixelDensity)) {
-        const auto path = assetBasePath + folder + relativePath;
+        const QString path = assetBasePath + folder + relativePath;
         if (QFileInfo::exists(path))
             return path;
     }

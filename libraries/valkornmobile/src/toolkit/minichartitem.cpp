@@ -255,8 +255,10 @@ MiniChartSamples MiniChartItem::extractSamplesFromImage(const QImage &image, dou
     samples.reserve(image.width());
     for (int x = 0; x < image.width(); ++x) {
         const auto pixel = image.pixel(x, row);
-        const auto [minimum, maximum] = std::minmax(qRed(pixel), qGreen(pixel));
-        samples.append({float(minimum), float(maximum)});
+        // std::minmax of two temporaries hands back references to them: compare copies.
+        const int red = qRed(pixel);
+        const int green = qGreen(pixel);
+        samples.append({float(std::min(red, green)), float(std::max(red, green))});
     }
     return samples;
 }
