@@ -271,7 +271,7 @@ QAbstractItemModel *AssetProvider::assetListModel()
 
     QSet<QString> relativePaths;
     for (const auto &bucket : s_densityBuckets) {
-        const auto folder = basePath() + QLatin1String{bucket.folder};
+        const QString folder = basePath() + QLatin1String{bucket.folder};
         QDirIterator files{folder, QDir::Files, QDirIterator::Subdirectories};
         while (files.hasNext())
             relativePaths.insert(files.next().mid(folder.size()));
