@@ -70,6 +70,13 @@ public:
         }
     }
 
+    // Forgets the log so far: later waits see only what comes after.
+    void clearLog()
+    {
+        log();
+        m_log.clear();
+    }
+
     QString log()
     {
         m_log += QString::fromLocal8Bit(m_process.readAllStandardError());
