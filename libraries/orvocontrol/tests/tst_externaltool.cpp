@@ -161,6 +161,7 @@ void ExternalToolTest::onlyTheApplicationFolderCounts()
     QVERIFY(ExternalTool::findExecutable(QStringLiteral("valkorn-pathonly")).isEmpty());
     QCoreApplication::processEvents();
     QVERIFY(!called);
+    QVERIFY(tool.errorString().startsWith(QLatin1String("valkorn-pathonly is not in ")));
     QVERIFY(!tool.isRunning());
     QVERIFY(tool.waitForFinished(ExternalTool::Duration{0}));
     const auto warnings = loggedIn("valkorn.tools");

@@ -39,6 +39,7 @@ private slots:
     void requestsOfOneSegmentInOrder();
     void lineThatIsNoCallIsIgnored();
     void disconnectIsLogged();
+    void endlessLineDropsClient();
     void defaultPortIsTheClients();
 
 private:
@@ -90,7 +91,8 @@ void CanProxyServerTest::cleanup()
     delete m_peer;
     m_peer = nullptr;
     // Gone before the next test begins its log.
-    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("Client disconnected: (\\S+)")}).isEmpty());
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected|sent a line longer)")})
+                 .isEmpty());
 }
 
 void CanProxyServerTest::listensOnLoopbackOnly()
@@ -183,6 +185,16 @@ void CanProxyServerTest::disconnectIsLogged()
     unsigned char payload[] = {0x01};
     QCOMPARE(canWrite(m_bus, 0x100, payload, 1, canMSG_STD), canOK);
     QCOMPARE(next.nextLine().value(QLatin1String("received")).toObject().value(QLatin1String("id")).toInt(), 0x100);
+}
+
+// A client whose line never ends is no proxy client: the server lets it go instead of
+// keeping its bytes.
+void CanProxyServerTest::endlessLineDropsClient()
+{
+    m_peer->send(QByteArray(70 * 1024, 'x'));
+    QVERIFY(!m_peer->waitFor(QStringLiteral("closed")).isEmpty());
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
+             QStringLiteral("65536"));
 }
 
 // Without --port the server takes the proxy client's default port; another program on the

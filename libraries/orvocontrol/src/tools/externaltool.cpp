@@ -160,8 +160,11 @@ QProcess *ExternalTool::createProcess(const QStringList &arguments)
     m_process->setReadChannel(QProcess::StandardOutput);
 
     const auto program = findExecutable(m_name);
-    if (program.isEmpty())
+    if (program.isEmpty()) {
+        // The callers' own failure lines show this.
+        reportError(QStringLiteral("%1 is not in %2").arg(m_name, QCoreApplication::applicationDirPath()));
         return nullptr;
+    }
     m_process->setProgram(program);
     if (m_verbose)
         qCInfo(lcTools, "running: %ls %ls", qUtf16Printable(program),
