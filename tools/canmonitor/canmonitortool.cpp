@@ -83,7 +83,8 @@ bool CanMonitorTool::parseOptions()
                                      QStringLiteral("INDEX")};
     const QCommandLineOption noWatchDog{QStringLiteral("no-watchdog"), QStringLiteral("Disable the watchdog")};
     const QCommandLineOption server{QStringLiteral("server"), QStringLiteral("Run as CAN proxy server")};
-    const QCommandLineOption port{QStringLiteral("port"), QStringLiteral("The CAN proxy server's TCP/IP port"),
+    const QCommandLineOption port{QStringLiteral("port"),
+                                  QStringLiteral("The CAN proxy server's TCP/IP port (default: %1)").arg(DefaultPort),
                                   QStringLiteral("PORT"), QString::number(DefaultPort)};
     const QCommandLineOption listen{QStringLiteral("listen"),
                                     QStringLiteral("The address the CAN proxy server listens at "
