@@ -169,6 +169,9 @@ void CanMonitorToolTest::setUpFailuresExitWithOne_data()
                                        << QStringLiteral("Invalid TCP/IP port: http");
     QTest::newRow("port out of range") << QStringList{QStringLiteral("--server"), QStringLiteral("--port=70000")}
                                        << QStringLiteral("Invalid TCP/IP port: 70000");
+    QTest::newRow("listen address not an address")
+        << QStringList{QStringLiteral("--server"), QStringLiteral("--listen=nowhere")}
+        << QStringLiteral("Invalid listen address: nowhere");
 }
 
 void CanMonitorToolTest::setUpFailuresExitWithOne()
