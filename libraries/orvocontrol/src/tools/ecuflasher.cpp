@@ -77,18 +77,18 @@ bool EcuFlasher::queryVersionInfo(const VersionCallback &callback)
 
 bool EcuFlasher::selectApplication(const Callback &callback)
 {
-    return run({QStringLiteral("-C"), QStringLiteral("-pBOOTLOADER_ACTIVE,0")}, callback);
+    return run({QStringLiteral("-C"), QStringLiteral("-pBOOTLOADER_ACTIVE,0")}, {}, callback);
 }
 
 bool EcuFlasher::reboot(const Callback &callback)
 {
     setFinalDelay(RebootDelay);
-    return run({QStringLiteral("-R")}, callback);
+    return run({QStringLiteral("-R")}, {}, callback);
 }
 
 bool EcuFlasher::resetApplication(const Callback &callback)
 {
-    return run({QStringLiteral("-applReset")}, callback);
+    return run({QStringLiteral("-applReset")}, {}, callback);
 }
 
 } // namespace OrvoControl::Tools

@@ -1,0 +1,213 @@
+// valkorn-canmonitor --server against a CAN proxy client written apart from the core
+// library's (tests/peers/canproxypeer), on 127.0.0.1, with the server's channel a
+// reserved virtual channel that this test also reads and plays frames on.
+#include "canlib.h"
+#include "canlibvirtual.h"
+#include "canmonitorprocess.h"
+#include "canproxypeerprocess.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+
+const QRegularExpression ListeningLine{QStringLiteral(R"(Listening at (\S+), port \d+\.\.\.)")};
+const QRegularExpression ListeningPort{QStringLiteral(R"(Listening at \S+, port (\d+)\.\.\.)")};
+
+QJsonObject response(const QJsonObject &line)
+{
+    return line.value(QLatin1String("response")).toObject();
+}
+
+} // namespace
+
+class CanProxyServerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void listensOnLoopbackOnly();
+    void writeGoesOnTheBus();
+    void frameOnTheBusReachesClient();
+    void channelDataAndVersion();
+    void requestsOfOneSegmentInOrder();
+    void lineThatIsNoCallIsIgnored();
+    void disconnectIsLogged();
+    void endlessLineDropsClient();
+    void defaultPortIsTheClients();
+
+private:
+    int m_channel = -1;
+    canHandle m_bus = -1;
+    quint16 m_port = 0;
+    QString m_address;
+    CanMonitorProcess m_server;
+    CanProxyPeerProcess *m_peer = nullptr;
+};
+
+void CanProxyServerTest::initTestCase()
+{
+    m_channel = vbusReserveChannel(60000);
+    QVERIFY2(m_channel >= 0, "no free virtual CAN channel");
+    m_bus = canOpenChannel(m_channel, canOPEN_ACCEPT_VIRTUAL);
+    QVERIFY(m_bus >= 0);
+    QCOMPARE(canBusOn(m_bus), canOK);
+    quint32 scale = 100;
+    QCOMPARE(canIoCtl(m_bus, canIOCTL_SET_TIMER_SCALE, &scale, sizeof scale), canOK);
+
+    QVERIFY(m_server.start({QStringLiteral("--server"), QStringLiteral("--port=0"), QStringLiteral("--no-watchdog"),
+                            QStringLiteral("--channel=%1").arg(m_channel)}));
+    m_port = quint16(m_server.waitForLog(ListeningPort, 10000).toUInt());
+    QVERIFY2(m_port > 0, qPrintable(m_server.log()));
+    m_address = m_server.waitForLog(ListeningLine);
+}
+
+void CanProxyServerTest::cleanupTestCase()
+{
+    m_server.stop();
+    canClose(m_bus);
+    vbusReleaseChannel(m_channel);
+}
+
+void CanProxyServerTest::init()
+{
+    m_server.clearLog();
+    m_peer = new CanProxyPeerProcess;
+    QVERIFY2(!m_peer->start(m_port).isEmpty(), qPrintable(m_peer->errorOutput()));
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("Client accepted: (\\S+)")}).isEmpty());
+    // Frames of earlier tests are not this test's.
+    while (canRead(m_bus, nullptr, nullptr, nullptr, nullptr, nullptr) == canOK) {
+    }
+}
+
+void CanProxyServerTest::cleanup()
+{
+    delete m_peer;
+    m_peer = nullptr;
+    // Gone before the next test begins its log.
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected|sent a line longer)")})
+                 .isEmpty());
+}
+
+void CanProxyServerTest::listensOnLoopbackOnly()
+{
+    QCOMPARE(m_address, QStringLiteral("127.0.0.1"));
+}
+
+void CanProxyServerTest::writeGoesOnTheBus()
+{
+    m_peer->call(7, QStringLiteral("write"), {{"id", 520555560}, {"flag", 4}, {"data", "0102"}});
+    QCOMPARE(m_peer->nextLine(), (QJsonObject{{"response", QJsonObject{{"serial", 7}, {"status", 0}}}}));
+
+    long id = 0;
+    unsigned char data[8] = {};
+    unsigned int length = 0, flags = 0;
+    QCOMPARE(canReadWait(m_bus, &id, data, &length, &flags, nullptr, 5000), canOK);
+    QCOMPARE(id, 0x1F070C28L);
+    QCOMPARE(QByteArray(reinterpret_cast<char *>(data), int(length)), QByteArray::fromHex("0102"));
+    QVERIFY(flags & canMSG_EXT);
+    // The server's own write is not read back to its clients as a frame of the bus.
+    QVERIFY(m_peer->waitFor(QStringLiteral("line"), 300).isEmpty());
+}
+
+void CanProxyServerTest::frameOnTheBusReachesClient()
+{
+    unsigned int before = 0, after = 0;
+    unsigned char payload[] = {0x02, 0x50, 0x03, 0x00, 0x32};
+    kvReadTimer(m_bus, &before);
+    QCOMPARE(canWrite(m_bus, 2024, payload, sizeof payload, canMSG_STD), canOK);
+    kvReadTimer(m_bus, &after);
+
+    const QJsonObject received = m_peer->nextLine().value(QLatin1String("received")).toObject();
+    const qint64 rawTime = qint64(received.value(QLatin1String("rawtime")).toDouble());
+    QVERIFY2(rawTime >= before / 10 && rawTime <= after / 10,
+             qPrintable(QStringLiteral("%1 not in [%2, %3]").arg(rawTime).arg(before / 10).arg(after / 10)));
+    QCOMPARE(received, (QJsonObject{{"data", "0250030032"}, {"flag", 2}, {"id", 2024}, {"rawtime", rawTime}}));
+    // One line per frame: empty reads send nothing.
+    QVERIFY(m_peer->waitFor(QStringLiteral("line"), 300).isEmpty());
+}
+
+void CanProxyServerTest::channelDataAndVersion()
+{
+    char description[32] = {};
+    QCOMPARE(canGetChannelData(m_channel, canCHANNELDATA_DEVDESCR_ASCII, description, sizeof description), canOK);
+    m_peer->call(1, QStringLiteral("channel-data"), {{"id", canCHANNELDATA_DEVDESCR_ASCII}, {"length", 32}});
+    QCOMPARE(response(m_peer->nextLine()),
+             (QJsonObject{{"serial", 1},
+                          {"status", 0},
+                          {"data", QString::fromLatin1(QByteArray(description, sizeof description).toHex())}}));
+
+    m_peer->call(2, QStringLiteral("version"), {{"id", 0}});
+    QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 2}, {"version", qint64(canGetVersionEx(0))}}));
+
+    m_peer->call(3, QStringLiteral("reboot"), {});
+    QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 3}}));
+
+    // A client does not make the server hold a buffer of its choosing.
+    m_peer->call(4, QStringLiteral("channel-data"), {{"id", canCHANNELDATA_DEVDESCR_ASCII}, {"length", 1 << 30}});
+    QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 4}, {"status", canERR_PARAM}}));
+}
+
+void CanProxyServerTest::requestsOfOneSegmentInOrder()
+{
+    m_peer->send(R"({"call":{"arguments":{"id":0},"method":"version","serial":11}})"
+                 "\n"
+                 R"({"call":{"arguments":{"id":0},"method":"version","serial":12}})"
+                 "\n");
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 11);
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 12);
+}
+
+void CanProxyServerTest::lineThatIsNoCallIsIgnored()
+{
+    m_peer->send("this is no JSON\n{\"hello\":1}\n{\"call\":{}}\n");
+    m_peer->call(21, QStringLiteral("version"), {{"id", 0}});
+    // The next answer is the call's: nothing came for the three lines before it.
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 21);
+}
+
+void CanProxyServerTest::disconnectIsLogged()
+{
+    QVERIFY(m_server.log().indexOf(QLatin1String("Client disconnected")) < 0);
+    m_peer->command({{"cmd", "close"}});
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("Client disconnected: (\\S+)")}).isEmpty());
+    // The gone client's stream is dropped; the server serves the next one.
+    m_server.clearLog();
+    CanProxyPeerProcess next;
+    QVERIFY(!next.start(m_port).isEmpty());
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("Client accepted: (\\S+)")}).isEmpty());
+    unsigned char payload[] = {0x01};
+    QCOMPARE(canWrite(m_bus, 0x100, payload, 1, canMSG_STD), canOK);
+    QCOMPARE(next.nextLine().value(QLatin1String("received")).toObject().value(QLatin1String("id")).toInt(), 0x100);
+}
+
+// A client whose line never ends is no proxy client: the server lets it go instead of
+// keeping its bytes.
+void CanProxyServerTest::endlessLineDropsClient()
+{
+    m_peer->send(QByteArray(70 * 1024, 'x'));
+    QVERIFY(!m_peer->waitFor(QStringLiteral("closed")).isEmpty());
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
+             QStringLiteral("65536"));
+}
+
+// Without --port the server takes the proxy client's default port; another program on the
+// machine may hold it, so either way the log names it.
+void CanProxyServerTest::defaultPortIsTheClients()
+{
+    CanMonitorProcess server;
+    QVERIFY(server.start({QStringLiteral("--server"), QStringLiteral("--no-watchdog"),
+                          QStringLiteral("--channel=%1").arg(m_channel)}));
+    const QString port = server.waitForLog(
+        QRegularExpression{QStringLiteral(R"((?:Listening at \S+, port|Could not listen at port) (\d+))")}, 10000);
+    QCOMPARE(port, QStringLiteral("6780"));
+}
+
+QTEST_GUILESS_MAIN(CanProxyServerTest)
+#include "tst_canproxyserver.moc"
