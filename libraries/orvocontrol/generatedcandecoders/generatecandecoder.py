@@ -143,14 +143,15 @@ def value_expression(s):
     raw = '((word >> %d) & 0x%XULL)' % (s['start'], mask)
     if s['type'] == 'Integer':
         offset = s['offset']
+        # Summed in 64 bits and wrapped to 32: a 32-bit field with an offset never overflows.
         if offset:
-            return 'QVariant(static_cast<int>(%s) %s %d)' % (raw, '+' if offset > 0 else '-', abs(offset))
+            return 'QVariant(static_cast<int>(static_cast<qint64>%s %s %d))' % (raw, '+' if offset > 0 else '-', abs(offset))
         return 'QVariant(static_cast<int>(%s))' % raw
     if s['type'] == 'Float':
         multiplier, divisor = factor_of(s['factor'])
         expression = 'static_cast<double>(%s)' % raw
         if s['offset']:
-            expression = '(%s + %d.0)' % (expression, s['offset'])
+            expression = '(%s %s %d.0)' % (expression, '+' if s['offset'] > 0 else '-', abs(s['offset']))
         if multiplier != 1:
             if isinstance(multiplier, Fraction):
                 expression = '%s * (%d.0 / %d.0)' % (expression, multiplier.numerator, multiplier.denominator)
