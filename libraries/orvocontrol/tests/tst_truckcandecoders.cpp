@@ -313,6 +313,12 @@ void TstTruckCanDecoders::detectsBusOnce()
     const Decoder subject = makeDecoder(decoder);
     QSignalSpy responsible(subject.get(), &oc::CanMessageDecoder::decoderIsResponsible);
     const quint32 last = ids.takeLast();
+    // The announcement comes before the frame that completes the set is decoded.
+    bool decodedBeforeAnnouncement = false;
+    connect(subject.get(), &oc::CanMessageDecoder::decoderIsResponsible, this, [&] {
+        const oc::CanSignalId first(last, 0, oc::CanSignalOrigin::Oem);
+        decodedBeforeAnnouncement = subject->oemInterpretedModel()->entry(first).receivedAtLeastOnce();
+    });
 
     for (int round = 0; round < 2; ++round) {
         for (int repeat = 0; repeat < 3; ++repeat) {
@@ -326,6 +332,8 @@ void TstTruckCanDecoders::detectsBusOnce()
         subject->decodeMessage(frame(last, QByteArray(8, '\0')));
         QCOMPARE(responsible.count(), round + 1);
         QCOMPARE(responsible.last().at(0).value<oc::CanMessageDecoder *>(), subject.get());
+        if (round == 0)
+            QVERIFY(!decodedBeforeAnnouncement);
         for (const quint32 id : ids)
             subject->decodeMessage(frame(id, {}));
         subject->decodeMessage(frame(last, {}));
