@@ -67,7 +67,8 @@ void run(QTextStream &out, const QString &table, oc::CanMessageDecoder &decoder)
     while (decoded < Frames && seconds < Seconds) {
         for (int i = 0; i < 1024; ++i, ++decoded) {
             oc::CanMessage frame = frames.at(decoded % frames.size());
-            frame.timestamp = oc::Can::KvaserClock::time_point(oc::Can::KvaserClock::duration(decoded));
+            // One frame a millisecond, about a busy bus, so the cycle statistics keep their usual window.
+            frame.timestamp = oc::Can::KvaserClock::time_point(oc::Can::KvaserClock::duration(decoded * 1000LL));
             decoder.decodeMessage(frame);
         }
         seconds = cpuSeconds() - start;
