@@ -23,6 +23,8 @@ VALKORN_APT_PACKAGES=(
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
     # crcmod: the STM32 checksum of the simulated unit)
     python3 libxml2-utils tshark python3-crcmod
+    # canmatrix: an independent CAN database decoder, and its J1939 database, for the truck decoders
+    python3-canmatrix
     # a network namespace with nothing but loopback for the loopback-only test (unshare, ip)
     util-linux iproute2
     # fuzz targets (libFuzzer with its sanitizer runtimes); clang 16, as std::source_location
