@@ -20,6 +20,10 @@
 #include "eventloggerservice.h"
 #include "eventmodel.h"
 #include "historyeventmodel.h"
+#include "mockevent.h"
+#include "mockeventcategory.h"
+#include "mockeventmodel.h"
+#include "mockhistoryeventmodel.h"
 #include "feature.h"
 #include "filtereddecodedcansignalmodel.h"
 #include "function.h"
@@ -197,6 +201,13 @@ void registerEventLoggerTypes()
     qmlRegisterType<HistoryEventModel>(EventLoggerUri, 1, 0, "HistoryEventModel");
     if (!QMetaType::type("OrvoControl::EventLogger::EventKey"))
         qRegisterMetaType<EventKey>("OrvoControl::EventLogger::EventKey");
+
+    qmlRegisterType<Test::MockEvent>(EventLoggerTestUri, 1, 0, "MockEvent");
+    qmlRegisterType<Test::MockEventCategory>(EventLoggerTestUri, 1, 0, "MockEventCategory");
+    qmlRegisterType<Test::MockEventDefinition>(EventLoggerTestUri, 1, 0, "MockEventDefinition");
+    qmlRegisterType<Test::MockEventModel>(EventLoggerTestUri, 1, 0, "MockEventModel");
+    qmlRegisterType<Test::MockHistoryEvent>(EventLoggerTestUri, 1, 0, "MockHistoryEvent");
+    qmlRegisterType<Test::MockHistoryEventModel>(EventLoggerTestUri, 1, 0, "MockHistoryEventModel");
 }
 
 void registerMetaTypes()

@@ -14,24 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcService, "valkorn.eventlogger.service", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcRxTx, "valkorn.eventlogger.rxtx", QtInfoMsg)
 
-// Keeps a progress observer informed across a step that may change the running task.
-class ProgressWatcher
-{
-public:
-    explicit ProgressWatcher(Service *service)
-        : m_service{service}
-        , m_before{service->progress()}
-    {}
-    ~ProgressWatcher()
-    {
-        if (!qFuzzyCompare(1 + m_before, 1 + m_service->progress()))
-            emit m_service->progressChanged();
-    }
-
-private:
-    Service *const m_service;
-    const double m_before;
-};
 } // namespace
 
 Service::Service(QObject *parent)
@@ -40,6 +22,8 @@ Service::Service(QObject *parent)
     , m_eventModel{new EventModel{this}}
     , m_historyEventModel{new HistoryEventModel{this}}
 {
+    qRegisterMetaType<ServiceState::Value>();
+    qRegisterMetaType<ProtocolVersion::Value>();
     qCDebug(lcService, "Event logger service got created");
     reset();
 
@@ -82,7 +66,6 @@ void Service::connectToDevice(const ValkornDevices::DeviceInfo &deviceInfo)
 
 void Service::reset()
 {
-    const ProgressWatcher progressWatcher{this};
     m_failure.reset();
     setState(ServiceState::Disconnected);
     m_isoTpTxFunction = {};
@@ -98,6 +81,7 @@ void Service::reset()
         task->disconnect(this);
         task->deleteLater();
     }
+    announceProgress();
 }
 
 void Service::fetchHistory(ushort numberOfEntries)
@@ -176,36 +160,45 @@ void Service::enqueueTask(Task *task)
 
 void Service::runNextTask()
 {
-    const ProgressWatcher progressWatcher{this};
     if (m_taskQueue.isEmpty()) {
         setState(idleState());
+        announceProgress();
         return;
     }
     const auto task = m_taskQueue.first();
     qCDebug(lcService, "Starting \"%ls\"...", qUtf16Printable(task->name));
-    connect(task, &Task::progressChanged, this, &Service::progressChanged);
+    connect(task, &Task::progressChanged, this, &Service::announceProgress);
     task->setAbandonedReadout(std::exchange(m_abandonedReadout, {}));
     setState(ServiceState::RequestInProgress);
+    announceProgress();
     task->start();
 }
 
 void Service::finishHeadTask()
 {
-    {
-        const ProgressWatcher progressWatcher{this};
-        if (m_taskQueue.isEmpty()) {
-            qCCritical(lcService, "Current task already deleted from queue. This should not happen.");
-        } else {
-            const auto task = m_taskQueue.takeFirst();
-            qCDebug(lcService, "Deleting a finished task (name: \"%ls\", status: %s", qUtf16Printable(task->name),
-                    ValkornMobile::valueToKey(task->status()));
-            if (const auto left = task->abandonedReadout())
-                m_abandonedReadout = left;
-            task->disconnect(this);
-            task->deleteLater();
-        }
+    // The last part moves a read-out to its end just before it reports; show that first.
+    announceProgress();
+    if (m_taskQueue.isEmpty()) {
+        qCCritical(lcService, "Current task already deleted from queue. This should not happen.");
+    } else {
+        const auto task = m_taskQueue.takeFirst();
+        qCDebug(lcService, "Deleting a finished task (name: \"%ls\", status: %s", qUtf16Printable(task->name),
+                ValkornMobile::valueToKey(task->status()));
+        if (const auto left = task->abandonedReadout())
+            m_abandonedReadout = left;
+        task->disconnect(this);
+        task->deleteLater();
     }
     runNextTask();
+}
+
+void Service::announceProgress()
+{
+    const auto now = progress();
+    if (qFuzzyCompare(1 + now, 1 + m_announcedProgress))
+        return;
+    m_announcedProgress = now;
+    emit progressChanged();
 }
 
 bool Service::sendMessage(const QByteArray &message)

@@ -98,6 +98,7 @@ private:
     void enqueueTask(Task *task);
     void runNextTask();
     void finishHeadTask();
+    void announceProgress();
     bool sendMessage(const QByteArray &message);
     void setState(ServiceState::Value state);
     void setProtocolVersion(ProtocolVersion::Value protocolVersion);
@@ -125,6 +126,7 @@ private:
     std::optional<ServiceState::Value> m_failure;
     // The rest of a read-out that ended part-way; handed to the next task to start.
     std::optional<AbandonedReadout> m_abandonedReadout;
+    double m_announcedProgress = -1;
 };
 
 } // namespace OrvoControl::EventLogger
