@@ -143,6 +143,7 @@ private slots:
     void sourceRead();
     void failedSourceReadIsReadAgain();
     void undecodableEventIsSkipped();
+    void leftoverPartsGoToNextTask();
     void resetDuringReadEndsEverything();
     void replyWithoutTaskIsIgnored();
 
@@ -387,6 +388,34 @@ void TestEventLoggerService::undecodableEventIsSkipped()
     service()->readAllEntriesOfSingleEvent(25);
     QCOMPARE(m_unit.requests.value(0), QByteArray::fromHex("0c1900"));
     QTRY_COMPARE_WITH_TIMEOUT(service()->eventModel()->rowCount(), 2, ReadTimeoutMs);
+}
+
+// A read-out that ended part-way leaves parts on their way; the next task drops them instead
+// of failing on them.
+void TestEventLoggerService::leftoverPartsGoToNextTask()
+{
+    const auto history = readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2),
+                                           historyRecord(25, 3, 0x30, 3), historyRecord(25, 4, 0x40, 4)});
+    m_unit.answer = [history](const QByteArray &request) -> QList<QByteArray> {
+        if (request == QByteArray::fromHex("2c"))
+            return {StatusV1};
+        return {};
+    };
+    service()->connectToDevice(truck(QStringLiteral("EQ1")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_unit.requests.size(), 2, ReadTimeoutMs);
+    QCoreApplication::processEvents();
+    service()->readAllEntriesOfSingleEvent(25);
+    service()->onReplyReceived(history.at(0));
+    service()->onReplyReceived(history.at(2));
+    QCOMPARE(m_unit.requests.size(), 3);
+    QCOMPARE(m_unit.requests.at(2), QByteArray::fromHex("0c1900"));
+    QCoreApplication::processEvents();
+
+    service()->onReplyReceived(history.at(3));
+    service()->onReplyReceived(part(0x0C, 25, 1, 0, startupRecord(1, 1)));
+    QVERIFY(waitForIdle());
+    QCOMPARE(service()->eventModel()->rowCount(), 1);
+    QCOMPARE(service()->state(), ServiceState::RequestFailed);
 }
 
 // A reset drops the running read and everything queued; nothing of them reports later.
