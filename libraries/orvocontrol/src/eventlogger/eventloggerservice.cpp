@@ -13,7 +13,6 @@ namespace OrvoControl::EventLogger {
 namespace {
 Q_LOGGING_CATEGORY(lcService, "valkorn.eventlogger.service", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcRxTx, "valkorn.eventlogger.rxtx", QtInfoMsg)
-
 } // namespace
 
 Service::Service(QObject *parent)

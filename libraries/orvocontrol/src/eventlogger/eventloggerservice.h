@@ -6,6 +6,8 @@
 #include "eventkey.h"
 #include "eventloggermessage.h"
 #include "eventloggertask.h"
+#include "eventmodel.h"
+#include "historyeventmodel.h"
 #include "service.h"
 
 #include <QByteArray>
@@ -19,8 +21,6 @@
 namespace OrvoControl::EventLogger {
 
 class EventDatabase;
-class EventModel;
-class HistoryEventModel;
 
 struct ORVOCONTROL_EXPORT ServiceState
 {
