@@ -9,7 +9,8 @@ job id and job state first, little-endian fields.
 
 Records are laid out by the event database the unit is built with (the product's built-in
 one): a time stamp (5 bytes of milliseconds, 4 of seconds, or none), the data fields in
-order, then the event counter of the definition's length. Faults are one-shot and apply to
+order (flat tuples of whole-byte integers, as the built-in events are), then the event
+counter of the definition's length. Faults are one-shot and apply to
 the next answer of their kind.
 """
 
