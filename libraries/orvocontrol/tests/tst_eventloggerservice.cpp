@@ -519,6 +519,17 @@ void TestEventLoggerService::simulatedUnitOverCan()
     service()->connectToDevice(device);
     QTRY_COMPARE_WITH_TIMEOUT(service()->state(), ServiceState::RequestFailed, ReadTimeoutMs);
 
+    // A lost or cut last part fails the read; the rows already shown stay as they were.
+    // (The last part, so that nothing of the failed read is still on its way when the next
+    // read starts; the order fault is covered against the scripted unit.)
+    for (const auto kind : {"drop", "corrupt"}) {
+        peer.command({{"cmd", "el-fault"}, {"kind", kind}, {"part", 3}});
+        QVERIFY(peer.sync());
+        service()->connectToDevice(device);
+        QTRY_COMPARE_WITH_TIMEOUT(service()->state(), ServiceState::RequestFailed, ReadTimeoutMs);
+        QCOMPARE(service()->historyEventModel()->rowCount(), 4);
+    }
+
     // A reset in the middle of a read (as the client does when the link drops) leaves no step
     // of that read behind; a new link reads the same history again with the same database.
     peer.command({{"cmd", "el-fault"}, {"kind", "stall"}, {"part", 2}});
