@@ -16,7 +16,14 @@
 #include "dtclistmodel.h"
 #include "dtsclient.h"
 #include "entryid.h"
+#include "eventdatabase.h"
 #include "eventloggerservice.h"
+#include "eventmodel.h"
+#include "historyeventmodel.h"
+#include "mockevent.h"
+#include "mockeventcategory.h"
+#include "mockeventmodel.h"
+#include "mockhistoryeventmodel.h"
 #include "feature.h"
 #include "filtereddecodedcansignalmodel.h"
 #include "function.h"
@@ -77,6 +84,8 @@ namespace {
 constexpr auto Uri = "Valkorn.OrvoControl";
 constexpr auto ProtocolUri = "Valkorn.OrvoControl.Protocol";
 constexpr auto DemoUri = "Valkorn.OrvoControl.Demo";
+constexpr auto EventLoggerUri = "Valkorn.OrvoControl.EventLogger";
+constexpr auto EventLoggerTestUri = "Valkorn.OrvoControl.EventLogger.Test";
 
 const QString EnumsOnly = QStringLiteral("For enums and properties only");
 
@@ -170,6 +179,37 @@ void registerCreatableTypes()
     qmlRegisterType<Demo::DtsEntry>(DemoUri, 1, 0, "DtsEntry");
 }
 
+void registerEventLoggerTypes()
+{
+    using namespace EventLogger;
+    struct Holder
+    {
+        const QMetaObject *metaObject;
+        const char *name;
+    };
+    const Holder holders[] = {
+        {&CrcType::staticMetaObject, "CrcType"},
+        {&EventId::staticMetaObject, "EventId"},
+        {&ProtocolVersion::staticMetaObject, "ProtocolVersion"},
+        {&ServiceState::staticMetaObject, "ServiceState"},
+        {&SourceEventStatus::staticMetaObject, "SourceEventStatus"},
+        {&TimestampType::staticMetaObject, "TimestampType"},
+    };
+    for (const auto &holder : holders)
+        qmlRegisterUncreatableMetaObject(*holder.metaObject, EventLoggerUri, 1, 0, holder.name, EnumsOnly);
+    qmlRegisterType<EventModel>(EventLoggerUri, 1, 0, "EventModel");
+    qmlRegisterType<HistoryEventModel>(EventLoggerUri, 1, 0, "HistoryEventModel");
+    if (!QMetaType::type("OrvoControl::EventLogger::EventKey"))
+        qRegisterMetaType<EventKey>("OrvoControl::EventLogger::EventKey");
+
+    qmlRegisterType<Test::MockEvent>(EventLoggerTestUri, 1, 0, "MockEvent");
+    qmlRegisterType<Test::MockEventCategory>(EventLoggerTestUri, 1, 0, "MockEventCategory");
+    qmlRegisterType<Test::MockEventDefinition>(EventLoggerTestUri, 1, 0, "MockEventDefinition");
+    qmlRegisterType<Test::MockEventModel>(EventLoggerTestUri, 1, 0, "MockEventModel");
+    qmlRegisterType<Test::MockHistoryEvent>(EventLoggerTestUri, 1, 0, "MockHistoryEvent");
+    qmlRegisterType<Test::MockHistoryEventModel>(EventLoggerTestUri, 1, 0, "MockHistoryEventModel");
+}
+
 void registerMetaTypes()
 {
     qmlRegisterAnonymousType<RawDataEntry>("", 1);
@@ -247,12 +287,15 @@ bool initialize(const QString &platformId, QQmlEngine *engine)
     registerUncreatableTypes();
     registerCanTypes();
     registerCreatableTypes();
+    registerEventLoggerTypes();
     registerMetaTypes();
     ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0);
     registerConvertersAndComparators();
 
     qmlProtectModule(Uri, 1);
     qmlProtectModule(DemoUri, 1);
+    qmlProtectModule(EventLoggerUri, 1);
+    qmlProtectModule(EventLoggerTestUri, 1);
 
     initialized = true;
     installDiscoveryPlugins();

@@ -1,13 +1,14 @@
 """The simulated control unit: answers UDS requests on the diagnostics channel (requests on
 0x7E0, answers on 0x7E8) from a table of identifiers, keeps what is written, and serves the
 event-logger channels (current: 0x1F071028 -> 0x1F281007, legacy: 0x1F071019 ->
-0x1F191007) from a table of replies.
+0x1F191007) from a table of replies or, once configured, from its event logger.
 
 Rules change the answer to a request: a negative answer, silence, response-pending answers
 before the real one, a fixed reply, a delay, a frame of the answer lost on the way. Each UDS service is one method in SERVICES, so
 a new service is one method and one table line.
 """
 
+import eventlogger
 import isotp
 
 SESSIONS = (1, 2, 3)
@@ -54,6 +55,8 @@ class Ecu:
         self.session = 1
         self.rules = []
         self.event_logger_replies = []
+        self.event_logger = eventlogger.EventLogger(events)
+        self.event_logger_configured = False
         self.scheduled = []
         self.now = 0.0
         self.diagnostics = isotp.Channel("diagnostics", link, 0x7E0, 0x7E8, False,
@@ -260,6 +263,11 @@ class Ecu:
                 self.events("el-response", channel=channel, length=len(reply))
                 self.channels[EVENT_LOGGER_CHANNELS[channel][0]].send(reply)
                 return
+        if not self.event_logger_configured:
+            return
+        for reply in self.event_logger.answer(payload) or []:
+            self.events("el-response", channel=channel, length=len(reply))
+            self.channels[EVENT_LOGGER_CHANNELS[channel][0]].send(reply)
 
 
 SERVICES = {

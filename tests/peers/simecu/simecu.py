@@ -96,6 +96,13 @@ class Controller:
         self.unit.add_event_logger_reply(command.get("channel", "current"),
                                          bytes.fromhex(command.get("match", "")), reply)
 
+    def do_el_unit(self, command):
+        self.unit.event_logger.configure(command)
+        self.unit.event_logger_configured = True
+
+    def do_el_fault(self, command):
+        self.unit.event_logger.add_fault({key: value for key, value in command.items() if key != "cmd"})
+
     def do_fc(self, command):
         self.flow["bs"] = int(command.get("bs", 0))
         self.flow["stmin"] = int(command.get("stmin", 0))

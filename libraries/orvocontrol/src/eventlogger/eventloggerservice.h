@@ -2,41 +2,131 @@
 
 #include "orvocontrol_global.h"
 
+#include "deviceinfo.h"
+#include "eventkey.h"
+#include "eventloggermessage.h"
+#include "eventloggertask.h"
+#include "eventmodel.h"
+#include "historyeventmodel.h"
 #include "service.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace OrvoControl::EventLogger {
 
-// The process-wide service that reads the control unit's event-logger memory over its own
-// ISO-TP channels. What is here is the part the control-unit client feeds: the function
-// that sends requests, the transmit and reply notifications, and the reset when a link
-// ends; the requests and the event models join it later.
-// Threads: lives in the GUI thread; the client brings the tester library's notifications
-// there.
+class EventDatabase;
+
+struct ORVOCONTROL_EXPORT ServiceState
+{
+    Q_GADGET
+
+public:
+    enum Value {
+        Disconnected = 0,
+        GettingProtocolVersion = 1,
+        NotSupportedProtocolVersion = 2,
+        Ready = 3,
+        RequestInProgress = 4,
+        RequestFailed = 5,
+    };
+    Q_ENUM(Value)
+};
+
+// The process-wide service that reads the control unit's event logger over its own ISO-TP
+// channels: the status, then the whole history, then on request the source event of a
+// history entry. Runs one task at a time from a first-in-first-out queue.
+// Threads: lives in the GUI thread; every entry point runs there. The control-unit client
+// brings the tester library's notifications into that thread.
 class ORVOCONTROL_EXPORT Service : public QObject, public ValkornMobile::Service<Service>
 {
     Q_OBJECT
+    Q_PROPERTY(OrvoControl::EventLogger::ServiceState::Value state READ state NOTIFY stateChanged)
+    Q_PROPERTY(OrvoControl::EventLogger::ProtocolVersion::Value protocolVersion READ protocolVersion NOTIFY
+                   protocolVersionChanged)
+    Q_PROPERTY(OrvoControl::EventLogger::EventModel *eventModel READ eventModel NOTIFY eventModelChanged)
+    Q_PROPERTY(OrvoControl::EventLogger::HistoryEventModel *historyEventModel READ historyEventModel NOTIFY
+                   historyEventModelChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
 
 public:
     // True when the request was handed to the tester library.
-    using IsoTpTxFunction = std::function<bool(uchar *data, ushort length)>;
+    using IsoTpTxFunction = std::function<bool(unsigned char *data, unsigned short length)>;
+
+    static constexpr quint16 s_fetchAllHistoryEvents = 0;
 
     explicit Service(QObject *parent = nullptr);
+    ~Service() override;
 
     void registerIsoTpTxFunction(const IsoTpTxFunction &function);
-    bool hasIsoTpTxFunction() const { return static_cast<bool>(m_isoTpTx); }
+    bool hasIsoTpTxFunction() const { return static_cast<bool>(m_isoTpTxFunction); }
 
-    void onRequestTransmitted(bool ok);
-    void onReplyReceived(const QByteArray &reply);
-    // Back to idle: the transmit function is dropped.
+    const EventDatabase *eventDatabase() const { return m_eventDatabase.get(); }
+    EventDatabase *eventDatabase() { return m_eventDatabase.get(); }
+
+    ServiceState::Value state() const { return m_state; }
+    ProtocolVersion::Value protocolVersion() const { return m_eventLoggerProtocol; }
+    EventModel *eventModel() const { return m_eventModel; }
+    HistoryEventModel *historyEventModel() const { return m_historyEventModel; }
+    // The running task's share done; -1 while idle or when the task has no measure.
+    double progress() const;
+
+    Q_INVOKABLE void readAllEntriesOfSingleEvent(ushort eventId);
+    Q_INVOKABLE void fetchHistory(ushort numberOfEntries = s_fetchAllHistoryEvents);
+    Q_INVOKABLE void readHistoryEventSource(const OrvoControl::EventLogger::EventKey &historyEventKey);
+
+public slots:
+    void connectToDevice(const ValkornDevices::DeviceInfo &deviceInfo);
+    // The link is gone: everything queued is dropped unreported and the models are emptied.
     void reset();
+    void onRequestTransmitted(bool result);
+    void onReplyReceived(const QByteArray &rawMessage);
+
+signals:
+    void stateChanged(OrvoControl::EventLogger::ServiceState::Value state);
+    void protocolVersionChanged(OrvoControl::EventLogger::ProtocolVersion::Value protocolVersion);
+    void eventModelChanged(OrvoControl::EventLogger::EventModel *eventModel);
+    void historyEventModelChanged(OrvoControl::EventLogger::HistoryEventModel *historyEventModel);
+    void progressChanged();
 
 private:
-    IsoTpTxFunction m_isoTpTx;
+    void enqueueTask(Task *task);
+    void runNextTask();
+    void finishHeadTask();
+    void announceProgress();
+    bool sendMessage(const QByteArray &message);
+    void setState(ServiceState::Value state);
+    void setProtocolVersion(ProtocolVersion::Value protocolVersion);
+    // What the queue settles on once it runs empty.
+    ServiceState::Value idleState() const;
+
+    void onStatusRead(TaskStatus::Value status, std::optional<ProtocolVersion::Value> version);
+    void onHistoryRead(TaskStatus::Value status, const std::optional<QList<QByteArray>> &entries);
+    void onEventsRead(quint16 eventId, TaskStatus::Value status, const std::optional<QList<QByteArray>> &entries);
+    void onSourceRead(const EventKey &historyEventKey, quint16 sourceEventId, quint64 sourceEventCounter,
+                      int expectedSize, TaskStatus::Value status, const std::optional<QByteArray> &bytes);
+
+    ServiceState::Value m_state = ServiceState::Disconnected;
+    IsoTpTxFunction m_isoTpTxFunction;
+    ProtocolVersion::Value m_eventLoggerProtocol = ProtocolVersion::Unknown;
+    ValkornDevices::DeviceInfo m_deviceInfo;
+    const std::unique_ptr<EventDatabase> m_eventDatabase;
+    EventModel *const m_eventModel;
+    HistoryEventModel *const m_historyEventModel;
+    QList<Task *> m_taskQueue;
+    Task::TxCallback m_defaultTxCallback;
+    Task::NextTaskCallback m_defaultNextTaskCallback;
+    // A failed status or history read, or a version we cannot read, stays visible until the
+    // next connect or reset instead of turning into an empty, seemingly complete history.
+    std::optional<ServiceState::Value> m_failure;
+    // The rest of a read-out that ended part-way; handed to the next task to start.
+    std::optional<AbandonedReadout> m_abandonedReadout;
+    double m_announcedProgress = -1;
 };
 
 } // namespace OrvoControl::EventLogger

@@ -76,6 +76,8 @@ public:
 
     TaskStatus::Value status() const { return m_status; }
     void resetWatchdog();
+    // For a task that is dropped unfinished: it must not report after this.
+    void stopWatchdog() { m_watchdogTimer.stop(); }
 
     // Parts of an earlier, abandoned read-out that this task drops while it runs.
     void setAbandonedReadout(std::optional<AbandonedReadout> readout) { m_abandonedReadout = readout; }
