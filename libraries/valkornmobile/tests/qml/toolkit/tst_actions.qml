@@ -12,7 +12,8 @@ TestCase {
     function init() {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
-        waitForRendering(window.contentItem)
+        window.requestActivate()
+        tryCompare(window, "active", true)
     }
 
     function cleanup() {
@@ -48,7 +49,6 @@ TestCase {
         const button = window.create("FloatingActionButton { x: 100; y: 100; action: FloatingAction { text: \"Go\" } }")
         spy.clear()
         spy.target = button.action
-        waitForRendering(button)
         mouseClick(button, button.radius, button.radius)
         mouseClick(button, button.radius, button.radius)
         spy.wait(1000)

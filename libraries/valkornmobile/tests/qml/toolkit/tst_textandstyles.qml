@@ -13,7 +13,8 @@ TestCase {
         SettingsService.interfaceStyleId = ""
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
-        waitForRendering(window.contentItem)
+        window.requestActivate()
+        tryCompare(window, "active", true)
     }
 
     function cleanup() {
@@ -93,7 +94,6 @@ TestCase {
     function test_imageLabelWithoutPicture() {
         const label = window.create("ImageLabel { text: \"Caption\"; imageSize: 20; spacing: 4 }")
         compare(label.leftPadding, 24)
-        waitForRendering(label)
         verify(label.contentWidth > 0)
     }
 

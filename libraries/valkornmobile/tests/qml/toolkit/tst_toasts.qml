@@ -12,7 +12,8 @@ TestCase {
     function init() {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
-        waitForRendering(window.contentItem)
+        window.requestActivate()
+        tryCompare(window, "active", true)
     }
 
     function cleanup() {
