@@ -12,8 +12,9 @@ Column {
             const action = _shown[i]
             if (!action || !action.enabled || !action.text)
                 continue
-            metrics.text = action.text
-            widest = Math.max(widest, metrics.width)
+            const lines = String(action.text).split("\n")
+            for (let j = 0; j < lines.length; ++j)
+                widest = Math.max(widest, metrics.advanceWidth(lines[j]))
         }
         return widest > 0 ? widest + spr(24) : 0
     }
@@ -78,7 +79,7 @@ Column {
         onTriggered: column._apply()
     }
 
-    TextMetrics {
+    FontMetrics {
         id: metrics
         font: interfaceStyle.floatingActionFont
     }
