@@ -28,7 +28,10 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: statusText.y = height
+    Component.onCompleted: {
+        statusText.y = height
+        textTimer.restart()
+    }
 
     Timer {
         id: textTimer

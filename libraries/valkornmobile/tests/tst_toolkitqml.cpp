@@ -4,6 +4,7 @@
 #include "service.h"
 #include "toolkit/abstractscreennavigator.h"
 
+#include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -46,6 +47,10 @@ public slots:
         // The key bindings of the test files need the debug bindings.
         engine->rootContext()->setContextProperty(QStringLiteral("_debugMode"), true);
         engine->addImportPath(QStringLiteral(":/imports"));
+        // Where the gallery leaves its screenshots: the toolkit's visual record.
+        const auto gallery = QDir::current().absoluteFilePath(QStringLiteral("gallery"));
+        QDir{}.mkpath(gallery);
+        engine->rootContext()->setContextProperty(QStringLiteral("galleryFolder"), gallery);
     }
 };
 

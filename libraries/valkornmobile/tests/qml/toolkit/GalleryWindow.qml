@@ -16,6 +16,8 @@ ValkornWindow {
     readonly property alias secondScreen: second
     readonly property alias thirdScreen: third
 
+    property Action retryAction: Action { text: "Retry"; color: interfaceStyle.retryActionColor }
+
     visible: true
     width: 480
     height: 800

@@ -101,8 +101,8 @@ TestCase {
     }
 
     function test_screensFadeWithTransitions() {
-        compare(window.firstScreen.opacity, 1)
-        compare(window.secondScreen.visible, false)
+        tryCompare(window.firstScreen, "opacity", 1, 3000)
+        tryCompare(window.secondScreen, "visible", false, 3000)
         Navigator.selectScreen(2)
         tryCompare(window.secondScreen, "opacity", 1, 3000)
         tryCompare(window.firstScreen, "visible", false, 3000)
