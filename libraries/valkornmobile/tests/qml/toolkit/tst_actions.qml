@@ -85,4 +85,31 @@ TestCase {
         action.finalize()
         verify(!action.enabled)
     }
+
+    SignalSpy { id: slideSpy; signalName: "slideFinished" }
+
+    function test_switchSlideSnapsBackOnShortDrag_data() {
+        return [{tag: "short drag snaps back", share: 0.8, expected: 0},
+                {tag: "long drag moves over", share: -1, expected: 100}]
+    }
+
+    function test_switchSlideSnapsBackOnShortDrag(data) {
+        const box = window.create("Item { x: 20; y: 20; width: 140; height: 40 }")
+        const handle = window.create("Rectangle { width: 40; height: 40 }")
+        handle.parent = box
+        const area = window.create("SlideOutArea { steps: 2 }")
+        area.parent = box
+        area.anchors.fill = box
+        area.boundingBox = box
+        area.target = handle
+        slideSpy.clear()
+        slideSpy.target = area
+        // Short: below both half the travel and the fixed trigger distance.
+        const limit = Math.min(100 / 2, window.inch(0.3))
+        const distance = data.share > 0 ? limit * data.share : 90
+        verify(distance > Qt.styleHints.startDragDistance)
+        mouseDrag(area, 20, 20, distance, 0)
+        slideSpy.wait(2000)
+        compare(handle.x, data.expected)
+    }
 }
