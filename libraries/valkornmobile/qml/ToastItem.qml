@@ -115,20 +115,20 @@ Item {
         radius: toast.isShrunk ? height / 2 : 0
         color: interfaceStyle.toastItemColor
 
-        MouseArea {
+        // Snacks are swiped away sideways, from where they stand to their full width.
+        Item {
+            id: dragBounds
+            width: 2 * toast.width
+            height: body.height
+        }
+
+        SlideOutArea {
             id: dragArea
             anchors.fill: parent
             enabled: toast.dismissable
-            drag.target: toast.dismissable ? body : null
-            drag.axis: Drag.XAxis
-            drag.minimumX: 0
-            drag.maximumX: toast.width
-            onReleased: {
-                if (body.x >= toast.width - 1)
-                    toast.dismissed()
-                else
-                    body.x = 0
-            }
+            boundingBox: dragBounds
+            target: body
+            onSlideFinished: if (body.x >= toast.width - 0.5) toast.dismissed()
         }
 
         Text {

@@ -70,6 +70,15 @@ TestCase {
         verify(!window.isContentBlocked())
     }
 
+    function test_swipedSnackIsDismissed() {
+        const closed = action("closed")
+        const snack = window.showSnack("Swipe me", null, closed)
+        tryVerify(function () { return shown(snack) }, 2000)
+        mouseDrag(snack, snack.width / 4, snack.height / 2, snack.width * 0.7, 0)
+        tryVerify(function () { return !window.hasToasts }, 3000)
+        compare(closed.count, 1)
+    }
+
     function test_shadeCancelsOnlyTopmostBlocker() {
         const first = window.create("FocusScope { width: 50; height: 50; property int cancels; function cancel() { ++cancels } }")
         const second = window.create("FocusScope { x: 60; width: 50; height: 50; property int hides; function hide() { ++hides } }")
