@@ -37,6 +37,8 @@
 #include <link.h>
 
 int qInitResources_valkornmobile();
+int qInitResources_valkornmobile_qml();
+int qInitResources_valkornmobile_pictures();
 // The translation catalogues' resource tree, linked into this library.
 int qInitResources_translations();
 
@@ -193,6 +195,8 @@ bool initialize(QQmlEngine *engine)
 
     DeveloperService::get()->installLoggingFilter();
     qInitResources_valkornmobile();
+    qInitResources_valkornmobile_qml();
+    qInitResources_valkornmobile_pictures();
     qInitResources_translations();
     TranslationsModel::get()->initialize();
 

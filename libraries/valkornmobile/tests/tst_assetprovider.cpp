@@ -57,8 +57,8 @@ private slots:
         QCOMPARE(provider.pixelDensity(), s_160dpi);
         QCOMPARE(provider.textScale(), 2.0);
 
-        QCOMPARE(provider.findAssetPath(provider.pixelDensity(), "icons/cancel.png"),
-                 QStringLiteral(":/assets/ndpi/icons/cancel.png"));
+        QCOMPARE(provider.findAssetPath(provider.pixelDensity(), "fixture/cancel.png"),
+                 QStringLiteral(":/assets/ndpi/fixture/cancel.png"));
 
         // A device profile is the one thing that moves a fixed density.
         provider.applyDeviceProfile({640, 480}, 3, 2);
@@ -150,10 +150,10 @@ private slots:
     {
         QFETCH(double, pixelDensity);
         AssetProvider provider;
-        const auto url = provider.findAssetForPixelDensity(pixelDensity, AssetProvider::basePath(), "menu/background.png");
-        QCOMPARE(url, QUrl{"qrc:///assets/fallback/menu/background.png"});
+        const auto url = provider.findAssetForPixelDensity(pixelDensity, AssetProvider::basePath(), "fixture/background.png");
+        QCOMPARE(url, QUrl{"qrc:///assets/fallback/fixture/background.png"});
         QVERIFY(AssetProvider::isAssetUrl(url));
-        QCOMPARE(AssetProvider::assetPath(url), QStringLiteral("menu/background.png"));
+        QCOMPARE(AssetProvider::assetPath(url), QStringLiteral("fixture/background.png"));
         QCOMPARE(AssetProvider::assetPath(QUrl{"qrc:///assets/hdpi/icons/ok.png"}), QStringLiteral("icons/ok.png"));
         QVERIFY(!AssetProvider::isAssetUrl(QUrl{"file:///assets/hdpi/icons/ok.png"}));
         QCOMPARE(AssetProvider::assetPath(QUrl{"qrc:///images/ok.png"}), QString{});
@@ -228,7 +228,12 @@ private slots:
         for (int row = 0; row < model->rowCount(); ++row)
             paths.append(model->index(row, 0).data().toString());
         paths.sort();
-        QCOMPARE(paths, (QStringList{"icons/cancel.png", "menu/background.png"}));
+        // The toolkit's own pictures are there too; the fixture's and the toolkit's
+        // "menu/background.png" (in every bucket and in the fallback) once each.
+        QCOMPARE(paths.count(QStringLiteral("fixture/cancel.png")), 1);
+        QCOMPARE(paths.count(QStringLiteral("fixture/background.png")), 1);
+        QCOMPARE(paths.count(QStringLiteral("menu/background.png")), 1);
+        QCOMPARE(paths.removeDuplicates(), 0);
         QCOMPARE(provider.assetListModel(), model);
     }
 

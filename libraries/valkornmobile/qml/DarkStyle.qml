@@ -1,0 +1,5 @@
+import QtQuick 2.7
+
+Style {
+    failingTextColor: "#ff1800"
+}

@@ -1,0 +1,160 @@
+import QtQuick 2.7
+import Valkorn.Mobile 1.0
+
+// Caption and value side by side, or stacked when they do not fit.
+Item {
+    id: row
+
+    enum StatusShape { CircleShape, CheckmarkShape, CrossShape }
+
+    property string caption
+    property color captionColor: {
+        switch (status) {
+        case Status.Notify: return interfaceStyle.notifyTextColor
+        case Status.Warning: return interfaceStyle.warningTextColor
+        case Status.Failing: return interfaceStyle.failingTextColor
+        }
+        return interfaceStyle.textColor
+    }
+    property alias captionFont: captionLabel.font
+    property real captionWidth: spr(160)
+    property string sortKey
+    property bool sortKeyVisible: false
+    property var value
+    property color valueColor: captionColor
+    property font valueFont: unitLabel.font
+    property Component valueDelegate: defaultValueDelegate
+    readonly property Item valueItem: valueLoader.item
+    property real valueWidth: spr(120)
+    readonly property string valueText: value === null || value === undefined ? "n/a"
+                                        : typeof value === "number" ? Number(value).toLocaleString(Qt.locale(), "f", -128)
+                                        : String(value)
+    property string unit
+    property alias unitFont: unitLabel.font
+    property bool unitVisible: unit !== ""
+    property real unitWidth: unitLabel.implicitWidth
+    property int status: Status.Unknown
+    property int statusShape: LiquidValueRow.CircleShape
+    property real statusWidth: spr(17.6)
+    property bool statusVisible: true
+    property real columnSpacing: dpr(8)
+    property real rowSpacing: dpr(4)
+    property bool expandValueCell: valueDelegate === defaultValueDelegate
+    property bool debugRegions: false
+
+    readonly property bool _twoColumns: captionLabel.implicitWidth + (sortKeyVisible ? sortKeyLabel.width : 0)
+                                        + (valueLoader.item ? valueLoader.item.implicitWidth : 0)
+                                        + (unitVisible ? unitWidth : 0) + (statusVisible ? statusWidth : 0)
+                                        <= captionWidth + valueWidth
+    readonly property real _cellWidth: captionWidth + columnSpacing + valueWidth
+
+    signal labelClicked()
+
+    implicitWidth: _twoColumns ? captionWidth + columnSpacing + valueWidth : _cellWidth
+    implicitHeight: _twoColumns ? Math.max(captionCell.height, valueCell.height)
+                                : captionCell.height + rowSpacing + valueCell.height
+
+    Component {
+        id: defaultValueDelegate
+        TextLight {
+            text: row.valueText
+            font: row.valueFont
+            textColor: row.valueColor
+            wrapMode: Text.WrapAnywhere
+            horizontalAlignment: Text.AlignRight
+        }
+    }
+
+    Item {
+        id: captionCell
+        width: row._twoColumns ? row.captionWidth : row._cellWidth
+        height: Math.max(captionLabel.height, sortKeyLabel.height)
+
+        TextLight {
+            id: sortKeyLabel
+            visible: row.sortKeyVisible
+            width: visible ? spr(49.6) : 0
+            text: row.sortKey
+            horizontalAlignment: Text.AlignRight
+            textColor: row.captionColor
+        }
+
+        TextLight {
+            id: captionLabel
+            x: sortKeyLabel.width + (row.sortKeyVisible ? row.columnSpacing : 0)
+            width: parent.width - x
+            text: row.caption
+            textColor: row.captionColor
+            wrapMode: Text.WrapAnywhere
+        }
+    }
+
+    Item {
+        id: valueCell
+        x: row._twoColumns ? captionCell.width + row.columnSpacing : 0
+        y: row._twoColumns ? 0 : captionCell.height + row.rowSpacing
+        width: row._twoColumns ? row.width - x : row._cellWidth
+        height: Math.max(valueLoader.height, unitLabel.height, statusArea.height)
+
+        Loader {
+            id: valueLoader
+            x: row.expandValueCell ? 0 : unitLabel.x - width - (row.unitVisible ? row.columnSpacing : 0)
+            width: row.expandValueCell ? unitLabel.x - (row.unitVisible ? row.columnSpacing : 0) : implicitWidth
+            sourceComponent: row.valueDelegate
+        }
+
+        TextLight {
+            id: unitLabel
+            x: statusArea.x - width
+            width: row.unitVisible ? implicitWidth : 0
+            visible: row.unitVisible
+            text: row.unit
+            textColor: row.valueColor
+        }
+
+        Item {
+            id: statusArea
+            x: parent.width - width
+            width: row.statusVisible ? row.statusWidth : 0
+            height: spr(14.6)
+            opacity: row.status > Status.Unknown ? 1 : 0
+            Behavior on opacity { NumberAnimation {} }
+
+            StatusCircle {
+                id: dot
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: spr(1.6)
+                width: 2 * spr(4.8)
+                status: row.status
+                visible: row.statusShape === LiquidValueRow.CircleShape
+            }
+
+            ColorizedImage {
+                anchors.centerIn: parent
+                anchors.horizontalCenterOffset: spr(1.6)
+                width: dpr(14.4)
+                height: dpr(14.4)
+                sourceSize: Qt.size(width, height)
+                visible: row.statusShape !== LiquidValueRow.CircleShape
+                source: visible ? asset(row.statusShape === LiquidValueRow.CheckmarkShape ? "icons/check.png" : "icons/cross.png") : ""
+                color: dot.color
+            }
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        onClicked: row.labelClicked()
+    }
+
+    Repeater {
+        model: row.debugRegions ? [captionCell, valueCell, valueLoader, unitLabel, statusArea, sortKeyLabel] : []
+        Rectangle {
+            readonly property var colors: ["skyblue", "cyan", "silver", "pink", "orange", "lime"]
+            parent: modelData
+            anchors.fill: parent
+            color: colors[index]
+            opacity: 0.3
+        }
+    }
+}

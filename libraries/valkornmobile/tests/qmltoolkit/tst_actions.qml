@@ -1,0 +1,115 @@
+import QtQuick 2.7
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+
+TestCase {
+    id: test
+    name: "Actions"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        window = Qt.createComponent("TestWindow.qml").createObject(null)
+        verify(window)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    SignalSpy { id: spy; signalName: "triggered" }
+
+    function test_disabledActionEmitsNothing() {
+        const action = window.create("Action { enabled: false }")
+        spy.clear()
+        spy.target = action
+        action.trigger(null)
+        compare(spy.count, 0)
+        action.enabled = true
+        action.trigger(test)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], test)
+    }
+
+    function test_createActionCallsBack() {
+        const parent = window.create("Action {}")
+        let called = 0
+        const child = parent.createAction("Undo", function () { ++called })
+        compare(child.text, "Undo")
+        compare(child.color, window.interfaceStyle.proceedActionColor)
+        child.trigger(null)
+        compare(called, 1)
+    }
+
+    function test_doubleClickTriggersFloatingButtonOnce() {
+        const button = window.create("FloatingActionButton { x: 100; y: 100; action: FloatingAction { text: \"Go\" } }")
+        spy.clear()
+        spy.target = button.action
+        mouseClick(button, button.radius, button.radius)
+        mouseClick(button, button.radius, button.radius)
+        spy.wait(1000)
+        compare(spy.count, 1)
+        compare(spy.signalArguments[0][0], button)
+        // A click after the delay is a new command.
+        mouseClick(button, button.radius, button.radius)
+        spy.wait(1000)
+        compare(spy.count, 2)
+    }
+
+    function test_delayedActionTriggerResetsWhenDeactivated() {
+        const target = window.create("FloatingAction {}")
+        const trigger = window.create("DelayedActionTrigger { delay: 10000; enabled: true }")
+        trigger.target = target
+        spy.clear()
+        spy.target = target
+        trigger.active = true
+        tryVerify(function () { return target.progress > 0 }, 2000)
+        trigger.active = false
+        compare(target.progress, -1)
+        compare(spy.count, 0)
+        trigger.delay = 50
+        trigger.active = true
+        spy.wait(2000)
+        compare(target.progress, -1)
+    }
+
+    function test_delayedActionEnablesAfterDelay() {
+        const action = window.create("DelayedAction { delay: 50 }")
+        verify(!action.enabled)
+        action.initialize()
+        tryCompare(action, "enabled", true, 2000)
+        action.finalize()
+        verify(!action.enabled)
+    }
+
+    SignalSpy { id: slideSpy; signalName: "slideFinished" }
+
+    function test_switchSlideSnapsBackOnShortDrag_data() {
+        return [{tag: "short drag snaps back", share: 0.8, expected: 0},
+                {tag: "long drag moves over", share: -1, expected: 100}]
+    }
+
+    function test_switchSlideSnapsBackOnShortDrag(data) {
+        const box = window.create("Item { x: 20; y: 20; width: 140; height: 40 }")
+        const handle = window.create("Rectangle { width: 40; height: 40 }")
+        handle.parent = box
+        const area = window.create("SlideOutArea { steps: 2 }")
+        area.parent = box
+        area.anchors.fill = box
+        area.boundingBox = box
+        area.target = handle
+        slideSpy.clear()
+        slideSpy.target = area
+        // Short: below both half the travel and the fixed trigger distance.
+        const limit = Math.min(100 / 2, window.inch(0.3))
+        const distance = data.share > 0 ? limit * data.share : 90
+        verify(distance > Qt.styleHints.startDragDistance)
+        mouseDrag(area, 20, 20, distance, 0)
+        slideSpy.wait(2000)
+        compare(handle.x, data.expected)
+    }
+}

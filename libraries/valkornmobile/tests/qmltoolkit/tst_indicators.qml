@@ -1,0 +1,56 @@
+import QtQuick 2.7
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+
+TestCase {
+    id: test
+    name: "Indicators"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        window = Qt.createComponent("TestWindow.qml").createObject(null)
+        verify(window)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    function test_statusCircleColours_data() {
+        return [
+            {tag: "unknown", status: Status.Unknown, colour: "transparent"},
+            {tag: "inactive", status: Status.Inactive, colour: "disabledStatusColor"},
+            {tag: "good", status: Status.Good, colour: "goodStatusColor"},
+            {tag: "notify", status: Status.Notify, colour: "notifyStatusColor"},
+            {tag: "warning", status: Status.Warning, colour: "warningStatusColor"},
+            {tag: "failing", status: Status.Failing, colour: "failingStatusColor"},
+        ]
+    }
+
+    function test_statusCircleColours(data) {
+        const circle = window.create("StatusCircle { status: %1 }".arg(data.status))
+        const expected = data.colour === "transparent" ? Qt.rgba(0, 0, 0, 0) : window.interfaceStyle[data.colour]
+        verify(Qt.colorEqual(circle.color, expected), circle.color + " != " + expected)
+    }
+
+    function test_valueRowStacksWhenNarrow() {
+        const row = window.create("LiquidValueRow { caption: \"Oil\"; value: 12.5; unit: \"bar\" }")
+        verify(row._twoColumns)
+        compare(row.valueText, Number(12.5).toLocaleString(Qt.locale(), "f", -128))
+        row.caption = "A caption much too long to stand beside its value in the row at all"
+        verify(!row._twoColumns)
+        row.value = undefined
+        compare(row.valueText, "n/a")
+    }
+
+    function test_debugLabelFormatsValues() {
+        const label = window.create("DebugLabel {}")
+        compare(label._format([1.25, 0.12345, null, undefined, [1, 2]], 0), "1.3\n0.123\nnull\nundef.\n1[1, 2]")
+        compare(label.inspect(null, "x"), ["x: null"])
+    }
+}

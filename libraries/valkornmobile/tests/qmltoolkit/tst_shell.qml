@@ -1,0 +1,112 @@
+import QtQuick 2.7
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+
+TestCase {
+    id: test
+    name: "ApplicationShell"
+    when: windowShown
+
+    property var window: null
+    property int quits: 0
+
+    function init() {
+        quits = 0
+        const component = Qt.createComponent("GalleryWindow.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window, "gallery window")
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        window.scope._quit = function () { ++test.quits }
+        if (Navigator.currentScreen !== 1)
+            Navigator.selectScreen(1, {}, 0)
+        tryCompare(Navigator, "currentScreen", 1)
+        tryVerify(function () { return Navigator.currentScreenItem === window.firstScreen })
+        window.scope.forceActiveFocus()
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    function test_secondBackOnExitPageQuits() {
+        keyClick(Qt.Key_Escape)
+        compare(quits, 0)
+        verify(window.scope._quitSnack !== null)
+        keyClick(Qt.Key_Escape)
+        compare(quits, 1)
+    }
+
+    function test_screenChangeForgetsQuitSnack() {
+        keyClick(Qt.Key_Escape)
+        verify(window.scope._quitSnack !== null)
+        Navigator.selectScreen(2, {}, 0)
+        tryCompare(Navigator, "currentScreen", 2)
+        compare(window.scope._quitSnack, null)
+        // Not an exit page: back goes back once the snack has gone.
+        tryVerify(function () { return !window.hasToasts }, 3000)
+        keyClick(Qt.Key_Escape)
+        tryCompare(Navigator, "currentScreen", 1)
+        compare(quits, 0)
+    }
+
+    function test_digitsSelectItems_data() {
+        return [{tag: "1", key: Qt.Key_1, index: 0}, {tag: "5", key: Qt.Key_5, index: 4},
+                {tag: "0", key: Qt.Key_0, index: 9}]
+    }
+
+    function test_digitsSelectItems(data) {
+        keyClick(data.key)
+        compare(window.selectedIndex, data.index)
+    }
+
+    function test_digitsCountThroughDrawer() {
+        window.drawer.expanded = true
+        // Overview, Readings, separator, Pictures: the fourth entry opens the pictures.
+        keyClick(Qt.Key_4)
+        verify(!window.drawer.expanded)
+        tryCompare(Navigator, "currentScreen", 3)
+    }
+
+    function test_enterTriggersFirstFloatingAction() {
+        const spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: \"triggered\" }", test)
+        spy.target = window.firstScreen.floatingActions[0]
+        tryCompare(window.floatingActions, "length", 2)
+        // A screen with the focus keeps Enter to itself.
+        verify(window.firstScreen.activeFocus)
+        verify(!window.scope.triggerFloatingAction())
+        window.firstScreen.focus = false
+        window.scope.forceActiveFocus()
+        keyClick(Qt.Key_Return)
+        compare(spy.count, 1)
+    }
+
+    function test_headerMixesSignalColours() {
+        const header = window.header
+        header.badSignalStrength = 10
+        header.criticalSignalStrength = 30
+        header.signalStrength = 20
+        header.signalStatus = Status.Warning
+        const critical = window.interfaceStyle.applicationHeaderCriticalColor
+        const bad = window.interfaceStyle.applicationHeaderBadColor
+        fuzzyCompare(header.barColor.r, (critical.r + bad.r) / 2, 0.01)
+        fuzzyCompare(header.barColor.g, (critical.g + bad.g) / 2, 0.01)
+        fuzzyCompare(header.barColor.b, (critical.b + bad.b) / 2, 0.01)
+        header.signalStatus = Status.Failing
+        compare(header.barColor, bad)
+        header.signalStatus = Status.Good
+        compare(header.barColor, window.interfaceStyle.applicationHeaderColor)
+    }
+
+    function test_screensFadeWithTransitions() {
+        tryCompare(window.firstScreen, "opacity", 1, 3000)
+        tryCompare(window.secondScreen, "visible", false, 3000)
+        Navigator.selectScreen(2)
+        tryCompare(window.secondScreen, "opacity", 1, 3000)
+        tryCompare(window.firstScreen, "visible", false, 3000)
+        verify(window.secondScreen.activeFocus)
+        compare(window.header.title, "Readings")
+    }
+}
