@@ -1,3 +1,4 @@
+import QtQml 2.15
 import QtQuick 2.15
 import Valkorn.Devices 1.0
 import Valkorn.Mobile 1.0
@@ -43,7 +44,7 @@ VehicleConfigurationProvider {
         const url = structureInfo(structureId, "modelUrl")
         if (url)
             return url
-        fallbackLog.warn("Unsupported structure id, using fallback vehicle model:", structureId)
+        console.warn(fallbackLog, "Unsupported structure id, using fallback vehicle model:", structureId)
         return "EmptyModel.qml"
     }
     imageUrlFunction: function(truckVendor, structureId) {

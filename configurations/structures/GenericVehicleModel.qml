@@ -11,7 +11,7 @@ VehicleModel {
     property Sensor oilPressureSensor1
     property Sensor oilPressureSensor2
 
-    readonly property int bodyType: valueOf(sensors.bodyType, BodyType.NoBody)
+    readonly property int bodyType: readingOf(sensor("bodyType"), BodyType.NoBody)
     readonly property bool isRollOffTipper: bodyType === BodyType.HLQ || bodyType === BodyType.HLW
     readonly property bool isRollOffTipperFacelift: bodyType === BodyType.HLW
     readonly property bool isSkipHandler: bodyType === BodyType.SKX7_10 || bodyType === BodyType.SKX12_16
@@ -30,11 +30,15 @@ VehicleModel {
     readonly property bool orvo2Connected: DtsClient.diagnosticsProtocol === DiagnosticsProtocol.Orvo2
     readonly property bool orvo3Connected: DtsClient.diagnosticsProtocol === DiagnosticsProtocol.Orvo3
 
-    readonly property int svnRevision: valueOf(sensors.svnRevision, 0)
-    readonly property bool inclinationArmMounted: !!valueOf(sensors.inclinationArmMounted, false)
-    readonly property bool inclinationTelescopeMounted: !!valueOf(sensors.inclinationTelescopeMounted, false)
+    readonly property int svnRevision: readingOf(sensor("svnRevision"), 0)
+    readonly property bool inclinationArmMounted: !!readingOf(sensor("inclinationArmMounted"), false)
+    readonly property bool inclinationTelescopeMounted: !!readingOf(sensor("inclinationTelescopeMounted"), false)
 
-    function valueOf(sensor, fallback) {
+    function sensor(key) {
+        return sensors ? sensors[key] : undefined
+    }
+
+    function readingOf(sensor, fallback) {
         return sensor && sensor.value !== undefined && sensor.value !== null ? Number(sensor.value) : fallback
     }
 

@@ -68,8 +68,8 @@ public:
     QNetworkAccessManager *create(QObject *parent) override { return new BlockedNetworkAccessManager{parent}; }
 };
 
-// A provider document reaches the documents it is created from and Qt's own modules, no
-// other file.
+// A provider document loads nothing but the documents it is created from and Qt's own
+// modules.
 class UrlInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -77,12 +77,15 @@ public:
 
     QUrl intercept(const QUrl &url, DataType type) override
     {
+        // Addresses a document holds as values are its answers, checked where they are used.
+        if (type == UrlString)
+            return url;
         if (type == QmlFile && allowedDocuments.contains(url.adjusted(QUrl::RemoveFragment)))
             return url;
-        if (url.isLocalFile() && isInQtModules(url.toLocalFile()))
+        // Module folders are found only among Qt's modules (the engine's import path).
+        if (type == QmldirFile || (url.isLocalFile() && isInQtModules(url.toLocalFile())))
             return url;
-        if (type != QmldirFile)
-            qCWarning(lcConfigProvider, "Blocked access of a configuration provider to %ls",
+        qCWarning(lcConfigProvider, "Blocked access of a configuration provider to %ls",
                       qUtf16Printable(url.toDisplayString()));
         return BlockedUrl;
     }
@@ -90,7 +93,7 @@ public:
 private:
     static bool isInQtModules(const QString &path)
     {
-        const auto modules = QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)) + QLatin1Char('/');
+        const QString modules = QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)) + QLatin1Char('/');
         return QDir::cleanPath(path).startsWith(modules);
     }
 };
@@ -118,7 +121,7 @@ public:
                              QStringList{QString::fromLatin1(ValkornMobile::TranslationsModel::staticMetaObject.className())});
         m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
         m_engine.setUrlInterceptor(&m_urlInterceptor);
-        m_engine.setPluginPathList({});
+        m_engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)});
         m_engine.setOfflineStoragePath(QString{});
     }
 
@@ -238,7 +241,7 @@ QUrl VehicleConfigurationProviderService::storedCopy(const QUrl &url) const
 {
     if (!isAllowedDownload(url))
         return {};
-    const auto path = storedFilesPath() + QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+    const QString path = storedFilesPath() + QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
     return QFile::exists(path) ? QUrl::fromLocalFile(path) : QUrl{};
 }
 
@@ -252,7 +255,7 @@ QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) cons
     if (url.scheme() == QLatin1String("qrc"))
         return url;
     if (url.isLocalFile()) {
-        const auto root = QDir::cleanPath(storedFilesPath()) + QLatin1Char('/');
+        const QString root = QDir::cleanPath(storedFilesPath()) + QLatin1Char('/');
         return QDir::cleanPath(url.toLocalFile()).startsWith(root) ? url : QUrl{};
     }
     const auto copy = storedCopy(url);
