@@ -537,6 +537,9 @@ void VehicleConfigurationTest::genericModelIssuesAndSensors()
         QVERIFY2(model->sensors()->contains(QLatin1String(name)), name);
     const auto gear = qvariant_cast<OrvoControl::Sensor *>(model->sensors()->value(QStringLiteral("gear")));
     QCOMPARE(gear->label(), QStringLiteral("Gear"));
+    // The pictures come from the asset base path of the vehicle context.
+    QVERIFY2(QFile::exists(QLatin1Char(':') + gear->iconSource().path()), qPrintable(gear->iconSource().toString()));
+    QVERIFY(gear->iconSource().path().endsWith(QLatin1String("/icons/icongear.png")));
     QVERIFY(gear->blocking());
     QCOMPARE(model->property("bodyType").toInt(), 0);
     for (const auto name : {"isRollOffTipper", "isRollOffTipperFacelift", "isSkipHandler", "isThreeWayTipper",
