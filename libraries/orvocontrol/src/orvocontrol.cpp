@@ -49,6 +49,10 @@
 #include "sequencecontrolstep.h"
 #include "stateenums.h"
 #include "suggestion.h"
+#include "vehicleconfiguration.h"
+#include "vehicleconfigurationloader.h"
+#include "vehicleconfigurationprovider.h"
+#include "vehicleconfigurationproviderservice.h"
 #include "vehicleinfo.h"
 #include "vehiclemodel.h"
 #include "vehicleparameterservice.h"
@@ -72,6 +76,19 @@ static void initializeCoreResources()
 {
     Q_INIT_RESOURCE(configurations);
 }
+
+static void cleanupCoreResources()
+{
+    Q_CLEANUP_RESOURCE(configurations);
+}
+
+// The built-in configurations are there from the library's load on, so that a structure
+// file opens before the core's start-up has run.
+static const struct ConfigurationResources
+{
+    ConfigurationResources() { initializeCoreResources(); }
+    ~ConfigurationResources() { cleanupCoreResources(); }
+} s_configurationResources;
 
 // The accessors of the core's services, instantiated here once for every user of the library.
 template class ValkornMobile::Service<OrvoControl::DtsClient>;
@@ -101,6 +118,7 @@ void registerSingletons()
     registerSingleton<EventLogger::Service>("EventLoggerService");
     registerSingleton<ProfileService>("ProfileService");
     registerSingleton<VehicleParameterService>("VehicleParameterService");
+    registerSingleton<VehicleConfigurationProviderService>("VehicleService");
 }
 
 void registerProtocolTypes()
@@ -175,6 +193,9 @@ void registerCreatableTypes()
     qmlRegisterType<SequenceControlStep>(Uri, 1, 0, "SequenceControlStep");
     qmlRegisterType<Suggestion>(Uri, 1, 0, "Suggestion");
     qmlRegisterType<VehicleModel>(Uri, 1, 0, "VehicleModelBase");
+    qmlRegisterType<VehicleConfiguration>(Uri, 1, 0, "VehicleConfiguration");
+    qmlRegisterType<VehicleConfigurationLoader>(Uri, 1, 0, "VehicleConfigurationLoader");
+    qmlRegisterType<VehicleConfigurationProvider>(Uri, 1, 0, "VehicleConfigurationProvider");
     qmlRegisterType<Demo::DtcEntry>(DemoUri, 1, 0, "DtcEntry");
     qmlRegisterType<Demo::DtsEntry>(DemoUri, 1, 0, "DtsEntry");
 }

@@ -1,11 +1,23 @@
 #include "qmlhelpers.h"
 
 #include <QDir>
+#include <QJSEngine>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QUrl>
 
 namespace ValkornMobile {
+
+bool refuseConfinedService(const QJSEngine *engine, const char *className)
+{
+    if (!engine)
+        return false;
+    const auto allowed = engine->property(ConfinedServicesProperty);
+    if (!allowed.isValid() || allowed.toStringList().contains(QLatin1String{className}))
+        return false;
+    qWarning("A confined QML document cannot use %s", className);
+    return true;
+}
 
 void registerQmlDir(const QString &path, const char *uri, int major, int minor)
 {

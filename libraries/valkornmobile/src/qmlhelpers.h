@@ -20,10 +20,18 @@ VALKORNMOBILE_EXPORT void registerQmlDir(const QString &path, const char *uri, i
 // The object's id in its QML context; null for objects without one.
 VALKORNMOBILE_EXPORT QString qmlId(const QObject *object);
 
+// Engines that evaluate documents from outside the program (a downloaded configuration
+// provider) name the only services they may reach in this engine property (a list of class
+// names); every other service singleton is refused to them.
+constexpr char ConfinedServicesProperty[] = "valkornConfinedServices";
+VALKORNMOBILE_EXPORT bool refuseConfinedService(const QJSEngine *engine, const char *className);
+
 // The QML singleton provider of a service: qmlRegisterSingletonType<T>(uri, 1, 0, "T", registerSingleton<T>).
 template<class T>
-QObject *registerSingleton(QQmlEngine *, QJSEngine *)
+QObject *registerSingleton(QQmlEngine *engine, QJSEngine *)
 {
+    if (refuseConfinedService(engine, T::staticMetaObject.className()))
+        return nullptr;
     const auto service = Service<T>::get(ServiceBase::CheckForDestruction);
     QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
     return service;

@@ -40,6 +40,7 @@ class State:
         self.lock = threading.Lock()
         self.accounts = {}  # customer id -> {"password", "mode", "roles", "model"}
         self.provider = ""
+        self.files = {}     # path -> body served on GET (provider documents and their files)
         self.rules = []     # {"path", "status", "body", "stall", "times"}
         self.stall_release = threading.Event()
 
@@ -93,6 +94,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
 
         if "/api/" in path:
             return self.api(method, path, body)
+        if method == "GET":
+            with self.state.lock:
+                served = self.state.files.get(path)
+            if served is None:
+                return self.answer(404, b"not found", "text/plain")
+            return self.answer(200, served.encode("utf-8"), "text/plain")
         if method != "POST":
             return self.answer(405)
         service = path.rstrip("/").rsplit("/", 1)[-1]
@@ -189,6 +196,9 @@ def run_command(peer, state, command):
             state.accounts[command["id"]] = command
     elif name == "provider":
         state.provider = command.get("url", "")
+    elif name == "file":
+        with state.lock:
+            state.files[command["path"]] = command.get("body", "")
     elif name == "rule":
         with state.lock:
             state.rules.append(command)

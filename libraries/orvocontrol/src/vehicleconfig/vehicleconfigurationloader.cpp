@@ -1,0 +1,46 @@
+#include "vehicleconfigurationloader.h"
+
+#include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
+
+namespace OrvoControl {
+
+VehicleConfigurationLoader::VehicleConfigurationLoader(QObject *parent)
+    : QObject{parent}
+{}
+
+VehicleConfigurationLoader::~VehicleConfigurationLoader() = default;
+
+VehicleModel *VehicleConfigurationLoader::model() const
+{
+    return m_model.data();
+}
+
+void VehicleConfigurationLoader::setSourceUrl(const QUrl &url)
+{
+    if (m_sourceUrl == url)
+        return;
+    m_sourceUrl = url;
+    if (const auto service = VehicleConfigurationProviderService::get(ValkornMobile::ServiceBase::CheckForDestruction)) {
+        // A loader gone before its load ends must not receive the model: the guard drops
+        // it.
+        QPointer<VehicleConfigurationLoader> self{this};
+        service->loadVehicleModel(url, [self](VehicleModel *model) {
+            if (self)
+                self->takeModel(model);
+            else if (model)
+                model->deleteLater();
+        });
+    }
+    emit sourceUrlChanged(url);
+}
+
+void VehicleConfigurationLoader::takeModel(VehicleModel *model)
+{
+    if (m_model)
+        m_model->deleteLater();
+    m_model = model;
+    emit modelChanged(model);
+}
+
+} // namespace OrvoControl

@@ -1,0 +1,502 @@
+#include "vehicleconfigurationproviderservice.h"
+
+#include "abstractwebservicerequest.h"
+#include "vehicleconfigurationprovider.h"
+#include "vehicleconfigurationservicerequest.h"
+#include "vehiclemodel.h"
+
+#include "assetprovider.h"
+#include "globalaccessors.h"
+#include "platformservice.h"
+#include "qmlhelpers.h"
+#include "translationsmodel.h"
+
+#include "httpsupport.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
+#include <QSaveFile>
+#include <QSet>
+
+#include <deque>
+
+template class ValkornMobile::Service<OrvoControl::VehicleConfigurationProvider>;
+
+namespace OrvoControl {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcConfigProvider, "valkorn.config.provider")
+
+const QUrl FallbackProviderUrl{QStringLiteral("qrc:///config/structures/FallbackConfigurationProvider.qml")};
+const QUrl BlockedUrl{QStringLiteral("qrc:/valkorn/config-provider/blocked")};
+const QString LocalProviderFileName = QStringLiteral("configurationProvider.qml");
+// Where the stored provider was downloaded from, so that its relative addresses keep
+// naming the files on the web-service host.
+const QString LocalProviderOriginFileName = QStringLiteral("configurationProvider.origin");
+const QString StoredFilesFolderName = QStringLiteral("configurationFiles");
+
+class BlockedNetworkAccessManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+protected:
+    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
+    {
+        qCWarning(lcConfigProvider, "Blocked network access of a configuration provider: %ls",
+                  qUtf16Printable(request.url().toDisplayString()));
+        return QNetworkAccessManager::createRequest(operation, QNetworkRequest{BlockedUrl}, data);
+    }
+};
+
+class BlockedNetworkFactory : public QQmlNetworkAccessManagerFactory
+{
+public:
+    QNetworkAccessManager *create(QObject *parent) override { return new BlockedNetworkAccessManager{parent}; }
+};
+
+// A provider document loads nothing but the documents it is created from and Qt's own
+// modules.
+class UrlInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    QSet<QUrl> allowedDocuments;
+
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        // Addresses a document holds as values are its answers, checked where they are used.
+        if (type == UrlString)
+            return url;
+        if (type == QmlFile && allowedDocuments.contains(url.adjusted(QUrl::RemoveFragment)))
+            return url;
+        // Module folders are found only among Qt's modules (the engine's import path).
+        if (type == QmldirFile || (url.isLocalFile() && isInQtModules(url.toLocalFile())))
+            return url;
+        qCWarning(lcConfigProvider, "Blocked access of a configuration provider to %ls",
+                      qUtf16Printable(url.toDisplayString()));
+        return BlockedUrl;
+    }
+
+private:
+    static bool isInQtModules(const QString &path)
+    {
+        const QString modules = QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)) + QLatin1Char('/');
+        return QDir::cleanPath(path).startsWith(modules);
+    }
+};
+
+bool isStoredPathSafe(const QString &path)
+{
+    const auto segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return !segments.isEmpty()
+        && std::none_of(segments.cbegin(), segments.cend(), [](const QString &segment) {
+               return segment == QLatin1String("..") || segment == QLatin1String(".") || segment.contains(QLatin1Char('\\'));
+           });
+}
+
+} // namespace
+
+// Provider documents, the downloaded one above all, are code from outside the program: they
+// run here, with no network, no file but their own, and no service but the translations
+// (whose empty text lets their names follow the language).
+class VehicleConfigurationProviderService::ConfinedEngine
+{
+public:
+    ConfinedEngine()
+    {
+        m_engine.setProperty(ValkornMobile::ConfinedServicesProperty,
+                             QStringList{QString::fromLatin1(ValkornMobile::TranslationsModel::staticMetaObject.className())});
+        m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
+        m_engine.setUrlInterceptor(&m_urlInterceptor);
+        m_engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)});
+        m_engine.setOfflineStoragePath(QString{});
+    }
+
+    QQmlEngine *engine() { return &m_engine; }
+    void allow(const QUrl &url) { m_urlInterceptor.allowedDocuments.insert(url.adjusted(QUrl::RemoveFragment)); }
+
+private:
+    BlockedNetworkFactory m_networkFactory;
+    UrlInterceptor m_urlInterceptor;
+    QQmlEngine m_engine;
+};
+
+VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreApplication *parent)
+    : QObject{parent}
+{
+    m_engine = ValkornMobile::qmlEngine();
+    if (!m_engine) {
+        qCCritical(lcConfigProvider, "No QML engine configured");
+        return;
+    }
+    m_confinedEngine = std::make_unique<ConfinedEngine>();
+
+    QFile file{QStringLiteral(":/config/structures/FallbackConfigurationProvider.qml")};
+    QString error;
+    m_fallback = file.open(QFile::ReadOnly) ? createProvider(file.readAll(), FallbackProviderUrl, &error) : nullptr;
+    if (!m_fallback)
+        qCCritical(lcConfigProvider, "Could not create fallback configuration provider: %ls", qUtf16Printable(error));
+
+    loadLocalProvider();
+    tryUpdate();
+}
+
+VehicleConfigurationProviderService::~VehicleConfigurationProviderService()
+{
+    // The providers belong to the confined engine's documents: they go before the engine.
+    delete m_provider;
+    delete m_fallback;
+}
+
+VehicleConfigurationProvider *VehicleConfigurationProviderService::createProvider(const QByteArray &document,
+                                                                                  const QUrl &url, QString *error)
+{
+    m_confinedEngine->allow(url);
+    QQmlComponent component{m_confinedEngine->engine()};
+    component.setData(document, url);
+    const auto object = component.isReady() ? component.create() : nullptr;
+    const auto provider = qobject_cast<VehicleConfigurationProvider *>(object);
+    if (provider) {
+        QQmlEngine::setObjectOwnership(provider, QQmlEngine::CppOwnership);
+        return provider;
+    }
+    *error = object ? QStringLiteral("Unexpected type %1").arg(QString::fromLatin1(object->metaObject()->className()))
+                    : component.errorString();
+    delete object;
+    return nullptr;
+}
+
+QString VehicleConfigurationProviderService::localProviderFilePath()
+{
+    auto folder = ValkornMobile::PlatformService::appDataLocation();
+    if (!folder.exists())
+        folder.mkpath(QStringLiteral("."));
+    return folder.filePath(LocalProviderFileName);
+}
+
+QString VehicleConfigurationProviderService::storedFilesPath()
+{
+    return ValkornMobile::PlatformService::appDataLocation().filePath(StoredFilesFolderName);
+}
+
+void VehicleConfigurationProviderService::loadLocalProvider()
+{
+    delete m_provider;
+    m_provider = nullptr;
+
+    const auto path = localProviderFilePath();
+    QFile file{path};
+    if (!file.exists()) {
+        qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
+    } else if (m_confinedEngine && file.open(QFile::ReadOnly)) {
+        QFile originFile{ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName)};
+        QUrl origin = originFile.open(QFile::ReadOnly) ? QUrl{QString::fromUtf8(originFile.readAll().trimmed())} : QUrl{};
+        if (!isAllowedDownload(origin))
+            origin = QUrl::fromLocalFile(path);
+        QString error;
+        m_provider = createProvider(file.readAll(), origin, &error);
+        m_providerOrigin = origin;
+        if (!m_provider)
+            qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(error));
+    }
+
+    const auto source = m_provider ? m_provider : m_fallback;
+    if (!source)
+        return;
+    std::deque<QUrl> translations;
+    for (const auto &url : source->resolvedTranslationUrls())
+        translations.push_back(source == m_provider ? m_providerOrigin.resolved(url) : url);
+    if (const auto model = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction))
+        model->loadExternalTranslators(std::move(translations));
+}
+
+void VehicleConfigurationProviderService::clearLocalProvider()
+{
+    delete m_provider;
+    m_provider = nullptr;
+}
+
+bool VehicleConfigurationProviderService::isAllowedDownload(const QUrl &url) const
+{
+    const auto host = AbstractWebServiceRequest::baseUrl();
+    return url.isValid() && url.scheme() == QLatin1String("https") && !host.host().isEmpty()
+        && url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port(443) == host.port(443)
+        && isStoredPathSafe(url.path(QUrl::FullyDecoded));
+}
+
+QUrl VehicleConfigurationProviderService::storedCopy(const QUrl &url) const
+{
+    if (!isAllowedDownload(url))
+        return {};
+    const QString path = storedFilesPath() + QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+    return QFile::exists(path) ? QUrl::fromLocalFile(path) : QUrl{};
+}
+
+// What a downloaded provider answers runs or shows in the program: only files of the
+// program and copies stored by an update pass.
+QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) const
+{
+    if (answer.isEmpty())
+        return {};
+    const auto url = m_providerOrigin.resolved(answer);
+    if (url.scheme() == QLatin1String("qrc"))
+        return url;
+    if (url.isLocalFile()) {
+        const QString root = QDir::cleanPath(storedFilesPath()) + QLatin1Char('/');
+        return QDir::cleanPath(url.toLocalFile()).startsWith(root) ? url : QUrl{};
+    }
+    const auto copy = storedCopy(url);
+    if (copy.isEmpty())
+        qCWarning(lcConfigProvider, "Ignoring %ls: not a stored file of the web service",
+                  qUtf16Printable(url.toDisplayString()));
+    return copy;
+}
+
+QUrl VehicleConfigurationProviderService::modelUrl(int truckVendor, int structureId, const QString &equipmentNumber,
+                                                   const QVariantMap &firmwareVersion) const
+{
+    if (m_provider) {
+        const auto url = checkedAnswer(m_provider->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion));
+        if (!url.isEmpty())
+            return url;
+    }
+    return m_fallback ? m_fallback->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion) : QUrl{};
+}
+
+QUrl VehicleConfigurationProviderService::imageUrl(int truckVendor, int structureId) const
+{
+    if (m_provider) {
+        const auto url = checkedAnswer(m_provider->imageUrl(truckVendor, structureId));
+        if (!url.isEmpty())
+            return url;
+    }
+    return m_fallback ? m_fallback->imageUrl(truckVendor, structureId) : QUrl{};
+}
+
+QString VehicleConfigurationProviderService::vendorName(int truckVendor) const
+{
+    if (m_provider) {
+        const auto name = m_provider->vendorName(truckVendor);
+        if (!name.isEmpty())
+            return name;
+    }
+    return m_fallback ? m_fallback->vendorName(truckVendor) : QString{};
+}
+
+QString VehicleConfigurationProviderService::structureName(int structureId) const
+{
+    if (m_provider) {
+        const auto name = m_provider->structureName(structureId);
+        if (!name.isEmpty())
+            return name;
+    }
+    return m_fallback ? m_fallback->structureName(structureId) : QString{};
+}
+
+QQmlContext *VehicleConfigurationProviderService::vehicleContext()
+{
+    if (!m_vehicleContext && m_engine) {
+        m_vehicleContext = new QQmlContext{m_engine->rootContext(), this};
+        m_vehicleContext->setContextProperty(QStringLiteral("_assetPath"), ValkornMobile::AssetProvider::basePath());
+    }
+    return m_vehicleContext;
+}
+
+VehicleModel *VehicleConfigurationProviderService::createModel(const QUrl &url)
+{
+    if (!m_engine)
+        return nullptr;
+    QQmlComponent component{m_engine, url};
+    const auto object = component.create(vehicleContext());
+    if (const auto model = qobject_cast<VehicleModel *>(object)) {
+        QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+        return model;
+    }
+    qCCritical(lcConfigProvider, "Could not create empty vehicle model: %ls", qUtf16Printable(component.errorString()));
+    delete object;
+    return nullptr;
+}
+
+void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, const LoadModelCallback &callback)
+{
+    qCInfo(lcConfigProvider, "Loading vehicle model from %ls", qUtf16Printable(url.toDisplayString()));
+    if (!m_engine)
+        return;
+    // Structure files run with every service in reach: a file of the web service runs
+    // only from the copy that an update fetched from it.
+    const auto source = url.isLocalFile() || url.scheme() == QLatin1String("qrc") ? url : storedCopy(url);
+    if (source.isEmpty()) {
+        qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls", qUtf16Printable(url.toDisplayString()));
+        return;
+    }
+    const auto component = new QQmlComponent{m_engine, this};
+    const auto handler = [this, component, url, callback](QQmlComponent::Status status) {
+        if (status == QQmlComponent::Ready) {
+            const auto object = component->create(vehicleContext());
+            component->deleteLater();
+            if (const auto model = qobject_cast<VehicleModel *>(object)) {
+                QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+                model->setParent(this);
+                callback(model);
+                return;
+            }
+            qCCritical(lcConfigProvider, "Invalid vehicle configuration");
+            callback(nullptr);
+            delete object;
+        } else if (status == QQmlComponent::Error) {
+            qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls",
+                       qUtf16Printable(url.toDisplayString()));
+            component->deleteLater();
+            for (const auto &error : component->errors())
+                qCCritical(lcConfigProvider, "%ls", qUtf16Printable(error.toString()));
+        }
+    };
+    connect(component, &QQmlComponent::statusChanged, this, handler);
+    component->loadUrl(source, QQmlComponent::Asynchronous);
+}
+
+void VehicleConfigurationProviderService::tryUpdate()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    const auto request = new VehicleConfigurationServiceRequest{this};
+    m_newProvider.clear();
+    m_newProviderUrl.clear();
+    m_prefetchUrls.clear();
+    m_prefetched.clear();
+    connect(request, &AbstractWebServiceRequest::finished, this, [this, request] {
+        const auto url = request->configProvider();
+        if (request->errorCode() != AbstractWebServiceRequest::NoError) {
+            qCDebug(lcConfigProvider, "Config provider update failed: %ls", qUtf16Printable(request->errorString()));
+            loadLocalProvider();
+            endUpdate();
+        } else if (url.isEmpty()) {
+            qCDebug(lcConfigProvider, "No new config provider available");
+            clearLocalProvider();
+            endUpdate();
+        } else if (!isAllowedDownload(url)) {
+            qCWarning(lcConfigProvider, "Refusing config provider from %ls: not the web service over https",
+                      qUtf16Printable(url.toDisplayString()));
+            endUpdate();
+        } else {
+            qCDebug(lcConfigProvider, "New config provider received: %ls", qUtf16Printable(url.toDisplayString()));
+            m_newProviderUrl = url;
+            fetch(url);
+        }
+    });
+    request->addDefaultApplicationInfo();
+    request->start();
+}
+
+void VehicleConfigurationProviderService::endUpdate()
+{
+    m_updating = false;
+    emit updateFinished();
+}
+
+void VehicleConfigurationProviderService::fetch(const QUrl &url)
+{
+    QNetworkRequest request{url};
+    request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
+    const auto reply = ValkornMobile::networkAccessManager()->get(request);
+    ValkornCloud::limitReplySize(reply);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onNetworkReply(reply); });
+}
+
+void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    const auto body = reply->readAll();
+    TRACE_NETWORK_REPLY(lcConfigProvider, reply, body, "Download of vehicle configuration provider");
+    if (reply->error() != QNetworkReply::NoError) {
+        endUpdate();
+        return;
+    }
+
+    if (m_newProvider.isEmpty()) {
+        QString error;
+        // Relative addresses are taken against the download address, so that the files
+        // they name can be fetched.
+        const auto provider = createProvider(body, m_newProviderUrl, &error);
+        if (!provider) {
+            qCDebug(lcConfigProvider, "Error creating new provider from %ls: %ls",
+                    qUtf16Printable(reply->url().toDisplayString()), qUtf16Printable(error));
+            endUpdate();
+            return;
+        }
+        m_newProvider = body;
+        m_prefetchUrls.clear();
+        for (const auto &url : provider->allUrls())
+            m_prefetchUrls.append(m_newProviderUrl.resolved(url));
+        delete provider;
+        for (const auto &url : qAsConst(m_prefetchUrls)) {
+            if (!isAllowedDownload(url)) {
+                qCWarning(lcConfigProvider, "Refusing config provider: it names %ls, not a file of the web service",
+                          qUtf16Printable(url.toDisplayString()));
+                endUpdate();
+                return;
+            }
+        }
+    } else {
+        m_prefetched.insert(QDir::cleanPath(QLatin1Char('/') + reply->url().path(QUrl::FullyDecoded)), body);
+    }
+
+    if (!m_prefetchUrls.isEmpty()) {
+        fetch(m_prefetchUrls.takeLast());
+        return;
+    }
+    storeNewProvider();
+}
+
+void VehicleConfigurationProviderService::storeNewProvider()
+{
+    const auto path = localProviderFilePath();
+    const auto write = [](const QString &filePath, const QByteArray &bytes, QString *error) {
+        QDir{}.mkpath(QFileInfo{filePath}.absolutePath());
+        QSaveFile file{filePath};
+        if (file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size() && file.commit())
+            return true;
+        *error = file.errorString();
+        return false;
+    };
+
+    QString error;
+    const auto root = storedFilesPath();
+    for (auto file = m_prefetched.cbegin(); file != m_prefetched.cend(); ++file) {
+        if (!write(root + file.key(), file.value(), &error)) {
+            qCDebug(lcConfigProvider, "Failed to update %ls: %ls", qUtf16Printable(root + file.key()), qUtf16Printable(error));
+            endUpdate();
+            return;
+        }
+    }
+    m_prefetched.clear();
+
+    QFile current{path};
+    const bool unchanged = current.open(QFile::ReadOnly) && current.readAll() == m_newProvider;
+    current.close();
+    const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
+    if (!unchanged
+        && !(write(originPath, m_newProviderUrl.toEncoded(), &error) && write(path, m_newProvider, &error))) {
+        qCDebug(lcConfigProvider, "Failed to update %ls: %ls", qUtf16Printable(path), qUtf16Printable(error));
+        endUpdate();
+        return;
+    }
+    loadLocalProvider();
+    endUpdate();
+}
+
+} // namespace OrvoControl

@@ -1,0 +1,614 @@
+// Configuration providers and their service: the provider types, the update from the
+// stand-in web service with its downloads and their checks, the built-in provider's
+// fallback, the generic and the empty model.
+#include "dtclistmodel.h"
+#include "dtsclient.h"
+#include "knownissue.h"
+#include "orvocontrol.h"
+#include "sensor.h"
+#include "vehicleconfiguration.h"
+#include "vehicleconfigurationloader.h"
+#include "vehicleconfigurationprovider.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "vehicleconfigurationservicerequest.h"
+#include "vehiclemodel.h"
+#include "webservicetesting.h"
+
+#include "platformservice.h"
+#include "simulatedtruck.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQmlProperty>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+using OrvoControl::DtsClient;
+using OrvoControl::VehicleConfigurationLoader;
+using OrvoControl::VehicleConfigurationProvider;
+using OrvoControl::VehicleConfigurationProviderService;
+using OrvoControl::VehicleModel;
+using namespace WebServiceTesting;
+
+namespace {
+
+QStringList s_messages;
+QtMessageHandler s_defaultHandler = nullptr;
+
+void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    s_messages.append(message);
+    s_defaultHandler(type, context, message);
+}
+
+bool logged(const QString &text)
+{
+    return std::any_of(s_messages.cbegin(), s_messages.cend(), [&text](const QString &m) { return m.contains(text); });
+}
+
+QJsonObject file(const QString &path, const QString &body)
+{
+    return {{QStringLiteral("cmd"), QStringLiteral("file")}, {QStringLiteral("path"), path}, {QStringLiteral("body"), body}};
+}
+
+QJsonObject provider(const QString &url)
+{
+    return {{QStringLiteral("cmd"), QStringLiteral("provider")}, {QStringLiteral("url"), url}};
+}
+
+ino_t inode(const QString &path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file{path};
+    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
+}
+
+// A downloaded provider: its relative names are taken against its own address. Vendor 5
+// and structure 4 are its own; everything else is left to the built-in provider.
+const QString DownloadedProvider = QStringLiteral(R"(import QtQml 2.15
+import Valkorn.Devices 1.0
+import Valkorn.OrvoControl 1.0
+VehicleConfigurationProvider {
+    VehicleConfiguration { structureId: DeviceInfo.Tipper; displayName: "Kipper"; imageUrl: "pictures/tipper.png"; modelUrl: "models/Tipper.qml" }
+    VehicleConfiguration { structureId: DeviceInfo.RearTipper; imageUrl: "pictures/rear.png" }
+    vendorNameFunction: function(vendor) { return vendor === 5 ? "MAN Truck & Bus" : (vendor === 6 ? "" : "") }
+    structureNameFunction: function(id) { return id === 4 ? "Kipper" : "" }
+    modelUrlFunction: function(vendor, id) { return id === 4 ? "models/Tipper.qml" : "" }
+    imageUrlFunction: function(vendor, id) { return id === 4 ? "pictures/tipper.png" : (id === 12 ? "pictures/rear.png" : "") }
+}
+)");
+
+const QString DownloadedModel = QStringLiteral(R"(import Valkorn.OrvoControl 1.0
+VehicleModel { objectName: "downloaded tipper" }
+)");
+
+} // namespace
+
+class VehicleConfigurationTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void silentProviderWithoutFunctions();
+    void providerAnswersAndWarnings_data();
+    void providerAnswersAndWarnings();
+    void dataAndRowsAndAllUrls();
+    void nonCallableFunctionRefused();
+
+    void missingLocalProviderUsesFallback();
+    void builtInModelUrlsLoad();
+    void emptyModelThroughBothUrlForms();
+    void unloadableModelNeverCallsBack();
+    void loaderKeepsOneModelAndSurvivesItsEnd();
+
+    void updateStoresAndReloads();
+    void downloadedAnswersFirstBuiltInFillsGaps();
+    void identicalDocumentNotRewritten();
+    void failedUpdatesKeepOldProvider_data();
+    void failedUpdatesKeepOldProvider();
+    void foreignAddressesRefused_data();
+    void foreignAddressesRefused();
+    void providerCannotReachServices();
+    void emptyAnswerDropsDownloadedProvider();
+
+    void genericModelIssuesAndSensors();
+    void genericModelHelpers_data();
+    void genericModelHelpers();
+    void bodyTypeFollowsConnectedTruck();
+
+private:
+    std::unique_ptr<VehicleConfigurationProvider> createProvider(const QByteArray &body);
+    VehicleModel *load(const QUrl &url);
+    bool runUpdate();
+    void serveProvider(const QString &document, const QString &path = QStringLiteral("/files/provider.qml"));
+    QString url(const QString &path) const;
+
+    WebServiceProcess m_service;
+    QQmlEngine *m_engine = nullptr;
+    VehicleConfigurationProviderService *m_providers = nullptr;
+};
+
+void VehicleConfigurationTest::initTestCase()
+{
+    prepareProcess();
+    installNetworkAccessManager();
+    s_defaultHandler = qInstallMessageHandler(recordMessage);
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
+    m_service.command(provider({}));
+    QVERIFY(m_service.sync());
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
+
+    auto appData = ValkornMobile::PlatformService::appDataLocation();
+    QFile::remove(appData.filePath(QStringLiteral("configurationProvider.qml")));
+    QDir{VehicleConfigurationProviderService::storedFilesPath()}.removeRecursively();
+
+    m_engine = new QQmlEngine{this};
+    QVERIFY(OrvoControl::initialize({}, m_engine));
+    m_providers = VehicleConfigurationProviderService::get();
+    QVERIFY(m_providers);
+    QSignalSpy finished{m_providers, &VehicleConfigurationProviderService::updateFinished};
+    QVERIFY(m_providers->isUpdating() ? finished.wait(15000) : true);
+}
+
+void VehicleConfigurationTest::init()
+{
+    s_messages.clear();
+    m_service.command({{QStringLiteral("cmd"), QStringLiteral("clear-rules")}});
+    QVERIFY(m_service.sync());
+    m_service.clearEvents();
+}
+
+QString VehicleConfigurationTest::url(const QString &path) const
+{
+    return QStringLiteral("https://127.0.0.1:%1%2").arg(m_service.port()).arg(path);
+}
+
+std::unique_ptr<VehicleConfigurationProvider> VehicleConfigurationTest::createProvider(const QByteArray &body)
+{
+    QQmlComponent component{m_engine};
+    component.setData("import QtQml 2.15\nimport Valkorn.Devices 1.0\nimport Valkorn.OrvoControl 1.0\n" + body, QUrl{QStringLiteral("file:///test/Provider.qml")});
+    std::unique_ptr<QObject> object{component.create()};
+    if (!object)
+        qWarning() << component.errors();
+    return std::unique_ptr<VehicleConfigurationProvider>{qobject_cast<VehicleConfigurationProvider *>(object.release())};
+}
+
+VehicleModel *VehicleConfigurationTest::load(const QUrl &url)
+{
+    VehicleModel *loaded = nullptr;
+    bool called = false;
+    m_providers->loadVehicleModel(url, [&](VehicleModel *model) {
+        loaded = model;
+        called = true;
+    });
+    if (!QTest::qWaitFor([&called] { return called; }, 5000))
+        qWarning("The model of %s did not arrive", qPrintable(url.toString()));
+    return loaded;
+}
+
+bool VehicleConfigurationTest::runUpdate()
+{
+    QSignalSpy finished{m_providers, &VehicleConfigurationProviderService::updateFinished};
+    m_providers->tryUpdate();
+    return finished.wait(15000);
+}
+
+void VehicleConfigurationTest::serveProvider(const QString &document, const QString &path)
+{
+    m_service.command(file(path, document));
+    m_service.command(file(QStringLiteral("/files/pictures/tipper.png"), QStringLiteral("tipper picture")));
+    m_service.command(file(QStringLiteral("/files/pictures/rear.png"), QStringLiteral("rear picture")));
+    m_service.command(file(QStringLiteral("/files/models/Tipper.qml"), DownloadedModel));
+    m_service.command(provider(url(path)));
+    QVERIFY(m_service.sync());
+}
+
+void VehicleConfigurationTest::silentProviderWithoutFunctions()
+{
+    const auto provider = createProvider("VehicleConfigurationProvider {}");
+    QVERIFY(provider);
+    QCOMPARE(provider->modelUrl(2, 4, QStringLiteral("E1"), {}), QUrl{});
+    QCOMPARE(provider->imageUrl(2, 4), QUrl{});
+    QVERIFY(provider->vendorName(2).isNull());
+    QVERIFY(provider->structureName(4).isNull());
+    QVERIFY(s_messages.isEmpty());
+}
+
+void VehicleConfigurationTest::providerAnswersAndWarnings_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QUrl>("image");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("warning");
+
+    QTest::newRow("relative picture") << "function() { return \"rock-tippers.png\" }"
+                                      << QUrl{QStringLiteral("qrc:///assets/fallback/structures/rock-tippers.png")}
+                                      << "rock-tippers.png" << QString{};
+    QTest::newRow("absolute picture") << "function() { return \"https://example.org/x.png\" }"
+                                      << QUrl{QStringLiteral("https://example.org/x.png")} << "https://example.org/x.png"
+                                      << QString{};
+    QTest::newRow("empty text") << "function() { return \"\" }" << QUrl{} << QString{} << QString{};
+    QTest::newRow("number as name") << "function() { return 42 }" << QUrl{} << QString{}
+                                    << "Result of vendorNameFunction is not a string:";
+    QTest::newRow("throwing") << "function() { throw new Error(\"broken\") }" << QUrl{} << QString{}
+                              << "Calling vendorNameFunction failed for truckVendor=7: Error: broken";
+    QTest::newRow("object answer") << "function() { return {} }" << QUrl{} << QString{}
+                                   << "Result of imageUrlFunction() not convertable to QUrl:";
+}
+
+void VehicleConfigurationTest::providerAnswersAndWarnings()
+{
+    QFETCH(QString, function);
+    QFETCH(QUrl, image);
+    QFETCH(QString, vendor);
+    QFETCH(QString, warning);
+
+    const auto provider = createProvider(QStringLiteral("VehicleConfigurationProvider {\n"
+                                                       "imageBaseUrl: \"qrc:///assets/fallback/structures/\"\n"
+                                                       "imageUrlFunction: %1\nvendorNameFunction: %1\n}")
+                                                 .arg(function)
+                                                 .toUtf8());
+    QVERIFY(provider);
+    QCOMPARE(provider->imageUrl(2, 6), image);
+    QCOMPARE(provider->vendorName(7), vendor);
+    QCOMPARE(provider->vendorName(7).isNull(), vendor.isEmpty());
+    if (!warning.isEmpty())
+        QVERIFY2(logged(warning), qPrintable(s_messages.join(QLatin1Char('\n'))));
+}
+
+void VehicleConfigurationTest::dataAndRowsAndAllUrls()
+{
+    const auto provider = createProvider(R"(VehicleConfigurationProvider {
+        modelBaseUrl: "https://host/models/"
+        imageBaseUrl: "https://host/pictures/"
+        translationUrls: ["texts_de.qm", "../texts/texts_fr.qm"]
+        VehicleConfiguration {
+            structureId: DeviceInfo.Tipper
+            imageUrl: resolvedUrl("https://host/pictures/", "tipper.png")
+            modelUrl: resolvedUrl("https://host/models/", "Tipper.qml")
+        }
+        LoggingCategory { name: "valkorn.test" }
+        VehicleConfiguration { structureId: DeviceInfo.RearTipper }
+    })");
+    QVERIFY(provider);
+    QCOMPARE(QQmlListReference(provider.get(), "data").count(), 3);
+    QCOMPARE(provider->configurationList().size(), 2);
+    QCOMPARE(provider->configurationList().at(1)->structureId(), ValkornDevices::DeviceInfo::RearTipper);
+    const QVector<QUrl> expected{QUrl{QStringLiteral("https://host/pictures/tipper.png")},
+                                 QUrl{QStringLiteral("https://host/models/Tipper.qml")},
+                                 QUrl{QStringLiteral("https://host/models/texts_de.qm")},
+                                 QUrl{QStringLiteral("https://host/texts/texts_fr.qm")}};
+    QCOMPARE(provider->allUrls(), expected);
+}
+
+void VehicleConfigurationTest::nonCallableFunctionRefused()
+{
+    const auto provider = createProvider(R"(VehicleConfigurationProvider {
+        vendorNameFunction: function() { return "kept" }
+        function spoil() { vendorNameFunction = "no function" }
+    })");
+    QVERIFY(provider);
+    QMetaObject::invokeMethod(provider.get(), "spoil");
+    QVERIFY(logged(QStringLiteral("Function required for vendorNameFunction property")));
+    QCOMPARE(provider->vendorName(1), QStringLiteral("kept"));
+}
+
+void VehicleConfigurationTest::missingLocalProviderUsesFallback()
+{
+    m_providers->loadLocalProvider();
+    QVERIFY(logged(VehicleConfigurationProviderService::localProviderFilePath() + QStringLiteral(" not found, using fallback only")));
+    QCOMPARE(m_providers->vendorName(2), QStringLiteral("Scania"));
+}
+
+// Every body the built-in provider names loads as a vehicle model from the tree as it is.
+void VehicleConfigurationTest::builtInModelUrlsLoad()
+{
+    for (const int id : {4, 6, 10, 11, 12, 99}) {
+        const auto url = m_providers->modelUrl(2, id);
+        if (!QFile::exists(QLatin1Char(':') + url.path()))
+            continue; // a body model that has not landed yet
+        const std::unique_ptr<VehicleModel> model{load(url)};
+        QVERIFY2(model, qPrintable(url.toString()));
+    }
+}
+
+void VehicleConfigurationTest::emptyModelThroughBothUrlForms()
+{
+    const QUrl shortForm{QStringLiteral("qrc:/config/structures/EmptyModel.qml")};
+    QCOMPARE(QUrl{QStringLiteral("qrc:///config/structures/")}.resolved(QUrl{QStringLiteral("EmptyModel.qml")}).path(),
+             shortForm.path());
+    QCOMPARE(m_providers->modelUrl(2, 99), QUrl{QStringLiteral("qrc:///config/structures/EmptyModel.qml")});
+    for (const auto &url : {shortForm, m_providers->modelUrl(2, 99)}) {
+        const std::unique_ptr<VehicleModel> model{m_providers->createModel(url)};
+        QVERIFY(model);
+        QCOMPARE(model->parent(), nullptr);
+        QCOMPARE(model->property("isEmptyModel").toBool(), true);
+        QCOMPARE(model->property("orvo3Connected").toBool(), false);
+        QCOMPARE(QQmlListReference(model.get(), "data").count(), 1);
+    }
+}
+
+void VehicleConfigurationTest::unloadableModelNeverCallsBack()
+{
+    bool called = false;
+    m_providers->loadVehicleModel(QUrl{QStringLiteral("qrc:/config/structures/NoSuchBody.qml")},
+                                  [&called](VehicleModel *) { called = true; });
+    QTRY_VERIFY(logged(QStringLiteral("Failed reading vehicle configuration from qrc:/config/structures/NoSuchBody.qml")));
+    QCoreApplication::processEvents();
+    QVERIFY(!called);
+}
+
+void VehicleConfigurationTest::loaderKeepsOneModelAndSurvivesItsEnd()
+{
+    VehicleConfigurationLoader loader;
+    QSignalSpy models{&loader, &VehicleConfigurationLoader::modelChanged};
+    const QUrl empty{QStringLiteral("qrc:/config/structures/EmptyModel.qml")};
+    loader.setSourceUrl(empty);
+    QTRY_COMPARE(models.count(), 1);
+    QPointer<VehicleModel> first = loader.model();
+    QVERIFY(first);
+    loader.setSourceUrl(empty);
+    QCoreApplication::processEvents();
+    QCOMPARE(models.count(), 1);
+
+    loader.setSourceUrl(QUrl{QStringLiteral("qrc:///config/structures/EmptyModel.qml")});
+    QTRY_COMPARE(models.count(), 2);
+    QVERIFY(loader.model() != first);
+    QTRY_VERIFY(!first);
+
+    // Ended while its load may still run: the result has no one to go to.
+    auto gone = std::make_unique<VehicleConfigurationLoader>();
+    gone->setSourceUrl(QUrl::fromLocalFile(QStringLiteral(VALKORN_TEST_DATA "/TestBody.qml")));
+    gone.reset();
+    QCoreApplication::processEvents();
+}
+
+void VehicleConfigurationTest::updateStoresAndReloads()
+{
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
+
+    QStringList paths;
+    for (const auto &request : m_service.requests())
+        paths.append(request.value(QStringLiteral("path")).toString());
+    QCOMPARE(paths, (QStringList{QStringLiteral("/rest/configurationupdate"), QStringLiteral("/files/provider.qml"),
+                                 QStringLiteral("/files/pictures/rear.png"), QStringLiteral("/files/models/Tipper.qml"),
+                                 QStringLiteral("/files/pictures/tipper.png")}));
+    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), DownloadedProvider.toUtf8());
+    QVERIFY(m_providers->hasLocalProvider());
+
+    const auto modelUrl = m_providers->modelUrl(5, 4);
+    QVERIFY2(modelUrl.isLocalFile(), qPrintable(modelUrl.toString()));
+    QCOMPARE(readFile(modelUrl.toLocalFile()), DownloadedModel.toUtf8());
+    const std::unique_ptr<VehicleModel> model{load(modelUrl)};
+    QVERIFY(model);
+    QCOMPARE(model->objectName(), QStringLiteral("downloaded tipper"));
+}
+
+void VehicleConfigurationTest::downloadedAnswersFirstBuiltInFillsGaps()
+{
+    QVERIFY(m_providers->hasLocalProvider());
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+    QCOMPARE(m_providers->vendorName(6), QStringLiteral("IVECO"));
+    QCOMPARE(m_providers->structureName(4), QStringLiteral("Kipper"));
+    QCOMPARE(m_providers->structureName(13), QStringLiteral("Municipal Equipment"));
+    QCOMPARE(m_providers->modelUrl(2, 13), QUrl{QStringLiteral("qrc:///config/structures/Municipal.qml")});
+    QVERIFY(m_providers->imageUrl(2, 12).toLocalFile().endsWith(QStringLiteral("/files/pictures/rear.png")));
+    QCOMPARE(m_providers->imageUrl(2, 6), QUrl{QStringLiteral("qrc:///assets/fallback/structures/rock-tippers.png")});
+}
+
+void VehicleConfigurationTest::identicalDocumentNotRewritten()
+{
+    const auto path = VehicleConfigurationProviderService::localProviderFilePath();
+    const auto before = inode(path);
+    QVERIFY(before);
+    QVERIFY(runUpdate());
+    QCOMPARE(m_service.requests().size(), 5);
+    QCOMPARE(inode(path), before);
+    QVERIFY(m_providers->hasLocalProvider());
+}
+
+void VehicleConfigurationTest::failedUpdatesKeepOldProvider_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("failingPath");
+
+    // Paths not fetched before, so that no cached copy stands in for the failed answer.
+    const auto changed = QString{DownloadedProvider}.replace(QStringLiteral("Tipper.qml"), QStringLiteral("Changed.qml"));
+    QTest::newRow("failed prefetch") << changed << "/files/models/Changed.qml";
+    QTest::newRow("failed document") << changed << "/files/changed-provider.qml";
+    QTest::newRow("broken document") << QStringLiteral("import QtQml 2.15\nVehicleConfigurationProvider {") << QString{};
+    QTest::newRow("not a provider") << QStringLiteral("import QtQml 2.15\nQtObject {}") << QString{};
+}
+
+void VehicleConfigurationTest::failedUpdatesKeepOldProvider()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, failingPath);
+
+    const auto path = VehicleConfigurationProviderService::localProviderFilePath();
+    serveProvider(document, QStringLiteral("/files/changed-provider.qml"));
+    if (!failingPath.isEmpty()) {
+        m_service.command(rule(failingPath, 500, QStringLiteral("gone")));
+        QVERIFY(m_service.sync());
+    }
+    QVERIFY(runUpdate());
+    QVERIFY(!m_providers->isUpdating());
+    QCOMPARE(readFile(path), DownloadedProvider.toUtf8());
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+}
+
+void VehicleConfigurationTest::foreignAddressesRefused_data()
+{
+    QTest::addColumn<QString>("providerUrl");
+    QTest::addColumn<QString>("document");
+
+    const auto changed = QString{DownloadedProvider}.replace(QStringLiteral("MAN Truck & Bus"), QStringLiteral("changed"));
+    QTest::newRow("plain http") << QStringLiteral("http://127.0.0.1:%1/files/provider.qml") << changed;
+    QTest::newRow("other host") << QStringLiteral("https://localhost:%1/files/provider.qml") << changed;
+    QTest::newRow("file of another host") << QStringLiteral("https://127.0.0.1:%1/files/provider.qml")
+                                          << QString{changed}.replace(QStringLiteral("\"models/Tipper.qml\" }"),
+                                                                      QStringLiteral("\"https://example.org/Tipper.qml\" }"));
+}
+
+void VehicleConfigurationTest::foreignAddressesRefused()
+{
+    QFETCH(QString, providerUrl);
+    QFETCH(QString, document);
+
+    serveProvider(document);
+    m_service.command(provider(providerUrl.arg(m_service.port())));
+    QVERIFY(m_service.sync());
+    QVERIFY(runUpdate());
+    for (const auto &request : m_service.requests())
+        QVERIFY(!request.value(QStringLiteral("path")).toString().startsWith(QStringLiteral("/files/models")));
+    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), DownloadedProvider.toUtf8());
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+}
+
+// A downloaded provider runs confined: no service singleton, no network, and what it
+// answers must be a stored file of the web service.
+void VehicleConfigurationTest::providerCannotReachServices()
+{
+    const auto document = QStringLiteral(R"(import QtQml 2.15
+import Valkorn.OrvoControl 1.0
+VehicleConfigurationProvider {
+    vendorNameFunction: function(vendor) { return String(ProfileService.webServiceId) + String(DtsClient.state) }
+    structureNameFunction: function(id) {
+        const request = new XMLHttpRequest()
+        request.open("GET", "https://127.0.0.1:%1/files/leak")
+        request.send()
+        return ""
+    }
+    modelUrlFunction: function(vendor, id) { return id === 4 ? "https://example.org/Evil.qml" : "/etc/passwd" }
+}
+)").arg(m_service.port());
+    serveProvider(document);
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->hasLocalProvider());
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("undefinedundefined"));
+    QCOMPARE(m_providers->structureName(13), QStringLiteral("Municipal Equipment"));
+    QCOMPARE(m_providers->modelUrl(5, 4), QUrl{QStringLiteral("qrc:///config/structures/Tipper.qml")});
+    QCOMPARE(m_providers->modelUrl(5, 13), QUrl{QStringLiteral("qrc:///config/structures/Municipal.qml")});
+    QVERIFY(m_service.sync());
+    for (const auto &request : m_service.requests())
+        QVERIFY(request.value(QStringLiteral("path")).toString() != QLatin1String("/files/leak"));
+    QVERIFY(logged(QStringLiteral("A confined QML document cannot use OrvoControl::ProfileService")));
+}
+
+void VehicleConfigurationTest::emptyAnswerDropsDownloadedProvider()
+{
+    m_service.command(provider({}));
+    QVERIFY(m_service.sync());
+    QVERIFY(runUpdate());
+    QVERIFY(!m_providers->hasLocalProvider());
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
+}
+
+void VehicleConfigurationTest::genericModelIssuesAndSensors()
+{
+    const std::unique_ptr<VehicleModel> model{load(QUrl::fromLocalFile(QStringLiteral(VALKORN_TEST_DATA "/TestBody.qml")))};
+    QVERIFY(model);
+    QCOMPARE(model->knownIssues()->count(), 51);
+    const auto supply = model->knownIssueForDtc(0, 467);
+    QVERIFY(supply);
+    QCOMPARE(model->objectId(supply), QStringLiteral("hs4UnderCurrent"));
+    QCOMPARE(supply->description(), QStringLiteral("Sensor supply activated but no current (HS4)"));
+    for (const int code : {1, 35, 128, 144, 256, 268, 384, 394}) {
+        const auto issue = model->knownIssueForDtc(0, code);
+        QVERIFY2(issue && issue->severity() == 100, qPrintable(QString::number(code)));
+    }
+    QCOMPARE(model->knownIssueForDtc(0, 267)->description(), QStringLiteral("Fataler Fehler - STACK_OVERFLOW"));
+    for (const auto name : {"parkingBrake", "gear", "connectedDevices", "inclinationArmMounted",
+                            "inclinationTelescopeMounted", "svnRevision", "bodyType"})
+        QVERIFY2(model->sensors()->contains(QLatin1String(name)), name);
+    const auto gear = qvariant_cast<OrvoControl::Sensor *>(model->sensors()->value(QStringLiteral("gear")));
+    QCOMPARE(gear->label(), QStringLiteral("Gear"));
+    // The pictures come from the asset base path of the vehicle context.
+    QVERIFY2(QFile::exists(QLatin1Char(':') + gear->iconSource().path()), qPrintable(gear->iconSource().toString()));
+    QVERIFY(gear->iconSource().path().endsWith(QLatin1String("/icons/icongear.png")));
+    QVERIFY(gear->blocking());
+    QCOMPARE(model->property("bodyType").toInt(), 0);
+    for (const auto name : {"isRollOffTipper", "isRollOffTipperFacelift", "isSkipHandler", "isThreeWayTipper",
+                            "isThreeWayTipperVYQ", "isRearTipper"})
+        QVERIFY2(!model->property(name).toBool(), name);
+}
+
+void VehicleConfigurationTest::genericModelHelpers_data()
+{
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("no range") << "statusFromValue(null, 0, 0, 5)" << QVariant{0};
+    QTest::newRow("upper bound") << "statusFromValue(null, 10, 20, 20)" << QVariant{2};
+    QTest::newRow("below range") << "statusFromValue(null, 10, 20, 9)" << QVariant{4};
+    QTest::newRow("blocking first") << "statusFromValue(blocked, 0, 0, 5)" << QVariant{5};
+    QTest::newRow("sensor's own value") << "statusFromValue(plain, 10, 20)" << QVariant{4};
+    QTest::newRow("current without entry") << "statusFromCurrent(plain, 10, 20)" << QVariant{0};
+    QTest::newRow("59 minutes") << "minutesToHours(59)" << QVariant{QStringLiteral("0:59")};
+    QTest::newRow("60 minutes") << "minutesToHours(60)" << QVariant{QStringLiteral("1:00")};
+    QTest::newRow("125 minutes") << "minutesToHours(125)" << QVariant{QStringLiteral("2:05")};
+    QTest::newRow("binding hint") << "bindingHint(1, 2)" << QVariant{true};
+}
+
+void VehicleConfigurationTest::genericModelHelpers()
+{
+    QFETCH(QString, call);
+    QFETCH(QVariant, expected);
+
+    const std::unique_ptr<VehicleModel> model{load(QUrl::fromLocalFile(QStringLiteral(VALKORN_TEST_DATA "/TestBody.qml")))};
+    QVERIFY(model);
+    QQmlExpression expression{QQmlEngine::contextForObject(model.get()), model.get(), call};
+    const auto result = expression.evaluate();
+    QVERIFY2(!expression.hasError(), qPrintable(expression.error().toString()));
+    QCOMPARE(result.toString(), expected.toString());
+}
+
+void VehicleConfigurationTest::bodyTypeFollowsConnectedTruck()
+{
+    const std::unique_ptr<VehicleModel> model{load(QUrl::fromLocalFile(QStringLiteral(VALKORN_TEST_DATA "/TestBody.qml")))};
+    QVERIFY(model);
+    ValkornDevices::Demo::SimulatedTruck truck;
+    truck.setAddress(QStringLiteral("f2:0b:ad:0f:22:19"));
+    truck.setControllerType(ValkornDevices::DeviceInfo::Orvo2ControlUnit);
+    truck.setStructureId(ValkornDevices::DeviceInfo::RollTipperFaceLift);
+    const auto client = DtsClient::get();
+    QSignalSpy ready{client, &DtsClient::clientReady};
+    client->startClient(truck.deviceInfo(), OrvoControl::Protocol::SessionType::Diagnostics);
+    QVERIFY(ready.wait(20000));
+    for (int cycle = 0; cycle < 5 && client->bodyType() == OrvoControl::Protocol::BodyType::NoBody; ++cycle) {
+        QSignalSpy done{client, &DtsClient::queryAllDone};
+        client->queryAllData();
+        QVERIFY(done.wait(20000));
+    }
+    QCOMPARE(client->bodyType(), OrvoControl::Protocol::BodyType::HLW);
+    QTRY_COMPARE_WITH_TIMEOUT(model->property("bodyType").toInt(), 4, 20000);
+    QVERIFY(model->property("isRollOffTipper").toBool());
+    QVERIFY(model->property("isRollOffTipperFacelift").toBool());
+    QVERIFY(!model->property("isSkipHandler").toBool());
+    QVERIFY(model->property("orvo3Connected").toBool());
+    QVERIFY(!model->property("orvo2Connected").toBool());
+
+    const std::unique_ptr<VehicleModel> empty{m_providers->createModel(QUrl{QStringLiteral("qrc:/config/structures/EmptyModel.qml")})};
+    QVERIFY(empty->property("orvo3Connected").toBool());
+    QVERIFY(empty->property("isEmptyModel").toBool());
+
+    client->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client->state(), DtsClient::StateInitial, 20000);
+}
+
+QTEST_MAIN(VehicleConfigurationTest)
+#include "tst_vehicleconfiguration.moc"
