@@ -66,6 +66,12 @@ function(valkorn_test_environment test gui)
     endif()
     list(APPEND env ${VALKORN_SANITIZER_ENVIRONMENT})
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    # Tests that draw through Mesa: Mesa unloads its LLVM before the process ends, so
+    # LeakSanitizer can no longer name what LLVM keeps, and the exit code would carry Mesa's
+    # leftovers. Every other check stays on; leaks are looked for in the other tests.
+    if(gui)
+        valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
+    endif()
 endfunction()
 
 # Fuzz targets (libFuzzer) build only in a tree of their own, configured with clang and
