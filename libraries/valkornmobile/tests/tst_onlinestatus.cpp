@@ -56,7 +56,7 @@ private slots:
         configuration.close();
         m_bus.start(daemon, {QStringLiteral("--config-file=") + configuration.fileName(), QStringLiteral("--nofork"),
                              QStringLiteral("--print-address=1")});
-        QVERIFY(m_bus.waitForReadyRead(Timeout) && m_bus.canReadLine());
+        QVERIFY2(m_bus.waitForReadyRead(Timeout) && m_bus.canReadLine(), m_bus.readAllStandardError().constData());
         m_address = QString::fromLocal8Bit(m_bus.readLine().trimmed());
         // Read by Qt on the first use of the system bus, which no code has made yet.
         qputenv("DBUS_SYSTEM_BUS_ADDRESS", m_address.toLocal8Bit());
@@ -108,7 +108,9 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_folder;
+    // Under /tmp, not the test's own temporary folder: the bus socket lives here, and a
+    // socket path may not exceed 107 bytes, which a deep build folder would pass.
+    QTemporaryDir m_folder{QStringLiteral("/tmp/valkorn-bus-XXXXXX")};
     QProcess m_bus;
     QString m_address;
     std::unique_ptr<QDBusConnection> m_connection;

@@ -23,7 +23,9 @@ public:
     QString lookup(const QString &service, const QString &key) const;
 
 private:
-    QTemporaryDir m_folder;
+    // Under /tmp, not the test's own temporary folder: the bus and keyring sockets live here,
+    // and a socket path may not exceed 107 bytes, which a deep build folder would pass.
+    QTemporaryDir m_folder{QStringLiteral("/tmp/valkorn-keyring-XXXXXX")};
     QProcess m_bus;
     QProcess m_keyring;
     QString m_address;
