@@ -4,6 +4,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <numeric>
 #include <tuple>
@@ -260,6 +261,44 @@ QVariant DecodedCanSignal::data(int role) const
     }
 }
 
+namespace {
+
+// The role lists updateValue returns, one per combination of the four roles that may be left
+// out, built once: a value update then hands out a shared list instead of allocating one.
+enum OptionalRole { ValueChanged = 1, FullIntervalAdded = 2, ReducedIntervalAdded = 4, ActualCycleChanged = 8 };
+
+const QVector<int> &rolesOfCyclicUpdate(int optionalRoles)
+{
+    static const auto lists = [] {
+        std::array<QVector<int>, 16> result;
+        for (int optional = 0; optional < 16; ++optional) {
+            auto &roles = result[static_cast<std::size_t>(optional)];
+            if (optional & ValueChanged)
+                roles.append(DecodedCanSignal::ValueRole);
+            roles << DecodedCanSignal::FullMinimumCycleRole << DecodedCanSignal::ReducedMinimumCycleRole
+                  << DecodedCanSignal::FullMaximumCycleRole << DecodedCanSignal::ReducedMaximumCycleRole
+                  << DecodedCanSignal::FullAverageCycleRole << DecodedCanSignal::ReducedAverageCycleRole
+                  << DecodedCanSignal::FullMedianCycleRole << DecodedCanSignal::ReducedMedianCycleRole;
+            if (optional & FullIntervalAdded)
+                roles.append(DecodedCanSignal::FullCycleValuesRole);
+            if (optional & ReducedIntervalAdded)
+                roles.append(DecodedCanSignal::ReducedCycleValuesRole);
+            if (optional & ActualCycleChanged)
+                roles.append(DecodedCanSignal::ActualCycleRole);
+        }
+        return result;
+    }();
+    return lists[static_cast<std::size_t>(optionalRoles)];
+}
+
+const QVector<int> &valueRoleOnly()
+{
+    static const QVector<int> roles{DecodedCanSignal::ValueRole};
+    return roles;
+}
+
+} // namespace
+
 QVector<int> DecodedCanSignal::updateValue(const QVariant &value, TimePoint time)
 {
     m_receivedAtLeastOnce = true;
@@ -269,29 +308,27 @@ QVector<int> DecodedCanSignal::updateValue(const QVariant &value, TimePoint time
         return {};
     }
 
-    QVector<int> roles;
+    int optionalRoles = 0;
     if (m_value != value)
-        roles.append(ValueRole);
+        optionalRoles |= ValueChanged;
     m_value = value;
     m_timestamp = time;
     if (m_onRequest)
-        return roles;
+        return optionalRoles ? valueRoleOnly() : QVector<int>{};
 
-    roles << FullMinimumCycleRole << ReducedMinimumCycleRole << FullMaximumCycleRole << ReducedMaximumCycleRole
-          << FullAverageCycleRole << ReducedAverageCycleRole << FullMedianCycleRole << ReducedMedianCycleRole;
     if (m_fullCycleStatisticsData.addTimestamp(time))
-        roles.append(FullCycleValuesRole);
+        optionalRoles |= FullIntervalAdded;
     m_fullCycleStatisticsData.removeExtraStatisticsData();
     if (m_reducedCycleStatisticsData.addTimestamp(time))
-        roles.append(ReducedCycleValuesRole);
+        optionalRoles |= ReducedIntervalAdded;
     m_reducedCycleStatisticsData.removeExtraStatisticsData();
 
     const auto actualCycle = m_fullCycleStatisticsData.latestCycleValue();
     if (actualCycle != m_actualCycle) {
         m_actualCycle = actualCycle;
-        roles.append(ActualCycleRole);
+        optionalRoles |= ActualCycleChanged;
     }
-    return roles;
+    return rolesOfCyclicUpdate(optionalRoles);
 }
 
 void DecodedCanSignal::updateStatus(bool &changed)

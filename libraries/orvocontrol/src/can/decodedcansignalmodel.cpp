@@ -5,7 +5,7 @@
 #include <QLoggingCategory>
 #include <QTimer>
 
-#include <iterator>
+#include <algorithm>
 
 namespace OrvoControl {
 
@@ -38,7 +38,7 @@ QVariant DecodedCanSignalModel::data(const QModelIndex &index, int role) const
     // Quietly, unlike checkIndex: views ask for rows that a reset has just taken away.
     if (index.model() != this || index.column() != 0 || index.row() < 0 || index.row() >= rowCount())
         return {};
-    return std::next(m_data.cbegin(), index.row())->second.data(role);
+    return m_data[static_cast<std::size_t>(index.row())].data(role);
 }
 
 QHash<int, QByteArray> DecodedCanSignalModel::roleNames() const
@@ -48,16 +48,18 @@ QHash<int, QByteArray> DecodedCanSignalModel::roleNames() const
 
 DecodedCanSignalModel &DecodedCanSignalModel::insertEntries(QVector<DecodedCanSignal> &&entries)
 {
+    m_ids.reserve(m_ids.size() + static_cast<std::size_t>(entries.size()));
+    m_data.reserve(m_data.size() + static_cast<std::size_t>(entries.size()));
     for (auto &entry : entries) {
         const auto id = entry.signalId();
-        const auto position = m_data.lower_bound(id);
-        if (position != m_data.cend() && position->first == id) {
+        const int row = lowerBound(id);
+        if (static_cast<std::size_t>(row) < m_ids.size() && m_ids[static_cast<std::size_t>(row)] == id) {
             qCWarning(lcModel) << "The entry is already found in the model! Id:" << id;
             continue;
         }
-        const auto row = rowOf(position);
         beginInsertRows({}, row, row);
-        m_data.emplace_hint(position, id, std::move(entry));
+        m_ids.insert(m_ids.begin() + row, id);
+        m_data.insert(m_data.begin() + row, std::move(entry));
         endInsertRows();
     }
     return *this;
@@ -66,13 +68,13 @@ DecodedCanSignalModel &DecodedCanSignalModel::insertEntries(QVector<DecodedCanSi
 DecodedCanSignalModel &DecodedCanSignalModel::updateValue(const CanSignalId &id, const QVariant &value,
                                                           Can::KvaserClock::time_point time)
 {
-    const auto position = m_data.find(id);
-    if (position == m_data.end()) {
+    const int row = rowOf(id);
+    if (row < 0) {
         qCWarning(lcModel) << "No entry found for a value update. Id:" << id;
         return *this;
     }
-    const auto roles = position->second.updateValue(value, time);
-    const auto changed = index(rowOf(position));
+    const auto roles = m_data[static_cast<std::size_t>(row)].updateValue(value, time);
+    const auto changed = index(row);
     emit dataChanged(changed, changed, roles);
     return *this;
 }
@@ -80,41 +82,44 @@ DecodedCanSignalModel &DecodedCanSignalModel::updateValue(const CanSignalId &id,
 void DecodedCanSignalModel::clear()
 {
     beginResetModel();
+    m_ids = {};
     m_data = {};
     endResetModel();
 }
 
 QModelIndex DecodedCanSignalModel::indexOf(const CanSignalId &id) const
 {
-    const auto position = m_data.find(id);
-    if (position == m_data.cend())
-        return {};
-    return index(rowOf(position));
+    const int row = rowOf(id);
+    return row < 0 ? QModelIndex{} : index(row);
 }
 
 DecodedCanSignal DecodedCanSignalModel::entry(const CanSignalId &id) const
 {
-    const auto position = m_data.find(id);
-    return position == m_data.cend() ? DecodedCanSignal{} : position->second;
+    const int row = rowOf(id);
+    return row < 0 ? DecodedCanSignal{} : m_data[static_cast<std::size_t>(row)];
 }
 
 void DecodedCanSignalModel::handleTimeoutTimer()
 {
-    int row = 0;
-    for (auto &[id, signal] : m_data) {
+    for (int row = 0; row < rowCount(); ++row) {
         bool changed = false;
-        signal.updateStatus(changed);
+        m_data[static_cast<std::size_t>(row)].updateStatus(changed);
         if (changed) {
             const auto position = index(row);
             emit dataChanged(position, position, {DecodedCanSignal::StatusRole});
         }
-        ++row;
     }
 }
 
-int DecodedCanSignalModel::rowOf(Map::const_iterator position) const
+int DecodedCanSignalModel::lowerBound(const CanSignalId &id) const
 {
-    return static_cast<int>(std::distance(m_data.cbegin(), position));
+    return static_cast<int>(std::lower_bound(m_ids.cbegin(), m_ids.cend(), id) - m_ids.cbegin());
+}
+
+int DecodedCanSignalModel::rowOf(const CanSignalId &id) const
+{
+    const int row = lowerBound(id);
+    return static_cast<std::size_t>(row) < m_ids.size() && m_ids[static_cast<std::size_t>(row)] == id ? row : -1;
 }
 
 } // namespace OrvoControl

@@ -7,7 +7,7 @@
 #include <QAbstractListModel>
 #include <QVector>
 
-#include <map>
+#include <vector>
 
 class QTimer;
 
@@ -41,11 +41,16 @@ private slots:
     void handleTimeoutTimer();
 
 private:
-    using Map = std::map<CanSignalId, DecodedCanSignal>;
+    // The row an entry with this id has, or would get when inserted.
+    int lowerBound(const CanSignalId &id) const;
+    // -1 for an id the model does not hold.
+    int rowOf(const CanSignalId &id) const;
 
-    int rowOf(Map::const_iterator position) const;
-
-    Map m_data;
+    // Kept sorted by id, so that a row is a position: a value update finds its row by a binary
+    // search over the compact ids, and data() reads a row directly. The two vectors change only
+    // together, on insertion and on clear.
+    std::vector<CanSignalId> m_ids;
+    std::vector<DecodedCanSignal> m_data;
     QTimer *m_timeoutTimer = nullptr;
 };
 

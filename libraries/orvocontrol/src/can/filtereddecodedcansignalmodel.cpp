@@ -7,6 +7,10 @@ namespace OrvoControl {
 FilteredDecodedCanSignalModel::FilteredDecodedCanSignalModel(QObject *parent)
     : QSortFilterProxyModel(parent)
 {
+    // A row's origin is part of its id and never changes, so a value update cannot move a row
+    // into or out of the view: the proxy passes changes on without asking the filter again.
+    // New rows and a new origin are still filtered.
+    setDynamicSortFilter(false);
     connect(this, &FilteredDecodedCanSignalModel::baseModelChanged, this,
             [this] { setSourceModel(m_baseModel); });
 }
