@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using OrvoControl::CanMessage;
 using OrvoControl::CanMessageDecoder;
@@ -154,6 +155,7 @@ private slots:
     void modelBounds();
     void originViewsFilter();
     void viewNotifications();
+    void viewsPassEveryRowChangeOn();
 
     void decoderInterface();
 };
@@ -712,6 +714,70 @@ void CanMonitorTest::viewNotifications()
     model.reset();
     QCOMPARE(view.baseModel(), nullptr);
     QCOMPARE(view.rowCount(), 0);
+}
+
+// The views forward the model's row changes themselves: each must reach the view that shows
+// the row, at its row there, with the model's roles, and no other view.
+void CanMonitorTest::viewsPassEveryRowChangeOn()
+{
+    DecodedCanSignalModel model;
+    const CanSignalId ids[] = {{1, 0, CanSignalOrigin::Oem},
+                               {2, 0, CanSignalOrigin::Valkorn},
+                               {3, 0, CanSignalOrigin::Valkorn},
+                               {4, 0, CanSignalOrigin::Oem}};
+    QVector<DecodedCanSignal> entries;
+    for (const auto &id : ids)
+        entries.append(cyclicSignal(id, QString::number(id.m_messageId)));
+    model.insertEntries(std::move(entries));
+    FilteredDecodedCanSignalModel valkorn;
+    FilteredDecodedCanSignalModel oem;
+    QAbstractItemModelTester valkornTester(&valkorn, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QAbstractItemModelTester oemTester(&oem, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    valkorn.setBaseModel(&model);
+    valkorn.setFilterOrigin(CanSignalOrigin::Valkorn);
+    oem.setBaseModel(&model);
+    oem.setFilterOrigin(CanSignalOrigin::Oem);
+    QSignalSpy valkornChanged(&valkorn, &QAbstractItemModel::dataChanged);
+    QSignalSpy oemChanged(&oem, &QAbstractItemModel::dataChanged);
+    // First and last row of a change, and its roles.
+    const auto change = [](const QSignalSpy &spy, int index) {
+        const auto &arguments = spy.at(index);
+        return std::make_tuple(arguments.at(0).toModelIndex().row(), arguments.at(1).toModelIndex().row(),
+                               arguments.at(2).value<QVector<int>>());
+    };
+
+    // Frame after frame: every update arrives, and the view reads the latest value.
+    for (int value = 1; value <= 3; ++value)
+        model.updateValue(ids[2], value, at(value * 100'000us));
+    QCOMPARE(valkornChanged.size(), 3);
+    QCOMPARE(oemChanged.size(), 0);
+    QCOMPARE(change(valkornChanged, 0),
+             std::make_tuple(1, 1, QVector<int>{DecodedCanSignal::ValueRole} + StatisticsRoles));
+    QCOMPARE(valkorn.index(1, 0).data(DecodedCanSignal::ValueRole), QVariant{3});
+    model.updateValue(ids[3], 9, at(1'000us));
+    QCOMPARE(oemChanged.size(), 1);
+    QCOMPARE(std::get<0>(change(oemChanged, 0)), 1);
+    QCOMPARE(oem.index(1, 0).data(DecodedCanSignal::ValueRole), QVariant{9});
+
+    // A status change from the timer, and a range over all four rows, as any model may send.
+    KvaserClock::setCurrentTime(at(300'000us));
+    QVERIFY(QMetaObject::invokeMethod(&model, "handleTimeoutTimer"));
+    QCOMPARE(valkornChanged.size(), 4);
+    QCOMPARE(change(valkornChanged, 3), std::make_tuple(1, 1, QVector<int>{DecodedCanSignal::StatusRole}));
+    emit model.dataChanged(model.index(0), model.index(3), {DecodedCanSignal::NameRole});
+    QCOMPARE(change(valkornChanged, 4), std::make_tuple(0, 1, QVector<int>{DecodedCanSignal::NameRole}));
+    QCOMPARE(std::get<1>(change(oemChanged, oemChanged.size() - 1)), 1);
+
+    // Another base model: only its changes arrive.
+    DecodedCanSignalModel other;
+    other.insertEntries({cyclicSignal(ids[1], QStringLiteral("other"))});
+    valkorn.setBaseModel(&other);
+    valkornChanged.clear();
+    model.updateValue(ids[1], 5, at(400'000us));
+    QCOMPARE(valkornChanged.size(), 0);
+    other.updateValue(ids[1], 6, at(400'000us));
+    QCOMPARE(valkornChanged.size(), 1);
+    QCOMPARE(valkorn.index(0, 0).data(DecodedCanSignal::ValueRole), QVariant{6});
 }
 
 void CanMonitorTest::decoderInterface()

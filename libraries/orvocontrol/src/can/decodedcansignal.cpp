@@ -7,7 +7,6 @@
 #include <array>
 #include <limits>
 #include <numeric>
-#include <tuple>
 
 namespace OrvoControl {
 
@@ -18,23 +17,6 @@ Q_LOGGING_CATEGORY(lcSignal, "valkorn.models.decodedCanSignal")
 using std::chrono::milliseconds;
 
 } // namespace
-
-bool operator==(const CanSignalId &left, const CanSignalId &right)
-{
-    return left.m_messageId == right.m_messageId && left.m_signalId == right.m_signalId
-           && left.m_origin == right.m_origin;
-}
-
-bool operator!=(const CanSignalId &left, const CanSignalId &right)
-{
-    return !(left == right);
-}
-
-bool operator<(const CanSignalId &left, const CanSignalId &right)
-{
-    return std::tie(left.m_messageId, left.m_signalId, left.m_origin)
-           < std::tie(right.m_messageId, right.m_signalId, right.m_origin);
-}
 
 QDebug operator<<(QDebug debug, const CanSignalId &id)
 {

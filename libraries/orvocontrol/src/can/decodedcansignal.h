@@ -65,9 +65,26 @@ struct ORVOCONTROL_EXPORT CanSignalId
     CanSignalOrigin::Value m_origin = CanSignalOrigin::Oem;
 };
 
-ORVOCONTROL_EXPORT bool operator==(const CanSignalId &left, const CanSignalId &right);
-ORVOCONTROL_EXPORT bool operator!=(const CanSignalId &left, const CanSignalId &right);
-ORVOCONTROL_EXPORT bool operator<(const CanSignalId &left, const CanSignalId &right);
+// Inline: every value update looks its row up with these.
+inline bool operator==(const CanSignalId &left, const CanSignalId &right)
+{
+    return left.m_messageId == right.m_messageId && left.m_signalId == right.m_signalId
+           && left.m_origin == right.m_origin;
+}
+
+inline bool operator!=(const CanSignalId &left, const CanSignalId &right)
+{
+    return !(left == right);
+}
+
+inline bool operator<(const CanSignalId &left, const CanSignalId &right)
+{
+    if (left.m_messageId != right.m_messageId)
+        return left.m_messageId < right.m_messageId;
+    if (left.m_signalId != right.m_signalId)
+        return left.m_signalId < right.m_signalId;
+    return left.m_origin < right.m_origin;
+}
 // The origin is left out: message and signal id name a signal in the logs.
 ORVOCONTROL_EXPORT QDebug operator<<(QDebug debug, const CanSignalId &id);
 

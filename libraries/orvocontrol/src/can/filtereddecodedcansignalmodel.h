@@ -39,10 +39,15 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    void useBaseModel();
+    void forwardDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
+
     // Not owned; guarded, since the decoder may destroy its models before its views.
     QPointer<DecodedCanSignalModel> m_baseModel;
     // Every view gets its origin right after construction; the truck's side until then.
     CanSignalOrigin::Value m_filterOrigin = CanSignalOrigin::Oem;
+    // The base model's row changes into forwardDataChanged; replaced with the base model.
+    QMetaObject::Connection m_forwarding;
 };
 
 } // namespace OrvoControl
