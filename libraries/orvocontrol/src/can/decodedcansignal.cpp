@@ -7,6 +7,7 @@
 #include <array>
 #include <limits>
 #include <numeric>
+#include <vector>
 
 namespace OrvoControl {
 
@@ -33,7 +34,7 @@ bool DecodedCanSignalStatisticsData::addTimestamp(TimePoint time)
         const auto interval = std::chrono::duration_cast<milliseconds>(time - m_timestamps.back()).count();
         const auto bounded = std::clamp<std::int64_t>(interval, std::numeric_limits<int>::min(),
                                                       std::numeric_limits<int>::max());
-        m_cycleValues.append(static_cast<int>(bounded));
+        m_cycleValues.push_back(static_cast<int>(bounded));
     }
     m_timestamps.push_back(time);
     return hadTime;
@@ -64,45 +65,54 @@ void DecodedCanSignalStatisticsData::removeExtraStatisticsData()
     while (m_timestamps.size() >= 3 && static_cast<int>(m_timestamps.size()) > m_minimumNumberOfSamples
            && m_timestamps.back() - m_timestamps[1] > m_minimumLength) {
         m_timestamps.pop_front();
-        m_cycleValues.removeFirst();
+        m_cycleValues.pop_front();
     }
+}
+
+QList<int> DecodedCanSignalStatisticsData::cycleValues() const
+{
+    QList<int> values;
+    values.reserve(static_cast<int>(m_cycleValues.size()));
+    for (const int value : m_cycleValues)
+        values.append(value);
+    return values;
 }
 
 milliseconds DecodedCanSignalStatisticsData::latestCycleValue() const
 {
-    return milliseconds{m_cycleValues.isEmpty() ? 0 : m_cycleValues.last()};
+    return milliseconds{m_cycleValues.empty() ? 0 : m_cycleValues.back()};
 }
 
 milliseconds DecodedCanSignalStatisticsData::calculateMinimumCycleValue() const
 {
-    if (m_cycleValues.isEmpty())
+    if (m_cycleValues.empty())
         return milliseconds{0};
     return milliseconds{*std::min_element(m_cycleValues.cbegin(), m_cycleValues.cend())};
 }
 
 milliseconds DecodedCanSignalStatisticsData::calculateMaximumCycleValue() const
 {
-    if (m_cycleValues.isEmpty())
+    if (m_cycleValues.empty())
         return milliseconds{0};
     return milliseconds{*std::max_element(m_cycleValues.cbegin(), m_cycleValues.cend())};
 }
 
 milliseconds DecodedCanSignalStatisticsData::calculateAverageCycleValue() const
 {
-    if (m_cycleValues.isEmpty() || !areRequirementsFulfilled())
+    if (m_cycleValues.empty() || !areRequirementsFulfilled())
         return milliseconds{0};
     // Summed in 64 bits: a window of long gaps would overflow an int.
     const auto sum = std::accumulate(m_cycleValues.cbegin(), m_cycleValues.cend(), std::int64_t{0});
-    return milliseconds{sum / m_cycleValues.size()};
+    return milliseconds{sum / static_cast<std::int64_t>(m_cycleValues.size())};
 }
 
 milliseconds DecodedCanSignalStatisticsData::calculateMedianCycleValue() const
 {
-    if (m_cycleValues.isEmpty() || !areRequirementsFulfilled())
+    if (m_cycleValues.empty() || !areRequirementsFulfilled())
         return milliseconds{0};
-    auto sorted = m_cycleValues;
+    std::vector<int> sorted(m_cycleValues.cbegin(), m_cycleValues.cend());
     std::sort(sorted.begin(), sorted.end());
-    return milliseconds{sorted.at(sorted.size() / 2)};
+    return milliseconds{sorted[sorted.size() / 2]};
 }
 
 DecodedCanSignal::DecodedCanSignal(CanSignalId signalId, QString name, QString acronym,
@@ -323,7 +333,7 @@ void DecodedCanSignal::updateStatus(bool &changed)
     } else {
         const auto age = std::chrono::duration_cast<milliseconds>(Can::KvaserClock::now() - m_timestamp);
         const auto latest = m_fullCycleStatisticsData.latestCycleValue();
-        const bool hasInterval = !m_fullCycleStatisticsData.cycleValues().isEmpty();
+        const bool hasInterval = m_fullCycleStatisticsData.hasCycleValues();
         if (age > m_signalMissingThreshold || (hasInterval && latest > m_signalMissingThreshold))
             m_status = ValkornMobile::Status::Failing;
         else if (hasInterval && latest > m_signalTimeoutThreshold)

@@ -102,7 +102,8 @@ public:
     bool areRequirementsFulfilled() const;
     void removeExtraStatisticsData();
 
-    QList<int> cycleValues() const { return m_cycleValues; }
+    QList<int> cycleValues() const;
+    bool hasCycleValues() const { return !m_cycleValues.empty(); }
     std::chrono::milliseconds latestCycleValue() const;
     std::chrono::milliseconds calculateMinimumCycleValue() const;
     std::chrono::milliseconds calculateMaximumCycleValue() const;
@@ -114,7 +115,9 @@ private:
     int m_minimumNumberOfSamples = 0;
     std::chrono::milliseconds m_minimumLength{0};
     std::deque<TimePoint> m_timestamps;
-    QList<int> m_cycleValues;
+    // A deque, not a QList: every frame appends at one end and drops at the other, and a
+    // QList keeps its header and each int in separate words the CPU must fetch.
+    std::deque<int> m_cycleValues;
 };
 
 // One decoded signal: its definition, latest value, receive timing and health. A value
