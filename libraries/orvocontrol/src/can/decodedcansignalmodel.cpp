@@ -74,7 +74,7 @@ DecodedCanSignalModel &DecodedCanSignalModel::updateValue(const CanSignalId &id,
         return *this;
     }
     const auto roles = m_data[static_cast<std::size_t>(row)].updateValue(value, time);
-    const auto changed = index(row);
+    const auto changed = createIndex(row, 0);
     emit dataChanged(changed, changed, roles);
     return *this;
 }
