@@ -1,6 +1,6 @@
 // How fast decoded values reach the signal models of the CAN monitor: every decoded frame
 // hands each of its signals' values, with the frame's receive time, to a decoder's model,
-// which finds the row by counting from the first entry and signals it. A model of 1,000
+// which finds the row by a binary search over the ids and signals it. A model of 1,000
 // signals (several times the largest truck interface), every signal updated in turn with
 // a changing value, 10 ms apart on the interface clock.
 //

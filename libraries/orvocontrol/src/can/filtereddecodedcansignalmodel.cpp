@@ -33,7 +33,7 @@ void FilteredDecodedCanSignalModel::useBaseModel()
 void FilteredDecodedCanSignalModel::forwardDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight,
                                                        const QVector<int> &roles)
 {
-    if (!topLeft.isValid() || !bottomRight.isValid())
+    if (!topLeft.isValid() || !bottomRight.isValid() || topLeft.model() != sourceModel())
         return;
     if (topLeft == bottomRight) {
         const auto changed = mapFromSource(topLeft);
