@@ -29,7 +29,8 @@ namespace OrvoControl {
 class ORVOCONTROL_EXPORT FirmwareListModel : public QAbstractListModel
 {
     Q_OBJECT
-    Q_PROPERTY(ValkornDevices::DeviceInfo::ControllerType target READ target WRITE setTarget NOTIFY targetChanged)
+    // A number for QML, which cannot assign another class's enumeration to a property.
+    Q_PROPERTY(int target READ targetValue WRITE setTargetValue NOTIFY targetChanged)
     Q_PROPERTY(QString errorString READ errorString NOTIFY errorStringChanged)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
@@ -149,6 +150,8 @@ signals:
     void latestRevisionsFound(const QVariantMap &revisions);
 
 private:
+    int targetValue() const { return static_cast<int>(m_target); }
+    void setTargetValue(int target) { setTarget(static_cast<FirmwareTarget>(target)); }
     void initializeModel();
     void setState(State state);
     void setProgress(double progress);
