@@ -317,14 +317,28 @@ private slots:
         QCOMPARE(sections.first().data, QByteArray(4, '\x33'));
     }
 
+    // Replaced workers may still run too: each must end before it is destroyed with the loader.
+    void destroyWhileLoading_data()
+    {
+        QTest::addColumn<int>("loads");
+        QTest::newRow("one load") << 1;
+        QTest::newRow("a load replaced by another") << 2;
+    }
+
     void destroyWhileLoading()
     {
+        QFETCH(int, loads);
         auto loader = std::make_unique<FirmwareLoader>();
-        loader->loadFromData(largeHexText('\x44').repeated(4));
-        const QPointer<QThread> worker = loader->findChild<QThread *>();
+        for (int i = 0; i < loads; ++i)
+            loader->loadFromData(largeHexText('\x44').repeated(4));
+        QList<QPointer<QThread>> workers;
+        for (const auto worker : loader->findChildren<QThread *>())
+            workers.append(worker);
+        QCOMPARE(workers.size(), loads);
         QVERIFY(loader->isLoading());
         loader.reset();
-        QVERIFY(!worker);
+        for (const auto &worker : workers)
+            QVERIFY(!worker);
     }
 
 private:
