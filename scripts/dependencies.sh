@@ -23,6 +23,9 @@ VALKORN_APT_PACKAGES=(
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
     # crcmod: the STM32 checksum of the simulated unit)
     python3 libxml2-utils tshark python3-crcmod
+    # firmware HEX files made by srec_cat and objcopy (binutils comes with g++), read back
+    # by srec_info and python3-intelhex
+    srecord python3-intelhex
     # canmatrix: an independent CAN database decoder, and its J1939 database, for the truck decoders
     python3-canmatrix
     # a network namespace with nothing but loopback for the loopback-only test (unshare, ip)

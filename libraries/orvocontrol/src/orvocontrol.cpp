@@ -26,6 +26,7 @@
 #include "mockhistoryeventmodel.h"
 #include "feature.h"
 #include "filtereddecodedcansignalmodel.h"
+#include "firmwarelistmodel.h"
 #include "function.h"
 #include "instructions.h"
 #include "knownissue.h"
@@ -182,6 +183,7 @@ void registerCreatableTypes()
 {
     qmlRegisterType<BlockingCondition>(Uri, 1, 0, "BlockingCondition");
     qmlRegisterType<Feature>(Uri, 1, 0, "Feature");
+    qmlRegisterType<FirmwareListModel>(Uri, 1, 0, "FirmwareListModel");
     qmlRegisterType<Function>(Uri, 1, 0, "Function");
     qmlRegisterType<Instructable>(Uri, 1, 0, "Instructable");
     qmlRegisterType<Instructions>(Uri, 1, 0, "Instructions");

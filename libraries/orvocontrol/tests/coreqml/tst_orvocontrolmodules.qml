@@ -65,6 +65,7 @@ TestCase {
             { tag: "ParameterGroup", imports: core, body: "ParameterGroup { title: 't' }" },
             { tag: "VehicleModelBase", imports: core, body: "VehicleModelBase { Sensor { label: 's' } }" },
             { tag: "DecodedCanSignalModel", imports: core, body: "DecodedCanSignalModel {}" },
+            { tag: "FirmwareListModel", imports: core, body: "FirmwareListModel { target: 2 }" },
             { tag: "FilteredDecodedCanSignalModel", imports: core,
               body: "FilteredDecodedCanSignalModel { baseModel: DecodedCanSignalModel {} }" },
             { tag: "Demo.DtsEntry", imports: "import Valkorn.OrvoControl.Demo 1.0", body: "DtsEntry {}" },
