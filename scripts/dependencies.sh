@@ -21,8 +21,9 @@ VALKORN_APT_PACKAGES=(
     # frameless windows dragged on a private X server, with and without a window manager
     fluxbox xdotool
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
-    # crcmod: the STM32 checksum of the simulated unit)
-    python3 libxml2-utils tshark python3-crcmod
+    # crcmod: the STM32 checksum of the simulated unit; lrzsz's rb receives the flashing
+    # tool's YMODEM blocks and srec_cat computes the STM32 CRC-32 apart from ours)
+    python3 libxml2-utils tshark python3-crcmod lrzsz srecord
     # canmatrix: an independent CAN database decoder, and its J1939 database, for the truck decoders
     python3-canmatrix
     # a network namespace with nothing but loopback for the loopback-only test (unshare, ip)
