@@ -6,6 +6,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -17,10 +18,17 @@
 
 static int s_port = -1;
 
+void _qvvUsartReleaseExclusive(void)
+{
+    if (s_port >= 0)
+        ioctl(s_port, TIOCNXCL);
+}
+
 void _qvvUsartDeinit(void)
 {
     if (s_port < 0)
         return;
+    _qvvUsartReleaseExclusive();
     close(s_port);
     s_port = -1;
     flasherLogInfo("COM Port closed!");
@@ -35,8 +43,12 @@ int _qvvUsartInit(const char *device)
         flasherLogError("qvvOpenPort: Unable to open '%s' ", device);
         return -1;
     }
-    /* Nobody else writes into the bootloader's stream while we talk to it. */
+    /* Nobody else writes into the bootloader's stream while we talk to it. The lock stays
+     * on the device as long as anyone holds it open, so it is given back at exit. */
     ioctl(port, TIOCEXCL);
+    static int releaseAtExit;
+    if (!releaseAtExit && atexit(_qvvUsartDeinit) == 0)
+        releaseAtExit = 1;
     struct termios settings;
     if (tcgetattr(port, &settings) != 0) {
         flasherLogError("open_port: could not get the state of the comport");
@@ -50,7 +62,15 @@ int _qvvUsartInit(const char *device)
     settings.c_cc[VTIME] = 0;
     cfsetispeed(&settings, B57600);
     cfsetospeed(&settings, B57600);
-    if (tcsetattr(port, TCSANOW, &settings) != 0) {
+    int applied = tcsetattr(port, TCSANOW, &settings);
+    if (applied != 0 && errno == EINVAL) {
+        /* A pseudo-terminal has no parity bit: the line takes the rest of the settings. */
+        settings.c_cflag &= ~(tcflag_t)PARENB;
+        applied = tcsetattr(port, TCSANOW, &settings);
+        if (applied == 0)
+            flasherLogInfo("COM Port %s has no parity bit", device);
+    }
+    if (applied != 0) {
         flasherLogError("open_port: could not set the state of the comport");
         close(port);
         return -1;

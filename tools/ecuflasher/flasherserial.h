@@ -14,5 +14,7 @@ int _qvvUsartSendBytes(const uint8_t *data, int length);
 /* The next byte, or -1 when none is waiting (after 100 ms when no port is open). */
 int _qvvUsartReceiveByte(void);
 void _qvvUsartDeinit(void);
+/* Gives the device's exclusive lock back; safe in a signal handler. */
+void _qvvUsartReleaseExclusive(void);
 
 #endif /* FLASHERSERIAL_H */

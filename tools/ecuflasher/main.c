@@ -9,6 +9,7 @@
 #include "flashercom.h"
 #include "flashercommands.h"
 #include "flasherlog.h"
+#include "flasherserial.h"
 #include "flashertask.h"
 #include "flasherymodem.h"
 
@@ -44,6 +45,7 @@ static void ConsoleHandler(int signalNumber)
     memcpy(text + used, suffix, strlen(suffix));
     used += strlen(suffix);
     (void)!write(STDOUT_FILENO, text, used);
+    _qvvUsartReleaseExclusive();
     _exit(1);
 }
 

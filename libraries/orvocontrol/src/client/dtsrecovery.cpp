@@ -308,7 +308,7 @@ void DtsClient::recoveryNeeded(DiagnosticSession::RecoveryReason reason)
     setState(StateRecovering, "recoveryNeeded");
     m_recoveryAttempted = true;
     const auto connection = m_connection;
-    const auto selector = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
+    const auto selector = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, m_device.canChannel(), this};
     const auto started = selector->selectApplication([this, selector, connection](bool selected) {
         selector->deleteLater();
         if (!isCurrentRecovery(connection))
@@ -319,7 +319,7 @@ void DtsClient::recoveryNeeded(DiagnosticSession::RecoveryReason reason)
             return;
         }
 
-        const auto rebooter = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
+        const auto rebooter = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, m_device.canChannel(), this};
         const auto rebooting = rebooter->reboot([this, rebooter, connection](bool rebooted) {
             rebooter->deleteLater();
             if (!isCurrentRecovery(connection))
