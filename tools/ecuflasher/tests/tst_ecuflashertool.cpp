@@ -65,6 +65,7 @@ private slots:
     void silentUnit();
     void authorisationOpensProtectedSectors();
     void uploadThenAuthorise();
+    void imageSizeLimit();
     void downloadFailures_data();
     void downloadFailures();
     void damagedBlockIsRequested();
@@ -447,6 +448,20 @@ void EcuFlasherToolTest::uploadThenAuthorise()
     QCOMPARE(plain.exitCode, ToolFailure);
     QVERIFY2(plain.errors.contains("ERROR: wrong file type! This file seems not to be a valkorn encrypted container!"),
              plain.errors.constData());
+}
+
+// The tool holds at most 4,194,302 bytes of an image; one more ends the run at once.
+void EcuFlasherToolTest::imageSizeLimit()
+{
+    const QByteArray largest = container(QByteArray(4194302 - 28, '\x5A'), 1, 2);
+    const auto tooLarge = flash({"-cCAN", "-ecu", "-v6", "/dev/stdin"}, largest + 'x');
+    QCOMPARE(tooLarge.exitCode, ToolFatal);
+    QVERIFY2(tooLarge.output.contains("File is too large! Max Filesize is 4194304\n"), tooLarge.output.constData());
+
+    const auto fits = flash({"-cCAN", "-ecu", "-v6", "/dev/stdin"}, largest);
+    QVERIFY2(fits.output.contains("Read 4194302 Bytes of data from /dev/stdin\n"), fits.output.constData());
+    QCOMPARE(fits.exitCode, ToolFailure);
+    QVERIFY(fits.output.contains("ERROR checksums differ!\n"));
 }
 
 void EcuFlasherToolTest::downloadFailures_data()
