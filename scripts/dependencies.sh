@@ -21,8 +21,9 @@ VALKORN_APT_PACKAGES=(
     # frameless windows dragged on a private X server, with and without a window manager
     fluxbox xdotool
     # test fixtures and independent checks (tshark and text2pcap decode captured CAN frames;
-    # crcmod: the STM32 checksum of the simulated unit)
-    python3 libxml2-utils tshark python3-crcmod
+    # crcmod: the STM32 checksum of the simulated unit; lrzsz's rb receives the flashing
+    # tool's YMODEM blocks and srec_cat computes the STM32 CRC-32 apart from ours)
+    python3 libxml2-utils tshark python3-crcmod lrzsz
     # firmware HEX files made by srec_cat and objcopy (binutils comes with g++), read back
     # by srec_info and python3-intelhex
     srecord python3-intelhex

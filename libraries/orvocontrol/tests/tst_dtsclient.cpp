@@ -689,8 +689,9 @@ void DtsClientTest::bootloaderRecovery()
     QStringList commands;
     for (const auto &call : flattened)
         commands.append(call.toVariant().toStringList().join(QLatin1Char(' ')));
-    const QStringList expectedCommands{"-cCAN -ecu -V", "-cCAN -ecu -C -pBOOTLOADER_ACTIVE,0", "-cCAN -ecu -R",
-                                       "-cCAN -ecu -V"};
+    // The tool talks to the unit on the unit's own channel.
+    const QString tool = QStringLiteral("-cCAN -ecu --channel=%1 ").arg(m_canChannel);
+    const QStringList expectedCommands{tool + "-V", tool + "-C -pBOOTLOADER_ACTIVE,0", tool + "-R", tool + "-V"};
     QCOMPARE(commands, expectedCommands);
 }
 

@@ -152,7 +152,7 @@ void DiagnosticSession::connectToCanBus(DeviceInfo::ApplicationProtocol applicat
 
     // A unit whose bootloader answers did not start its application and must be recovered;
     // no answer (or no tool) means the application runs.
-    const auto flasher = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
+    const auto flasher = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, m_deviceInfo.canChannel(), this};
     flasher->queryVersionInfo([this, flasher](const QString &versionInfo) {
         flasher->deleteLater();
         if (!versionInfo.isEmpty()) {

@@ -358,6 +358,8 @@ private:
     void recoveryNeeded(DiagnosticSession::RecoveryReason reason);
     void failRecovery();
     bool isCurrentRecovery(quint64 connection) const;
+    // The CAN channel the flashing tool uses for this unit; -1 for a unit off the CAN bus.
+    int flasherChannel() const;
     void stopTesterLibrary();
 
     // Vehicle list and demo

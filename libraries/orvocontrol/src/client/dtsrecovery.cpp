@@ -308,7 +308,7 @@ void DtsClient::recoveryNeeded(DiagnosticSession::RecoveryReason reason)
     setState(StateRecovering, "recoveryNeeded");
     m_recoveryAttempted = true;
     const auto connection = m_connection;
-    const auto selector = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
+    const auto selector = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, flasherChannel(), this};
     const auto started = selector->selectApplication([this, selector, connection](bool selected) {
         selector->deleteLater();
         if (!isCurrentRecovery(connection))
@@ -319,7 +319,7 @@ void DtsClient::recoveryNeeded(DiagnosticSession::RecoveryReason reason)
             return;
         }
 
-        const auto rebooter = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
+        const auto rebooter = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, flasherChannel(), this};
         const auto rebooting = rebooter->reboot([this, rebooter, connection](bool rebooted) {
             rebooter->deleteLater();
             if (!isCurrentRecovery(connection))
@@ -350,6 +350,11 @@ void DtsClient::failRecovery()
 {
     emit communicationError(tr("The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead."));
     reset(ResetNow);
+}
+
+int DtsClient::flasherChannel() const
+{
+    return m_device.protocol() == ValkornDevices::DeviceInfo::CanBusProtocol ? m_device.canChannel() : -1;
 }
 
 bool DtsClient::isCurrentRecovery(quint64 connection) const

@@ -157,7 +157,7 @@ void DtsClient::resetApplication(const QJSValue &callback)
         return;
     }
 
-    const auto tool = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, this};
+    const auto tool = new Tools::EcuFlasher{Tools::EcuFlasher::ControlUnit, flasherChannel(), this};
     const auto started = tool->resetApplication([this, tool, callback](bool succeeded) {
         tool->deleteLater();
         // A coarse timer may fire early: the unit gets its full time.

@@ -184,7 +184,7 @@ bool ExternalTool::run(const QStringList &arguments, const QByteArray &standardI
         connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
                 [this, callback](int exitCode, QProcess::ExitStatus exitStatus) {
                     const auto success = exitStatus == QProcess::NormalExit && exitCode == 0;
-                    QTimer::singleShot(m_finalDelay, this, [callback, success] { callback(success); });
+                    QTimer::singleShot(m_finalDelay, Qt::PreciseTimer, this, [callback, success] { callback(success); });
                 });
     }
     process->start(standardInput.isEmpty() ? QIODevice::ReadOnly : QIODevice::ReadWrite);
