@@ -146,7 +146,7 @@ Item {
             id: popup
 
             readonly property alias list: list
-            readonly property real fullHeight: (box.height + list.spacing) * Math.min(box.maximumItemCount, box.count)
+            readonly property real fullHeight: (box.height + list.spacing) * Math.min(box.maximumItemCount, box.count) + 2 * dpc(1)
             readonly property real offsetY: box.expandToTop ? box.height - height : 0
 
             width: box.width
