@@ -131,6 +131,8 @@ Dialog {
             KeyNavigation.tab: customerIdField
             TextFieldValidator { id: subjectValidator; minimumLength: 10; maximumLength: 60 }
         }
+        // Room for the validator under the field.
+        Item { width: 1; height: subjectValidator.height }
 
         Item { width: 1; height: spr(9.6) }
 
@@ -141,6 +143,7 @@ Dialog {
             KeyNavigation.tab: nameField
             TextFieldValidator { id: customerIdValidator; minimumLength: 6; maximumLength: 20 }
         }
+        Item { width: 1; height: customerIdValidator.height }
 
         TextField {
             id: nameField
@@ -149,6 +152,7 @@ Dialog {
             KeyNavigation.tab: emailField
             TextFieldValidator { id: nameValidator; minimumLength: 0; maximumLength: 60 }
         }
+        Item { width: 1; height: nameValidator.height }
 
         TextField {
             id: emailField
@@ -158,6 +162,7 @@ Dialog {
             KeyNavigation.tab: dialog.equipmentIdVisible ? equipmentIdField : descriptionEdit
             TextFieldValidator { id: emailValidator; minimumLength: 0; maximumLength: 60 }
         }
+        Item { width: 1; height: emailValidator.height }
 
         Item { width: 1; height: spr(9.6); visible: dialog.equipmentIdVisible }
 
@@ -169,6 +174,7 @@ Dialog {
             KeyNavigation.tab: descriptionEdit
             TextFieldValidator { id: equipmentIdValidator; minimumLength: 0; maximumLength: 60 }
         }
+        Item { width: 1; height: equipmentIdValidator.height; visible: dialog.equipmentIdVisible }
 
         Item {
             width: parent.width

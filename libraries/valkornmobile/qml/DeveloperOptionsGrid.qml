@@ -181,9 +181,17 @@ Grid {
 
     Component {
         id: crashComponent
-        PushButton {
-            text: _(qsTr("Crash for testing"))
-            onClicked: DeploymentService.triggerCrash()
+        Item {
+            width: grid.itemWidth
+            height: crashButton.height
+
+            // Wider than a switch: the button reaches into the label's row.
+            PushButton {
+                id: crashButton
+                x: parent.width - width
+                text: _(qsTr("Crash for testing"))
+                onClicked: DeploymentService.triggerCrash()
+            }
         }
     }
 

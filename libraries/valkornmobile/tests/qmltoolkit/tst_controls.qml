@@ -84,6 +84,8 @@ TestCase {
         selectionSpy.target = box
         mouseClick(box)
         tryCompare(box, "expanded", true)
+        // Other test windows on the same display may take the activation away.
+        tryVerify(function () { window.requestActivate(); return window.active && !box.activeFocus }, 5000)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)

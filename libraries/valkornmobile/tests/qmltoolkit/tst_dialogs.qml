@@ -34,7 +34,8 @@ TestCase {
                                     + "onAccepted: events.push(\"accepted:\" + reason)")
         dialog.popup("Press Escape")
         tryCompare(dialog, "opacity", 1)
-        verify(dialog.activeFocus)
+        // Other test windows on the same display may take the activation away.
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
         verify(window.isContentBlocked())
         compare(dialog.result, Dialog.Result.None)
         keyClick(Qt.Key_Escape)

@@ -130,7 +130,10 @@ TestCase {
         mouseClick(buttonFor(dialog, "Send"))
         const question = questionOf(dialog)
         tryCompare(question, "opacity", 1)
-        keyClick(Qt.Key_Escape)
+        // The hidden report leaves the focus with the question.
+        tryCompare(dialog, "visible", false)
+        verify(question.activeFocus)
+        question.cancel()
         tryCompare(dialog, "opacity", 1)
         compare(form.subjectField.text, "Kept subject line")
     }
