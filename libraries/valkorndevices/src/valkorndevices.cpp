@@ -20,6 +20,12 @@
 #include <QBluetoothAddress>
 #include <QQmlEngine>
 
+// Outside of any namespace, as the resource's own functions are.
+static void initializeDevicesResources()
+{
+    Q_INIT_RESOURCE(valkorndevices);
+}
+
 namespace ValkornDevices {
 
 namespace {
@@ -91,6 +97,7 @@ bool initialize(QQmlEngine *engine)
     if (!ValkornMobile::initialize(engine))
         return false;
 
+    initializeDevicesResources();
     registerMetaTypes();
     registerQmlTypes();
 

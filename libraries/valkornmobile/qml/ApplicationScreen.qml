@@ -1,4 +1,5 @@
 import QtQuick 2.7
+import QtQuick.Window 2.2
 import Valkorn.Mobile 1.0
 
 // The base of every screen: registers with the navigator and fades with its transitions.

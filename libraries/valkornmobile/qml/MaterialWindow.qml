@@ -217,6 +217,13 @@ Window {
                 entry.overlay.destroy()
             if (blocker.entries.length === 0)
                 blocker.enabled = false
+            // Something blocked later still holds the focus: it hands the focus back to
+            // where this one would have, once it goes itself.
+            if (i < blocker.entries.length) {
+                blocker.entries[i].focusItem = entry.focusItem
+                blocker.entries[i].description = entry.description
+                return
+            }
             if (entry.focusItem) {
                 if (entry.focusItem.forceActiveFocus === undefined)
                     console.warn("Cannot restore focus for invalidated item: %1".arg(entry.description))

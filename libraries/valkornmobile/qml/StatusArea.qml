@@ -116,12 +116,8 @@ Rectangle {
     }
 
     // The developer options open from here on the settings screen.
-    MouseArea {
-        anchors.bottom: parent.bottom
-        width: parent.width
-        height: Math.max(inchr(1), parent.height / 2)
+    DeveloperOptionsTrigger {
+        y: parent.height - Math.max(inchr(1), parent.height / 2)
         enabled: !!area._screen && !!area._screen.isSettingsScreen
-        acceptedButtons: Qt.LeftButton | Qt.RightButton
-        onClicked: DeveloperService.triggerDeveloperMode(mouse.x < width / 2 ? Qt.LeftButton : Qt.RightButton)
     }
 }

@@ -5,6 +5,9 @@
 #include "toolkit/abstractscreennavigator.h"
 
 #include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -27,6 +30,22 @@ public:
     bool accessPermitted(int) const override { return true; }
     int mainScreenId(int screenId) const override { return screenId; }
 };
+
+// The script library's cases as Node.js runs them with its own functions: the oracle.
+QVariant nodeResults()
+{
+    const QString cases = QString::fromUtf8(VALKORN_QMLTOOLKIT_DIR) + QStringLiteral("/ecma262cases.js");
+    const auto script = QStringLiteral("const fs = require('fs'); eval(fs.readFileSync(%1, 'utf8'));"
+                                       "process.stdout.write(JSON.stringify(run(Object.assign, Object.values)));")
+                                .arg(QString::fromUtf8(QJsonDocument{QJsonArray{QJsonValue{cases}}}.toJson(QJsonDocument::Compact)) + QStringLiteral("[0]"));
+    QProcess node;
+    node.start(QStringLiteral("node"), QStringList{QStringLiteral("-e"), script});
+    if (!node.waitForFinished(30000) || node.exitCode() != 0) {
+        qWarning("Node.js did not run the script cases: %s", node.readAllStandardError().constData());
+        return QVariantList{};
+    }
+    return QJsonDocument::fromJson(node.readAllStandardOutput()).toVariant();
+}
 
 } // namespace
 
@@ -51,6 +70,7 @@ public slots:
         const auto gallery = QDir::current().absoluteFilePath(QStringLiteral("gallery"));
         QDir{}.mkpath(gallery);
         engine->rootContext()->setContextProperty(QStringLiteral("galleryFolder"), gallery);
+        engine->rootContext()->setContextProperty(QStringLiteral("nodeResults"), nodeResults());
     }
 };
 

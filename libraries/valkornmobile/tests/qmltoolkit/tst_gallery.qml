@@ -88,5 +88,46 @@ TestCase {
         const toast = window.showToast("Settings saved")
         tryCompare(toast, "_shown", 1, 3000)
         save(data.style + "-6-toast")
+        window.closeSnackBar()
+        tryVerify(function () { return !window.hasToasts }, 20000)
+
+        Navigator.selectScreen(4, {}, 0)
+        settle(window.controlsScreen)
+        save(data.style + "-7-controls")
+        window.passwordField.forceActiveFocus()
+        window.comboBox.show()
+        wait(400)
+        save(data.style + "-8-controls-combo-box")
+        window.comboBox.hide()
+
+        Navigator.selectScreen(5, {}, 0)
+        settle(window.listsScreen)
+        wait(900)
+        save(data.style + "-9-lists")
+
+        const dialogs = [
+            {dialog: window.genericDialog, name: "generic", message: "The body control unit answers again."},
+            {dialog: window.adviceDialog, name: "advice", message: "Switch the ignition on before you connect."},
+            {dialog: window.questionDialog, name: "question", message: "Do you want to <b>reset</b> the counters?"},
+            {dialog: window.warningDialog, name: "warning", message: "The body is raised. Lower it before you drive off.",
+             extraText: "Code 0x2A1"},
+        ]
+        for (let i = 0; i < dialogs.length; ++i) {
+            const entry = dialogs[i]
+            entry.dialog.popup(entry.message, {extraText: entry.extraText})
+            tryCompare(entry.dialog, "opacity", 1, 3000)
+            wait(400)
+            save(data.style + "-10-dialog-" + entry.name)
+            entry.dialog.hide()
+            tryCompare(entry.dialog, "visible", false, 3000)
+        }
+        for (const entry of [{dialog: window.languageDialog, name: "language"}, {dialog: window.documentDialog, name: "document"}]) {
+            entry.dialog.show("gallery")
+            tryCompare(entry.dialog, "opacity", 1, 3000)
+            wait(400)
+            save(data.style + "-11-dialog-" + entry.name)
+            entry.dialog.hide()
+            tryCompare(entry.dialog, "visible", false, 3000)
+        }
     }
 }

@@ -1,0 +1,216 @@
+import QtQuick 2.15
+import Valkorn.Cloud 1.0
+
+// Collects an issue report and sends it through the feedback service, with the
+// application log when the user allows it.
+Dialog {
+    id: dialog
+
+    property string customerId
+    property string customerName
+    property string emailAddress
+    property string equipmentId
+    property bool equipmentIdVisible: false
+
+    readonly property string _template: "Steps to reproduce:\n1. First step\n2. Second step\n3. ...\n\n"
+                                        + "Expected behavior:\nThings are moving.\n\nActual behavior:\nThings are not moving."
+    readonly property bool _complete: !!contentItem && contentItem.subjectValid && contentItem.customerIdValid
+                                      && contentItem.descriptionValid
+    // Set when the user backs out of the question about the log: the form is kept.
+    property bool _keepForm: false
+
+    function _send(withLog) {
+        const form = contentItem
+        const report = {
+            subject: form.subject,
+            customerId: form.reportCustomerId,
+            customerName: form.reportCustomerName,
+            emailAddress: form.reportEmailAddress,
+            equipmentId: form.reportEquipmentId,
+            description: form.description,
+            submitLogFile: withLog
+        }
+        FeedbackService.sendReport(report, function (message) { showSnack(message) })
+    }
+
+    title: _(qsTr("Report issue"))
+    contentMargin: dpr(12)
+    actions: [
+        Action {
+            text: _(qsTr("Cancel"))
+            onTriggered: dialog.cancel("Cancel")
+        },
+        Action {
+            text: _(qsTr("Send"))
+            alwaysVisible: true
+            enabled: dialog._complete
+            onTriggered: {
+                dialog.hide("Send")
+                question.popup(_(qsTr("Uploading the <i>application log will help</i> the development team significantly to identify the problem you encountered. Still the application log might contain <i>somewhat sensitive</i> information like user and network names.<br><br>Do you <b>allow to upload</b> the application log together with this issue report?")),
+                               {actions: [withoutLogAction, withLogAction]})
+            }
+        }
+    ]
+
+    // The question about the log is the dialog's own; it lives beside the dialog so that it
+    // stays visible while the dialog is hidden.
+    GenericQuestionDialog {
+        id: question
+        parent: dialog.parent
+        minimumSize: dialog.minimumSize
+        maximumSize: dialog.maximumSize
+        greaterSize: dialog.greaterSize
+        // Backing out of the question returns to the report, which keeps what was typed.
+        onCancelled: {
+            dialog._keepForm = true
+            dialog.show("question cancelled")
+        }
+    }
+
+    property Action withoutLogAction: Action {
+        text: _(qsTr("Send without log files"))
+        onTriggered: {
+            question.hide("Send without log files")
+            dialog._send(false)
+        }
+    }
+
+    property Action withLogAction: Action {
+        text: _(qsTr("Include log files"))
+        onTriggered: {
+            question.hide("Include log files")
+            dialog._send(true)
+        }
+    }
+
+    contentDelegate: Column {
+        id: form
+
+        readonly property string subject: subjectValidator.validatedText
+        readonly property string reportCustomerId: customerIdValidator.validatedText
+        readonly property string reportCustomerName: nameValidator.validatedText
+        readonly property string reportEmailAddress: emailValidator.validatedText
+        readonly property string reportEquipmentId: equipmentIdValidator.validatedText
+        readonly property string description: descriptionValidator.validatedText
+        readonly property bool subjectValid: subjectValidator.isValid
+        readonly property bool customerIdValid: customerIdValidator.isValid
+        readonly property bool descriptionValid: descriptionValidator.isValid
+        readonly property alias subjectField: subjectField
+        readonly property alias customerIdField: customerIdField
+        readonly property alias descriptionEdit: descriptionEdit
+
+        function reset() {
+            subjectField.text = ""
+            customerIdField.text = dialog.customerId
+            nameField.text = dialog.customerName
+            emailField.text = dialog.emailAddress
+            equipmentIdField.text = dialog.equipmentId
+            descriptionEdit.text = dialog._template
+        }
+
+        spacing: dpr(9.6)
+        onVisibleChanged: {
+            if (!visible)
+                return
+            if (!dialog._keepForm)
+                reset()
+            dialog._keepForm = false
+        }
+        Component.onCompleted: {
+            if (visible)
+                reset()
+        }
+
+        Item { width: inch(4); height: 0 }
+
+        TextField {
+            id: subjectField
+            width: parent.width
+            focus: true
+            placeholderText: _(qsTr("A short summary describing the issue"))
+            KeyNavigation.tab: customerIdField
+            TextFieldValidator { id: subjectValidator; minimumLength: 10; maximumLength: 60 }
+        }
+        // Room for the validator under the field.
+        Item { width: 1; height: subjectValidator.height }
+
+        Item { width: 1; height: spr(9.6) }
+
+        TextField {
+            id: customerIdField
+            width: parent.width
+            placeholderText: _(qsTr("Customer Id"))
+            KeyNavigation.tab: nameField
+            TextFieldValidator { id: customerIdValidator; minimumLength: 6; maximumLength: 20 }
+        }
+        Item { width: 1; height: customerIdValidator.height }
+
+        TextField {
+            id: nameField
+            width: parent.width
+            placeholderText: _(qsTr("Your name (optional)"))
+            KeyNavigation.tab: emailField
+            TextFieldValidator { id: nameValidator; minimumLength: 0; maximumLength: 60 }
+        }
+        Item { width: 1; height: nameValidator.height }
+
+        TextField {
+            id: emailField
+            width: parent.width
+            mode: TextField.Username
+            placeholderText: _(qsTr("Your email address (optional)"))
+            KeyNavigation.tab: dialog.equipmentIdVisible ? equipmentIdField : descriptionEdit
+            TextFieldValidator { id: emailValidator; minimumLength: 0; maximumLength: 60 }
+        }
+        Item { width: 1; height: emailValidator.height }
+
+        Item { width: 1; height: spr(9.6); visible: dialog.equipmentIdVisible }
+
+        TextField {
+            id: equipmentIdField
+            width: parent.width
+            visible: dialog.equipmentIdVisible
+            placeholderText: _(qsTr("The vehicle's equipment id (optional)"))
+            KeyNavigation.tab: descriptionEdit
+            TextFieldValidator { id: equipmentIdValidator; minimumLength: 0; maximumLength: 60 }
+        }
+        Item { width: 1; height: equipmentIdValidator.height; visible: dialog.equipmentIdVisible }
+
+        Item {
+            width: parent.width
+            height: spr(160)
+
+            ValkornFlickable {
+                id: descriptionFlickable
+                anchors.fill: parent
+                contentHeight: descriptionEdit.height
+                clip: true
+
+                TextEdit {
+                    id: descriptionEdit
+                    // The validator reads the text the way it reads a field's.
+                    readonly property color textColor: color
+                    width: descriptionFlickable.width
+                    wrapMode: TextEdit.Wrap
+                    opacity: activeFocus ? 1 : 0.5
+                    selectByMouse: Qt.platform.os !== "android" && Qt.platform.os !== "ios"
+                    color: dialog.textColor
+                    selectionColor: interfaceStyle.selectionColor
+                    font.family: "Roboto"
+                    font.pixelSize: spr(14)
+                    KeyNavigation.tab: subjectField
+                    onCursorRectangleChanged: descriptionFlickable.ensureRectVisible(cursorRectangle)
+                }
+            }
+        }
+
+        TextFieldValidator {
+            id: descriptionValidator
+            anchors.top: undefined
+            anchors.right: parent.right
+            textField: descriptionEdit
+            minimumLength: 150
+            maximumLength: 1000
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick 2.7
+
+// A round button with a picture; it acts once its click ripple has run out.
+Rectangle {
+    id: button
+
+    property real buttonSize: inch(0.23)
+    property color imageColor: "transparent"
+    property alias imageOpacity: image.opacity
+    property url imageSource: asset("icons/arrowbutton.png")
+    readonly property alias pressed: mouseArea.pressed
+    property bool activateOnHold: false
+
+    signal activated(QtObject source)
+    signal doubleClicked()
+
+    property bool _doubleClick: false
+
+    function activate(source) {
+        _doubleClick = false
+        indicator.start(button)
+    }
+
+    width: buttonSize
+    height: buttonSize
+    radius: width / 2
+    border.width: inchc(0.01)
+    border.color: interfaceStyle.imageButtonBorderColor
+    color: enabled ? interfaceStyle.imageButtonActiveColor : interfaceStyle.imageButtonInactiveColor
+
+    Behavior on color { ColorAnimation { duration: 150 } }
+
+    ImageBase {
+        id: image
+        anchors.fill: parent
+        anchors.margins: button.border.width
+        imageSize: width
+        source: button.imageSource
+        visible: button.imageColor === Qt.rgba(0, 0, 0, 0)
+    }
+
+    ColorizedImage {
+        anchors.fill: image
+        source: button.imageSource
+        sourceSize: Qt.size(width, height)
+        color: button.imageColor
+        opacity: image.opacity
+        visible: !image.visible
+    }
+
+    ClickIndicator {
+        id: indicator
+        maximumRadius: button.buttonSize * 1.1
+        onAnimationFinished: {
+            if (button._doubleClick)
+                button.doubleClicked()
+            else
+                button.activated(button)
+        }
+    }
+
+    MouseArea {
+        id: mouseArea
+        anchors.fill: parent
+        onPressed: {
+            if (button.activateOnHold)
+                button.activate(button)
+        }
+        onClicked: {
+            if (!button.activateOnHold)
+                button.activate(button)
+        }
+        onDoubleClicked: {
+            if (button.activateOnHold)
+                return
+            button._doubleClick = true
+            indicator.start(button)
+        }
+    }
+}

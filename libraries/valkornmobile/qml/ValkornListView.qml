@@ -1,0 +1,6 @@
+import QtQuick 2.7
+
+ListView {
+    boundsBehavior: Flickable.StopAtBounds
+    maximumFlickVelocity: 2000
+}

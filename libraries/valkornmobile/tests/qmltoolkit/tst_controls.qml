@@ -1,0 +1,208 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+
+TestCase {
+    id: test
+    name: "Controls"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        window = Qt.createComponent("TestWindow.qml").createObject(null)
+        verify(window)
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    SignalSpy { id: toggledSpy; signalName: "toggled" }
+    SignalSpy { id: selectionSpy; signalName: "selectionChanged" }
+
+    function test_switchFollowsRequestWithoutToggled() {
+        const control = window.create("ValkornSwitch { x: 20; y: 20 }")
+        toggledSpy.clear()
+        toggledSpy.target = control
+        compare(control.checked, false)
+
+        control.requestChecked = true
+        compare(control.checked, true)
+        mouseClick(control)
+        compare(control.checked, false)
+        compare(toggledSpy.count, 1)
+        compare(toggledSpy.signalArguments[0][0], false)
+
+        // After the user's change the request still rules, and stays silent.
+        control.requestChecked = false
+        control.requestChecked = true
+        compare(control.checked, true)
+        compare(toggledSpy.count, 1)
+
+        verify(!control.setChecked(true))
+        verify(control.setChecked(false))
+        compare(toggledSpy.count, 1)
+
+        control.forceActiveFocus()
+        keyClick(Qt.Key_Right)
+        keyClick(Qt.Key_Right)
+        compare(control.checked, true)
+        keyClick(Qt.Key_Space)
+        compare(control.checked, false)
+        compare(toggledSpy.count, 3)
+
+        control.readOnly = true
+        mouseClick(control)
+        keyClick(Qt.Key_Right)
+        compare(control.checked, false)
+        compare(toggledSpy.count, 3)
+    }
+
+    function test_switchDraggedToTheOtherSide() {
+        const control = window.create("ValkornSwitch { x: 20; y: 20 }")
+        toggledSpy.clear()
+        toggledSpy.target = control
+        mouseDrag(control, control.height / 2, control.height / 2, control.width, 0)
+        tryCompare(control, "checked", true)
+        compare(toggledSpy.count, 1)
+    }
+
+    function test_comboBoxFallsBackWhenModelShrinks() {
+        const box = window.create("ValkornComboBox { x: 20; y: 20; width: 200; nameRole: \"name\"; model: ListModel {} }")
+        compare(box.currentIndex, -1)
+        for (let i = 0; i < 5; ++i)
+            box.model.append({name: "Row " + i})
+        compare(box.count, 5)
+        compare(box.currentIndex, 0)
+        compare(box.currentText, "Row 0")
+
+        selectionSpy.clear()
+        selectionSpy.target = box
+        mouseClick(box)
+        tryCompare(box, "expanded", true)
+        // Other test windows on the same display may take the activation away.
+        tryVerify(function () { window.requestActivate(); return window.active && !box.activeFocus }, 5000)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(box.expanded, false)
+        compare(box.currentIndex, 3)
+        compare(selectionSpy.count, 1)
+        compare(selectionSpy.signalArguments[0][0].name, "Row 3")
+        verify(box.activeFocus)
+
+        // Accepting the current row again changes nothing.
+        box.show()
+        keyClick(Qt.Key_Return)
+        compare(selectionSpy.count, 1)
+
+        box.model.remove(2, 3)
+        compare(box.count, 2)
+        compare(box.currentIndex, -1)
+        compare(box.currentText, "")
+    }
+
+    function test_comboBoxKeysAndArrays() {
+        const box = window.create("ValkornComboBox { x: 20; y: 20; nameRole: \"label\"; model: [{label: \"a\"}, {label: \"bb\"}, {label: \"ccc\"}] }")
+        compare(box.getItemText(2), "ccc")
+        compare(box.getItemText(3), "")
+        compare(box.getItem(-1), undefined)
+        box.forceActiveFocus()
+        keyClick(Qt.Key_Space)
+        tryCompare(box, "expanded", true)
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_Escape)
+        compare(box.currentIndex, 0)
+        box.show()
+        keyClick(Qt.Key_End)
+        keyClick(Qt.Key_Enter)
+        compare(box.currentText, "ccc")
+    }
+
+    function test_validator_data() {
+        return [
+            {tag: "nine characters", text: "123456789", valid: false, message: "The text is too short, at least 10 characters are required."},
+            {tag: "ten characters", text: "1234567890", valid: true, message: "10/60"},
+            {tag: "padding is not counted", text: "   1234567890   ", valid: true, message: "10/60"},
+            {tag: "sixty characters", text: "x".repeat(60), valid: true, message: "60/60"},
+            {tag: "sixty-one characters", text: "x".repeat(61), valid: false, message: "The text is too long, at most 60 characters are allowed."},
+            {tag: "empty", text: "", valid: false, message: "The text is too short, at least 10 characters are required."},
+        ]
+    }
+
+    function test_validator(data) {
+        const field = window.create("TextField { x: 20; y: 20; width: 300; TextFieldValidator { minimumLength: 10; maximumLength: 60 } }")
+        const validator = field.children[field.children.length - 1]
+        compare(validator.minimumLength, 10)
+        field.text = data.text
+        compare(validator.isValid, data.valid)
+        compare(validator.text, data.message)
+        compare(validator.validatedText, data.text.trim())
+        compare(Qt.colorEqual(validator.color, data.valid ? field.textColor : window.interfaceStyle.failingTextColor), true)
+    }
+
+    function test_validatorWithoutTextField() {
+        ignoreWarning(/Invalid value for textField property/)
+        const label = window.create("TextFieldValidator { minimumLength: 0; maximumLength: 5; textField: Item {} }")
+        compare(label.isValid, true)
+        compare(label.validatedText, "")
+    }
+
+    function test_passwordNeverShowsInactiveText() {
+        const field = window.create("TextField { x: 20; y: 20; width: 300; mode: TextField.Password; inactiveText: \"shown when idle\" }")
+        field.text = "secret"
+        let inactive = null
+        for (let i = 0; i < field.children.length; ++i) {
+            const child = field.children[i]
+            if (child.text === "shown when idle")
+                inactive = child
+            if (child.echoMode !== undefined)
+                verify(child.visible)
+        }
+        verify(inactive)
+        verify(!inactive.visible)
+        compare(field.displayText, "\u25cf".repeat(6))
+        verify((field.inputMethodHints & Qt.ImhHiddenText) !== 0)
+    }
+
+    function test_textFieldLengthFromNumericValidator_data() {
+        return [
+            {tag: "no validator", qml: "", length: 32767},
+            {tag: "integers", qml: "validator: IntValidator { bottom: -5; top: 1000 }", length: 5},
+            {tag: "small integers", qml: "validator: IntValidator { bottom: 0; top: 0 }", length: 2},
+            {tag: "decimals", qml: "validator: DoubleValidator { bottom: -250; top: 99; decimals: 2 }", length: 7},
+        ]
+    }
+
+    function test_textFieldLengthFromNumericValidator(data) {
+        const field = window.create("TextField { " + data.qml + " }")
+        compare(field.maximumLength, data.length)
+    }
+
+    function test_textFieldInDialogTakesDialogColour() {
+        const plain = window.create("TextField {}")
+        verify(Qt.colorEqual(plain.textColor, window.interfaceStyle.textColor))
+        verify(Qt.colorEqual(plain.backgroundColor, window.interfaceStyle.textInputBackgroundColor))
+        const dialog = window.create("Dialog { contentDelegate: TextField { objectName: \"inner\" } }")
+        const inner = dialog.contentItem
+        verify(inner)
+        verify(Qt.colorEqual(inner.textColor, dialog.textColor))
+        verify(Qt.colorEqual(inner.backgroundColor, "transparent"))
+    }
+
+    function test_imageButtonWaitsForTheRipple() {
+        const button = window.create("ImageButton { x: 40; y: 40 }")
+        const spy = createTemporaryObject(signalSpyComponent, test, {target: button, signalName: "activated"})
+        mouseClick(button)
+        compare(spy.count, 0)
+        spy.wait(1000)
+        compare(spy.signalArguments[0][0], button)
+    }
+
+    Component { id: signalSpyComponent; SignalSpy {} }
+}

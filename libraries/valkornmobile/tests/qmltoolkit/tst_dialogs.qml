@@ -1,0 +1,158 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+
+TestCase {
+    id: test
+    name: "Dialogs"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        window = Qt.createComponent("TestWindow.qml").createObject(null)
+        verify(window)
+        window.width = 480
+        window.height = 640
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    function createDialog(type, extra) {
+        return window.create(type + " { minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); "
+                             + "greaterSize: greaterDialogSize(); " + (extra || "") + " }")
+    }
+
+    function test_escapeCancels() {
+        const dialog = createDialog("GenericDialog", "property var events: []; "
+                                    + "onClosed: events.push(\"closed:\" + reason); onCancelled: events.push(\"cancelled:\" + reason); "
+                                    + "onAccepted: events.push(\"accepted:\" + reason)")
+        dialog.popup("Press Escape")
+        tryCompare(dialog, "opacity", 1)
+        // Other test windows on the same display may take the activation away.
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
+        verify(window.isContentBlocked())
+        compare(dialog.result, Dialog.Result.None)
+        keyClick(Qt.Key_Escape)
+        compare(dialog.result, Dialog.Result.Cancelled)
+        compare(dialog.events, ["closed:popup()", "closed:cancel()", "cancelled:"])
+        tryCompare(dialog, "visible", false)
+        verify(!window.isContentBlocked())
+
+        dialog.show("again")
+        compare(dialog.result, Dialog.Result.None)
+        dialog.accept("fine")
+        compare(dialog.result, Dialog.Result.Accepted)
+        compare(dialog.events.slice(3), ["closed:fine", "accepted:fine"])
+    }
+
+    function test_secondPopupReplacesInPlace() {
+        const dialog = createDialog("GenericWarningDialog")
+        compare(dialog.title, "Warning!")
+        dialog.popup("First message", {extraText: "one"})
+        tryCompare(dialog, "opacity", 1)
+        const yes = window.create("Action { text: \"Yes\" }")
+        dialog.popup("Second message", {actions: [yes], messageFormat: Text.PlainText})
+        compare(dialog.message, "Second message")
+        compare(dialog.messageFormat, Text.PlainText)
+        compare(dialog.extraText, "")
+        compare(dialog.actions.length, 1)
+        compare(dialog.actions[0], yes)
+        verify(dialog.enabled)
+        tryCompare(dialog, "opacity", 1)
+        // The dialog is blocked for once only, although it was shown twice.
+        dialog.cancel()
+        tryCompare(dialog, "visible", false)
+        verify(!window.isContentBlocked())
+    }
+
+    function test_closeActionHides() {
+        const dialog = createDialog("GenericQuestionDialog")
+        compare(dialog.title, "Confirmation required")
+        dialog.popup("Close me")
+        tryCompare(dialog, "opacity", 1)
+        compare(dialog.actions[0].text, "Close")
+        compare(dialog.cancelAction, dialog.actions[0])
+        const button = dialog.actionBar.children[0]
+        mouseClick(button)
+        compare(dialog.enabled, false)
+        tryCompare(dialog, "visible", false)
+    }
+
+    function test_actionButtonsForwardToTheDialog() {
+        const dialog = createDialog("GenericAdviceDialog")
+        const ok = window.create("Action { text: \"OK\"; onTriggered: source.accept(\"ok\") }")
+        dialog.popup("Accept me", {actions: [ok]})
+        tryCompare(dialog, "opacity", 1)
+        mouseClick(dialog.actionBar.children[0])
+        compare(dialog.result, Dialog.Result.Accepted)
+    }
+
+    function test_delayedActionsStartWhenShown() {
+        const dialog = createDialog("GenericDialog")
+        const delayed = window.create("Action { property int initialized: 0; property int finalized: 0; "
+                                      + "function initialize() { ++initialized } function finalize() { ++finalized } }")
+        dialog.popup("Wait", {actions: [delayed]})
+        tryCompare(dialog, "visible", true)
+        compare(delayed.initialized, 1)
+        dialog.hide()
+        tryCompare(dialog, "visible", false)
+        compare(delayed.finalized, 1)
+    }
+
+    function test_nonBlockingDialogLeavesContentClickable() {
+        const button = window.create("MouseArea { x: 0; y: 0; width: 60; height: 60; property int clicks: 0; onClicked: ++clicks }")
+        const dialog = createDialog("GenericDialog", "blocking: false")
+        dialog.popup("Not in the way")
+        tryCompare(dialog, "opacity", 1)
+        verify(!window.isContentBlocked())
+        mouseClick(button, 10, 10)
+        compare(button.clicks, 1)
+        compare(dialog.enabled, true)
+        dialog.blocking = true
+        verify(window.isContentBlocked())
+        // A click beside a blocking dialog cancels it instead.
+        mouseClick(button, 10, 10)
+        compare(button.clicks, 1)
+        compare(dialog.result, Dialog.Result.Cancelled)
+    }
+
+    function test_languageSelectionDialogAppliesTheChoice() {
+        const dialog = createDialog("LanguageSelectionDialog")
+        dialog.show()
+        tryCompare(dialog, "opacity", 1)
+        const list = dialog.contentItem
+        verify(list.count > 1)
+        TranslationsModel.autoModeEnabled = true
+        compare(list.selectedLanguageCode, "auto")
+        const code = TranslationsModel.data(TranslationsModel.index(1, 0), 256)
+        verify(code && code !== "auto")
+        list.selectLanguage(code)
+        compare(TranslationsModel.autoModeEnabled, false)
+        compare(TranslationsModel.selectedLanguageCode, code)
+        compare(list.selectedLanguageCode, code)
+        list.selectLanguage("auto")
+        compare(TranslationsModel.autoModeEnabled, true)
+        mouseClick(dialog.actionBar.children[0])
+        compare(dialog.enabled, false)
+        compare(TranslationsModel.autoModeEnabled, true)
+    }
+
+    function test_dialogSizes() {
+        const dialog = createDialog("GenericDialog")
+        dialog.popup("short")
+        tryCompare(dialog, "opacity", 1)
+        const minimum = window.minimumDialogSize()
+        verify(dialog.width >= minimum.width)
+        verify(dialog.height >= minimum.height)
+        dialog.popup("long ".repeat(3000))
+        tryCompare(dialog, "opacity", 1)
+        compare(dialog.height, window.maximumDialogSize().height)
+        verify(dialog.width <= window.maximumDialogSize().width)
+    }
+}

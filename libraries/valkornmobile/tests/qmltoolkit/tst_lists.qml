@@ -1,0 +1,179 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+import "qrc:/imports/Valkorn/Mobile/qml/ecma262.js" as Ecma262
+import "ecma262cases.js" as Cases
+
+TestCase {
+    id: test
+    name: "Lists"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        window = Qt.createComponent("TestWindow.qml").createObject(null)
+        verify(window)
+        window.width = 400
+        window.height = 500
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    function test_scriptLibraryAgreesWithNode() {
+        verify(nodeResults.length > 0, "Node.js gave no results")
+        const ours = Cases.run(Ecma262.assign, Ecma262.values)
+        compare(ours.length, nodeResults.length)
+        for (let i = 0; i < ours.length; ++i)
+            compare(ours[i][1], nodeResults[i][1], ours[i][0])
+    }
+
+    function listWithIndicator(rows, bindings) {
+        return window.create("Item { anchors.fill: parent; property alias view: view; property alias indicator: indicator\n"
+                             + "ValkornListView { id: view; width: parent.width - 20; height: 300; model: " + rows
+                             + "; focus: true; highlightMoveDuration: 0; delegate: Rectangle { width: view.width; height: 40; color: ListView.isCurrentItem ? \"gray\" : \"black\" } }\n"
+                             + "ScrollIndicator { id: indicator; anchors.left: view.right; height: view.height; flickable: view; keyBindings: " + bindings + " } }")
+    }
+
+    function test_pageDownPastTheEndSelectsTheLastRow() {
+        const item = listWithIndicator(12, "ScrollIndicatorBehavior.Partial")
+        item.view.forceActiveFocus()
+        item.view.currentIndex = 0
+        keyClick(Qt.Key_PageDown)
+        compare(item.view.currentIndex, 8)
+        keyClick(Qt.Key_PageDown)
+        compare(item.view.currentIndex, 11)
+        tryVerify(function () { return item.view.atYEnd })
+        keyClick(Qt.Key_Home)
+        compare(item.view.currentIndex, 0)
+        tryCompare(item.view, "contentY", 0)
+        keyClick(Qt.Key_End)
+        compare(item.view.currentIndex, 11)
+    }
+
+    function test_keyBindings_data() {
+        return [
+            {tag: "none", bindings: "ScrollIndicatorBehavior.None", endIndex: 0},
+            {tag: "partial", bindings: "ScrollIndicatorBehavior.Partial", endIndex: 11},
+            {tag: "full", bindings: "ScrollIndicatorBehavior.Full", endIndex: 11},
+        ]
+    }
+
+    function test_keyBindings(data) {
+        const item = listWithIndicator(12, data.bindings)
+        item.view.forceActiveFocus()
+        item.view.currentIndex = 0
+        keyClick(Qt.Key_End)
+        compare(item.view.currentIndex, data.endIndex)
+    }
+
+    function test_upAndDownScrollAFlickableWithFullBindings() {
+        const item = window.create("Item { anchors.fill: parent; property alias view: view\n"
+                                   + "ValkornFlickable { id: view; width: 300; height: 200; contentHeight: 1000; focus: true }\n"
+                                   + "ScrollIndicator { anchors.left: view.right; height: view.height; flickable: view; rowHeight: 50 } }")
+        item.view.forceActiveFocus()
+        keyClick(Qt.Key_Down)
+        tryCompare(item.view, "contentY", 50)
+        keyClick(Qt.Key_PageDown)
+        tryCompare(item.view, "contentY", 250)
+        keyClick(Qt.Key_End)
+        tryCompare(item.view, "contentY", 800)
+        keyClick(Qt.Key_PageDown)
+        tryCompare(item.view, "contentY", 800)
+    }
+
+    function test_indicatorOverContentThatFitsIsInvisible() {
+        const item = listWithIndicator(3, "ScrollIndicatorBehavior.Full")
+        tryCompare(item.indicator, "opacity", 0)
+        verify(!item.indicator.visible)
+        item.view.model = 30
+        tryCompare(item.indicator, "opacity", 1)
+        verify(item.indicator.dragHandle.height < item.indicator.height)
+    }
+
+    function test_draggingTheHandleScrolls() {
+        const item = listWithIndicator(30, "ScrollIndicatorBehavior.Full")
+        tryCompare(item.indicator, "opacity", 1)
+        const handle = item.indicator.dragHandle
+        const free = item.indicator.height - handle.height
+        // Beyond the bar's end: the handle stops there, with the view at its end.
+        mouseDrag(item.indicator, 2, 5, 0, free + 40, Qt.LeftButton, Qt.NoModifier, 50)
+        compare(handle.y, free)
+        tryVerify(function () { return item.view.atYEnd })
+        // A click on the bar scrolls to the same share of the content.
+        mouseClick(item.indicator, 2, free / 2)
+        tryVerify(function () { return Math.abs(item.view.contentY - (item.view.contentHeight - item.view.height) / 2) < 5 })
+        mouseClick(item.indicator, 2, 0)
+        tryCompare(item.view, "contentY", 0)
+    }
+
+    function test_rotatingListSelectsAtEveryOffset() {
+        const view = window.create("RotatingListView { width: 100; height: 40; orientation: ListView.Horizontal\n"
+                                   + "model: ListModel { ListElement { name: \"a\" } ListElement { name: \"b\" } ListElement { name: \"c\" } ListElement { name: \"d\" } ListElement { name: \"e\" } }\n"
+                                   + "delegate: Text { width: 100; height: 40; text: name } }")
+        const names = ["a", "b", "c", "d", "e"]
+        const seen = {}
+        for (let round = 0; round < 12; ++round) {
+            seen[view.currentModelOffset] = true
+            for (let m = 0; m < names.length; ++m) {
+                view.select(m)
+                compare(view.currentModelIndex, m, "offset " + view.currentModelOffset)
+                compare(view.model.get(view.currentIndex).name, names[m], "offset " + view.currentModelOffset)
+            }
+            // Settle near one end, then the other, to turn the rows both ways.
+            view.currentIndex = round < 6 ? 0 : 4
+            view._rotate()
+            verify(view.currentIndex > 0 && view.currentIndex < 4)
+        }
+        compare(Object.keys(seen).length, 5)
+    }
+
+    function test_selectableBehaviorSkipsHiddenItems() {
+        const column = window.create("Column { width: 200; height: 100; property alias behavior: behavior; property alias repeater: repeater\n"
+                                     + "Repeater { id: repeater; model: 10; Rectangle { width: 200; height: 30; visible: index !== 2 } }\n"
+                                     + "SelectableListBehavior { id: behavior; width: 200; height: 100; focus: true; count: repeater.count; itemAt: repeater.itemAt; ensureVisible: function (item) { } } }")
+        const behavior = column.behavior
+        behavior.forceActiveFocus()
+        compare(behavior.currentIndex, 0)
+        verify(behavior.selectNextItem())
+        compare(behavior.currentIndex, 1)
+        verify(behavior.selectNextItem())
+        compare(behavior.currentIndex, 3)
+        keyClick(Qt.Key_End)
+        compare(behavior.currentIndex, 9)
+        verify(!behavior.selectNextItem())
+        keyClick(Qt.Key_PageUp)
+        // 100 pixels up from 9 × 30 = 270 at 30 pixels a row: four rows.
+        compare(behavior.currentIndex, 5)
+        keyClick(Qt.Key_Home)
+        compare(behavior.currentIndex, 0)
+        verify(!behavior.selectPrevItem())
+        keyClick(Qt.Key_PageDown)
+        compare(behavior.currentIndex, 5)
+    }
+
+    function test_filteredRowShrinksAway() {
+        const view = window.create("ValkornListView { width: 300; height: 400; model: 3\n"
+                                   + "delegate: ListViewRow { required property int index; title: \"Row \" + index; isAcceptedByFilter: index !== 1 } }")
+        tryVerify(function () { return view.itemAtIndex(1) !== null })
+        const row = view.itemAtIndex(1)
+        tryCompare(row, "height", 0, 2000)
+        verify(!row.visible)
+        const other = view.itemAtIndex(0)
+        verify(other.height > 0)
+        view.currentIndex = -1
+        tryCompare(other, "expansionProgress", 0, 3000)
+        mouseClick(other, 20, 20)
+        compare(view.currentIndex, 0)
+        tryCompare(other, "expansionProgress", 1, 3000)
+        tryVerify(function () { return other.height > other.minimumCollapsedHeight + other.detailAreaHeight })
+        compare(view.itemAtIndex(2).opacity > 0.49 && view.itemAtIndex(2).opacity < 1, true)
+        mouseClick(other, 20, 20)
+        compare(view.currentIndex, -1)
+    }
+}

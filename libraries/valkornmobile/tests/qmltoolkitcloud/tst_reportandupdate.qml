@@ -1,0 +1,214 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+import Valkorn.Cloud 1.0
+
+TestCase {
+    id: test
+    name: "ReportAndUpdate"
+    when: windowShown
+
+    property var window: null
+    readonly property string description: "The tipper body does not lift when the button is pressed. "
+                                          + "The pump runs, the pressure stays low and after thirty seconds "
+                                          + "the control unit reports a timeout of the lifting sequence."
+
+    function init() {
+        window = Qt.createComponent("TestWindow.qml").createObject(null)
+        verify(window)
+        window.width = 600
+        window.height = 800
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        cloudFixture.clearOpenedUrls()
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+    }
+
+    function sizes() {
+        return "minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize(); "
+    }
+
+    function questionOf(dialog) {
+        const siblings = dialog.parent.children
+        for (let i = 0; i < siblings.length; ++i) {
+            if (siblings[i] !== dialog && typeof siblings[i].popup === "function" && siblings[i].title === "Confirmation required")
+                return siblings[i]
+        }
+        return null
+    }
+
+    function buttonFor(dialog, text) {
+        const buttons = dialog.actionBar.children
+        for (let i = 0; i < buttons.length; ++i) {
+            if (buttons[i].action && buttons[i].action.text === text)
+                return buttons[i]
+        }
+        return null
+    }
+
+    function openReport() {
+        const dialog = window.create("BugReportDialog { " + sizes()
+                                     + "customerId: \"ACME 42\"; customerName: \"Acme Haulage\"; emailAddress: \"service@acme.example\"; "
+                                     + "equipmentId: \"4711\"; equipmentIdVisible: true }")
+        dialog.show("test")
+        tryCompare(dialog, "opacity", 1)
+        return dialog
+    }
+
+    function test_sendIsEnabledOnlyForValidFields() {
+        const dialog = openReport()
+        const form = dialog.contentItem
+        compare(form.subjectField.text, "")
+        compare(form.customerIdField.text, "ACME 42")
+        verify(form.descriptionEdit.text.startsWith("Steps to reproduce:\n1. First step"))
+        const send = buttonFor(dialog, "Send")
+        verify(!send.enabled)
+        compare(send.opacity > 0, true)
+
+        form.subjectField.text = "123456789"
+        form.descriptionEdit.text = "d".repeat(150)
+        verify(!send.enabled)
+        form.subjectField.text = "1234567890"
+        verify(send.enabled)
+        form.descriptionEdit.text = "d".repeat(149)
+        verify(!send.enabled)
+        form.descriptionEdit.text = "d".repeat(150)
+        form.customerIdField.text = "12345"
+        verify(!send.enabled)
+    }
+
+    function sendReport(withLog) {
+        const before = cloudFixture.feedbackReports().length
+        const dialog = openReport()
+        const form = dialog.contentItem
+        form.subjectField.text = withLog ? "Tipper does not lift (log)" : "Tipper does not lift"
+        form.descriptionEdit.text = test.description
+        mouseClick(buttonFor(dialog, "Send"))
+        const question = questionOf(dialog)
+        verify(question, "no question about the log")
+        tryCompare(question, "opacity", 1)
+        tryCompare(dialog, "visible", false)
+        compare(question.actions.length, 2)
+        mouseClick(buttonFor(question, withLog ? "Include log files" : "Send without log files"))
+        compare(question.enabled, false)
+        tryVerify(function () { return cloudFixture.feedbackReports().length > before }, 20000)
+        tryVerify(function () { return window.hasToasts }, 20000)
+        const reports = cloudFixture.feedbackReports()
+        for (let i = 0; i < reports.length; ++i) {
+            if (reports[i].body.subject === form.subjectField.text.trim())
+                return reports[i]
+        }
+        fail("the report did not arrive")
+    }
+
+    function test_reportArrivesWithoutLog() {
+        const report = sendReport(false)
+        compare(report.body, {subject: "Tipper does not lift", customerId: "ACME 42", customerName: "Acme Haulage",
+                              emailAddress: "service@acme.example", equipmentId: "4711",
+                              description: test.description, submitLogFile: false})
+        compare(report.metadata.subject, "Tipper%20does%20not%20lift")
+        compare(report.metadata.customerId, "ACME%2042")
+        compare(report.files, [])
+    }
+
+    function test_reportArrivesWithLog() {
+        console.info("a line for the application log")
+        const report = sendReport(true)
+        compare(report.body.submitLogFile, true)
+        verify(report.files.indexOf("application.log") >= 0, JSON.stringify(report.files))
+    }
+
+    function test_backingOutOfTheQuestionKeepsTheReport() {
+        const dialog = openReport()
+        const form = dialog.contentItem
+        form.subjectField.text = "Kept subject line"
+        form.descriptionEdit.text = test.description
+        mouseClick(buttonFor(dialog, "Send"))
+        const question = questionOf(dialog)
+        tryCompare(question, "opacity", 1)
+        // The hidden report leaves the focus with the question.
+        tryCompare(dialog, "visible", false)
+        verify(question.activeFocus)
+        question.cancel()
+        tryCompare(dialog, "opacity", 1)
+        compare(form.subjectField.text, "Kept subject line")
+    }
+
+    SignalSpy { id: latestSpy; target: DeploymentService; signalName: "latestVersionChanged" }
+
+    function release(entries) {
+        verify(cloudFixture.putReleaseFile(JSON.stringify(entries)))
+    }
+
+    function test_updateNotice() {
+        DeploymentService.releaseGroups = ["public"]
+        release([
+            {version: "1.3.0", groups: ["public"], timestamp: "2026-11-02T10:30:00Z", size: 10485760,
+             url: "https://download.valkorn.example/1.3.0",
+             releaseNotes: "Faster start <img src=\"https://tracker.example/pixel.png\"> & more"},
+            {version: "1.4.0", groups: ["public"], mandatory: true, timestamp: "2026-12-01T08:00:00Z",
+             releaseNotes: "New <b>sensor</b> names"},
+            {version: "2.0.0", groups: ["beta"], timestamp: "2026-12-10T08:00:00Z"}
+        ])
+        latestSpy.clear()
+        const dialog = window.create("UpdateNotificationDialog { " + sizes() + " }")
+        latestSpy.wait(20000)
+        tryCompare(dialog, "opacity", 1)
+        verify(dialog.versionSearchFinished)
+        compare(dialog.title, "Mandatory Update Available")
+        const text = dialog.contentItem.documentText
+        verify(text.indexOf("A mandatory update is available for tst_toolkitcloudqml.") >= 0, text)
+        verify(text.indexOf("<h2>1.3.0</h2>") >= 0 && text.indexOf("<h2>1.4.0</h2>") >= 0, text)
+        verify(text.indexOf("2.0.0") < 0, text)
+        verify(text.indexOf("archive size 10.0 MiB") >= 0, text)
+        verify(text.indexOf("<b>mandatory update</b>") >= 0, text)
+        verify(text.indexOf("published on ") >= 0, text)
+        verify(text.indexOf("<h3>Release Notes</h3>") >= 0, text)
+        // Markup of the release file is text, and nothing it names is fetched.
+        verify(text.indexOf("<img") < 0, text)
+        verify(text.indexOf("&lt;b&gt;sensor&lt;/b&gt;") >= 0, text)
+        compare(dialog.contentItem.textFormat, Text.StyledText)
+        grabImage(window.contentItem).save(galleryFolder + "/dialog-update-notice.png")
+
+        mouseClick(buttonFor(dialog, "Install"))
+        compare(cloudFixture.openedUrls(), ["https://download.valkorn.example/1.3.0"])
+        tryCompare(dialog, "visible", false)
+
+        // A newer version in the same groups: the notice stays away.
+        release([
+            {version: "1.3.0", groups: ["public"], url: "http://download.valkorn.example/1.3.0"},
+            {version: "1.5.0", groups: ["public"]},
+            {version: "2.0.0", groups: ["beta"]}
+        ])
+        latestSpy.clear()
+        DeploymentService.findNewVersions()
+        latestSpy.wait(20000)
+        wait(50)
+        compare(dialog.enabled, false)
+
+        // Other release groups: a new search and a new notice.
+        DeploymentService.releaseGroups = ["public", "beta"]
+        tryCompare(dialog, "opacity", 1, 20000)
+        compare(dialog.title, "Update Available")
+        verify(dialog.contentItem.documentText.indexOf("<h2>2.0.0</h2>") >= 0)
+        // An address that is not https is never handed to the desktop: the web site is.
+        cloudFixture.clearOpenedUrls()
+        mouseClick(buttonFor(dialog, "Install"))
+        compare(cloudFixture.openedUrls(), ["https://www.valkorn.example/"])
+        DeploymentService.releaseGroups = ["public"]
+    }
+
+    function test_unavailableNoticeStaysAway() {
+        release([{version: "9.0.0", groups: ["public"]}])
+        const dialog = window.create("UpdateNotificationDialog { available: false }")
+        latestSpy.clear()
+        DeploymentService.findNewVersions()
+        latestSpy.wait(20000)
+        compare(dialog.enabled, false)
+        verify(!dialog.versionSearchFinished)
+    }
+}

@@ -1,0 +1,186 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+import Valkorn.Cloud 1.0
+
+TestCase {
+    id: test
+    name: "Settings"
+    when: windowShown
+
+    property var window: null
+
+    function init() {
+        DeveloperService.stopDeveloperMode()
+        const component = Qt.createComponent("SettingsWindow.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window)
+        window.width = 600
+        window.height = 900
+        window.requestActivate()
+        tryCompare(window, "active", true)
+        tryCompare(window.settings, "opacity", 1, 3000)
+    }
+
+    function cleanup() {
+        window.destroy()
+        window = null
+        DeveloperService.stopDeveloperMode()
+        SettingsService.interfaceStyleId = ""
+    }
+
+    function find(item, predicate) {
+        if (!item)
+            return null
+        if (predicate(item))
+            return item
+        const children = item.children || []
+        let hasContentItem = false
+        for (let i = 0; i < children.length; ++i) {
+            hasContentItem = hasContentItem || children[i] === item.contentItem
+            const found = find(children[i], predicate)
+            if (found)
+                return found
+        }
+        if (item.contentItem && item.contentItem !== item && !hasContentItem)
+            return find(item.contentItem, predicate)
+        return null
+    }
+
+    function findText(text) {
+        return find(window.settings, function (item) { return item.text === text && item.visible })
+    }
+
+    function enterDeveloperMode() {
+        const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
+        verify(trigger, "no developer options trigger")
+        const steps = [3, 1, 4, 1, 6, 2]
+        for (let step = 0; step < steps.length; ++step) {
+            for (let i = 0; i < steps[step]; ++i) {
+                if (step % 2 === 0)
+                    mouseClick(trigger, trigger.width / 4, trigger.height / 2, Qt.LeftButton)
+                else
+                    mouseClick(trigger, 3 * trigger.width / 4, trigger.height / 2, Qt.RightButton)
+            }
+        }
+        tryCompare(DeveloperService, "developerModeEnabled", true)
+        tryCompare(window.settings.developerOptionsGrid, "visible", true)
+    }
+
+    function save(name) {
+        grabImage(window.contentItem).save(galleryFolder + "/" + name + ".png")
+    }
+
+    function test_screenBasics() {
+        compare(window.settings.title, "Settings")
+        compare(window.settings.statusText, "tst_toolkitcloudqml 1.2.0")
+        verify(window.settings.isSettingsScreen)
+        verify(!window.settings.developerOptionsGrid.visible)
+        verify(findText("Report Issue"))
+        // The release file of the other tests names no feedback page.
+        verify(!findText("Give Feedback"))
+        verify(findText("Show Privacy Statement"))
+        const accepted = find(window.settings, function (item) { return item.objectName === "acceptedOn" })
+        verify(!accepted.visible)
+        window.settings.privacyStatementAcceptanceDate = new Date(2026, 5, 1)
+        verify(accepted.visible)
+        mouseClick(findText("Show Privacy Statement"))
+        compare(window.privacyRequests, 1)
+        save("settings-dark")
+    }
+
+    function test_reportIssueOpensTheDialog() {
+        mouseClick(findText("Report Issue"))
+        tryCompare(window.reportDialog, "opacity", 1)
+        compare(window.reportDialog.contentItem.customerIdField.text, "ACME 42")
+        save("dialog-report-issue")
+        window.reportDialog.cancel()
+    }
+
+    function test_interfaceStyleRows() {
+        const bright = findText(window.brightStyle.styleName)
+        verify(bright)
+        mouseClick(bright)
+        compare(SettingsService.interfaceStyleId, "bright")
+        compare(window.interfaceStyle.styleId, "bright")
+        save("settings-bright")
+    }
+
+    function test_developerGrid() {
+        DeveloperService.enableDebugCategory("valkorn.gallery.switch", false)
+        DeveloperService.enableDebugCategory("other.gallery.switch", true)
+        enterDeveloperMode()
+        tryVerify(function () { return window.hasToasts })
+        const grid = window.settings.developerOptionsGrid
+
+        // Graphics, TLS and the discovery plug-ins.
+        verify(findText("Scene Graph Backend:"))
+        verify(findText("OpenGL Renderer:"))
+        tryVerify(function () { return grid.sceneGraphInfo && grid.sceneGraphInfo.renderer !== "" }, 5000)
+        verify(findText(grid.sceneGraphInfo.renderer))
+        verify(findText("OpenSSL Support"))
+        const ssl = DeveloperService.sslLibraryInfo
+        verify(findText(ssl.runtimeVersion ? String(ssl.runtimeVersion) : "n/a"))
+        verify(findText("Mockup Discovery"))
+        verify(findText("deviceCount"))
+        verify(!findText("shortId"))
+        verify(!findText("refresh"))
+        verify(findText("Vehicle data source"))
+        verify(findText("unknown option") === null)
+
+        // Logging switches: only the toolkit's categories, and the choice is stored.
+        verify(findText("gallery.switch"))
+        const loggingSwitch = find(grid, function (item) { return item.objectName === "logging:valkorn.gallery.switch" })
+        verify(loggingSwitch)
+        verify(!find(grid, function (item) { return item.objectName === "logging:other.gallery.switch" }))
+        compare(loggingSwitch.checked, false)
+        grid.parent.parent.contentY = grid.y + loggingSwitch.mapToItem(grid, 0, 0).y - 100
+        wait(100)
+        save("settings-developer-logging")
+        mouseClick(loggingSwitch)
+        compare(DeveloperService.debugCategories["valkorn.gallery.switch"], true)
+        compare(cloudFixture.storedSetting("DeveloperMode/Logging/valkorn.gallery.switch"), true)
+        const again = find(grid, function (item) { return item.objectName === "logging:valkorn.gallery.switch" })
+        compare(again.checked, true)
+        mouseClick(again)
+        compare(cloudFixture.storedSetting("DeveloperMode/Logging/valkorn.gallery.switch"), false)
+
+        // Switches bound both ways to the developer service.
+        const offline = find(grid, function (item) { return item.objectName === "offlineModeEnabledSwitch" })
+        grid.parent.parent.contentY = 0
+        DeveloperService.offlineModeEnabled = false
+        mouseClick(offline)
+        compare(DeveloperService.offlineModeEnabled, true)
+        DeveloperService.offlineModeEnabled = false
+        compare(offline.checked, false)
+
+        // Switching developer mode off hides the whole grid.
+        const modeSwitch = find(grid, function (item) { return item.objectName === "developerModeSwitch" })
+        mouseClick(modeSwitch)
+        compare(DeveloperService.developerModeEnabled, false)
+        verify(!grid.visible)
+    }
+
+    function test_developerGridScreenshots() {
+        enterDeveloperMode()
+        const flickable = window.settings.developerOptionsGrid.parent.parent
+        flickable.contentY = window.settings.developerOptionsGrid.y
+        wait(300)
+        save("settings-developer-options")
+        flickable.contentY = Math.min(flickable.contentHeight - flickable.height, window.settings.developerOptionsGrid.y + flickable.height)
+        wait(300)
+        save("settings-developer-information")
+    }
+
+    function test_feedbackAddressOnlyWhenHttps() {
+        // No feedback page: only the heading stands.
+        verify(findText("Customer Feedback"))
+        window.settings.bugReportDialog = null
+        verify(!findText("Report Issue"))
+        verify(!findText("Give Feedback"))
+        cloudFixture.clearOpenedUrls()
+        window.settings._openFeedbackUrl()
+        compare(cloudFixture.openedUrls(), [])
+    }
+}
