@@ -603,6 +603,7 @@ void TestCanMessageModel::serviceStartsWithRawActive()
     QCOMPARE(service.decoders().first(), service.autoDecoder());
     QVERIFY(!service.decoders().contains(service.rawDecoder()));
     QCOMPARE(service.decoders().size(), 4);
+    QCOMPARE(service.property("decoders").value<QList<QObject *>>().size(), 4);
     QCOMPARE(service.model()->referenceTimeInterval(), 100ms);
     QCOMPARE(service.filteredModel()->baseModel(), service.model());
     QCOMPARE(service.rawDecoder()->name(), QStringLiteral("Raw"));

@@ -54,11 +54,12 @@ QStringList vehicleBusMessageNames(const CanMessage &message)
 
 QByteArray traceLine(int number, const CanMessage &message, const QStringList &names)
 {
-    char columns[64];
+    // Wide enough for every column at its largest value.
+    char columns[128];
     const auto length = std::snprintf(columns, sizeof columns, "%7d  %9lld  Rx     %8x  %2d  ", number,
                                       static_cast<long long>(Can::toMilliseconds(message.timestamp)),
                                       static_cast<unsigned>(message.messageId), static_cast<int>(message.data.size()));
-    QByteArray line{columns, length};
+    QByteArray line{columns, std::clamp(length, 0, int(sizeof columns) - 1)};
     const auto bytes = message.data.toHex(' ');
     line += bytes;
     if (!names.isEmpty()) {

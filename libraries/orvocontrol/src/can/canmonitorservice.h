@@ -39,7 +39,8 @@ class ORVOCONTROL_EXPORT CanMonitorService : public QObject, public ValkornMobil
     Q_PROPERTY(OrvoControl::CanMessageDecoder *autodetectedDecoder READ autodetectedDecoder NOTIFY
                    autodetectedDecoderChanged)
     Q_PROPERTY(OrvoControl::CanMessageDecoder *activeDecoder READ activeDecoder NOTIFY activeDecoderChanged)
-    Q_PROPERTY(QList<OrvoControl::CanMessageDecoder *> decoders READ decoders CONSTANT)
+    // QML takes a list of objects, not of a derived pointer type.
+    Q_PROPERTY(QList<QObject *> decoders READ decoderObjects CONSTANT)
     Q_PROPERTY(OrvoControl::CanMessageDecoder *autoDecoder READ autoDecoder CONSTANT)
     Q_PROPERTY(OrvoControl::CanMessageDecoder *rawDecoder READ rawDecoder CONSTANT)
     Q_PROPERTY(bool loggingEnabled READ loggingEnabled WRITE setLoggingEnabled NOTIFY loggingEnabledChanged)
@@ -63,6 +64,7 @@ public:
     CanMessageDecoder *autodetectedDecoder() const { return m_autoDetectedDecoder; }
     CanMessageDecoder *activeDecoder() const { return m_activeDecoder; }
     QList<CanMessageDecoder *> decoders() const { return m_decoders; }
+    QList<QObject *> decoderObjects() const { return {m_decoders.begin(), m_decoders.end()}; }
     CanMessageDecoder *autoDecoder() const;
     CanMessageDecoder *rawDecoder() const;
 
