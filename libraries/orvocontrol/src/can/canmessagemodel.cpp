@@ -140,7 +140,7 @@ void CanMessageModel::onMonitorFinished(int channel, Tools::CanMonitor *monitor)
     qCWarning(lcCanMonitor, "CAN monitor has terminated unexpectedly, restarting");
 
     const QPointer<Tools::CanMonitor> ended{monitor};
-    QTimer::singleShot(pause, this, [this, channel, ended] {
+    QTimer::singleShot(pause, Qt::PreciseTimer, this, [this, channel, ended] {
         if (!ended || m_monitors.value(channel) != ended)
             return;
         m_monitors.remove(channel);
