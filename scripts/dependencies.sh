@@ -29,6 +29,8 @@ VALKORN_APT_PACKAGES=(
     srecord python3-intelhex
     # canmatrix: an independent CAN database decoder, and its J1939 database, for the truck decoders
     python3-canmatrix
+    # python-can: an independent reader of the CAN trace files (PCAN trace layout)
+    python3-can
     # a network namespace with nothing but loopback for the loopback-only test (unshare, ip)
     util-linux iproute2
     # fuzz targets (libFuzzer with its sanitizer runtimes); clang 16, as std::source_location

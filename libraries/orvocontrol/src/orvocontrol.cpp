@@ -3,6 +3,8 @@
 #include "blockingcondition.h"
 #include "bodytype.h"
 #include "canmessagedecoder.h"
+#include "canmessagemodel.h"
+#include "canmonitorservice.h"
 #include "canstateentry.h"
 #include "connecteddevicesentry.h"
 #include "customentry.h"
@@ -25,6 +27,7 @@
 #include "mockeventmodel.h"
 #include "mockhistoryeventmodel.h"
 #include "feature.h"
+#include "filteredcanmessagemodel.h"
 #include "filtereddecodedcansignalmodel.h"
 #include "firmwarelistmodel.h"
 #include "function.h"
@@ -115,6 +118,7 @@ void registerSingleton(const char *name)
 
 void registerSingletons()
 {
+    registerSingleton<CanMonitorService>("CanMonitorService");
     registerSingleton<DtsClient>("DtsClient");
     registerSingleton<EventLogger::Service>("EventLoggerService");
     registerSingleton<ProfileService>("ProfileService");
@@ -177,6 +181,8 @@ void registerCanTypes()
     qmlRegisterAnonymousType<DecodedCanSignal>("", 1);
     qmlRegisterType<DecodedCanSignalModel>(Uri, 1, 0, "DecodedCanSignalModel");
     qmlRegisterType<FilteredDecodedCanSignalModel>(Uri, 1, 0, "FilteredDecodedCanSignalModel");
+    qmlRegisterType<CanMessageModel>(Uri, 1, 0, "CanMessageModel");
+    qmlRegisterType<FilteredCanMessageModel>(Uri, 1, 0, "FilteredCanMessageModel");
 }
 
 void registerCreatableTypes()
