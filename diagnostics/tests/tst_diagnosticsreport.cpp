@@ -197,12 +197,15 @@ void DiagnosticsReportTest::initTestCase()
     demoData.write(DemoDataFile);
     demoData.close();
 
-    m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Diagnostics::Desktop::Application::PlatformId},
-                                      QLatin1String{Diagnostics::Desktop::Application::ApplicationName}));
+    // Before the start-up, whose update check makes the first request and with it the
+    // queue's processor, which follows this manager's view of the network.
     m_manager = installNetworkAccessManager();
     ValkornMobile::PlatformService::get()->setOnlineStatus(
             std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Diagnostics::Desktop::Application::PlatformId},
+                                      QLatin1String{Diagnostics::Desktop::Application::ApplicationName}));
+    QCOMPARE(ValkornMobile::networkAccessManager(), m_manager);
     m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
     ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
 
