@@ -97,16 +97,22 @@ QString queueFile()
     return ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("pending-requests.db"));
 }
 
+// The queue as a reader of its own sees it, from a connection opened for this one look:
+// the tests remove the file, which a connection kept open would not notice.
 QList<QByteArray> queuedBodies()
 {
+    const auto connection = QStringLiteral("test.reader");
     QList<QByteArray> bodies;
-    const auto database = AbstractWebServiceRequest::postponedRequestDatabase(
-            QStringLiteral("test.reader"), queueFile(), ValkornMobile::DatabaseOpenMode::DoNotCreate);
-    if (!database.isValid())
-        return bodies;
-    QSqlQuery query{QStringLiteral("SELECT data FROM PendingRequest ORDER BY rowId"), database};
-    while (query.next())
-        bodies.append(query.value(0).toByteArray());
+    {
+        const auto database = AbstractWebServiceRequest::postponedRequestDatabase(
+                connection, queueFile(), ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        if (database.isValid()) {
+            QSqlQuery query{QStringLiteral("SELECT data FROM PendingRequest ORDER BY rowId"), database};
+            while (query.next())
+                bodies.append(query.value(0).toByteArray());
+        }
+    }
+    QSqlDatabase::removeDatabase(connection);
     return bodies;
 }
 
@@ -326,7 +332,7 @@ void DiagnosticsReportTest::readOutSendsReport()
 // later moment stay out of it. It reaches the service on a later pass.
 void DiagnosticsReportTest::reportQueuedAsSentAndDeliveredLater()
 {
-    QFile::remove(queueFile());
+    QVERIFY(queuedBodies().isEmpty());
     const auto timeout = AbstractWebServiceRequest::transferTimeout();
     AbstractWebServiceRequest::setTransferTimeout(std::chrono::milliseconds{3000});
     m_service.command({{"cmd", "rule"}, {"path", "/rest/diagnostic"}, {"stall", true}});
@@ -376,8 +382,10 @@ void DiagnosticsReportTest::refusedReportIsNotQueued()
     QFETCH(int, status);
     QFETCH(QString, body);
 
-    QFile::remove(queueFile());
-    m_service.command(rule(QStringLiteral("/rest/diagnostic"), status, body));
+    // The queue's file stays: its connections would go on writing to a removed one.
+    QVERIFY(queuedBodies().isEmpty());
+    // For every send, so that a resend from the queue could not empty it either.
+    m_service.command(rule(QStringLiteral("/rest/diagnostic"), status, body, 1000));
     QVERIFY(m_service.sync());
 
     QSignalSpy failed{service(), &DataUpdateService::diagnosticsReportError};
