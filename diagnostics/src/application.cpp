@@ -13,7 +13,18 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 
+int qInitResources_diagnostics();
+int qInitResources_diagnosticsassets();
+
 namespace Diagnostics {
+
+namespace {
+
+// The program's QML module and pictures are there from its load on: the window icon is
+// looked up before the libraries start.
+[[maybe_unused]] const int s_resourcesRegistered = qInitResources_diagnostics() + qInitResources_diagnosticsassets();
+
+} // namespace
 
 void Application::prepare()
 {

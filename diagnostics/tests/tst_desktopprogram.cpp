@@ -247,6 +247,8 @@ void DesktopProgramTest::startUpFollowsRoles()
     QQmlApplicationEngine engine;
     QVERIFY(m_application->initialize(&engine, QLatin1String{Desktop::PlatformId}, QLatin1String{Desktop::ApplicationName}));
     QVERIFY(QSettings{}.fileName().endsWith(QLatin1String("/Q.V.Valkorn/Vavudurovav Avadoze.conf")));
+    // Set before the libraries start, from the program's own pictures.
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
     QVERIFY(Diagnostics::initialize(QLatin1String{Desktop::PlatformId}, &engine));
 
     const auto plugins = ValkornDevices::DiscoveryService::get()->findChildren<ValkornDevices::SerialPortDiscoveryPlugin *>();
