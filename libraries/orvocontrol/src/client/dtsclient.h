@@ -168,10 +168,10 @@ public:
     // The period of the remote-control frames in milliseconds.
     int remoteControlInterval() const;
 
-    // The texts a control unit reports before its equipment id or number plate was set.
     // The ProfileService::Role flags the action needs; 0 when it needs none.
     static int requiredRoles(GuardedAction action);
 
+    // The texts a control unit reports before its equipment id or number plate was set.
     Q_INVOKABLE static QString defaultEquipmentId();
     Q_INVOKABLE static QString defaultNumberPlate();
     Q_INVOKABLE QString sessionError() const { return m_sessionError; }
