@@ -12,15 +12,30 @@ build=$VALKORN_BUILD_DIR
 "$top/scripts/setup.sh"
 "$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE=OFF
 
-program="$build/bin/valkorn-vavudurovavavadoze"
-if [[ -x "$program" ]]; then
-    if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-        exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program"
+# Demo mode: the program offers the simulated trucks of "DemoData.qml" in the user's
+# documents folder (where Qt finds it) beside any vehicle it finds. A user without that file
+# gets the example; a file of the user's own is never replaced.
+documents_folder() {
+    local dirs="${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs" line
+    if [[ -f "$dirs" ]] && line=$(grep -E '^XDG_DOCUMENTS_DIR=' "$dirs" | tail -n 1); then
+        line=${line#XDG_DOCUMENTS_DIR=}
+        line=${line//\"/}
+        echo "${line/\$HOME/$HOME}"
+        return
     fi
-    exec "$program"
+    echo "$HOME/Documents"
+}
+demo="$(documents_folder)/Valkorn/Vavudurovav Avadoze"
+if [[ ! -e "$demo/DemoData.qml" ]]; then
+    example="$demo/DemoData.qml.example"
+    [[ -f "$example" ]] || example="$top/configurations/demo/DemoData.qml"
+    mkdir -p "$demo"
+    cp -n "$example" "$demo/DemoData.qml"
+    echo "run: demo mode: the example trucks are in $demo/DemoData.qml"
 fi
 
-# Until the desktop program lands: the control-unit client on a simulated truck, printing
-# its state changes and the readings of each query cycle (Ctrl+C ends it).
-echo "run: the desktop program is not part of this tree yet; connecting the client to a simulated truck"
-exec "$build/bin/dtsconsole" "mock:f2:0b:ad:03:22:01"
+program="$build/bin/valkorn-vavudurovavavadoze"
+if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$@"
+fi
+exec "$program" "$@"

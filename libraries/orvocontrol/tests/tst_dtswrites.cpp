@@ -639,7 +639,8 @@ void DtsWritesTest::teach_data()
 
     const int service = ProfileService::DriverRole | ProfileService::ServiceRole;
     QTest::newRow("underrun protection") << service << 2 << 0 << "2e1250020000" << true;
-    QTest::newRow("without the service role") << int(ProfileService::DriverRole) << 2 << 0 << QString{} << false;
+    QTest::newRow("driver role") << int(ProfileService::DriverRole) << 1 << 0 << "2e1250010000" << true;
+    QTest::newRow("without a role") << 0 << 2 << 0 << QString{} << false;
     QTest::newRow("no such topic") << service << 7 << 0 << QString{} << false;
     QTest::newRow("refused by the unit") << service << 3 << 0x22 << "2e1250030000" << false;
 }
@@ -684,11 +685,12 @@ void DtsWritesTest::uncoupleRemoteControl()
     SimEcuProcess peer;
     QVERIFY(connectOrvo3(peer, "00:1a:7d:da:71:27"));
     peer.clearEvents();
-    setRoles(ProfileService::DriverRole);
+    setRoles(0);
     client()->uncoupleRemoteControl();
     QCOMPARE(client()->state(), DtsClient::StateReady);
 
-    setRoles(ProfileService::DriverRole | ProfileService::ServiceRole);
+    // The readings screen offers it to drivers.
+    setRoles(ProfileService::DriverRole);
     client()->uncoupleRemoteControl();
     QVERIFY(waitForState(DtsClient::StateReady, CycleTimeoutMs));
     QCOMPARE(requests(peer), QStringLiteral("1003 2e1260aa"));
@@ -703,7 +705,8 @@ void DtsWritesTest::resetApplication_data()
 
     QTest::newRow("tool succeeds") << int(ProfileService::DriverRole) << 0 << true << true;
     QTest::newRow("tool fails") << int(ProfileService::DriverRole) << 1 << false << true;
-    QTest::newRow("no signed-in user") << 0 << 0 << false << false;
+    // Offered on the vehicle selection, which everyone enters.
+    QTest::newRow("no signed-in user") << 0 << 0 << true << true;
 }
 
 // The application reset runs the flashing tool and reports its outcome exactly once, after

@@ -20,6 +20,12 @@ from xml.sax.saxutils import escape
 output_lock = threading.Lock()
 
 
+# The report services by the last step of their path (the client writes it in lower case)
+# and the root element of their request and reply.
+DIAGNOSTIC_SERVICES = {"diagnostic": "diagnostic", "diagnosticorvo3": "diagnosticOrvo3"}
+REPORT_PARTS = ("diagnosticTroubleCodes", "dts", "dataUpdates")
+
+
 def emit(event, **fields):
     fields["event"] = event
     with output_lock:
@@ -43,6 +49,7 @@ class State:
         self.files = {}     # path -> body served on GET (provider documents and their files)
         self.rules = []     # {"path", "status", "body", "stall", "times"}
         self.stall_release = threading.Event()
+        self.check_reports = False  # judge diagnostics reports instead of taking any body
 
     def rule_for(self, path):
         with self.lock:
@@ -111,6 +118,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.activation(request)
         if service == "configurationupdate":
             return self.configuration_update(request)
+        if service in DIAGNOSTIC_SERVICES and self.state.check_reports:
+            return self.diagnostic(request, DIAGNOSTIC_SERVICES[service])
         # Any other XML service (a diagnostics report, for example) is accepted.
         stem = request.tag[:-len("Request")] if request.tag.endswith("Request") else request.tag
         self.answer(200, document(stem + "Response", element("resultState", "ok")))
@@ -134,6 +143,19 @@ class Handler(http.server.BaseHTTPRequestHandler):
             vehicle += element("configuration", account["model"])
         inner += "<vehicle>%s</vehicle>" % vehicle
         self.answer(200, document("activationResponse", inner))
+
+    def diagnostic(self, request, root):
+        # A report carries its envelope, then the trouble codes, the readings and the
+        # history of the connection, in this order.
+        if request.tag != root + "Request":
+            return self.answer(400, b"wrong root")
+        parts = [child.tag for child in request]
+        missing = [part for part in REPORT_PARTS if part not in parts]
+        ordered = [part for part in parts if part in REPORT_PARTS] == list(REPORT_PARTS)
+        if missing or not ordered or request.find("vehicle/equipmentNumber") is None:
+            inner = element("resultState", "failed") + element("errorMessage", "Incomplete report: %s" % ", ".join(parts))
+            return self.answer(200, document(root + "Response", inner))
+        self.answer(200, document(root + "Response", element("resultState", "ok")))
 
     def configuration_update(self, request):
         if request.tag != "configurationUpdateRequest":
@@ -207,6 +229,8 @@ def run_command(peer, state, command):
             state.rules.clear()
         state.stall_release.set()
         state.stall_release = threading.Event()
+    elif name == "check-reports":
+        state.check_reports = bool(command.get("on", True))
     elif name == "close":
         peer.close()
         emit("closed", port=peer.port)

@@ -225,7 +225,7 @@ void DtsClient::startClient(const DeviceInfo &device, int sessionType)
     }
     // Driving the body is for the workshop; no screen asks before it starts the session.
     if (sessionType == SessionTypes::RemoteControl
-        && !hasRole(ProfileService::ServiceRole, "Remote control: service role required:")) {
+        && !mayRun(RemoteControlAction, "Remote control: service role required:")) {
         emit communicationError(tr("Remote control needs the service role."));
         return;
     }

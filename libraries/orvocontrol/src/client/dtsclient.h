@@ -116,6 +116,17 @@ public:
     };
     Q_ENUM(DtcInformation)
 
+    // The client's actions that need a role. Each asks for the role of the screen that
+    // offers it, so that no screen offers what the client then refuses.
+    enum GuardedAction {
+        ClearTroubleCodeAction = 0,
+        TeachAction = 1,
+        UncoupleRemoteControlAction = 2,
+        RemoteControlAction = 3,
+        ResetApplicationAction = 4,
+    };
+    Q_ENUM(GuardedAction)
+
     using MessageId = Protocol::MessageId::Value;
     using EntryId = Protocol::EntryId::Value;
     using DiagnosticsProtocol = Protocol::DiagnosticsProtocol::Value;
@@ -156,6 +167,9 @@ public:
     bool isMockedDevice() const;
     // The period of the remote-control frames in milliseconds.
     int remoteControlInterval() const;
+
+    // The ProfileService::Role flags the action needs; 0 when it needs none.
+    static int requiredRoles(GuardedAction action);
 
     // The texts a control unit reports before its equipment id or number plate was set.
     Q_INVOKABLE static QString defaultEquipmentId();
@@ -306,8 +320,8 @@ private:
     // Reports the queued writes as failed and empties the queue; the write in flight stays
     // for its answer.
     void dropScheduledWrites();
-    // Logs the refusal followed by the user's roles when the role is not held.
-    bool hasRole(int role, const char *refusal) const;
+    // Logs the refusal followed by the user's roles when the action's roles are not held.
+    bool mayRun(GuardedAction action, const char *refusal) const;
 
     // Remote control
     void setUpRemoteControl();

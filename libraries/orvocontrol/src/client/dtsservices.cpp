@@ -68,11 +68,36 @@ void callBack(QJSValue callback, bool result)
 
 } // namespace
 
-bool DtsClient::hasRole(int role, const char *refusal) const
+int DtsClient::requiredRoles(GuardedAction action)
 {
+    // Teach and uncouple sit on the readings screen, which drivers enter; the reset is
+    // offered on the vehicle selection, open to everyone, to bring a hung unit back. No
+    // screen offers clearing trouble codes or driving the body.
+    struct Row
+    {
+        GuardedAction action;
+        int roles;
+    };
+    static constexpr Row Rows[] = {
+            {ClearTroubleCodeAction, ProfileService::ServiceRole},
+            {TeachAction, ProfileService::DriverRole},
+            {UncoupleRemoteControlAction, ProfileService::DriverRole},
+            {RemoteControlAction, ProfileService::ServiceRole},
+            {ResetApplicationAction, 0},
+    };
+    for (const auto &row : Rows) {
+        if (row.action == action)
+            return row.roles;
+    }
+    return ProfileService::ValkornRole;
+}
+
+bool DtsClient::mayRun(GuardedAction action, const char *refusal) const
+{
+    const auto required = ProfileService::Roles(requiredRoles(action));
     const auto profile = ProfileService::get();
     const auto roles = profile ? profile->roles() : ProfileService::Roles{};
-    if (roles.testFlag(static_cast<ProfileService::Role>(role)))
+    if ((roles & required) == required)
         return true;
     qCWarning(lcDtsClient(), "%s %s", refusal, ValkornMobile::flagsToText(roles).constData());
     return false;
@@ -80,7 +105,7 @@ bool DtsClient::hasRole(int role, const char *refusal) const
 
 void DtsClient::clearTroubleCode(int dtcErrorCode)
 {
-    if (!hasRole(ProfileService::ServiceRole, "Clear dtc: service role required:"))
+    if (!mayRun(ClearTroubleCodeAction, "Clear dtc: service role required:"))
         return;
     if (m_state != StateReady && m_state != StateQuerying && m_state != StateWriting) {
         qCWarning(lcDtsClient(), "Cannot clear dtc - not in ready state: %s", stateName(m_state).constData());
@@ -131,7 +156,7 @@ void DtsClient::teach(int topic)
 
 void DtsClient::teach(Protocol::TeachableTopic::Value topic)
 {
-    if (!hasRole(ProfileService::ServiceRole, "Teach: service role required:"))
+    if (!mayRun(TeachAction, "Teach: driver role required:"))
         return;
     const auto value = CustomEntry::createRaw(QByteArray{1, static_cast<char>(topic)} + QByteArray(2, '\0'));
     if (!write({WriteRequest{MessageId::Invalid, MessageId::TeachParameterSet, value}}))
@@ -143,16 +168,14 @@ void DtsClient::teach(Protocol::TeachableTopic::Value topic)
 
 void DtsClient::uncoupleRemoteControl()
 {
-    if (!hasRole(ProfileService::ServiceRole, "Uncouple remote control: service role required:"))
+    if (!mayRun(UncoupleRemoteControlAction, "Uncouple remote control: driver role required:"))
         return;
     write({WriteRequest{MessageId::Invalid, MessageId::UncoupleRemoteControl, CustomEntry::createRaw(QByteArray{1, '\xAA'})}});
 }
 
 void DtsClient::resetApplication(const QJSValue &callback)
 {
-    // A reset ends whatever the unit does; the connection check of the screen that offers
-    // it is no permission.
-    if (!hasRole(ProfileService::DriverRole, "Reset application: a signed-in user required:")) {
+    if (!mayRun(ResetApplicationAction, "Reset application: role required:")) {
         callBack(callback, false);
         return;
     }

@@ -1,0 +1,68 @@
+import QtQuick 2.15
+import Valkorn.Devices 1.0
+
+// The vehicles found so far, the simulated trucks of the demo mode among them; scanning
+// starts as soon as the discovery service can.
+ListView {
+    id: list
+
+    function scan() {
+        if (DiscoveryService.enabled)
+            DiscoveryService.requestScanning()
+    }
+
+    clip: true
+    model: DiscoveryService.vehicleModel
+    spacing: dp(4)
+    topMargin: dp(16)
+    leftMargin: dp(16)
+    rightMargin: dp(16)
+
+    header: Text {
+        width: list.width - list.leftMargin - list.rightMargin
+        height: implicitHeight + dp(12)
+        text: list.count > 0 ? qsTr("Vehicles") : qsTr("Looking for vehicles…")
+        color: interfaceStyle.textColor
+        font.family: "Roboto"
+        font.pixelSize: sp(14)
+    }
+
+    delegate: Rectangle {
+        width: list.width - list.leftMargin - list.rightMargin
+        height: column.implicitHeight + dp(16)
+        radius: dp(2)
+        color: Qt.lighter(interfaceStyle.windowBackgroundColor, 1.25)
+
+        Column {
+            id: column
+
+            anchors.verticalCenter: parent.verticalCenter
+            x: dp(12)
+            spacing: dp(2)
+
+            Text {
+                text: model.label || model.deviceName
+                color: interfaceStyle.textColor
+                font.family: "Roboto"
+                font.pixelSize: sp(12)
+            }
+            Text {
+                text: [model.vendorLabel, model.structureLabel, model.equipmentNumber].filter(Boolean).join(" · ")
+                color: interfaceStyle.brightTextColor
+                font.family: "Roboto"
+                font.pixelSize: sp(9)
+            }
+        }
+    }
+
+    // Connections has an "enabled" of its own, so the service's readiness shows in its state.
+    Connections {
+        target: DiscoveryService
+        function onStateChanged(currentState, previousState) {
+            if (currentState === DiscoveryService.Available)
+                list.scan()
+        }
+    }
+
+    Component.onCompleted: scan()
+}

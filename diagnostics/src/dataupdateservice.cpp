@@ -1,0 +1,76 @@
+#include "dataupdateservice.h"
+
+#include "dataupdatehistory.h"
+#include "diagnosticsservicerequest.h"
+#include "profiledetails.h"
+
+#include "dtsclient.h"
+#include "profileservice.h"
+
+#include <QLoggingCategory>
+
+namespace Diagnostics {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDataUpdates, "valkorn.models.dataupdates")
+
+} // namespace
+
+DataUpdateService::DataUpdateService(QObject *parent)
+    : QObject{parent}
+    , m_dataHistory{new DataUpdateHistory{this}}
+{}
+
+void DataUpdateService::sendDiagnosticsReport()
+{
+    const auto client = OrvoControl::DtsClient::get();
+    const auto profile = OrvoControl::ProfileService::get();
+    if (!client || !profile)
+        return;
+
+    // Without a service for the protocol the request would go to the service's base address.
+    const auto protocol = client->diagnosticsProtocol();
+    if (DiagnosticsServiceRequest::serviceName(protocol).isEmpty()) {
+        qCWarning(lcDataUpdates, "No diagnostic report for a control unit of protocol %d", int{protocol});
+        reportFailed(tr("The control unit's protocol is unknown."));
+        return;
+    }
+
+    const auto request = new DiagnosticsServiceRequest{protocol, this};
+    connect(request, &DiagnosticsServiceRequest::finished, this, [this, request] { reportFinished(request); });
+
+    const auto user = ProfileDetails::of(*profile);
+    request->addDefaultApplicationInfo();
+    request->addUserInfo(user.customerName, profile->customerId(), user.emailAddress, user.phoneNumber,
+                         profile->password());
+    request->addVehicleInfo(client->equipmentNumber(), client->firmwareVersion(), client->truckType(),
+                            client->structureId(), client->ecuComponents());
+    request->setDataModel(client->dataModel());
+    request->setDtcModel(client->dtcList());
+    request->setDataHistory(m_dataHistory);
+    request->start();
+}
+
+void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
+{
+    if (request->errorCode() == OrvoControl::AbstractWebServiceRequest::NoError) {
+        qCInfo(lcDataUpdates, "Sending diagnostic report succeeded");
+        emit diagnosticsReportSuccess();
+        return;
+    }
+
+    // Only a service out of reach is worth another try; one that answered with an error
+    // would refuse the same document at every later pass.
+    if (request->errorCode() == OrvoControl::AbstractWebServiceRequest::NetworkError && request->httpStatus() == 0)
+        request->retryLater();
+    reportFailed(request->errorString());
+}
+
+void DataUpdateService::reportFailed(const QString &details)
+{
+    qCWarning(lcDataUpdates, "Sending diagnostic report failed: %ls", qUtf16Printable(details));
+    emit diagnosticsReportError(details);
+}
+
+} // namespace Diagnostics

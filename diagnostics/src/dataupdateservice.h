@@ -1,0 +1,41 @@
+#pragma once
+
+#include "service.h"
+
+#include <QObject>
+#include <QString>
+
+namespace Diagnostics {
+
+class DataUpdateHistory;
+class DiagnosticsServiceRequest;
+
+// Sends the diagnostics report after every complete read-out and when a screen asks for
+// it, and owns the data-update history that the report carries. A process-wide service of
+// the GUI thread (QML singleton DataUpdateService).
+class DataUpdateService : public QObject, public ValkornMobile::Service<DataUpdateService>
+{
+    Q_OBJECT
+
+public:
+    DataUpdateHistory *history() const { return m_dataHistory; }
+
+    Q_INVOKABLE void sendDiagnosticsReport();
+
+signals:
+    void diagnosticsReportSuccess();
+    void diagnosticsReportError(const QString &details);
+
+protected:
+    explicit DataUpdateService(QObject *parent = nullptr);
+
+private:
+    friend class ValkornMobile::Service<DataUpdateService>;
+
+    void reportFinished(DiagnosticsServiceRequest *request);
+    void reportFailed(const QString &details);
+
+    DataUpdateHistory *const m_dataHistory;
+};
+
+} // namespace Diagnostics

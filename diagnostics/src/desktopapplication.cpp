@@ -1,0 +1,176 @@
+#include "desktopapplication.h"
+
+#include "assetprovider.h"
+#include "developerservice.h"
+#include "discoveryservice.h"
+#include "profileservice.h"
+#include "serialportdiscoveryplugin.h"
+
+#include <QQmlApplicationEngine>
+
+#include <memory>
+
+namespace Diagnostics::Desktop {
+
+namespace {
+
+struct LoggingDefault
+{
+    const char *category;
+    bool debugEnabled;
+};
+
+// Debug output per category on a fresh installation; a switch the user stored wins.
+constexpr LoggingDefault LoggingDefaults[] = {
+        // framework and toolkit
+        {"valkorn.mobile", true},
+        {"valkorn.mobile.openssl", true},
+        {"valkorn.abstracttreemodel", true},
+        {"valkorn.assets", true},
+        {"valkorn.assets.generic", true},
+        {"valkorn.developerservice", true},
+        {"valkorn.modelhelper", true},
+        {"valkorn.propertywatcher", true},
+        {"valkorn.network", true},
+        {"valkorn.softassert", true},
+        {"valkorn.sql.field", true},
+        {"valkorn.platformservice.win32", true},
+        {"valkorn.navigation", false},
+        {"valkorn.service", false},
+        {"valkorn.translations.model", false},
+        // icon fonts
+        {"valkorn.symbolfonts", true},
+        // cloud services
+        {"valkorn.cloud.authentication", true},
+        {"valkorn.cloud.authentication.oauth", true},
+        {"valkorn.cloud.blobstorage", true},
+        {"valkorn.cloud.browserinterface", true},
+        {"valkorn.cloud.deployment", true},
+        {"valkorn.cloud.feedbackservice", true},
+        {"valkorn.cloud.httpsupport", true},
+        {"valkorn.cloud.management", true},
+        {"valkorn.cloud.onedrive", true},
+        // device discovery
+        {"valkorn.demomode", true},
+        {"valkorn.discovery.mockup", true},
+        {"valkorn.deviceinfo", false},
+        {"valkorn.discovery", false},
+        {"valkorn.vehiclelist", false},
+        {"valkorn.discovery.bluetooth", false},
+        {"valkorn.discovery.bluetooth.lowenergy", false},
+        {"valkorn.discovery.serialport", false},
+        // diagnostic link and control-unit client
+        {"valkorn.dts.latebinding", false},
+        {"valkorn.dts.proxyclient", false},
+        {"valkorn.dts.session", false},
+        {"valkorn.dts.backend", false},
+        {"valkorn.dts.client", false},
+        {"valkorn.dts.stream", false},
+        {"valkorn.dts.mux", false},
+        {"valkorn.dts.remote", false},
+        {"valkorn.dts.mocking", false},
+        {"valkorn.dts.protocol", false},
+        // web requests and profile
+        {"valkorn.profile", true},
+        {"valkorn.servicerequest.activation", true},
+        {"valkorn.servicerequest.diagnostics", true},
+        {"valkorn.servicerequest", false},
+        // CAN monitor, decoders and Kvaser discovery
+        {"valkorn.can.monitor", true},
+        {"valkorn.models.decodedCanSignal", true},
+        {"valkorn.models.decodedCanSignalModel", true},
+        {"valkorn.can.decoder.daf", true},
+        {"valkorn.can.decoder.daimler", true},
+        {"valkorn.can.decoder.iveco", true},
+        {"valkorn.can.decoder.man", true},
+        {"valkorn.can.decoder.man2020", true},
+        {"valkorn.can.decoder.scania", true},
+        {"valkorn.can.decoder.scania2017", true},
+        {"valkorn.can.decoder.volvorenault", true},
+        {"valkorn.can.decoder.volvorenault_v3", true},
+        {"valkorn.discovery.kvaser", false},
+        // readings, parameters, vehicle model
+        {"valkorn.datadescriptionformat", true},
+        {"valkorn.datadescriptionformat.mockdata", true},
+        {"valkorn.models.rawData", true},
+        {"valkorn.staticparametermodel", true},
+        {"valkorn.config.provider", true},
+        {"valkorn.vehiclemodel", true},
+        {"valkorn.parameterservice", true},
+        // console-tool wrappers
+        {"valkorn.tools", true},
+        {"valkorn.tools.ecuflasher", true},
+        {"valkorn.tools.ecuinfo", true},
+        {"valkorn.tools.scuflasher", true},
+        {"valkorn.tools.canmonitor", true},
+        // event logger
+        {"valkorn.eventlogger.eventdatabase", true},
+        {"valkorn.eventlogger.readmemoryrequest", true},
+        {"valkorn.eventlogger.memoryreadoutresponse", true},
+        {"valkorn.eventlogger.eventmodel", true},
+        {"valkorn.eventlogger.historyeventmodel", true},
+        {"valkorn.eventlogger.service", true},
+        {"valkorn.eventlogger.rxtx", true},
+        {"valkorn.eventlogger.task", true},
+        {"valkorn.eventlogger.ecustatustask", true},
+        {"valkorn.eventlogger.readallentriesofsingleeventtask", true},
+        {"valkorn.eventlogger.readlastnentriesofsingleeventtask", true},
+        {"valkorn.eventlogger.readmemorytask", true},
+        // firmware update
+        {"valkorn.firmware.model", false},
+        {"valkorn.firmware.updateservice", false},
+        {"valkorn.firmware.updateservice.orvo3", false},
+        {"valkorn.firmware.updateservice.safety", false},
+        {"valkorn.firmware.updateservice.stm32", false},
+        {"valkorn.firmware.mockeddevice", false},
+        // main program
+        {"valkorn.models.dataupdates", true},
+        {"valkorn.models.partners", false},
+};
+static_assert(std::size(LoggingDefaults) == 92, "the desktop's table of logging defaults");
+
+} // namespace
+
+void Application::initializeLogging()
+{
+    const auto developer = ValkornMobile::DeveloperService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    if (!developer)
+        return;
+    for (const auto &row : LoggingDefaults)
+        developer->enableDebugCategory(QLatin1String{row.category}, row.debugEnabled);
+}
+
+void Application::installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery)
+{
+    const auto plugin = new ValkornDevices::SerialPortDiscoveryPlugin{discovery};
+    // Internal hardware is for the maker's staff; the first change of roles decides.
+    if (const auto profile = OrvoControl::ProfileService::get()) {
+        connect(profile, &OrvoControl::ProfileService::rolesChanged, this, [plugin = QPointer{plugin}] {
+            const auto current = OrvoControl::ProfileService::get();
+            if (plugin && current)
+                plugin->setDiscoverInternalHardware(current->roles().testFlag(OrvoControl::ProfileService::ValkornRole));
+        });
+    }
+    discovery->installDiscoveryPlugin(plugin);
+}
+
+int Application::run()
+{
+    return run(QUrl{QLatin1String{RootQml}, QUrl::TolerantMode});
+}
+
+int Application::run(const QUrl &userInterface)
+{
+    const auto engine = std::make_unique<QQmlApplicationEngine>();
+    if (!initialize(engine.get(), QLatin1String{PlatformId}, QLatin1String{ApplicationName}))
+        return 1;
+
+    if (const auto assets = ValkornMobile::AssetProvider::get(ValkornMobile::ServiceBase::CheckForDestruction))
+        assets->setTextScale(TextScale);
+
+    if (!loadUserInterface(engine.get(), userInterface))
+        return 1;
+    return exec();
+}
+
+} // namespace Diagnostics::Desktop

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "application.h"
+
+#include <QUrl>
+
+namespace Diagnostics::Desktop {
+
+// The desktop front end: the logging defaults of the desktop, the serial ports as a
+// further way to find vehicles, and the process's run from engine to event loop.
+class Application : public Diagnostics::Application
+{
+    Q_OBJECT
+
+public:
+    // The libraries read release entries and report crashes under this id.
+    static constexpr char PlatformId[] = "vavudurovavavadoze-linux-64bit";
+    static constexpr char ApplicationName[] = "Vavudurovav Avadoze";
+    static constexpr double TextScale = 1.5;
+    static constexpr char RootQml[] = "qrc:/qml/vavudurovavavadoze.qml";
+
+    using Diagnostics::Application::Application;
+
+    void initializeLogging() override;
+
+    // The process's exit code.
+    int run();
+    int run(const QUrl &userInterface);
+
+protected:
+    void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery) override;
+};
+
+} // namespace Diagnostics::Desktop

@@ -1,0 +1,289 @@
+// The desktop program as a user starts it: the process runs as the program does (this test
+// starts itself as a child for the runs whose exit code counts), shows the demo trucks in a
+// real window and ends with 0 on quit, or with 1 and one critical line when its root QML
+// is broken; the logging defaults on a fresh installation and after a user's switch; and,
+// in this process, the start-up's wiring of roles to internal serial hardware and release
+// groups.
+#include "desktopapplication.h"
+#include "diagnosticsinitialization.h"
+
+#include "deploymentservice.h"
+#include "developerservice.h"
+#include "discoveryservice.h"
+#include "profileservice.h"
+#include "serialportdiscoveryplugin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextStream>
+#include <QTimer>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using Desktop = Diagnostics::Desktop::Application;
+using OrvoControl::ProfileService;
+
+namespace {
+
+const QByteArray DemoDataFile = R"(import Valkorn.Devices 1.0
+import Valkorn.Devices.Demo 1.0
+
+DemoData {
+    SimulatedTruck {
+        address: "f2:0b:ad:03:22:01"
+        licensePlate: "M-QV 1850"
+        equipmentId: "orvo2 demo"
+        vendorId: DeviceInfo.MANVendor
+        controllerType: DeviceInfo.Orvo2ControlUnit
+        structureId: DeviceInfo.SkipHandler
+    }
+    SimulatedTruck {
+        address: "f2:0b:ad:07:22:02"
+        licensePlate: "M-QV 1851"
+        equipmentId: "orvo3 demo"
+        vendorId: DeviceInfo.ScaniaVendor
+        controllerType: DeviceInfo.Orvo3ControlUnit
+        structureId: DeviceInfo.Tipper
+    }
+}
+)";
+
+// Child: the program's run, quitting once the vehicle list shows the number of vehicles in
+// VALKORN_EXPECT_VEHICLES (or after 20 s), after a screenshot into VALKORN_SCREENSHOT.
+int runProgram(int argc, char *argv[], const QUrl &root)
+{
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    const auto expected = qEnvironmentVariableIntValue("VALKORN_EXPECT_VEHICLES");
+    QElapsedTimer running;
+    running.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &application, [&] {
+        const auto root = qobject_cast<QQuickWindow *>(application.userInterface());
+        const auto list = root ? root->findChild<QQuickItem *>(QStringLiteral("vehicleList")) : nullptr;
+        const auto count = list ? list->property("count").toInt() : 0;
+        if ((!root || !root->isExposed() || count < expected) && running.elapsed() < 20000)
+            return;
+        poll.stop();
+        if (root && qEnvironmentVariableIsSet("VALKORN_SCREENSHOT"))
+            root->grabWindow().save(qEnvironmentVariable("VALKORN_SCREENSHOT"));
+        QTextStream{stdout} << "vehicles " << count << Qt::endl;
+        QCoreApplication::quit();
+    });
+    poll.start(50);
+    return application.run(root);
+}
+
+// Child: the program's start-up with its logging defaults, then the switches of three
+// categories; "switch" turns the client's debug output on as the developer screen does.
+int showLogging(int argc, char *argv[], bool switchClient)
+{
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    QQmlApplicationEngine engine;
+    if (!application.initialize(&engine, QLatin1String{Desktop::PlatformId}, QLatin1String{Desktop::ApplicationName}))
+        return 1;
+    if (switchClient)
+        ValkornMobile::DeveloperService::get()->enableDebugCategory(QStringLiteral("valkorn.dts.client"), true);
+
+    const QLoggingCategory client{"valkorn.dts.client"};
+    const QLoggingCategory parameters{"valkorn.parameterservice"};
+    const QLoggingCategory navigation{"valkorn.navigation"};
+    QTextStream{stdout} << "client " << client.isDebugEnabled() << " parameters " << parameters.isDebugEnabled()
+                        << " navigation " << navigation.isDebugEnabled() << navigation.isWarningEnabled() << Qt::endl;
+    return 0;
+}
+
+struct ChildResult
+{
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+} // namespace
+
+class DesktopProgramTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DesktopProgramTest(Desktop *application)
+        : m_application{application}
+    {}
+
+private slots:
+    void initTestCase();
+
+    void startsWithDemoTrucksAndQuits();
+    void brokenRootExitsWithOneCriticalLine();
+    void loggingDefaultsAndUserSwitch();
+    void startUpFollowsRoles();
+
+private:
+    ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment);
+    QProcessEnvironment freshHome(const QString &name);
+
+    Desktop *m_application;
+    QTemporaryDir m_homes;
+};
+
+void DesktopProgramTest::initTestCase()
+{
+    QVERIFY(m_homes.isValid());
+}
+
+QProcessEnvironment DesktopProgramTest::freshHome(const QString &name)
+{
+    const QDir home{m_homes.filePath(name)};
+    home.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    environment.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
+    return environment;
+}
+
+ChildResult DesktopProgramTest::runChild(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildResult result;
+    if (!child.waitForFinished(60000)) {
+        child.kill();
+        child.waitForFinished();
+        return result;
+    }
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    result.output = child.readAllStandardOutput();
+    result.errors = child.readAllStandardError();
+    return result;
+}
+
+void DesktopProgramTest::startsWithDemoTrucksAndQuits()
+{
+    auto environment = freshHome(QStringLiteral("demo"));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    const QDir demoFolder{home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze"))};
+    QVERIFY(demoFolder.mkpath(QStringLiteral(".")));
+    QFile demoData{demoFolder.filePath(QStringLiteral("DemoData.qml"))};
+    QVERIFY(demoData.open(QIODevice::WriteOnly));
+    demoData.write(DemoDataFile);
+    demoData.close();
+    const auto screenshot = QDir{QCoreApplication::applicationDirPath()}.filePath(QStringLiteral("desktopprogram-demo.png"));
+    QFile::remove(screenshot);
+    environment.insert(QStringLiteral("VALKORN_EXPECT_VEHICLES"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("VALKORN_SCREENSHOT"), screenshot);
+
+    const auto result = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}}, environment);
+    QVERIFY2(result.exitCode == 0, result.errors.right(3000).constData());
+    QCOMPARE(result.output.trimmed(), QByteArray{"vehicles 2"});
+    QVERIFY(QFile::exists(screenshot));
+    // Every library wrote under the program's names.
+    QVERIFY2(QFile::exists(home.filePath(QStringLiteral("config/Q.V.Valkorn/Vavudurovav Avadoze.conf"))),
+             qPrintable(QDir{home.filePath(QStringLiteral("config"))}.entryList().join(QLatin1Char(' '))));
+    QVERIFY(QFile::exists(home.filePath(QStringLiteral("data/Q.V.Valkorn/Vavudurovav Avadoze/application.log"))));
+    QVERIFY(!QDir{home.filePath(QStringLiteral("config"))}.entryList(QDir::Dirs | QDir::NoDotAndDotDot).contains(
+            QStringLiteral("unknown")));
+}
+
+void DesktopProgramTest::brokenRootExitsWithOneCriticalLine()
+{
+    const auto environment = freshHome(QStringLiteral("broken"));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    QFile broken{home.filePath(QStringLiteral("broken.qml"))};
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("import QtQuick 2.15\nItem {\n    width: \n");
+    broken.close();
+
+    const auto result = runChild({QStringLiteral("--run"), QUrl::fromLocalFile(broken.fileName()).toString()}, environment);
+    QCOMPARE(result.exitCode, 1);
+    const auto lines = result.errors.split('\n');
+    QByteArrayList critical;
+    for (const auto &line : lines) {
+        if (line.contains("Could not load user interface:"))
+            critical.append(line);
+    }
+    QCOMPARE(critical.size(), 1);
+    QVERIFY2(critical.first().contains("broken.qml"), critical.first().constData());
+    QVERIFY(result.output.isEmpty()); // no event loop, no window
+}
+
+void DesktopProgramTest::loggingDefaultsAndUserSwitch()
+{
+    const auto environment = freshHome(QStringLiteral("logging"));
+    auto result = runChild({QStringLiteral("--logging")}, environment);
+    QCOMPARE(result.exitCode, 0);
+    QCOMPARE(result.output.trimmed(), QByteArray{"client 0 parameters 1 navigation 01"});
+
+    result = runChild({QStringLiteral("--logging"), QStringLiteral("switch")}, environment);
+    QCOMPARE(result.output.trimmed(), QByteArray{"client 1 parameters 1 navigation 01"});
+    result = runChild({QStringLiteral("--logging")}, environment);
+    QCOMPARE(result.output.trimmed(), QByteArray{"client 1 parameters 1 navigation 01"});
+}
+
+// A staff user who signed in earlier gets internal serial hardware only from the first
+// change of roles on; release groups follow every change.
+void DesktopProgramTest::startUpFollowsRoles()
+{
+    const auto profile = ProfileService::get();
+    profile->setCustomerId(QStringLiteral("dwex0815"));
+    profile->setRoles(ProfileService::Roles(31));
+
+    QQmlApplicationEngine engine;
+    QVERIFY(m_application->initialize(&engine, QLatin1String{Desktop::PlatformId}, QLatin1String{Desktop::ApplicationName}));
+    QVERIFY(QSettings{}.fileName().endsWith(QLatin1String("/Q.V.Valkorn/Vavudurovav Avadoze.conf")));
+    // Set before the libraries start, from the program's own pictures.
+    QVERIFY(QGuiApplication::windowIcon().availableSizes().contains(QSize(256, 256)));
+    QVERIFY(Diagnostics::initialize(QLatin1String{Desktop::PlatformId}, &engine));
+
+    const auto plugins = ValkornDevices::DiscoveryService::get()->findChildren<ValkornDevices::SerialPortDiscoveryPlugin *>();
+    QCOMPARE(plugins.size(), 1);
+    const auto serial = plugins.first();
+    QVERIFY(!serial->discoverInternalHardware());
+
+    const auto deployment = ValkornCloud::DeploymentService::get();
+    QVERIFY(deployment->releaseGroups().contains(QStringLiteral("VALKORN Alpha Test Diagnose")));
+
+    profile->setRoles(ProfileService::Roles(15));
+    QVERIFY(!serial->discoverInternalHardware());
+    QVERIFY(!deployment->releaseGroups().contains(QStringLiteral("Valkorn")));
+    profile->setRoles(ProfileService::Roles(31));
+    QVERIFY(serial->discoverInternalHardware());
+    QVERIFY(deployment->releaseGroups().contains(QStringLiteral("VALKORN-Service")));
+    profile->setRoles(ProfileService::Roles(1));
+    QVERIFY(!serial->discoverInternalHardware());
+    const auto groups = deployment->releaseGroups();
+    QVERIFY2(groups.contains(QStringLiteral("Driver")) && !groups.contains(QStringLiteral("Valkorn"))
+                     && !groups.contains(QStringLiteral("VALKORN-Montage")),
+             qPrintable(groups.join(QLatin1Char(','))));
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && qstrcmp(argv[1], "--run") == 0)
+        return runProgram(argc, argv, QUrl{QString::fromLocal8Bit(argv[2])});
+    if (argc >= 2 && qstrcmp(argv[1], "--logging") == 0)
+        return showLogging(argc, argv, argc >= 3 && qstrcmp(argv[2], "switch") == 0);
+
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    DesktopProgramTest test{&application};
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_desktopprogram.moc"
