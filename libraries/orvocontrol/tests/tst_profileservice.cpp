@@ -5,6 +5,7 @@
 #include "developerservice.h"
 #include "orvocontrol.h"
 #include "profileservice.h"
+#include "softwareactivationservicerequest.h"
 #include "support/secretservice.h"
 #include "webservicetesting.h"
 
@@ -285,12 +286,18 @@ void ProfileServiceTest::lostConnectionKeepsStoredProfileAndEdits()
     m_service.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
     QVERIFY(!m_service.waitFor(QStringLiteral("closed")).isEmpty());
 
-    // An edit still waiting for its write when the sign-in starts.
+    // An edit still waiting for its write is written before the sign-in starts...
     profile()->setSchematicsPage(ProfileService::VehicleDrawingsPage);
     QVERIFY(profile()->isSyncPending());
     QSignalSpy errors{profile(), &ProfileService::authenticationError};
     QSignalSpy started{profile(), &ProfileService::isAuthenticatingChanged};
     profile()->authenticate();
+    QCOMPARE(QSettings{}.value(QStringLiteral("schematicsPage")).toString(), QStringLiteral("VehicleDrawingsPage"));
+
+    // ...and one made while it runs survives the stored profile read after the failure.
+    const auto request = profile()->findChild<SoftwareActivationServiceRequest *>();
+    QVERIFY(request);
+    connect(request, &Request::errorOccured, profile(), [] { profile()->acceptPrivacyStatement(); });
     QVERIFY(QTest::qWaitFor([&] { return !started.isEmpty(); }, SignInTimeoutMs));
     QVERIFY(waitForSignInEnd());
 
@@ -298,7 +305,8 @@ void ProfileServiceTest::lostConnectionKeepsStoredProfileAndEdits()
     QCOMPARE(int(profile()->roles()), 15);
     QVERIFY(profile()->isAuthenticated());
     QCOMPARE(profile()->schematicsPage(), ProfileService::VehicleDrawingsPage);
-    QCOMPARE(QSettings{}.value(QStringLiteral("schematicsPage")).toString(), QStringLiteral("VehicleDrawingsPage"));
+    QVERIFY(profile()->privacyStatementAcceptanceDate().isValid());
+    QTRY_VERIFY(storedProfile().contains(QStringLiteral("privacyStatementAccepted")));
 }
 
 void ProfileServiceTest::secondProcessRestoresProfile()
