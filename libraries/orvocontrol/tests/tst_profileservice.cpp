@@ -79,6 +79,15 @@ void storeProfile(const QJsonObject &profileObject)
     settings.sync();
 }
 
+QUrl closedPortUrl()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    const auto port = server.serverPort();
+    server.close();
+    return QUrl{QStringLiteral("https://127.0.0.1:%1/rest/").arg(port)};
+}
+
 QDateTime localTime(const char *text)
 {
     return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate);
@@ -155,8 +164,8 @@ void ProfileServiceTest::initTestCase()
 void ProfileServiceTest::init()
 {
     m_service.command({{QStringLiteral("cmd"), QStringLiteral("clear-rules")}});
-    m_service.command({{QStringLiteral("cmd"), QStringLiteral("open")}});
     QVERIFY(m_service.sync());
+    Request::setBaseUrl(m_service.baseUrl());
     m_service.clearEvents();
     ProfileService::setClock({});
     profile()->reset();
@@ -283,8 +292,8 @@ void ProfileServiceTest::refusedSignInEndsTheProfile()
 void ProfileServiceTest::lostConnectionKeepsStoredProfileAndEdits()
 {
     QVERIFY(signIn(QStringLiteral("4001"), QStringLiteral("Kipper#4")));
-    m_service.command({{QStringLiteral("cmd"), QStringLiteral("close")}});
-    QVERIFY(!m_service.waitFor(QStringLiteral("closed")).isEmpty());
+    // A port nobody listens on: a connection kept open to the service would still answer.
+    Request::setBaseUrl(closedPortUrl());
 
     // An edit still waiting for its write is written before the sign-in starts...
     profile()->setSchematicsPage(ProfileService::VehicleDrawingsPage);
@@ -338,11 +347,7 @@ void ProfileServiceTest::secondProcessRestoresProfile()
     }
 
     // Started where the service cannot be reached: the stored roles stay, the days run.
-    QTcpServer closed;
-    QVERIFY(closed.listen(QHostAddress::LocalHost));
-    const auto port = closed.serverPort();
-    closed.close();
-    state = runProbe({QStringLiteral("https://127.0.0.1:%1/rest/").arg(port)});
+    state = runProbe({closedPortUrl().toString()});
     QCOMPARE(state.value("roles").toInt(), 15);
     QVERIFY(state.value("authenticated").toBool());
     QCOMPARE(state.value("daysLeft").toInt(), 14);
