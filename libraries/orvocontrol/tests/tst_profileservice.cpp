@@ -2,7 +2,17 @@
 // roles, refusals and lost connections, the stored profile read back by a second process
 // with its password in GNOME Keyring on a private bus, the offline validity and its
 // warnings (days left checked against Python's zoneinfo), and the small helpers.
+#include "customentry.h"
+#include "demodata.h"
+#include "demoservice.h"
 #include "developerservice.h"
+#include "dtsclient.h"
+#include "entryid.h"
+#include "rawdatamodel.h"
+#include "simulatedtruck.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
+#include "vehicleparameterservice.h"
 #include "orvocontrol.h"
 #include "profileservice.h"
 #include "softwareactivationservicerequest.h"
@@ -79,6 +89,23 @@ void storeProfile(const QJsonObject &profileObject)
     settings.sync();
 }
 
+const char DemoDataFile[] = R"(import Valkorn.Devices 1.0
+import Valkorn.Devices.Demo 1.0
+
+DemoData {
+    SimulatedTruck {
+        address: "f2:0b:ad:0b:22:01"
+        licensePlate: "M-QV 1850"
+        equipmentId: "EQ-DEMO-1"
+        vendorId: DeviceInfo.MANVendor
+        controllerType: DeviceInfo.Orvo2ControlUnit
+        structureId: DeviceInfo.SkipHandler
+        currentState: defaultState
+        DemoState { id: defaultState }
+    }
+}
+)";
+
 QUrl closedPortUrl()
 {
     QTcpServer server;
@@ -119,6 +146,12 @@ private slots:
     void daysLeftAcrossDaylightSavingChanges();
     void developerOverride();
 
+    void modelOfTheConnectedDemoTruck();
+    void modelNamedBySignIn_data();
+    void modelNamedBySignIn();
+    void identify_data();
+    void identify();
+
     void quickEditsWriteOnce();
     void failedSettingsWriteIsNotReported();
     void hasRolesFollowsRolesInQml();
@@ -131,6 +164,7 @@ private:
     bool waitForSignInEnd();
     QJsonObject runProbe(const QStringList &arguments = {});
 
+    QQmlEngine m_engine;
     SecretService m_secrets;
     bool m_secretsRunning = false;
     WebServiceProcess m_service;
@@ -144,10 +178,17 @@ void ProfileServiceTest::initTestCase()
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
     prepareProcess();
-    QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
+    const auto demoPath = ValkornDevices::Demo::DemoService::demoDataPath();
+    QVERIFY(QDir{}.mkpath(QFileInfo{demoPath}.absolutePath()));
+    QFile demoData{demoPath};
+    QVERIFY(demoData.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    demoData.write(DemoDataFile);
+    demoData.close();
+    QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
     if (!ValkornMobile::networkAccessManager())
         installNetworkAccessManager();
     s_previousHandler = qInstallMessageHandler(recordMessage);
+    qRegisterMetaType<ProfileService::IdenticationError>();
 
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     m_service.command(account(QStringLiteral("4001"), QStringLiteral("Kipper#4"), QStringLiteral("expertplus")));
@@ -170,12 +211,19 @@ void ProfileServiceTest::init()
     ProfileService::setClock({});
     profile()->reset();
     QSettings{}.remove(QStringLiteral("BluetoothAdviceDue"));
+    DtsClient::get()->dataModel()->reset();
+    VehicleParameterService::get()->setRequestedBodyType(Protocol::BodyType::NoBody);
     s_messages.clear();
 }
 
 void ProfileServiceTest::cleanup()
 {
     ProfileService::setClock({});
+    const auto client = DtsClient::get();
+    if (client->state() != DtsClient::StateInitial) {
+        client->stopClient();
+        QVERIFY(QTest::qWaitFor([client] { return client->state() == DtsClient::StateInitial; }, SignInTimeoutMs));
+    }
 }
 
 bool ProfileServiceTest::waitForSignInEnd()
@@ -533,6 +581,126 @@ void ProfileServiceTest::developerOverride()
     QCOMPARE(warnings.count(), 1);
     QCOMPARE(daysChanged.count(), 1);
     developer->stopDeveloperMode();
+}
+
+void ProfileServiceTest::modelOfTheConnectedDemoTruck()
+{
+    const auto data = ValkornDevices::Demo::DemoService::get()->data();
+    QVERIFY(data);
+    const auto truck = data->truckForDeviceId(QStringLiteral("f2:0b:ad:0b:22:01"));
+    QVERIFY(truck);
+    const auto client = DtsClient::get();
+    QSignalSpy ready{client, &DtsClient::clientReady};
+    client->startClient(truck->deviceInfo(), Protocol::SessionType::Diagnostics);
+    QVERIFY(ready.wait(SignInTimeoutMs));
+    QSignalSpy cycle{client, &DtsClient::queryAllDone};
+    client->queryAllData();
+    QVERIFY(cycle.wait(SignInTimeoutMs));
+
+    const auto expected = VehicleConfigurationProviderService::get()->modelUrl(
+            client->truckType(), client->structureId(), client->equipmentNumber(), client->firmwareVersion());
+    QVERIFY(!expected.isEmpty());
+    QSignalSpy modelChanged{profile(), &ProfileService::vehicleModelChanged};
+    QVERIFY(signIn(QStringLiteral("4001"), QStringLiteral("Kipper#4"), true));
+    QVERIFY(logged(QStringLiteral("Loading vehicle model from %1").arg(expected.toDisplayString())));
+    // The built-in structure files arrive with the vehicle configurations.
+    if (QFile::exists(QLatin1Char(':') + expected.path())) {
+        QTRY_VERIFY_WITH_TIMEOUT(profile()->hasVehicleModel()
+                                         && !profile()->vehicleModel()->property("isEmptyModel").toBool(),
+                                 SignInTimeoutMs);
+    }
+    const auto sent = m_service.requests().value(0).value("body").toString();
+    QVERIFY2(sent.contains(QStringLiteral("<equipmentNumber>%1</equipmentNumber>").arg(client->equipmentNumber())),
+             qPrintable(sent));
+
+    // The connection ends: the next sign-in leaves the empty model.
+    client->stopClient();
+    QVERIFY(QTest::qWaitFor([client] { return client->state() == DtsClient::StateInitial; }, SignInTimeoutMs));
+    QVERIFY(signIn(QStringLiteral("4001"), QStringLiteral("Kipper#4"), true));
+    QTRY_VERIFY(profile()->vehicleModel() && profile()->vehicleModel()->property("isEmptyModel").toBool());
+}
+
+void ProfileServiceTest::modelNamedBySignIn_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("loaded");
+
+    QTest::newRow("a stored file of the web service") << "https://127.0.0.1:%1/files/Body.qml" << true;
+    QTest::newRow("plain http") << "http://127.0.0.1:%1/files/Body.qml" << false;
+    QTest::newRow("another host") << "https://models.example/files/Body.qml" << false;
+    QTest::newRow("a local file") << "file://%2/files/Body.qml" << false;
+}
+
+// The sign-in's answer may name the model; a model runs with every service in reach, so
+// it must be a file that the web service itself gave.
+void ProfileServiceTest::modelNamedBySignIn()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, loaded);
+
+    const QByteArray body = "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModelBase { objectName: \"named\" }\n";
+    const auto storedPath = VehicleConfigurationProviderService::storedFilesPath();
+    for (const auto &folder : {storedPath, QDir::tempPath()}) {
+        QDir{}.mkpath(folder + QStringLiteral("/files"));
+        QFile file{folder + QStringLiteral("/files/Body.qml")};
+        QVERIFY(file.open(QFile::WriteOnly));
+        file.write(body);
+    }
+    const auto url = address.arg(m_service.port()).arg(QDir::tempPath());
+    m_service.command(account(QStringLiteral("9001"), QStringLiteral("Modell9"), QStringLiteral("service"), {}, url));
+    QVERIFY(m_service.sync());
+
+    QVERIFY(signIn(QStringLiteral("9001"), QStringLiteral("Modell9")));
+    QCOMPARE(int(profile()->roles()), 3);
+    if (loaded) {
+        QTRY_VERIFY_WITH_TIMEOUT(profile()->hasVehicleModel()
+                                         && profile()->vehicleModel()->objectName() == QLatin1String("named"),
+                                 SignInTimeoutMs);
+    } else {
+        QVERIFY(logged(QStringLiteral("Ignoring the vehicle model")));
+        QVERIFY(profile()->vehicleModel());
+        QVERIFY(profile()->vehicleModel()->objectName() != QLatin1String("named"));
+    }
+}
+
+void ProfileServiceTest::identify_data()
+{
+    QTest::addColumn<QString>("equipmentNumber");
+    QTest::addColumn<int>("bodyType");
+    QTest::addColumn<int>("requestedBodyType");
+    QTest::addColumn<int>("failure"); // -1: identified
+
+    const int skx = Protocol::BodyType::SKX7_10;
+    QTest::newRow("identified") << "EQ-4711" << skx << 0 << -1;
+    QTest::newRow("no equipment number") << "" << skx << 0 << int{ProfileService::EquipmentNumberMissing};
+    QTest::newRow("placeholder equipment number")
+            << "EQUIPMENT_ID" << skx << 0 << int{ProfileService::EquipmentNumberMissing};
+    QTest::newRow("no body type") << "EQ-4711" << 0 << 0 << int{ProfileService::BodyTypeMissing};
+    QTest::newRow("body type written in vain")
+            << "EQ-4711" << 0 << skx << int{ProfileService::InitialParametrizationFailed};
+}
+
+void ProfileServiceTest::identify()
+{
+    QFETCH(QString, equipmentNumber);
+    QFETCH(int, bodyType);
+    QFETCH(int, requestedBodyType);
+    QFETCH(int, failure);
+
+    const auto model = DtsClient::get()->dataModel();
+    model->updateEntry({Protocol::EntryId::ConfigGetEquipmentId,
+                        QVariant::fromValue(Protocol::CustomEntry::createString(equipmentNumber))});
+    if (bodyType != 0)
+        model->updateEntry({Protocol::EntryId::BodyType, static_cast<Protocol::BodyType::Value>(bodyType)});
+    VehicleParameterService::get()->setRequestedBodyType(static_cast<Protocol::BodyType::Value>(requestedBodyType));
+
+    QSignalSpy success{profile(), &ProfileService::identificationSuccess};
+    QSignalSpy failed{profile(), &ProfileService::identificationFailure};
+    profile()->identify();
+    QCOMPARE(success.count(), failure < 0 ? 1 : 0);
+    QCOMPARE(failed.count(), failure < 0 ? 0 : 1);
+    if (failure >= 0)
+        QCOMPARE(int(failed.first().first().value<ProfileService::IdenticationError>()), failure);
 }
 
 void ProfileServiceTest::quickEditsWriteOnce()

@@ -639,10 +639,7 @@ void ProfileService::identify()
 {
     const auto client = DtsClient::get();
     const auto equipmentNumber = equipmentNumberOf(client);
-    const auto bodyVariant = client->dataModel()->entry(Protocol::EntryId::BodyType).variant();
-    bool ok = false;
-    const auto bodyNumber = bodyVariant.toUInt(&ok);
-    const auto bodyType = ok ? static_cast<Protocol::BodyType::Value>(bodyNumber) : Protocol::BodyType::NoBody;
+    const auto bodyType = client->bodyType();
 
     if (equipmentNumber.isEmpty() || equipmentNumber == DtsClient::defaultEquipmentId()) {
         qCWarning(lcProfile, "Equipment number missing, requesting identication");
