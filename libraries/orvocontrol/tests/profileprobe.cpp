@@ -1,6 +1,7 @@
 // A second start of the program for the profile tests: builds the profile service from the
 // settings and the secret store it finds, optionally signs in against the address given,
-// and prints what the profile then holds as one JSON line.
+// and prints what the profile then holds as one JSON line; or (--set-name NAME) changes the
+// customer name and ends at once.
 #include "profileservice.h"
 #include "webservicetesting.h"
 
@@ -23,6 +24,12 @@ int main(int argc, char **argv)
     if (!profile->customerId().isEmpty())
         QTest::qWaitFor([profile] { return !profile->password().isEmpty(); }, 3000);
 
+    // An edit made just before the program ends.
+    if (application.arguments().value(1) == QLatin1String("--set-name")) {
+        profile->setCustomerName(application.arguments().value(2));
+        return 0;
+    }
+
     if (application.arguments().size() > 1) {
         OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{application.arguments().at(1)});
         bool started = false;
@@ -34,6 +41,7 @@ int main(int argc, char **argv)
     const QJsonObject state{
             {QStringLiteral("roles"), int(profile->roles())},
             {QStringLiteral("customerId"), profile->customerId()},
+            {QStringLiteral("customerName"), profile->customerName()},
             {QStringLiteral("password"), profile->password()},
             {QStringLiteral("authenticated"), profile->isAuthenticated()},
             {QStringLiteral("daysLeft"), profile->offlineProfileDaysLeft()},

@@ -402,6 +402,10 @@ void ProfileServiceTest::secondProcessRestoresProfile()
 
     ProfileService::setClock([] { return QDateTime::currentDateTime().addDays(5); });
     QCOMPARE(profile()->offlineProfileDaysLeft(), 9);
+
+    // An edit made less than the write-back's 100 ms before the end is kept.
+    runProbe({QStringLiteral("--set-name"), QStringLiteral("Kipper Müller")});
+    QCOMPARE(runProbe().value("customerName").toString(), QStringLiteral("Kipper Müller"));
 }
 
 void ProfileServiceTest::storedProfileWithoutValidExpiryLoadsExpired_data()
