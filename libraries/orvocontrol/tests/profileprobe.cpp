@@ -22,7 +22,8 @@ int main(int argc, char **argv)
 
     // The password comes from the secret store after the start.
     if (!profile->customerId().isEmpty())
-        QTest::qWaitFor([profile] { return !profile->password().isEmpty(); }, 3000);
+        if (!QTest::qWaitFor([profile] { return !profile->password().isEmpty(); }, 3000))
+            std::fputs("no password came from the secret store\n", stderr);
 
     // An edit made just before the program ends.
     if (application.arguments().value(1) == QLatin1String("--set-name")) {
@@ -35,7 +36,8 @@ int main(int argc, char **argv)
         bool started = false;
         QObject::connect(profile, &ProfileService::isAuthenticatingChanged, [&started](bool running) { started |= running; });
         profile->authenticateIgnoreError();
-        QTest::qWaitFor([&] { return started && !profile->isAuthenticating(); }, 15000);
+        if (!QTest::qWaitFor([&] { return started && !profile->isAuthenticating(); }, 15000))
+            std::fputs("the sign-in did not end\n", stderr);
     }
 
     const QJsonObject state{
