@@ -22,7 +22,7 @@ int main(int argc, char **argv)
 
     // The password comes from the secret store after the start.
     if (!profile->customerId().isEmpty())
-        if (!QTest::qWaitFor([profile] { return !profile->password().isEmpty(); }, 3000))
+        if (!QTest::qWaitFor([profile] { return !profile->password().isEmpty(); }, 10000))
             std::fputs("no password came from the secret store\n", stderr);
 
     // An edit made just before the program ends.

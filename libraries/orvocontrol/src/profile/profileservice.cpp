@@ -363,9 +363,6 @@ void ProfileService::readUserProfile(QSettings &settings)
 
 void ProfileService::readStoredPassword()
 {
-    // Without a customer the anonymous sign-in needs no password.
-    if (m_customerId.isEmpty())
-        m_passwordKnown = true;
     if (m_passwordKnown)
         return;
     m_passwordStore->read([this](const QString &stored) {
