@@ -112,7 +112,7 @@ private slots:
         delete new ReportRequest{QStringLiteral("diagnostic")}; // the first request starts the processor
         QTRY_VERIFY_WITH_TIMEOUT(s_passesEnded >= 1, 5000);
         QVERIFY(!QFile::exists(queueFile()));
-        QVERIFY(m_service.requests().isEmpty());
+        QVERIFY(resentRequests().isEmpty());
     }
 
     void reportMadeWhileClosedIsResentOnNetworkChange()
@@ -148,7 +148,7 @@ private slots:
         QVERIFY(!m_service.waitFor(QStringLiteral("opened")).isEmpty());
         runPass();
 
-        const auto resent = m_service.requests();
+        const auto resent = resentRequests();
         QCOMPARE(resent.size(), 1);
         QCOMPARE(resent.first().value("path").toString(), QStringLiteral("/rest/diagnostic"));
         QVERIFY(resent.first().value("body").toString().contains(QStringLiteral("<password>Geheim!1</password>")));
@@ -181,7 +181,7 @@ private slots:
                                       .split('\n');
         QCOMPARE(expected.size(), instants.size());
 
-        const auto resent = m_service.requests();
+        const auto resent = resentRequests();
         QCOMPARE(resent.size(), instants.size());
         for (const auto &line : expected) {
             const auto seconds = line.left(line.indexOf(' '));
@@ -208,7 +208,7 @@ private slots:
         }
         runPass();
 
-        QCOMPARE(m_service.requests().size(), 4);
+        QCOMPARE(resentRequests().size(), 4);
         QCOMPARE(queuedServices(), (QStringList{QStringLiteral("second"), QStringLiteral("fourth")}));
 
         runPass(); // the next pass delivers what the service now accepts
@@ -226,7 +226,7 @@ private slots:
         signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
         runPass();
 
-        const auto resent = m_service.requests();
+        const auto resent = resentRequests();
         QCOMPARE(resent.size(), 1);
         const auto request = resent.first();
         const auto headers = request.value("headers").toObject();
@@ -265,7 +265,7 @@ private slots:
         }
         runPass();
 
-        const auto resent = m_service.requests();
+        const auto resent = resentRequests();
         QCOMPARE(resent.size(), 1);
         QVERIFY(resent.first().value("body").toString().contains(QStringLiteral("<password>Staff%2</password>")));
         QCOMPARE(queuedServices(), QStringList{QStringLiteral("/api/Parameter/")});
@@ -288,6 +288,18 @@ private slots:
     void cleanupTestCase() { m_service.stop(); }
 
 private:
+    // What the queue sent: the profile also signs in whenever the network comes back.
+    QList<QJsonObject> resentRequests()
+    {
+        auto requests = m_service.requests();
+        requests.erase(std::remove_if(requests.begin(), requests.end(),
+                                      [](const QJsonObject &request) {
+                                          return request.value("path").toString() == QLatin1String("/rest/activation");
+                                      }),
+                       requests.end());
+        return requests;
+    }
+
     void signIn(const QString &customerId, const QString &password)
     {
         ProfileService::get()->setCustomerId(customerId);

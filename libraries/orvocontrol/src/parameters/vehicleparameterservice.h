@@ -2,6 +2,7 @@
 
 #include "orvocontrol_global.h"
 
+#include "bodytype.h"
 #include "service.h"
 
 #include <QObject>
@@ -31,6 +32,11 @@ public:
     const StaticParameterModel *staticParameterModel() const { return m_staticParameterModel.get(); }
     void setStaticParameterModel(std::unique_ptr<StaticParameterModel> model);
 
+    // The body type that the identification asked the user for and tried to write; NoBody
+    // when none was asked for.
+    Protocol::BodyType::Value requestedBodyType() const { return m_requestedBodyType; }
+    void setRequestedBodyType(Protocol::BodyType::Value bodyType) { m_requestedBodyType = bodyType; }
+
 protected:
     explicit VehicleParameterService(QObject *parent = nullptr);
 
@@ -38,6 +44,7 @@ private:
     friend class ValkornMobile::Service<VehicleParameterService>;
 
     std::unique_ptr<StaticParameterModel> m_staticParameterModel;
+    Protocol::BodyType::Value m_requestedBodyType = Protocol::BodyType::NoBody;
 };
 
 } // namespace OrvoControl

@@ -1,41 +1,858 @@
 #include "profileservice.h"
 
+#include "bodytype.h"
+#include "developerservice.h"
+#include "dtsclient.h"
+#include "entryid.h"
+#include "globalaccessors.h"
+#include "metaenum.h"
 #include "modelhelper.h"
+#include "networkaccessibility.h"
+#include "profilepasswordstore_p.h"
+#include "rawdatamodel.h"
+#include "softassert.h"
+#include "softwareactivationservicerequest.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
+#include "vehicleparameterservice.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QQmlEngine>
+#include <QRandomGenerator>
+#include <QSettings>
 
 template class ValkornMobile::Service<OrvoControl::ProfileService>;
 
 namespace OrvoControl {
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcProfile, "valkorn.profile")
+
+using ValkornMobile::ModelHelper::watchPropertyChanges;
+
+constexpr int ExpiryCheckIntervalMs = 3600000;
+constexpr int SyncIntervalMs = 100;
+constexpr qint64 SecondsPerDay = 86400;
+constexpr int BluetoothAdvicePause = 30; // days
+
+const QString ProfileKey = QStringLiteral("temporaryProfile");
+const QString SchematicsPageKey = QStringLiteral("schematicsPage");
+const QString WebServiceIdKey = QStringLiteral("WebServiceId");
+const QString BluetoothAdviceKey = QStringLiteral("BluetoothAdviceDue");
+const QString Orvo3SourcePathKey = QStringLiteral("Orvo3SourcePath");
+
+// The stored profile is kept from casual reading only; the password is not part of it.
+constexpr char ScrambleKey[3] = {'\x5a', '\xc3', '\x17'};
+
+QByteArray scrambled(QByteArray bytes)
+{
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(bytes[i] ^ ScrambleKey[i % 3]);
+    return bytes;
+}
+
+// Whole days, rounded towards positive infinity.
+int ceilDays(qint64 seconds)
+{
+    if (seconds > 0)
+        return static_cast<int>((seconds + SecondsPerDay - 1) / SecondsPerDay);
+    return static_cast<int>(seconds / SecondsPerDay);
+}
+
+template<class Enum>
+QString keyText(Enum value)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<Enum>().valueToKey(static_cast<int>(value)));
+}
+
+// A number as the settings keep it, or the endpoint's default. The ids pass INT_MAX, so a
+// value written as a signed int reads back as the same 32 bits.
+ProfileService::WebServiceId webServiceIdFrom(const QVariant &value)
+{
+    bool ok = false;
+    const auto number = value.toLongLong(&ok);
+    return ok ? static_cast<ProfileService::WebServiceId>(static_cast<quint32>(number)) : ProfileService::WebServiceDefault;
+}
+
+QJsonArray roleNames(ProfileService::Roles roles)
+{
+    QJsonArray names;
+    const auto metaEnum = QMetaEnum::fromType<ProfileService::Role>();
+    for (int i = 0; i < metaEnum.keyCount(); ++i) {
+        if (roles.testFlag(static_cast<ProfileService::Role>(metaEnum.value(i))))
+            names.append(QString::fromLatin1(metaEnum.key(i)));
+    }
+    return names;
+}
+
+ProfileService::Roles rolesFromNames(const QJsonArray &names)
+{
+    ProfileService::Roles roles = ProfileService::DriverRole;
+    for (const auto &name : names) {
+        if (const auto role = ValkornMobile::textToValue<ProfileService::Role>(name.toString()))
+            roles |= *role;
+    }
+    return roles;
+}
+
+// The highest role granted brings every lower one.
+ProfileService::Roles widenedRoles(SoftwareActivationServiceRequest::ActivationRoles granted)
+{
+    using Request = SoftwareActivationServiceRequest;
+    if (granted.testFlag(Request::Valkorn))
+        return ProfileService::Roles{31};
+    if (granted.testFlag(Request::ExpertPlus))
+        return ProfileService::Roles{15};
+    if (granted.testFlag(Request::Expert))
+        return ProfileService::Roles{7};
+    if (granted.testFlag(Request::Service))
+        return ProfileService::Roles{3};
+    return ProfileService::DriverRole;
+}
+
+QString equipmentNumberOf(const DtsClient *client)
+{
+    return client->dataModel()->textValue(Protocol::EntryId::ConfigGetEquipmentId);
+}
+
+// The settings hold the user's customer id and choices: nobody else on the computer reads them.
+void restrictToOwner(const QString &fileName)
+{
+    if (!QFile::exists(fileName))
+        return;
+    if (!QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner))
+        qCWarning(lcProfile, "Could not make %ls readable by the user only", qUtf16Printable(fileName));
+}
+
+std::function<QDateTime()> &clock()
+{
+    static std::function<QDateTime()> function;
+    return function;
+}
+
+QDateTime currentTime()
+{
+    return clock() ? clock()() : QDateTime::currentDateTime();
+}
+
+} // namespace
+
+void ProfileService::setClock(std::function<QDateTime()> now)
+{
+    clock() = std::move(now);
+}
+
 ProfileService::ProfileService(QObject *parent)
     : QObject{parent}
-{}
+    , m_passwordStore{new ProfilePasswordStore{this}}
+{
+    QSettings settings;
+    readUserProfile(settings);
+    readStoredPassword();
+
+    m_offlineExpiryTimer.setInterval(ExpiryCheckIntervalMs);
+    connect(&m_offlineExpiryTimer, &QTimer::timeout, this, &ProfileService::checkOfflineProfileExpiryStatus);
+    m_offlineExpiryTimer.start();
+
+    m_syncTimer.setSingleShot(true);
+    m_syncTimer.setInterval(SyncIntervalMs);
+    connect(&m_syncTimer, &QTimer::timeout, this, &ProfileService::storeUserProfile);
+
+    connect(this, &ProfileService::customerNameChanged, this, [this] { startSyncInterval("customerNameChanged"); });
+    connect(this, &ProfileService::customerIdChanged, this, [this] { startSyncInterval("customerIdChanged"); });
+    connect(this, &ProfileService::passwordChanged, this, [this] { startSyncInterval("passwordChanged"); });
+    connect(this, &ProfileService::schematicsPageChanged, this, [this] { startSyncInterval("schematicsPageChanged"); });
+    connect(this, &ProfileService::privacyStatementAcceptedChanged, this,
+            [this] { startSyncInterval("privacyStatementAcceptedChanged"); });
+    connect(this, &ProfileService::webServiceIdChanged, this, [this] { startSyncInterval("webServiceIdChanged"); });
+
+    connect(this, &ProfileService::customerNameChanged, this, [this] { resetAuthentification("customerNameChanged"); });
+    connect(this, &ProfileService::customerIdChanged, this, [this] { resetAuthentification("customerIdChanged"); });
+
+    // Edits of the last 100 ms are not lost at quit.
+    if (const auto application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            if (m_syncTimer.isActive()) {
+                m_syncTimer.stop();
+                storeUserProfile();
+            }
+        });
+    }
+
+    // Without a manager (a program without the framework's network) nothing tells about
+    // the network: the service takes it as reachable and signs in only when asked.
+    const auto manager = ValkornMobile::networkAccessManager();
+    m_isOnline = !ValkornMobile::isNetworkNotAccessible(manager);
+    if (manager) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        connect(manager, &QNetworkAccessManager::networkAccessibleChanged, this,
+                [this, manager = QPointer<QNetworkAccessManager>{manager}] {
+                    setOnline(!ValkornMobile::isNetworkNotAccessible(manager));
+                });
+        QT_WARNING_POP
+    }
+}
+
+ProfileService::~ProfileService()
+{
+    if (m_syncTimer.isActive()) {
+        m_syncTimer.stop();
+        storeUserProfile();
+    }
+}
 
 void ProfileService::setRoles(Roles roles)
 {
-    const auto watcher = ValkornMobile::ModelHelper::watchPropertyChanges(this, &ProfileService::rolesValue,
-                                                                         &ProfileService::rolesChanged);
+    if (roles == m_roles)
+        return;
     m_roles = roles;
+    qCInfo(lcProfile) << "Roles changed:" << roles;
+    emit rolesChanged(rolesValue());
+}
+
+void ProfileService::setCustomerName(const QString &customerName)
+{
+    const auto watcher = watchPropertyChanges(this, &ProfileService::customerName, &ProfileService::customerNameChanged);
+    m_customerName = customerName;
 }
 
 void ProfileService::setCustomerId(const QString &customerId)
 {
-    const auto watcher = ValkornMobile::ModelHelper::watchPropertyChanges(this, &ProfileService::customerId,
-                                                                         &ProfileService::customerIdChanged);
+    const auto watcher = watchPropertyChanges(this, &ProfileService::customerId, &ProfileService::customerIdChanged);
     m_customerId = customerId;
 }
 
 void ProfileService::setPassword(const QString &password)
 {
-    const auto watcher = ValkornMobile::ModelHelper::watchPropertyChanges(this, &ProfileService::password,
-                                                                         &ProfileService::passwordChanged);
+    const auto watcher = watchPropertyChanges(this, &ProfileService::password, &ProfileService::passwordChanged);
     m_password = password;
+    m_passwordKnown = true;
+}
+
+void ProfileService::setSchematicsPage(SchematicsPage page)
+{
+    const auto watcher = watchPropertyChanges(this, &ProfileService::schematicsPageValue,
+                                              &ProfileService::schematicsPageChanged);
+    m_schematicsPage = page;
 }
 
 void ProfileService::setWebServiceId(WebServiceId webServiceId)
 {
-    const auto watcher = ValkornMobile::ModelHelper::watchPropertyChanges(this, &ProfileService::webServiceIdValue,
-                                                                         &ProfileService::webServiceIdChanged);
+    const auto watcher = watchPropertyChanges(this, &ProfileService::webServiceIdValue,
+                                              &ProfileService::webServiceIdChanged);
     m_webServiceId = webServiceId;
+}
+
+bool ProfileService::isAuthenticating() const
+{
+    return m_request && m_request->isRunning();
+}
+
+QString ProfileService::orvo3SourcePath()
+{
+    return QSettings{}.value(Orvo3SourcePathKey, QStringLiteral("C:/svn/orvo3/trunk")).toString();
+}
+
+void ProfileService::refresh()
+{
+    QSettings settings;
+    readUserProfile(settings);
+}
+
+void ProfileService::reset()
+{
+    m_syncTimer.stop();
+    QSettings settings;
+    settings.remove(SchematicsPageKey);
+    settings.remove(ProfileKey);
+    settings.remove(WebServiceIdKey);
+    settings.sync();
+    {
+        const auto watcher = watchPropertyChanges(this, &ProfileService::password, &ProfileService::passwordChanged);
+        m_password.clear();
+        m_passwordKnown = true;
+    }
+    m_passwordStore->write({});
+    m_storedPassword.clear();
+    readUserProfile(settings);
+    m_syncTimer.stop();
+}
+
+void ProfileService::readUserProfile(QSettings &settings)
+{
+    const auto bytes = scrambled(settings.value(ProfileKey).toByteArray());
+    QJsonObject profile;
+    if (!bytes.isEmpty()) {
+        QJsonParseError error;
+        const auto document = QJsonDocument::fromJson(bytes, &error);
+        if (error.error != QJsonParseError::NoError) {
+            qCWarning(lcProfile, "Invalid user profile: %ls", qUtf16Printable(error.errorString()));
+            return;
+        }
+        profile = document.object().value(QStringLiteral("profile")).toObject();
+        if (profile.isEmpty()) {
+            qCWarning(lcProfile, "Invalid user profile: Could not find required root object");
+            return;
+        }
+    }
+
+    const auto authenticated = watchPropertyChanges(this, &ProfileService::isAuthenticated,
+                                                    &ProfileService::isAuthenticatedChanged);
+    const auto id = watchPropertyChanges(this, &ProfileService::customerId, &ProfileService::customerIdChanged);
+    const auto name = watchPropertyChanges(this, &ProfileService::customerName, &ProfileService::customerNameChanged);
+    const auto password = watchPropertyChanges(this, &ProfileService::password, &ProfileService::passwordChanged);
+    const auto privacy = watchPropertyChanges(this, &ProfileService::privacyStatementAccepted,
+                                              &ProfileService::privacyStatementAcceptedChanged);
+    const auto page = watchPropertyChanges(this, &ProfileService::schematicsPageValue,
+                                           &ProfileService::schematicsPageChanged);
+    const auto endpoint = watchPropertyChanges(this, &ProfileService::webServiceIdValue,
+                                               &ProfileService::webServiceIdChanged);
+
+    m_customerName = profile.value(QStringLiteral("customerName")).toString();
+    m_customerId = profile.value(QStringLiteral("customerId")).toString();
+    // Profiles written by earlier versions carry the password; it moves to the secret store
+    // with the next write.
+    if (const auto legacy = profile.value(QStringLiteral("password")); legacy.isString()) {
+        m_password = legacy.toString();
+        m_passwordKnown = true;
+        m_storedPassword.clear();
+        QTimer::singleShot(0, this, [this] { startSyncInterval("password moves to the secret store"); });
+    }
+    m_offlineExpiryTime = QDateTime::fromString(profile.value(QStringLiteral("expiryTime")).toString(), Qt::ISODateWithMs);
+    m_privacyStatementAcceptanceDate = QDateTime::fromString(
+            profile.value(QStringLiteral("privacyStatementAccepted")).toString(), Qt::ISODateWithMs);
+    m_schematicsPage = OrvoControlPage;
+
+    // A profile without a valid end of its validity (damaged, edited, or never signed in)
+    // grants no more than one whose validity has ended.
+    if (!m_offlineExpiryTime.isValid() || currentTime().secsTo(m_offlineExpiryTime) < 0) {
+        if (!profile.isEmpty())
+            qCWarning(lcProfile, "Offline profile has been expired, switching to annoymous mode");
+        m_authenticated = false;
+        setRoles(DriverRole);
+    } else {
+        m_authenticated = profile.value(QStringLiteral("authenticated")).toBool();
+        setRoles(rolesFromNames(profile.value(QStringLiteral("roles")).toArray()));
+        if (m_authenticated)
+            emit authenticationSuccess();
+    }
+    checkOfflineProfileExpiryStatus();
+
+    QVariant pageText = settings.value(SchematicsPageKey);
+    if (!pageText.isValid() && profile.contains(SchematicsPageKey))
+        pageText = profile.value(SchematicsPageKey).toString();
+    if (pageText.isValid())
+        m_schematicsPage = ValkornMobile::textToValue<SchematicsPage>(pageText.toString()).value_or(OrvoControlPage);
+
+    if (const auto stored = settings.value(WebServiceIdKey); stored.isValid())
+        m_webServiceId = webServiceIdFrom(stored);
+    else if (const auto fallback = profile.value(QStringLiteral("webServiceBaseUrl")); !fallback.isUndefined())
+        m_webServiceId = webServiceIdFrom(fallback.toVariant());
+
+    m_initialized = true;
+}
+
+void ProfileService::readStoredPassword()
+{
+    if (m_passwordKnown)
+        return;
+    m_passwordStore->read([this](const QString &stored) {
+        if (!m_passwordKnown) {
+            m_restoringPassword = true;
+            setPassword(stored);
+            m_restoringPassword = false;
+            m_storedPassword = stored;
+        }
+        m_passwordKnown = true;
+        if (m_authenticateWhenRead) {
+            m_authenticateWhenRead = false;
+            doAuthenticate();
+        }
+    });
+}
+
+void ProfileService::storeUserProfile()
+{
+    if (m_syncTimer.isActive())
+        qCWarning(lcProfile, "Sync timer is expected to stop before running its callback");
+
+    QJsonObject profile{
+            {QStringLiteral("customerName"), m_customerName},
+            {QStringLiteral("customerId"), m_customerId},
+            {QStringLiteral("roles"), roleNames(m_roles)},
+            {QStringLiteral("expiryTime"), m_offlineExpiryTime.isValid()
+                                                   ? QJsonValue{m_offlineExpiryTime.toString(Qt::ISODateWithMs)}
+                                                   : QJsonValue{}},
+            {QStringLiteral("authenticated"), m_authenticated},
+    };
+    if (m_privacyStatementAcceptanceDate.isValid())
+        profile.insert(QStringLiteral("privacyStatementAccepted"), m_privacyStatementAcceptanceDate.toString(Qt::ISODateWithMs));
+    const QJsonObject document{{QStringLiteral("profile"), profile}};
+    qCInfo(lcProfile, "Writing profile data");
+
+    if (m_passwordKnown && m_password != m_storedPassword) {
+        m_passwordStore->write(m_password);
+        m_storedPassword = m_password;
+    }
+
+    QSettings settings;
+    settings.setValue(ProfileKey, scrambled(QJsonDocument{document}.toJson(QJsonDocument::Indented)));
+    settings.setValue(SchematicsPageKey, keyText(m_schematicsPage));
+    settings.setValue(WebServiceIdKey, static_cast<quint32>(m_webServiceId));
+    settings.sync();
+    const auto status = settings.status();
+    restrictToOwner(settings.fileName());
+
+    checkOfflineProfileExpiryStatus();
+    if (m_syncTimer.isActive())
+        qCWarning(lcProfile, "Writing settings should not restart the sync timer");
+    if (status != QSettings::NoError) {
+        qCWarning(lcProfile, "Could not write the profile to %ls (%s)", qUtf16Printable(settings.fileName()),
+                  status == QSettings::AccessError ? "access error" : "format error");
+        return;
+    }
+    emit settingsStored();
+}
+
+void ProfileService::writeProfileNow()
+{
+    m_syncTimer.stop();
+    storeUserProfile();
+}
+
+void ProfileService::startSyncInterval(const char *reason)
+{
+    if (m_restoringPassword)
+        return;
+    qCDebug(lcProfile, "Starting sync interval (%s)", reason);
+    m_syncTimer.start();
+}
+
+void ProfileService::resetAuthentification(const char *reason)
+{
+    qCInfo(lcProfile, "Resetting authentication (%s)", reason);
+    setRoles(DriverRole);
+    resetVehicleModel();
+}
+
+void ProfileService::setOnline(bool online)
+{
+    if (online == m_isOnline)
+        return;
+    m_isOnline = online;
+    emit isOnlineChanged();
+    if (online) {
+        m_emitActivationError = true;
+        doAuthenticate();
+    }
+}
+
+void ProfileService::authenticate()
+{
+    m_emitActivationError = true;
+    doAuthenticate();
+}
+
+void ProfileService::authenticateIgnoreError()
+{
+    m_emitActivationError = false;
+    doAuthenticate();
+}
+
+void ProfileService::doAuthenticate()
+{
+    if (m_request) {
+        disconnect(m_request, nullptr, this, nullptr);
+        m_request->deleteLater();
+        m_request = nullptr;
+        emit isAuthenticatingChanged(false);
+    }
+    // The sign-in carries the password, which the secret store may still be reading.
+    if (!m_passwordKnown) {
+        m_authenticateWhenRead = true;
+        return;
+    }
+    // What the user typed last is what signs in, and what the answer is stored with.
+    if (m_syncTimer.isActive())
+        writeProfileNow();
+
+    const auto client = DtsClient::get();
+    const auto equipmentNumber = equipmentNumberOf(client);
+    qCDebug(lcProfile, "Requesting vehicle configuration for %ls", qUtf16Printable(equipmentNumber));
+
+    const auto state = client->state();
+    const auto vehicleState = state == DtsClient::StateReady || state == DtsClient::StateQuerying
+                                           || state == DtsClient::StateWriting
+                                   ? SoftwareActivationServiceRequest::VehicleAvailableState
+                                   : SoftwareActivationServiceRequest::VehicleMissingState;
+    const auto request = new SoftwareActivationServiceRequest{vehicleState, this};
+    m_request = request;
+    connect(request, &AbstractWebServiceRequest::finished, this, &ProfileService::requestFinished);
+    connect(request, &AbstractWebServiceRequest::started, this, [this] { emit isAuthenticatingChanged(isAuthenticating()); });
+    connect(
+            request, &QObject::destroyed, this, [this] { emit isAuthenticatingChanged(isAuthenticating()); },
+            Qt::QueuedConnection);
+
+    request->addDefaultApplicationInfo();
+    request->addUserInfo(customerName(), m_customerId, emailAddress(), phoneNumber(), m_password);
+    request->addVehicleInfo(equipmentNumber, client->firmwareVersion(), client->truckType(), client->structureId(),
+                            client->ecuComponents());
+    request->start();
+}
+
+void ProfileService::requestFinished()
+{
+    const auto request = qobject_cast<SoftwareActivationServiceRequest *>(sender());
+    if (!request || request != m_request)
+        return;
+
+    const auto authenticated = watchPropertyChanges(this, &ProfileService::isAuthenticated,
+                                                    &ProfileService::isAuthenticatedChanged);
+    const auto daysLeft = watchPropertyChanges(this, &ProfileService::currentDaysLeft,
+                                               &ProfileService::offlineProfileDaysLeftChanged);
+
+    const auto code = request->errorCode();
+    const auto httpStatus = request->httpStatus();
+    // Only a service that was not reached lets the user go on with the stored profile; an
+    // answer that refuses the user ends it.
+    const bool refused = httpStatus == 401 || httpStatus == 403;
+    if (code == AbstractWebServiceRequest::NoError) {
+        const auto modelUrl = request->vehicleConfigUrl();
+        qCDebug(lcProfile).nospace() << "Successfully read vehicle configuration from activation service, activation mode: "
+                                     << request->activationRoles() << ", model: " << modelUrl;
+        setRoles(widenedRoles(request->activationRoles()));
+        m_offlineExpiryTime = currentTime().addSecs(std::chrono::seconds{OfflineValidity}.count());
+        m_authenticated = request->customerId() != anonymousUserId();
+        emit authenticationSuccess();
+        writeProfileNow();
+        if (!modelUrl.isEmpty()) {
+            if (isAllowedModelAddress(modelUrl)) {
+                resetVehicleModel();
+                loadVehicleModel(modelUrl);
+                return;
+            }
+            qCWarning(lcProfile, "Ignoring the vehicle model %ls named by the sign-in: not a file of the web service",
+                      qUtf16Printable(modelUrl.toDisplayString()));
+        }
+    } else if (code == AbstractWebServiceRequest::NetworkError && !refused) {
+        if (m_syncTimer.isActive())
+            writeProfileNow();
+        refresh();
+    } else {
+        qCWarning(lcProfile, "Could not read vehicle configuration from activation service: %ls (%s)",
+                  qUtf16Printable(request->errorString()), qPrintable(keyText(code)));
+        setRoles(DriverRole);
+        m_authenticated = false;
+        m_offlineExpiryTime = currentTime();
+        if (m_emitActivationError)
+            emit authenticationError(request->errorString());
+        else
+            emit authenticationSuccess();
+        writeProfileNow();
+    }
+    loadModelOfConnectedVehicle();
+}
+
+bool ProfileService::isAllowedModelAddress(const QUrl &url) const
+{
+    const auto host = AbstractWebServiceRequest::baseUrl();
+    return url.isValid() && url.scheme() == QLatin1String("https") && !host.host().isEmpty()
+        && url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port(443) == host.port(443);
+}
+
+void ProfileService::loadModelOfConnectedVehicle()
+{
+    const auto client = DtsClient::get();
+    if (client->deviceId().isEmpty()) {
+        resetVehicleModel();
+        return;
+    }
+    const auto provider = VehicleConfigurationProviderService::get();
+    const auto url = provider->modelUrl(client->truckType(), client->structureId(), equipmentNumberOf(client),
+                                        client->firmwareVersion());
+    resetVehicleModel();
+    if (!url.isEmpty())
+        loadVehicleModel(url);
+}
+
+void ProfileService::loadVehicleModel(const QUrl &url)
+{
+    // Only the model of the latest load becomes current; an earlier one that arrives late
+    // is dropped.
+    const auto generation = ++m_modelGeneration;
+    VehicleConfigurationProviderService::get()->loadVehicleModel(
+            url, [this, generation, guard = QPointer<ProfileService>{this}](VehicleModel *model) {
+                if (!guard || generation != m_modelGeneration) {
+                    delete model;
+                    return;
+                }
+                adoptVehicleModel(model);
+            });
+}
+
+void ProfileService::adoptVehicleModel(VehicleModel *model)
+{
+    if (model == m_vehicleModel)
+        return;
+    if (m_vehicleModel && m_vehicleModel != m_emptyModel)
+        m_vehicleModel->deleteLater();
+    m_vehicleModel = model;
+    emit vehicleModelChanged();
+}
+
+// The empty model stays for the service's life: it is what every reset falls back to.
+void ProfileService::resetVehicleModel()
+{
+    ++m_modelGeneration;
+    if (!m_vehicleModel)
+        return;
+    if (m_vehicleModel != m_emptyModel)
+        m_vehicleModel->deleteLater();
+    m_vehicleModel = m_emptyModel;
+    emit vehicleModelChanged();
+}
+
+VehicleModel *ProfileService::vehicleModel()
+{
+    if (m_vehicleModel)
+        return m_vehicleModel;
+    if (!m_emptyModel) {
+        if (const auto provider = VehicleConfigurationProviderService::get()) {
+            m_emptyModel = provider->createModel(QUrl{QStringLiteral("qrc:/config/structures/EmptyModel.qml")});
+            if (m_emptyModel)
+                m_emptyModel->setParent(this);
+        }
+    }
+    return m_emptyModel;
+}
+
+void ProfileService::identify()
+{
+    const auto client = DtsClient::get();
+    const auto equipmentNumber = equipmentNumberOf(client);
+    const auto bodyType = client->bodyType();
+
+    if (equipmentNumber.isEmpty() || equipmentNumber == DtsClient::defaultEquipmentId()) {
+        qCWarning(lcProfile, "Equipment number missing, requesting identication");
+        emit identificationFailure(EquipmentNumberMissing);
+        return;
+    }
+    if (bodyType != Protocol::BodyType::NoBody
+        || client->diagnosticsProtocol() == Protocol::DiagnosticsProtocol::Orvo2) {
+        emit identificationSuccess();
+        return;
+    }
+    const auto parameters = VehicleParameterService::get();
+    const auto requested = parameters ? parameters->requestedBodyType() : Protocol::BodyType::NoBody;
+    if (requested != Protocol::BodyType::NoBody) {
+        qCWarning(lcProfile, "Body type missing, and writing body type %s has failed", qPrintable(keyText(requested)));
+        emit identificationFailure(InitialParametrizationFailed);
+        return;
+    }
+    qCWarning(lcProfile, "Body type missing, requesting identication");
+    emit identificationFailure(BodyTypeMissing);
+}
+
+void ProfileService::logout()
+{
+    {
+        const auto authenticated = watchPropertyChanges(this, &ProfileService::isAuthenticated,
+                                                        &ProfileService::isAuthenticatedChanged);
+        const auto name = watchPropertyChanges(this, &ProfileService::customerName, &ProfileService::customerNameChanged);
+        const auto id = watchPropertyChanges(this, &ProfileService::customerId, &ProfileService::customerIdChanged);
+        const auto password = watchPropertyChanges(this, &ProfileService::password, &ProfileService::passwordChanged);
+        m_authenticated = false;
+        m_customerName.clear();
+        m_customerId.clear();
+        m_password.clear();
+        m_passwordKnown = true;
+        setRoles(DriverRole);
+        writeProfileNow();
+    }
+}
+
+QString ProfileService::generatePassword(int length)
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ012345678");
+    static const QString symbols = QStringLiteral(".,!?'@-/+#$%");
+    // Two symbols at two distinct places need two places.
+    if (length < 2) {
+        qCWarning(lcProfile, "Cannot generate a password of %d characters; it needs at least 2", length);
+        return {};
+    }
+    auto random = QRandomGenerator::system();
+    QString password;
+    password.reserve(length);
+    for (int i = 0; i < length; ++i)
+        password.append(letters.at(static_cast<int>(random->bounded(static_cast<quint32>(letters.size())))));
+
+    const auto first = static_cast<int>(random->bounded(static_cast<quint32>(length - 1)));
+    int second = 1;
+    if (length > 2) {
+        second = static_cast<int>(random->bounded(static_cast<quint32>(length - 2)));
+        if (second >= first)
+            ++second;
+    }
+    password[first] = symbols.at(static_cast<int>(random->bounded(static_cast<quint32>(symbols.size()))));
+    password[second] = symbols.at(static_cast<int>(random->bounded(static_cast<quint32>(symbols.size()))));
+    return password;
+}
+
+void ProfileService::acceptPrivacyStatement()
+{
+    if (m_privacyStatementAcceptanceDate.isValid())
+        return;
+    qCInfo(lcProfile, "accepting privacy statement");
+    const auto watcher = watchPropertyChanges(this, &ProfileService::privacyStatementAccepted,
+                                              &ProfileService::privacyStatementAcceptedChanged);
+    m_privacyStatementAcceptanceDate = QDateTime::currentDateTimeUtc();
+}
+
+ProfileService::ExpiryStatus ProfileService::bluetoothAdviceStatus() const
+{
+    return bluetoothAdviceStatus(currentTime());
+}
+
+ProfileService::ExpiryStatus ProfileService::bluetoothAdviceStatus(const QDateTime &now) const
+{
+    const auto due = QSettings{}.value(BluetoothAdviceKey, 0).toLongLong();
+    return now.toSecsSinceEpoch() < due ? ExpiryNone : ExpiryError;
+}
+
+int ProfileService::offlineProfileDaysLeft() const
+{
+    return offlineProfileDaysLeft(currentTime());
+}
+
+std::chrono::seconds ProfileService::offlineProfileExpiryDuration() const
+{
+    return offlineProfileExpiryDuration(currentTime());
+}
+
+void ProfileService::postponeBluetoothAdvice()
+{
+    postponeBluetoothAdvice(currentTime());
+}
+
+void ProfileService::postponeBluetoothAdvice(const QDateTime &now)
+{
+    const auto before = bluetoothAdviceStatus(now);
+    const QDateTime due{now.toLocalTime().date().addDays(BluetoothAdvicePause), QTime{0, 0}};
+    QSettings settings;
+    settings.setValue(BluetoothAdviceKey, due.toSecsSinceEpoch());
+    settings.sync();
+    restrictToOwner(settings.fileName());
+    if (bluetoothAdviceStatus(now) != before)
+        emit bluetoothAdviceStatusChanged();
+}
+
+ProfileService::ExpiryStatus ProfileService::expiryStatusFromRemainingDays(int days)
+{
+    if (days > minimumDaysForExpiryStatus(ExpiryWarning))
+        return ExpiryNone;
+    if (days <= minimumDaysForExpiryStatus(ExpiryError))
+        return ExpiryError;
+    return ExpiryWarning;
+}
+
+int ProfileService::minimumDaysForExpiryStatus(ExpiryStatus status)
+{
+    switch (status) {
+    case ExpiryNone:
+        return 14;
+    case ExpiryWarning:
+        return 7;
+    case ExpiryError:
+        break;
+    }
+    return 0;
+}
+
+std::chrono::seconds ProfileService::offlineProfileExpiryDuration(const QDateTime &now) const
+{
+    if (!m_offlineExpiryTime.isValid())
+        return std::chrono::seconds{0};
+    return std::chrono::seconds{now.secsTo(m_offlineExpiryTime)};
+}
+
+int ProfileService::offlineProfileDaysLeft(const QDateTime &now) const
+{
+    auto seconds = offlineProfileExpiryDuration(now).count();
+    if (m_offlineExpiryTime.isValid()) {
+        const bool nowInSummer = now.isDaylightTime();
+        if (nowInSummer != m_offlineExpiryTime.isDaylightTime())
+            seconds += nowInSummer ? -3600 : 3600;
+    }
+    return ceilDays(seconds);
+}
+
+void ProfileService::checkOfflineProfileExpiryStatus()
+{
+    const auto status = m_authenticated ? ExpiryNone
+                                        : expiryStatusFromRemainingDays(ceilDays(offlineProfileExpiryDuration().count()));
+    if (status == m_offlineProfileExpiryStatus)
+        return;
+    m_offlineProfileExpiryStatus = status;
+    emit offlineProfileExpiryStatusChanged();
+    if (status == ExpiryWarning)
+        emit profileWarning();
+    else if (status == ExpiryError)
+        emit profileExpired();
+}
+
+void ProfileService::enforceOfflineProfileExpiryStatus(ExpiryStatus status, int daysUntilExpiry)
+{
+    const auto developer = ValkornMobile::DeveloperService::get();
+    if (!developer || !developer->developerModeEnabled()) {
+        qCWarning(lcProfile, "Cannot change expiry status: Developer modus not enabled.");
+        return;
+    }
+    const auto expected = expiryStatusFromRemainingDuration(Days{daysUntilExpiry});
+    if (SOFT_ASSERT_COMPARE_TEXT(lcProfile, status, ==, expected,
+                                 "status == expiryStatusFromRemainingDuration(durationUntilExpiry)"))
+        return;
+
+    const auto authenticated = watchPropertyChanges(this, &ProfileService::isAuthenticated,
+                                                    &ProfileService::isAuthenticatedChanged);
+    const auto daysLeft = watchPropertyChanges(this, &ProfileService::currentDaysLeft,
+                                               &ProfileService::offlineProfileDaysLeftChanged);
+    m_authenticated = false;
+    m_offlineExpiryTime = currentTime().addSecs(qint64{daysUntilExpiry} * SecondsPerDay);
+    checkOfflineProfileExpiryStatus();
+}
+
+QJSValue ProfileService::hasRolesFunction()
+{
+    const auto engine = ValkornMobile::qmlEngine(this);
+    if (!engine)
+        return {};
+    if (m_hasRolesEngine == engine)
+        return m_hasRoles;
+
+    m_hasRolesEngine = engine;
+    m_hasRoles = QJSValue{};
+    auto factory = engine->evaluate(QStringLiteral("profileService => (roles => (profileService.roles & roles) === roles)"));
+    if (factory.isError()) {
+        qCCritical(lcProfile, "Could not create hasRoles() factory: %ls", qUtf16Printable(factory.toString()));
+        return {};
+    }
+    QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
+    const auto function = factory.call({engine->newQObject(this)});
+    if (function.isError()) {
+        qCCritical(lcProfile, "Could not create hasRoles() function: %ls", qUtf16Printable(function.toString()));
+        return {};
+    }
+    m_hasRoles = function;
+    return m_hasRoles;
 }
 
 } // namespace OrvoControl
