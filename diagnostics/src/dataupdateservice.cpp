@@ -2,7 +2,6 @@
 
 #include "dataupdatehistory.h"
 #include "diagnosticsservicerequest.h"
-#include "profiledetails.h"
 
 #include "dtsclient.h"
 #include "profileservice.h"
@@ -40,10 +39,9 @@ void DataUpdateService::sendDiagnosticsReport()
     const auto request = new DiagnosticsServiceRequest{protocol, this};
     connect(request, &DiagnosticsServiceRequest::finished, this, [this, request] { reportFinished(request); });
 
-    const auto user = ProfileDetails::of(*profile);
     request->addDefaultApplicationInfo();
-    request->addUserInfo(user.customerName, profile->customerId(), user.emailAddress, user.phoneNumber,
-                         profile->password());
+    request->addUserInfo(profile->customerName(), profile->customerId(), profile->emailAddress(),
+                         profile->phoneNumber(), profile->password());
     request->addVehicleInfo(client->equipmentNumber(), client->firmwareVersion(), client->truckType(),
                             client->structureId(), client->ecuComponents());
     request->setDataModel(client->dataModel());

@@ -621,11 +621,10 @@ std::optional<QPair<QLocale::Language, QString>> FirmwareListModel::releaseNotes
     return {};
 }
 
-// The developer's firmware working copy; the profile service keeps its setting.
+// The developer's firmware working copy, as the profile service keeps it.
 static QDir orvo3SourcePath()
 {
-    const QSettings settings;
-    return QDir{settings.value(QStringLiteral("Orvo3SourcePath"), QStringLiteral("C:/svn/orvo3/trunk")).toString()};
+    return QDir{ProfileService::orvo3SourcePath()};
 }
 
 QDir FirmwareListModel::developmentFirmwareFolder()
