@@ -378,7 +378,7 @@ void ProfileServiceTest::secondProcessRestoresProfile()
 
     // The write to the secret store ends some time after the sign-in: a start before it
     // finds no password yet.
-    const auto service = QCoreApplication::organizationName() + QStringLiteral("/webservice/profile");
+    const QString service = QCoreApplication::organizationName() + QStringLiteral("/webservice/profile");
     auto state = runProbe();
     for (int attempt = 0; m_secretsRunning && attempt < 5 && state.value("password").toString().isEmpty(); ++attempt)
         state = runProbe();
