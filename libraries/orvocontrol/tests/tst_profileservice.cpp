@@ -246,9 +246,11 @@ bool ProfileServiceTest::signIn(const QString &customerId, const QString &passwo
 
 QJsonObject ProfileServiceTest::runProbe(const QStringList &arguments)
 {
+    // The event loop keeps running meanwhile: this process's own secret-store jobs (the
+    // password written at the sign-in) move on only through it.
     QProcess probe;
     probe.start(QStringLiteral(PROFILE_PROBE), arguments);
-    if (!probe.waitForFinished(30000))
+    if (!QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, 30000))
         return {};
     const auto output = probe.readAllStandardOutput();
     return QJsonDocument::fromJson(output.mid(output.lastIndexOf('{'))).object();
