@@ -71,6 +71,10 @@ function(valkorn_test_environment test gui)
     # leftovers. Every other check stays on; leaks are looked for in the other tests.
     if(gui)
         valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
+        # All windows share CTest's one X server, where each new window takes the keyboard
+        # focus: a window test typing keys would lose them to another test's window. Window
+        # tests therefore run one at a time, beside the tests without windows.
+        set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK x-display)
     endif()
 endfunction()
 
