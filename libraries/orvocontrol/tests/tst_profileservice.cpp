@@ -287,7 +287,12 @@ void ProfileServiceTest::signInWidensGrantedRole()
     if (roles != 1)
         QCOMPARE(rolesChanged.last().first().toInt(), roles);
 
-    const auto sent = m_service.requests().value(0).value("body").toString();
+    // Other requests (the configuration update check) may come first.
+    QString sent;
+    for (const auto &request : m_service.requests()) {
+        if (request.value("path").toString().contains(QLatin1String("/activation")))
+            sent = request.value("body").toString();
+    }
     const auto expectedId = customerId.isEmpty() ? ProfileService::anonymousUserId() : customerId;
     QVERIFY2(sent.contains(QStringLiteral("<customerId>%1</customerId>").arg(expectedId)), qPrintable(sent));
 
@@ -616,7 +621,12 @@ void ProfileServiceTest::modelOfTheConnectedDemoTruck()
                                          && !profile()->vehicleModel()->property("isEmptyModel").toBool(),
                                  SignInTimeoutMs);
     }
-    const auto sent = m_service.requests().value(0).value("body").toString();
+    // Other requests (the configuration update check) may come first.
+    QString sent;
+    for (const auto &request : m_service.requests()) {
+        if (request.value("path").toString().contains(QLatin1String("/activation")))
+            sent = request.value("body").toString();
+    }
     QVERIFY2(sent.contains(QStringLiteral("<equipmentNumber>%1</equipmentNumber>").arg(client->equipmentNumber())),
              qPrintable(sent));
 
