@@ -26,28 +26,6 @@ Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 namespace {
 
-const QByteArray DemoDataFile = R"(import Valkorn.Devices 1.0
-import Valkorn.Devices.Demo 1.0
-
-DemoData {
-    SimulatedTruck {
-        address: "f2:0b:ad:03:22:01"
-        licensePlate: "M-QV 1850"
-        equipmentId: "orvo2 demo"
-        vendorId: DeviceInfo.MANVendor
-        controllerType: DeviceInfo.Orvo2ControlUnit
-        structureId: DeviceInfo.SkipHandler
-    }
-    SimulatedTruck {
-        address: "f2:0b:ad:07:22:02"
-        licensePlate: "M-QV 1851"
-        equipmentId: "orvo3 demo"
-        vendorId: DeviceInfo.ScaniaVendor
-        controllerType: DeviceInfo.Orvo3ControlUnit
-        structureId: DeviceInfo.Tipper
-    }
-}
-)";
 
 // Prints "frame" and quits at the first frame of the first window that shows one.
 void quitAtFirstFrame()
@@ -132,10 +110,8 @@ int main(int argc, char *argv[])
     QTemporaryDir home;
     const QDir demo{home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze"))};
     demo.mkpath(QStringLiteral("."));
-    QFile demoData{demo.filePath(QStringLiteral("DemoData.qml"))};
-    if (!demoData.open(QIODevice::WriteOnly) || demoData.write(DemoDataFile) != DemoDataFile.size())
+    if (!QFile::copy(QStringLiteral(VALKORN_DEMO_DATA), demo.filePath(QStringLiteral("DemoData.qml"))))
         return 1;
-    demoData.close();
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
     for (const auto name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})

@@ -34,28 +34,6 @@ using OrvoControl::ProfileService;
 
 namespace {
 
-const QByteArray DemoDataFile = R"(import Valkorn.Devices 1.0
-import Valkorn.Devices.Demo 1.0
-
-DemoData {
-    SimulatedTruck {
-        address: "f2:0b:ad:03:22:01"
-        licensePlate: "M-QV 1850"
-        equipmentId: "orvo2 demo"
-        vendorId: DeviceInfo.MANVendor
-        controllerType: DeviceInfo.Orvo2ControlUnit
-        structureId: DeviceInfo.SkipHandler
-    }
-    SimulatedTruck {
-        address: "f2:0b:ad:07:22:02"
-        licensePlate: "M-QV 1851"
-        equipmentId: "orvo3 demo"
-        vendorId: DeviceInfo.ScaniaVendor
-        controllerType: DeviceInfo.Orvo3ControlUnit
-        structureId: DeviceInfo.Tipper
-    }
-}
-)";
 
 // Child: the program's run, quitting once the vehicle list shows the number of vehicles in
 // VALKORN_EXPECT_VEHICLES (or after 20 s), after a screenshot into VALKORN_SCREENSHOT.
@@ -180,10 +158,7 @@ void DesktopProgramTest::startsWithDemoTrucksAndQuits()
     const QDir home{environment.value(QStringLiteral("HOME"))};
     const QDir demoFolder{home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze"))};
     QVERIFY(demoFolder.mkpath(QStringLiteral(".")));
-    QFile demoData{demoFolder.filePath(QStringLiteral("DemoData.qml"))};
-    QVERIFY(demoData.open(QIODevice::WriteOnly));
-    demoData.write(DemoDataFile);
-    demoData.close();
+    QVERIFY(QFile::copy(QStringLiteral(VALKORN_DEMO_DATA), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
     const auto screenshot = QDir{QCoreApplication::applicationDirPath()}.filePath(QStringLiteral("desktopprogram-demo.png"));
     QFile::remove(screenshot);
     environment.insert(QStringLiteral("VALKORN_EXPECT_VEHICLES"), QStringLiteral("2"));

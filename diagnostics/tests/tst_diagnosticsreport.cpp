@@ -42,43 +42,6 @@ namespace {
 
 constexpr int ReportTimeoutMs = 20000;
 
-const QByteArray DemoDataFile = R"(import Valkorn.Devices 1.0
-import Valkorn.Devices.Demo 1.0
-import Valkorn.OrvoControl.Demo 1.0
-import Valkorn.OrvoControl.Protocol 1.0
-
-DemoData {
-    SimulatedTruck {
-        address: "f2:0b:ad:03:22:01"
-        licensePlate: "M-QV 1850"
-        equipmentId: "orvo2 demo"
-        vendorId: DeviceInfo.MANVendor
-        controllerType: DeviceInfo.Orvo2ControlUnit
-        structureId: DeviceInfo.SkipHandler
-        currentState: orvo2State
-
-        DemoState {
-            id: orvo2State
-            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 27.5; unit: "V" }
-            DtcEntry { active: true; error: 470; errorCount: 1 }
-        }
-    }
-    SimulatedTruck {
-        address: "f2:0b:ad:07:22:02"
-        licensePlate: "M-QV 1851"
-        equipmentId: "orvo3 demo"
-        vendorId: DeviceInfo.ScaniaVendor
-        controllerType: DeviceInfo.Orvo3ControlUnit
-        structureId: DeviceInfo.Tipper
-        currentState: orvo3State
-
-        DemoState {
-            id: orvo3State
-            DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 24.25; unit: "V" }
-        }
-    }
-}
-)";
 
 class FixedOnlineStatus : public ValkornMobile::OnlineStatus
 {
@@ -198,10 +161,9 @@ void DiagnosticsReportTest::initTestCase()
 
     const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
     QVERIFY(QDir{}.mkpath(demoFolder.path()));
-    QFile demoData{demoFolder.filePath(QStringLiteral("DemoData.qml"))};
-    QVERIFY(demoData.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    demoData.write(DemoDataFile);
-    demoData.close();
+    const auto demoFile = demoFolder.filePath(QStringLiteral("DemoData.qml"));
+    QFile::remove(demoFile);
+    QVERIFY(QFile::copy(QStringLiteral(VALKORN_DEMO_DATA), demoFile));
 
     // Before the start-up, whose update check makes the first request and with it the
     // queue's processor, which follows this manager's view of the network.
