@@ -1,13 +1,14 @@
 // A second start of the program for the profile tests: builds the profile service from the
 // settings and the secret store it finds, optionally signs in against the address given,
 // and prints what the profile then holds as one JSON line; or (--set-name NAME) changes the
-// customer name and ends at once.
+// customer name and ends at once, or (--set-password TEXT) the password and quits.
 #include "profileservice.h"
 #include "webservicetesting.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -24,6 +25,13 @@ int main(int argc, char **argv)
     if (!profile->customerId().isEmpty())
         if (!QTest::qWaitFor([profile] { return !profile->password().isEmpty(); }, 10000))
             std::fputs("no password came from the secret store\n", stderr);
+
+    // A new password given just before the program quits, as the program quits.
+    if (application.arguments().value(1) == QLatin1String("--set-password")) {
+        profile->setPassword(application.arguments().value(2));
+        QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        return application.exec();
+    }
 
     // An edit made just before the program ends.
     if (application.arguments().value(1) == QLatin1String("--set-name")) {

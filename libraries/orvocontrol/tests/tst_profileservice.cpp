@@ -411,6 +411,12 @@ void ProfileServiceTest::secondProcessRestoresProfile()
     ProfileService::setClock([] { return QDateTime::currentDateTime().addDays(5); });
     QCOMPARE(profile()->offlineProfileDaysLeft(), 9);
 
+    // A password changed as the program quits still reaches the secret store.
+    if (m_secretsRunning) {
+        runProbe({QStringLiteral("--set-password"), QStringLiteral("Kipper#5")});
+        QCOMPARE(runProbe().value("password").toString(), QStringLiteral("Kipper#5"));
+    }
+
     // An edit made less than the write-back's 100 ms before the end is kept.
     runProbe({QStringLiteral("--set-name"), QStringLiteral("Kipper Müller")});
     QCOMPARE(runProbe().value("customerName").toString(), QStringLiteral("Kipper Müller"));

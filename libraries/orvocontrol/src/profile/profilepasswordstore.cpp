@@ -1,8 +1,10 @@
 #include "profilepasswordstore_p.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QPointer>
+#include <QTimer>
 
 #include <qt5keychain/keychain.h>
 
@@ -69,8 +71,25 @@ void ProfilePasswordStore::write(const QString &password)
         job = writeJob;
     }
     job->setKey(key());
-    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *finished) { checkJob(finished, "store"); });
+    ++m_pendingWrites;
+    connect(job, &QKeychain::Job::finished, this, [this](QKeychain::Job *finished) {
+        checkJob(finished, "store");
+        if (--m_pendingWrites == 0)
+            emit writesEnded();
+    });
     job->start();
+}
+
+void ProfilePasswordStore::waitForWrites(int timeoutMs)
+{
+    if (m_pendingWrites == 0)
+        return;
+    QEventLoop loop;
+    connect(this, &ProfilePasswordStore::writesEnded, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (m_pendingWrites > 0)
+        qCWarning(lcPasswordStore, "The password may not have reached the system's secret store before the end");
 }
 
 } // namespace OrvoControl

@@ -30,15 +30,22 @@ public:
     // An empty password removes the entry.
     void write(const QString &password);
     bool isReachable() const { return m_reachable; }
+    // Runs the event loop until the writes started so far have ended, at most timeoutMs:
+    // at quit, a write still under way would otherwise be dropped with the process.
+    void waitForWrites(int timeoutMs);
 
     // The entry's service and key in the secret store.
     static QString serviceName();
     static QString key() { return QStringLiteral("password"); }
 
+signals:
+    void writesEnded();
+
 private:
     bool checkJob(const QKeychain::Job *job, const char *operation);
 
     bool m_reachable = true;
+    int m_pendingWrites = 0;
 };
 
 } // namespace OrvoControl

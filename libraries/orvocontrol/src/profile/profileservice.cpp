@@ -40,6 +40,7 @@ using ValkornMobile::ModelHelper::watchPropertyChanges;
 
 constexpr int ExpiryCheckIntervalMs = 3600000;
 constexpr int SyncIntervalMs = 100;
+constexpr int PasswordWriteAtQuitMs = 3000;
 constexpr qint64 SecondsPerDay = 86400;
 constexpr int BluetoothAdvicePause = 30; // days
 
@@ -184,6 +185,7 @@ ProfileService::ProfileService(QObject *parent)
                 m_syncTimer.stop();
                 storeUserProfile();
             }
+            m_passwordStore->waitForWrites(PasswordWriteAtQuitMs);
         });
     }
 
