@@ -35,10 +35,16 @@ PUBLISHED = {
     513: (Fraction(1), -125),       # Actual Engine - Percent Torque, %
     524: (Fraction(1), -125),       # Transmission Selected Gear
     526: (Fraction(1, 1000), 0),    # Transmission Actual Gear Ratio
+    582: (Fraction(1, 2), 0),       # Axle Weight, kg
+    898: (Fraction(1, 8), 0),       # Engine Requested Speed/Speed Limit, rpm
     1620: (Fraction(1), 0),         # Tachograph performance (2-bit state)
     1621: (Fraction(1), 0),         # Handling information (2-bit state)
     1622: (Fraction(1), 0),         # System event (2-bit state)
     1623: (Fraction(1, 8), 0),      # Tachograph output shaft speed, rpm
+    1721: (Fraction(1, 10), -3200),  # Relative Level Front Axle Left, mm
+    1722: (Fraction(1, 10), -3200),  # Relative Level Front Axle Right, mm
+    1723: (Fraction(1, 10), -3200),  # Relative Level Rear Axle Right, mm
+    1724: (Fraction(1, 10), -3200),  # Relative Level Rear Axle Left, mm
     2432: (Fraction(1), -125),      # Engine Demand - Percent Torque, %
 }
 
@@ -58,12 +64,18 @@ def dbc_text(table):
     lines = ['VERSION ""', '', 'NS_ :', '', 'BS_:', '', 'BU_: Truck', '']
     values = []
     messages = {identifier(m['name']): int(m['id'], 16) for m in table['messages']}
+    selectors = {identifier(m['name']): m['multiplexer'] for m in table['messages'] if 'multiplexer' in m}
     for name, can_id in messages.items():
         lines.append('BO_ %d %s: 8 Truck' % (can_id | 0x80000000, name))
+        if name in selectors:
+            lines.append(' SG_ Selector M : %d|%d@1+ (1,0) [0|0] "" Truck'
+                         % (selectors[name]['start'], selectors[name]['length']))
         for s in table['signals']:
             if s['message'] != name:
                 continue
             signal = 'S%d_%s' % (s['number'], s['model'])
+            if 'multiplex' in s:
+                signal += ' m%d' % s['multiplex']
             if s['type'] == 'State':
                 scale, offset = Fraction(1), Fraction(0)
             else:
@@ -73,7 +85,7 @@ def dbc_text(table):
                          % (signal, s['start'], s['length'], decimal(scale), decimal(offset)))
             if s['type'] == 'State':
                 pairs = ' '.join('%s "%s"' % (raw, text.replace('"', '\\"')) for raw, text in s['states'].items())
-                values.append('VAL_ %d %s %s ;' % (can_id | 0x80000000, signal, pairs))
+                values.append('VAL_ %d %s %s ;' % (can_id | 0x80000000, signal.split()[0], pairs))
         lines.append('')
     return '\n'.join(lines + values) + '\n'
 
@@ -96,7 +108,8 @@ def decode(table_path, count, seed):
         path = os.path.join(folder, 'truck.dbc')
         with open(path, 'w', encoding='utf-8') as file:
             file.write(dbc_text(table))
-        database = canmatrix.formats.loadp_flat(path)
+        # The DBC is written in UTF-8: state texts carry typographic quotes.
+        database = canmatrix.formats.loadp_flat(path, dbcImportEncoding='utf-8')
     generator = random.Random(seed)
     frames = []
     for message in table['messages']:
@@ -114,11 +127,17 @@ def decode(table_path, count, seed):
             for s in table['signals']:
                 if s['message'] != identifier(message['name']):
                     continue
-                signal = decoded['S%d_%s' % (s['number'], s['model'])]
+                signal = decoded.get('S%d_%s' % (s['number'], s['model']))
+                if signal is None:
+                    # Another selector value: this signal keeps what it had.
+                    continue
                 if s['type'] == 'State':
-                    text = signal.named_value if signal.named_value is not None and \
-                        str(signal.raw_value) in s['states'] else '<UNEXPECTED %d>' % signal.raw_value
-                    value = text
+                    if signal.named_value is not None and str(signal.raw_value) in s['states']:
+                        value = signal.named_value
+                    elif 'otherwise' in s:
+                        value = s['otherwise']
+                    else:
+                        value = '<UNEXPECTED %d>' % signal.raw_value
                 elif s['type'] == 'Integer':
                     # The decoders hand an Integer over as a 32-bit int.
                     value = (int(signal.phys_value) + 2 ** 31) % 2 ** 32 - 2 ** 31
