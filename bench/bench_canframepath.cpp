@@ -46,7 +46,8 @@ QVector<oc::CanMessage> tableFrames()
 {
     QVector<oc::CanMessage> frames;
     QRandomGenerator random(45);
-    for (const char *table : {"iveco", "scania", "scania2017"}) {
+    for (const char *table : {"daf", "daimler", "iveco", "man", "man2020", "scania", "scania2017", "volvorenault",
+                              "volvorenault_v3"}) {
         QFile file(QStringLiteral(VALKORN_DECODER_TABLES "/%1.json").arg(QLatin1String(table)));
         if (!file.open(QIODevice::ReadOnly))
             continue;
@@ -108,7 +109,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false"));
+    // Random payloads give the axle-weight messages selectors without an axle, each a warning.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\nvalkorn.can.decoder.*.warning=false"));
     QTextStream out(stdout);
 
     const auto frames = tableFrames();

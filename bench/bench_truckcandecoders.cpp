@@ -2,15 +2,16 @@
 // The CAN monitor hands every frame of the bus to every decoder in the GUI thread, so a
 // decoder should take well over 1,000,000 frames a second.
 
-#include "ivecocanmessagedecoder.h"
-#include "scania2017canmessagedecoder.h"
-#include "scaniacanmessagedecoder.h"
+#include "canmessagedecoder.h"
+#include "canmessagedecoderfactory.h"
+#include "decodedcansignalmodel.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QTextStream>
 
@@ -85,11 +86,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
     QTextStream out(stdout);
-    oc::IvecoCanMessageDecoder iveco;
-    oc::ScaniaCanMessageDecoder scania;
-    oc::Scania2017CanMessageDecoder scania2017;
-    run(out, QStringLiteral("iveco"), iveco);
-    run(out, QStringLiteral("scania"), scania);
-    run(out, QStringLiteral("scania2017"), scania2017);
+    // Random payloads give the axle-weight messages selectors without an axle, each a warning.
+    QLoggingCategory::setFilterRules(QStringLiteral("valkorn.can.decoder.*.warning=false"));
+    QObject owner;
+    for (oc::CanMessageDecoder *const decoder : oc::createCanMessageDecoders(&owner)) {
+        // The table is named after the display name, as the generator requires.
+        run(out, decoder->name().toLower(), *decoder);
+    }
     return 0;
 }

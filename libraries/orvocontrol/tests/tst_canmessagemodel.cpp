@@ -138,6 +138,8 @@ private slots:
     void anotherDeviceResetsDetection();
     void autoDecoderForwardsDetectedModels();
     void serviceFeedsOnlyDeviceChannel();
+    void tracesDetectTheirTruck_data();
+    void tracesDetectTheirTruck();
 };
 
 void TestCanMessageModel::initTestCase()
@@ -602,8 +604,8 @@ void TestCanMessageModel::serviceStartsWithRawActive()
     QVERIFY(!service.autodetectedDecoder());
     QCOMPARE(service.decoders().first(), service.autoDecoder());
     QVERIFY(!service.decoders().contains(service.rawDecoder()));
-    QCOMPARE(service.decoders().size(), 4);
-    QCOMPARE(service.property("decoders").value<QList<QObject *>>().size(), 4);
+    QCOMPARE(service.decoders().size(), 10);
+    QCOMPARE(service.property("decoders").value<QList<QObject *>>().size(), 10);
     QCOMPARE(service.model()->referenceTimeInterval(), 100ms);
     QCOMPARE(service.filteredModel()->baseModel(), service.model());
     QCOMPARE(service.rawDecoder()->name(), QStringLiteral("Raw"));
@@ -653,10 +655,13 @@ void TestCanMessageModel::serviceDecoderChoice()
     manual.setManualDecoder(manual.autoDecoder());
     QCOMPARE(manual.activeDecoder(), manualTrucks.at(2));
 
-    const CanMessage both{0, at(0), 0x18FEF100, {}};
-    const auto names = service.possibleVehicleBusMessageNames(both);
-    QCOMPARE(names.size(), 2);
-    QCOMPARE(names, (QStringList{trucks.at(1)->messageName(both), trucks.at(2)->messageName(both)}));
+    // Cruise control from the engine is a message of five trucks' interfaces.
+    const CanMessage shared{0, at(0), 0x18FEF100, {}};
+    QCOMPARE(service.possibleVehicleBusMessageNames(shared),
+             (QStringList{"DAF - Cruise Control/Vehicle Speed 1", "MAN - CCVEH", "MAN2020 - CCVEH",
+                          trucks.at(5)->messageName(shared), trucks.at(6)->messageName(shared)}));
+    QVERIFY(trucks.at(5)->messageName(shared).startsWith(QLatin1String("Scania - ")));
+    QVERIFY(trucks.at(6)->messageName(shared).startsWith(QLatin1String("Scania2017 - ")));
     QVERIFY(service.possibleVehicleBusMessageNames({0, at(0), 0x7FF, {}}).isEmpty());
 }
 
@@ -781,6 +786,71 @@ void TestCanMessageModel::serviceFeedsOnlyDeviceChannel()
         QCOMPARE(frame.first().value<CanMessage>().channelNumber, selected.channel());
         QCOMPARE(frame.first().value<CanMessage>().messageId, 0x18FEF100u);
     }
+}
+
+void TestCanMessageModel::tracesDetectTheirTruck_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("truck");
+    QTest::addColumn<QStringList>("alsoDetected");
+    // No truck's messages complete another truck's set of bus-detection identifiers.
+    QTest::newRow("DAF") << "daf" << "DAF" << QStringList{};
+    QTest::newRow("Daimler") << "daimler" << "Daimler" << QStringList{};
+    QTest::newRow("IVECO") << "iveco" << "IVECO" << QStringList{};
+    QTest::newRow("MAN") << "man" << "MAN" << QStringList{};
+    QTest::newRow("MAN2020") << "man2020" << "MAN2020" << QStringList{};
+    QTest::newRow("Scania") << "scania" << "Scania" << QStringList{};
+    QTest::newRow("Scania2017") << "scania2017" << "Scania2017" << QStringList{};
+    QTest::newRow("VolvoRenault") << "volvorenault" << "VolvoRenault" << QStringList{};
+    QTest::newRow("VolvoRenault_V3") << "volvorenault_v3" << "VolvoRenault_V3" << QStringList{};
+}
+
+// A truck's bus, played on a virtual channel through valkorn-canmonitor into the service:
+// its messages and bus-detection identifiers, with the payloads all zero.
+void TestCanMessageModel::tracesDetectTheirTruck()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, truck);
+    QFETCH(QStringList, alsoDetected);
+    QFile file{QStringLiteral(VALKORN_DECODER_TABLES "/%1.json").arg(table)};
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto description = QJsonDocument::fromJson(file.readAll()).object();
+    QList<quint32> trace;
+    for (const char *list : {"messages", "busDetection"}) {
+        for (const auto &entry : description.value(QLatin1String(list)).toArray()) {
+            const auto id = entry.toObject().value(QLatin1String("id")).toString().toUInt(nullptr, 16);
+            if (!trace.contains(id))
+                trace.append(id);
+        }
+    }
+
+    CanFramePlayer player;
+    QVERIFY2(player.isReady(), "no free virtual CAN channel");
+    CanMonitorService service;
+    QStringList detected;
+    for (const auto decoder : service.decoders().mid(1)) {
+        connect(decoder, &CanMessageDecoder::decoderIsResponsible, this,
+                [&detected](CanMessageDecoder *responsible) { detected.append(responsible->name()); });
+    }
+    QVERIFY(service.model()->addWatchedChannel(player.channel()));
+    service.connectToDevice(deviceOn(player.channel()));
+
+    // Frames played before the tool has opened its channel are lost: play the whole trace
+    // until every frame has its row.
+    const auto playTrace = [&] {
+        for (const auto id : std::as_const(trace)) {
+            if (!player.play(id, QByteArray(8, '\0')))
+                return false;
+        }
+        return service.model()->rowCount() == trace.size();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(playTrace(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(service.autodetectedDecoder(), 10000);
+    QCOMPARE(service.autodetectedDecoder()->name(), truck);
+    QCOMPARE(service.activeDecoder(), service.autodetectedDecoder());
+    QCOMPARE(detected.first(), truck);
+    qInfo("%s trace: detected %s", qPrintable(truck), qPrintable(detected.join(QLatin1String(", "))));
+    QCOMPARE(detected.mid(1), alsoDetected);
 }
 
 QTEST_GUILESS_MAIN(TestCanMessageModel)

@@ -1,13 +1,11 @@
 #include "canmonitorservice.h"
 
 #include "autocanmessagedecoder.h"
+#include "canmessagedecoderfactory.h"
 #include "canmessagemodel.h"
 #include "deviceinfo.h"
 #include "filteredcanmessagemodel.h"
-#include "ivecocanmessagedecoder.h"
 #include "rawcanmessagedecoder.h"
-#include "scania2017canmessagedecoder.h"
-#include "scaniacanmessagedecoder.h"
 
 namespace OrvoControl {
 
@@ -16,13 +14,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto ReferenceTimeInterval = 100ms;
-
-// The generated truck decoders built into the library, in the order the screens list them.
-QList<CanMessageDecoder *> truckDecoders(QObject *parent)
-{
-    return {new IvecoCanMessageDecoder{parent}, new ScaniaCanMessageDecoder{parent},
-            new Scania2017CanMessageDecoder{parent}};
-}
 
 } // namespace
 
@@ -36,7 +27,7 @@ CanMonitorService::CanMonitorService(QObject *parent)
     m_model->setReferenceTimeInterval(ReferenceTimeInterval);
     m_filteredModel->setBaseModel(m_model);
 
-    m_decoders = truckDecoders(this);
+    m_decoders = createCanMessageDecoders(this);
     for (const auto decoder : std::as_const(m_decoders)) {
         connect(m_filteredModel, &FilteredCanMessageModel::newMessageAvailable, decoder,
                 &CanMessageDecoder::decodeMessage);
