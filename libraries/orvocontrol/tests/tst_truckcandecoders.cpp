@@ -807,6 +807,17 @@ void TstTruckCanDecoders::rejectsInconsistentTables_data()
                                     << "an Integer has the factor 1";
     QTest::newRow("unordered list") << R"("number": 0, "model": "oem", "origin": "Oem")" << R"("number": 5, "model": "oem", "origin": "Oem")"
                                     << "not ordered";
+    const QString scaled = QStringLiteral(R"("Scaled", "id": "0x18FF0001", "origin": "Oem")");
+    QTest::newRow("multiplexed message, signal without selector value")
+        << scaled << scaled + QStringLiteral(R"(, "multiplexer": {"start": 4, "length": 4, "warning": "axle %d"})")
+        << "its own multiplexer value";
+    // The warning is a printf format: a second conversion would read an argument never passed.
+    QTest::newRow("warning of two conversions")
+        << scaled << scaled + QStringLiteral(R"(, "multiplexer": {"start": 4, "length": 4, "warning": "axle %d of %s"})")
+        << "one %d and nothing else";
+    QTest::newRow("selector value without multiplexer")
+        << R"("factor": "0.5", "offset": -16063, "notes": "")"
+        << R"("factor": "0.5", "offset": -16063, "notes": "", "multiplex": 0)" << "without a multiplexer";
 }
 
 // The generator refuses a table that breaks the family's rules and writes nothing.
