@@ -826,8 +826,8 @@ void TestCanMessageModel::tracesDetectTheirTruck()
 
     CanFramePlayer player;
     QVERIFY2(player.isReady(), "no free virtual CAN channel");
-    CanMonitorService service;
     QStringList detected;
+    CanMonitorService service;
     for (const auto decoder : service.decoders().mid(1)) {
         connect(decoder, &CanMessageDecoder::decoderIsResponsible, this,
                 [&detected](CanMessageDecoder *responsible) { detected.append(responsible->name()); });
