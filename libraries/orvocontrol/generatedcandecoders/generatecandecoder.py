@@ -7,6 +7,12 @@
 A table holds the interface's messages, its bus-detection identifiers and the signal
 definitions of both lists (see iveco.json). Every decoder class comes from here, so the
 tables stay the one place where a layout, a scaling or a text is written.
+
+Beyond iveco.json: a message with a "multiplexer" (start, length and a printf warning with
+one %d) decodes per frame only the signal whose "multiplex" equals the selector field and
+warns of any other selector (man2020.json); a State with an "otherwise" text gives it for
+every value without a text of its own instead of "<UNEXPECTED %1>" (man.json); "file" names
+the generated files where the display name's underscore stays in them (volvorenault_v3.json).
 """
 
 import json
