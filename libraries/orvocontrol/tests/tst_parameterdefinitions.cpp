@@ -76,6 +76,10 @@ private slots:
         storage->setSignatureServiceUrl(m_server.url(QStringLiteral("/api/createsignature")));
         m_builtIn = StaticParameterModel::fallbackModel().timestamp();
         QVERIFY(m_builtIn.isValid());
+
+        QVERIFY2(m_peers.start({QStringLiteral("configurations")}), qPrintable(m_peers.errorString()));
+        QVERIFY(put(QStringLiteral("parameters.json"), definitionsOf(QStringLiteral("2031-01-01T00:00:00.000Z"))));
+        QVERIFY(put(QStringLiteral("parameters-staging.json"), R"({"timestamp": "2031-01-01T00:00:00.000Z"})"));
     }
 
     void init()
@@ -202,7 +206,7 @@ private slots:
         QFETCH(int, location);
         QFETCH(int, error);
         QFETCH(QString, timestamp);
-        QVERIFY(startCloud());
+        useCloud();
         const auto service = Service::get();
         QSignalSpy states{service, &Service::stateChanged};
         std::optional<std::pair<Service::Error, StaticParameterModel>> result;
@@ -219,7 +223,7 @@ private slots:
 
     void downloadWithoutSignatureIsRefused()
     {
-        QVERIFY(startCloud());
+        useCloud();
         BlobStorage::shared()->setSignatureServiceUrl(m_server.url(QStringLiteral("/refused")));
         m_signatureStatus = 403;
         std::optional<Service::Error> result;
@@ -263,21 +267,12 @@ private:
         return names;
     }
 
-    // The storage emulator with both published copies, and the shared client pointed at it.
-    bool startCloud()
+    // The shared client, pointed at the storage emulator with both published copies.
+    void useCloud()
     {
-        if (!m_cloudStarted) {
-            if (!m_peers.start({QStringLiteral("configurations")})) {
-                qWarning("%s", qPrintable(m_peers.errorString()));
-                return false;
-            }
-            m_cloudStarted = put(QStringLiteral("parameters.json"), definitionsOf(QStringLiteral("2031-01-01T00:00:00.000Z")))
-                             && put(QStringLiteral("parameters-staging.json"), R"({"timestamp": "2031-01-01T00:00:00.000Z"})");
-        }
         const auto storage = BlobStorage::shared();
         storage->setEndpointUrl(m_peers.endpointUrl());
         storage->setSignatureServiceUrl(m_peers.signatureServiceUrl());
-        return m_cloudStarted;
     }
 
     bool put(const QString &blob, const QByteArray &data)
@@ -304,7 +299,6 @@ private:
     QNetworkAccessManager m_manager;
     LoopbackServer m_server;
     CloudPeers m_peers;
-    bool m_cloudStarted = false;
     QDateTime m_builtIn;
     QString m_version;
     QByteArray m_body;

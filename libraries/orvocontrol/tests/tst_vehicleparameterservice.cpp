@@ -13,12 +13,15 @@
 #include "staticparametermodel.h"
 
 #include <QJSEngine>
-#include <QNetworkAccessManager>
-#include <QProcess>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QProcess>
 #include <QQmlEngine>
+#include <QSet>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtPlugin>
 #include <QtTest>
 
@@ -689,6 +692,12 @@ private slots:
             QVERIFY2(sqlite.exitCode() != 0, sqlite.readAllStandardOutput().constData());
             QVERIFY2(sqlite.readAllStandardError().contains("not a database"), name);
         }
+        // Their keys are the installation's own, kept in the settings rather than the program.
+        QSet<QUuid> keys;
+        for (const auto name : {"ParameterCache/ParametersKey", "ParameterCache/HistoryKey", "ParameterCache/DefinitionsKey"})
+            keys.insert(QUuid::fromString(QSettings{}.value(QLatin1String{name}).toString()));
+        QCOMPARE(keys.size(), 3);
+        QVERIFY(!keys.contains(QUuid{}));
     }
 
 private:
