@@ -5,6 +5,7 @@
 #include "discoveryservice.h"
 #include "profileservice.h"
 #include "serialportdiscoveryplugin.h"
+#include "vehicleparameterservice.h"
 
 #include <QQmlApplicationEngine>
 
@@ -164,6 +165,10 @@ int Application::run(const QUrl &userInterface)
     const auto engine = std::make_unique<QQmlApplicationEngine>();
     if (!initialize(engine.get(), QLatin1String{PlatformId}, QLatin1String{ApplicationName}))
         return 1;
+    // A newer cloud copy of the parameter definitions replaces the built-in one while the
+    // window comes up.
+    if (const auto parameters = OrvoControl::VehicleParameterService::get())
+        parameters->updateStaticParameterModel();
 
     if (const auto assets = ValkornMobile::AssetProvider::get(ValkornMobile::ServiceBase::CheckForDestruction))
         assets->setTextScale(TextScale);

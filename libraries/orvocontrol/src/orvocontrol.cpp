@@ -38,6 +38,9 @@
 #include "motorbridgeentry.h"
 #include "parameter.h"
 #include "parametergroup.h"
+#include "parameterprefetchprogress.h"
+#include "parametersetmodel.h"
+#include "vehicleparameterset.h"
 #include "powerportentry.h"
 #include "profileservice.h"
 #include "profilingentry.h"
@@ -173,6 +176,10 @@ void registerUncreatableTypes()
     qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
     qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
     qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
+    qmlRegisterUncreatableType<VehicleParameterSet>(Uri, 1, 0, "VehicleParameterSet",
+                                                    QStringLiteral("Cannot create gadget from QML"));
+    qmlRegisterUncreatableType<ParameterPrefetchProgress>(Uri, 1, 0, "PrefetchProgress",
+                                                          QStringLiteral("See VehicleParameterService.prefetchStatus"));
     qmlRegisterUncreatableType<CanMessageDecoder>(Uri, 1, 0, "CanMessageDecoder", QStringLiteral("Abstract base class"));
 }
 
@@ -196,6 +203,7 @@ void registerCreatableTypes()
     qmlRegisterType<KnownIssue>(Uri, 1, 0, "KnownIssue");
     qmlRegisterType<ManualTest>(Uri, 1, 0, "ManualTest");
     qmlRegisterType<ParameterGroup>(Uri, 1, 0, "ParameterGroup");
+    qmlRegisterType<ParameterSetModel>(Uri, 1, 0, "ParameterSetModel");
     qmlRegisterType<SensorGroup>(Uri, 1, 0, "SensorGroup");
     qmlRegisterType<Sensor>(Uri, 1, 0, "Sensor");
     qmlRegisterType<SequenceControlStep>(Uri, 1, 0, "SequenceControlStep");

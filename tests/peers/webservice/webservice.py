@@ -14,6 +14,7 @@ import json
 import ssl
 import sys
 import threading
+import urllib.parse
 import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape
 
@@ -50,6 +51,8 @@ class State:
         self.rules = []     # {"path", "status", "body", "stall", "times"}
         self.stall_release = threading.Event()
         self.check_reports = False  # judge diagnostics reports instead of taking any body
+        # equipment id -> {"parameters": current reply, "history": [set objects], "sets": {set id: reply}}
+        self.vehicles = {}
 
     def rule_for(self, path):
         with self.lock:
@@ -172,7 +175,35 @@ class Handler(http.server.BaseHTTPRequestHandler):
                      for customer_id, account in self.state.accounts.items()]
         if authorization not in known:
             return self.answer(401, b'{"error": "unauthorised"}', "application/json")
-        self.answer(200, b"{}", "application/json")
+        prefix = "/api/Parameter/"
+        if not path.startswith(prefix):
+            return self.answer(200, b"{}", "application/json")
+        return self.parameter_api(method, path[len(prefix):])
+
+    def parameter_api(self, method, rest):
+        # The parameter web API: the current parameters of a body, its history of sets, one
+        # set, and submissions of changed values (accepted without content).
+        if method == "POST" and rest == "":
+            return self.answer(204, b"", "application/json")
+        if method != "GET":
+            return self.answer(405, b"", "application/json")
+        segments = [urllib.parse.unquote(segment) for segment in rest.split("/")]
+        with self.state.lock:
+            if segments[0] == "history" and len(segments) in (2, 3):
+                vehicle = self.state.vehicles.get(segments[1])
+                if vehicle is None:
+                    found = None
+                elif len(segments) == 2:
+                    found = vehicle.get("history", [])
+                else:
+                    found = vehicle.get("sets", {}).get(segments[2])
+            elif len(segments) == 1:
+                found = self.state.vehicles.get(segments[0], {}).get("parameters")
+            else:
+                found = None
+        if found is None:
+            return self.answer(404, b'{"error": "not found"}', "application/json")
+        self.answer(200, json.dumps(found).encode("utf-8"), "application/json")
 
     def do_POST(self):
         self.handle_request("POST")
@@ -229,6 +260,9 @@ def run_command(peer, state, command):
             state.rules.clear()
         state.stall_release.set()
         state.stall_release = threading.Event()
+    elif name == "vehicle":
+        with state.lock:
+            state.vehicles[command["equipmentId"]] = command
     elif name == "check-reports":
         state.check_reports = bool(command.get("on", True))
     elif name == "close":

@@ -1,22 +1,525 @@
 #include "vehicleparameterservice.h"
+#include "vehicleparameterservice_p.h"
 
+#include "abstractwebservicerequest.h"
+#include "dtsclient.h"
+#include "globalaccessors.h"
+#include "httpsupport.h"
+#include "modelhelper.h"
+#include "parametersetmodel.h"
+#include "replysizelimit.h"
+#include "softassert.h"
 #include "staticparametermodel.h"
+#include "submitparametersrequest.h"
+#include "textutils.h"
+
+#include <QJSEngine>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcParameterService, "valkorn.parameterservice")
 
 template class ValkornMobile::Service<OrvoControl::VehicleParameterService>;
 
 namespace OrvoControl {
 
-// Starts with the built-in definitions until newer ones are installed.
+namespace {
+
+constexpr int EquipmentIdReader = 0x50B;
+constexpr int TransmissionRatioReader = 0x1100201;
+// A set the service once delivered broken; it must never be offered.
+const auto BadParameterSetId = QStringLiteral("f79248e6-37ae-45ae-8e6c-4a2f05abbcc8");
+
+const char *const UnexpectedResponseText =
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "Unexpected response while requesting documented body parameters.");
+
+QString translated(const char *text)
+{
+    return VehicleParameterService::tr(text);
+}
+
+QByteArray encodedSegment(const QString &text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+QNetworkReply *sendGet(const QByteArray &path)
+{
+    const auto manager = ValkornMobile::networkAccessManager();
+    if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
+        return nullptr;
+    const auto reply = manager->get(AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(path)));
+    ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
+    return reply;
+}
+
+QByteArray serviceAddress()
+{
+    return QByteArrayLiteral("/api/Parameter/");
+}
+
+} // namespace
+
+// --- Reply models ---
+
+VehicleParameterService::ResponseModel::ResponseModel(const QString &equipmentId)
+    : m_document{QJsonObject{{QStringLiteral("equipmentId"), equipmentId}}}
+{}
+
+QJsonObject VehicleParameterService::Parameter::definition() const
+{
+    return m_object.value(QLatin1String{"parameterDefinition"}).toObject();
+}
+
+QString VehicleParameterService::Parameter::name() const
+{
+    return definition().value(QLatin1String{"name"}).toString();
+}
+
+QString VehicleParameterService::Parameter::description() const
+{
+    return definition().value(QLatin1String{"description"}).toString();
+}
+
+QString VehicleParameterService::Parameter::dataType() const
+{
+    return definition().value(QLatin1String{"dataType"}).toString().toLower();
+}
+
+int VehicleParameterService::Parameter::readerId() const
+{
+    return definition().value(QLatin1String{"getterId"}).toInt(0);
+}
+
+int VehicleParameterService::Parameter::writerId() const
+{
+    return definition().value(QLatin1String{"setterId"}).toInt(0);
+}
+
+QByteArray VehicleParameterService::Parameter::data() const
+{
+    return QByteArray::fromBase64(m_object.value(QLatin1String{"data"}).toString().toLatin1());
+}
+
+QVariant VehicleParameterService::Parameter::value() const
+{
+    static const QRegularExpression textType{QStringLiteral("^char(\\d+)$")};
+
+    const auto type = dataType();
+    const auto bytes = data();
+    if (type == QLatin1String{"uint16"} || type == QLatin1String{"bool"}) {
+        // Fewer than two bytes carry no value the unit could hold.
+        if (bytes.size() < 2) {
+            qCWarning(lcParameterService, "Short data for parameter %04x/%04x (%ls): %s", readerId(), writerId(),
+                      qUtf16Printable(name()), bytes.toBase64().constData());
+            return {};
+        }
+        return static_cast<int>(qFromBigEndian<quint16>(bytes.constData()));
+    }
+    if (readerId() == TransmissionRatioReader && type.startsWith(QLatin1String{"char"})) {
+        bool ok = false;
+        const auto number = QString::fromUtf8(bytes).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (ok)
+            return number;
+        qCCritical(lcParameterService, "Unsupported data for parameter %04x/%04x (%ls): %s", readerId(), writerId(),
+                   qUtf16Printable(name()), bytes.toBase64().constData());
+        return {};
+    }
+    if (const auto match = textType.match(type); match.hasMatch()) {
+        const int length = match.captured(1).toInt();
+        const int end = bytes.indexOf('\0');
+        auto text = QString::fromUtf8(end < 0 ? bytes : bytes.left(end));
+        if (readerId() == EquipmentIdReader) {
+            int zeros = 0;
+            while (zeros < text.size() && text.at(zeros) == QLatin1Char('0'))
+                ++zeros;
+            text = text.mid(zeros);
+        }
+        return text.left(length);
+    }
+    qCCritical(lcParameterService, "Unsupported data type for parameter %04x/%04x (%ls): %ls", readerId(), writerId(),
+               qUtf16Printable(name()), qUtf16Printable(type));
+    return {};
+}
+
+QList<VehicleParameterService::Parameter> VehicleParameterService::Category::parameters() const
+{
+    QList<Parameter> parameters;
+    for (const auto &parameter : m_object.value(QLatin1String{"parameters"}).toArray())
+        parameters.append(Parameter{parameter.toObject()});
+    return parameters;
+}
+
+QString VehicleParameterService::ParameterModel::equipmentId() const
+{
+    return document().object().value(QLatin1String{"equipmentId"}).toString();
+}
+
+QList<VehicleParameterService::Parameter> VehicleParameterService::ParameterModel::parameters() const
+{
+    QList<Parameter> parameters;
+    for (const auto &category : document().object().value(QLatin1String{"categories"}).toArray())
+        parameters.append(Category{category.toObject()}.parameters());
+    return parameters;
+}
+
+QList<VehicleParameterSet> VehicleParameterService::HistoryModel::history() const
+{
+    QList<VehicleParameterSet> sets;
+    for (const auto &value : document().array()) {
+        const VehicleParameterSet set{value.toObject()};
+        if (set.id() == BadParameterSetId) {
+            qCWarning(lcParameterService, "Ignoring bad parameter set (VKT-699)");
+            continue;
+        }
+        sets.append(set);
+    }
+    return sets;
+}
+
+// --- The service ---
+
 VehicleParameterService::VehicleParameterService(QObject *parent)
     : QObject{parent}
+    , m_parameterSetModel{new ParameterSetModel{this}}
     , m_staticParameterModel{std::make_unique<StaticParameterModel>(StaticParameterModel::fallbackModel())}
-{}
+{
+    // The read-ahead's property watcher compares maps of records.
+    static const bool comparable = QMetaType::registerEqualsComparator<ParameterPrefetchProgress>();
+    Q_UNUSED(comparable)
+    const auto client = DtsClient::get(DtsClient::CheckForDestruction);
+    if (!client)
+        return;
+    connect(client, &DtsClient::deviceChanged, this, [this] { m_requestedBodyType = Protocol::BodyType::NoBody; });
+    connect(client, &DtsClient::equipmentNumberChanged, this, [this](const QString &equipmentNumber) {
+        if (equipmentNumber.isEmpty() || equipmentNumber == DtsClient::defaultEquipmentId()) {
+            m_parameterSetModel->reset();
+            return;
+        }
+        if (equipmentNumber != m_parameterSetModel->equipmentId())
+            m_parameterSetModel->load(equipmentNumber);
+    });
+}
 
 VehicleParameterService::~VehicleParameterService() = default;
 
 void VehicleParameterService::setStaticParameterModel(std::unique_ptr<StaticParameterModel> model)
 {
     m_staticParameterModel = std::move(model);
+}
+
+void VehicleParameterService::setState(State state)
+{
+    const auto progressWatcher = ValkornMobile::ModelHelper::watchPropertyChanges(
+            this, &VehicleParameterService::progress, &VehicleParameterService::progressChanged);
+    const auto stateWatcher = ValkornMobile::ModelHelper::watchPropertyChanges(
+            this, &VehicleParameterService::state, &VehicleParameterService::stateChanged);
+    m_progress = 0;
+    m_state = state;
+}
+
+void VehicleParameterService::setProgress(double progress)
+{
+    const bool changed = std::isnan(progress) || std::isnan(m_progress) || progress != m_progress;
+    m_progress = progress;
+    if (changed)
+        emit progressChanged(progress);
+}
+
+void VehicleParameterService::beginDownload()
+{
+    ++m_downloadsInFlight;
+}
+
+void VehicleParameterService::endDownload()
+{
+    m_downloadsInFlight = std::max(0, m_downloadsInFlight - 1);
+    if (m_downloadsInFlight == 0 && m_state == Downloading)
+        setState(Idle);
+}
+
+// --- Parameter web API ---
+
+template<class Model>
+QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *caller, QNetworkReply *reply,
+                                                               const QString &equipmentId,
+                                                               const ResponseModelCallback<Model> &callback)
+{
+    reply->deleteLater();
+    const auto body = reply->readAll();
+    TRACE_NETWORK_REPLY(lcParameterService, reply, body, "%s() for equipment id \"%ls\"", caller,
+                        qUtf16Printable(equipmentId));
+
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const auto error = reply->error();
+    const auto fail = [&callback, status](Error code, const char *text) {
+        Model model{code, translated(text)};
+        model.setHttpStatus(status);
+        if (callback)
+            callback(model);
+        return QJsonDocument{};
+    };
+
+    if (ValkornMobile::replyExceededSizeLimit(reply)) {
+        return fail(GenericError, QT_TR_NOOP("General error while requesting documented body parameters. "
+                                             "Please check your Internet connection."));
+    }
+    if (error >= QNetworkReply::ConnectionRefusedError && error < QNetworkReply::ProxyConnectionRefusedError)
+        return fail(NetworkError, QT_TR_NOOP("Network error, retrying later."));
+    if (error != QNetworkReply::NoError) {
+        if (status == 404)
+            return fail(AuthorizationError,
+                        QT_TR_NOOP("No such VALKORN body found, please verify the equipment id used."));
+        if (status == 403)
+            return fail(AuthorizationError,
+                        QT_TR_NOOP("Authorization failed while requesting documented body parameters. Please verify "
+                                   "the equipment id used, and your profile settings."));
+        if (status == 401)
+            return fail(NetworkError,
+                        QT_TR_NOOP("Network request rejected. Please contact your IT department to verify your "
+                                   "firewall rules. In rare cases this might also be a temporary server issue at "
+                                   "VALKORN's side."));
+        if (status != 400)
+            return fail(GenericError, QT_TR_NOOP("General error while requesting documented body parameters. "
+                                                 "Please check your Internet connection."));
+    }
+
+    if (error == QNetworkReply::NoError && status == 204) {
+        qCInfo(lcParameterService, "Empty reply for %ls", qUtf16Printable(equipmentId));
+        if (callback)
+            callback(Model{equipmentId});
+        return {};
+    }
+
+    QJsonParseError parseError;
+    const auto document = QJsonDocument::fromJson(body, &parseError);
+    if (parseError.error != QJsonParseError::NoError) {
+        qCCritical(lcParameterService, "JSON error for %ls: %ls", qUtf16Printable(equipmentId),
+                   qUtf16Printable(parseError.errorString()));
+        return fail(GenericError, QT_TR_NOOP("Malformed response while requesting documented body parameters."));
+    }
+    if (status == 400) {
+        Model model{ValidationError, document};
+        model.setHttpStatus(status);
+        if (callback)
+            callback(model);
+        return {};
+    }
+    return document;
+}
+
+QNetworkReply *VehicleParameterService::fetchParameters(const QString &equipmentId, const QString &parameterSetId)
+{
+    if (SOFT_ASSERT(lcParameterService(), !equipmentId.isEmpty()))
+        return nullptr;
+    auto path = serviceAddress();
+    if (parameterSetId.isEmpty())
+        path += encodedSegment(equipmentId);
+    else
+        path += "history/" + encodedSegment(equipmentId) + '/' + encodedSegment(parameterSetId);
+    return sendGet(path);
+}
+
+void VehicleParameterService::fetchParameters(const QString &equipmentId, const QString &parameterSetId,
+                                              FetchParametersCallback callback)
+{
+    const auto id = ValkornMobile::trimmed(equipmentId);
+    const auto reply = fetchParameters(id, parameterSetId);
+    if (!reply)
+        return;
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, callback] {
+        const auto document = handleAndParseJsonReply<ParameterModel>("fetchParameters", reply, id, callback);
+        if (document.isNull())
+            return;
+        const ParameterModel model{document, ValkornCloud::fromHttpDate(reply, "Date")};
+        if (model.equipmentId() != id) {
+            qCWarning(lcParameterService, "Unexpected response for %ls: equipment id %ls", qUtf16Printable(id),
+                      qUtf16Printable(model.equipmentId()));
+            ParameterModel unexpected{GenericError, translated(UnexpectedResponseText)};
+            unexpected.setHttpStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+            if (callback)
+                callback(unexpected);
+            return;
+        }
+        if (callback)
+            callback(model);
+    });
+}
+
+QNetworkReply *VehicleParameterService::fetchParameterHistory(const QString &equipmentId)
+{
+    if (SOFT_ASSERT(lcParameterService(), !equipmentId.isEmpty()))
+        return nullptr;
+    if (SOFT_ASSERT_COMPARE(lcParameterService(), equipmentId, !=, DtsClient::defaultEquipmentId()))
+        return nullptr;
+    const auto reply = sendGet(serviceAddress() + "history/" + encodedSegment(equipmentId));
+    if (reply)
+        setState(Downloading);
+    return reply;
+}
+
+void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, FetchParameterHistoryCallback callback)
+{
+    const auto id = ValkornMobile::trimmed(equipmentId);
+    qCInfo(lcParameterService, "fetching history for %ls", qUtf16Printable(id));
+    const auto reply = fetchParameterHistory(id);
+    if (!reply)
+        return;
+    beginDownload();
+    connect(reply, &QNetworkReply::finished, this, [this, reply, id, callback] {
+        const auto document = handleAndParseJsonReply<HistoryModel>("fetchParameterHistory", reply, id, callback);
+        if (!document.isNull()) {
+            if (document.isArray()) {
+                if (callback)
+                    callback(HistoryModel{document, ValkornCloud::fromHttpDate(reply, "Date")});
+            } else {
+                qCWarning(lcParameterService, "Unexpected response for history of %ls: not an array", qUtf16Printable(id));
+                HistoryModel unexpected{GenericError, translated(UnexpectedResponseText)};
+                unexpected.setHttpStatus(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt());
+                if (callback)
+                    callback(unexpected);
+            }
+        }
+        endDownload();
+    });
+}
+
+QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmentId, const QVariantList &parameters)
+{
+    const auto manager = ValkornMobile::networkAccessManager();
+    if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
+        return nullptr;
+    const auto data = SubmitParametersRequest{equipmentId, QVariantList{QVariant{parameters}}}.data();
+    qCDebug(lcParameterService, "Submitting: %s", data.constData());
+    const auto reply = manager->post(AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(serviceAddress())), data);
+    ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
+    return reply;
+}
+
+void VehicleParameterService::submitParameters(const QString &equipmentId, const QVariantList &parameters,
+                                               SubmitParametersCallback callback)
+{
+    const auto reply = submitParameters(equipmentId, parameters);
+    if (!reply)
+        return;
+    connect(
+            reply, &QNetworkReply::finished, this,
+            [this, reply, equipmentId, callback] {
+                const auto document = handleAndParseJsonReply<ResponseModel>("submitParameters", reply, equipmentId, callback);
+                if (!document.isNull() && callback)
+                    callback(ResponseModel{});
+            },
+            Qt::QueuedConnection);
+}
+
+// --- QML adapters ---
+
+namespace {
+
+QJSValue errorObject(QJSEngine *engine, int errorCode, const QString &errorString, const QString &equipmentId)
+{
+    auto object = engine->newObject();
+    object.setProperty(QStringLiteral("errorCode"), errorCode);
+    object.setProperty(QStringLiteral("errorString"), errorString);
+    object.setProperty(QStringLiteral("equipmentId"), equipmentId);
+    return object;
+}
+
+QJSValue parametersObject(QJSEngine *engine, const VehicleParameterService::ParameterModel &model)
+{
+    auto parameters = engine->newObject();
+    for (const auto &parameter : model.parameters()) {
+        auto item = engine->newObject();
+        item.setProperty(QStringLiteral("name"), parameter.description());
+        const auto value = parameter.value();
+        item.setProperty(QStringLiteral("data"), value.isValid() ? engine->toScriptValue(value) : QJSValue{});
+        parameters.setProperty(QString::number(parameter.writerId()), item);
+    }
+    auto object = engine->newObject();
+    object.setProperty(QStringLiteral("equipmentId"), model.equipmentId());
+    object.setProperty(QStringLiteral("parameters"), parameters);
+    return object;
+}
+
+QJSValue historyObject(QJSEngine *engine, const VehicleParameterService::HistoryModel &model, const QString &equipmentId)
+{
+    auto history = engine->newArray();
+    quint32 index = 0;
+    for (const auto &set : model.history())
+        history.setProperty(index++, engine->toScriptValue(set.toJsonObject().toVariantMap()));
+    auto object = engine->newObject();
+    object.setProperty(QStringLiteral("equipmentId"), equipmentId);
+    object.setProperty(QStringLiteral("history"), history);
+    return object;
+}
+
+// Only a service that never answered may be stood in for by the local copy: a refusal
+// (401, 403, 404) must not hand a refused user what an earlier user fetched.
+bool mayUseCache(const VehicleParameterService::ResponseModel &model)
+{
+    return model.errorCode() != VehicleParameterService::NoError && model.httpStatus() == 0;
+}
+
+void call(QJSValue function, const QJSValue &argument)
+{
+    const auto result = function.call({argument});
+    if (result.isError())
+        qCWarning(lcParameterService, "Callback failed: %ls", qUtf16Printable(result.toString()));
+}
+
+} // namespace
+
+void VehicleParameterService::fetchParameters(const QString &equipmentId, const QString &parameterSetId,
+                                              const QJSValue &callback)
+{
+    QPointer<QJSEngine> qml = ValkornMobile::qmlEngine(this);
+    if (SOFT_ASSERT(lcParameterService(), qml != nullptr))
+        return;
+    if (SOFT_ASSERT(lcParameterService(), callback.isCallable()))
+        return;
+    const auto id = ValkornMobile::trimmed(equipmentId);
+    fetchParameters(equipmentId, parameterSetId, [this, qml, callback, id, parameterSetId](ParameterModel model) {
+        if (!qml)
+            return;
+        if (mayUseCache(model)) {
+            if (const auto cached = parametersFromCache(id, parameterSetId); !cached.document().isEmpty())
+                model = cached;
+        }
+        if (model.document().isEmpty())
+            call(callback, errorObject(qml, model.errorCode(), model.errorString(), model.equipmentId()));
+        else
+            call(callback, parametersObject(qml, model));
+    });
+}
+
+void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, const QJSValue &callback)
+{
+    QPointer<QJSEngine> qml = ValkornMobile::qmlEngine(this);
+    if (SOFT_ASSERT(lcParameterService(), qml != nullptr))
+        return;
+    if (SOFT_ASSERT(lcParameterService(), callback.isCallable()))
+        return;
+    if (SOFT_ASSERT_COMPARE(lcParameterService(), equipmentId, !=, DtsClient::defaultEquipmentId()))
+        return;
+    const auto id = ValkornMobile::trimmed(equipmentId);
+    fetchParameterHistory(equipmentId, [this, qml, callback, equipmentId, id](HistoryModel model) {
+        if (!qml)
+            return;
+        if (mayUseCache(model)) {
+            if (const auto cached = parameterHistoryFromCache(id); !cached.document().isEmpty())
+                model = cached;
+        }
+        if (model.document().isEmpty())
+            call(callback, errorObject(qml, model.errorCode(), model.errorString(), equipmentId));
+        else
+            call(callback, historyObject(qml, model, equipmentId));
+    });
 }
 
 } // namespace OrvoControl

@@ -3,13 +3,35 @@
 #include "orvocontrol_global.h"
 
 #include "bodytype.h"
+#include "parameterprefetchprogress.h"
 #include "service.h"
+#include "vehicleparameterset.h"
 
+#include <QDateTime>
+#include <QJSValue>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
 
+#include <functional>
 #include <memory>
+#include <utility>
+
+class QNetworkReply;
+
+namespace ValkornMobile {
+enum class DatabaseOpenMode;
+}
 
 namespace OrvoControl {
+class ParameterSetModel;
 class StaticParameterModel;
 class VehicleParameterService;
 } // namespace OrvoControl
@@ -19,32 +41,285 @@ extern template class ORVOCONTROL_EXPORT ValkornMobile::Service<OrvoControl::Veh
 
 namespace OrvoControl {
 
-// Reads, checks, writes and records the body's parameters; owns the parameter
-// definitions in use. Lives in the GUI thread.
+// Reads, checks, writes and records the body's parameters: the client of the maker's
+// parameter web API, its three local caches, the parameter sets of the connected vehicle,
+// the read-ahead of many vehicles, and the parameter definitions in use. Results of its
+// asynchronous operations reach the caller once, after the state has gone back to Idle.
+// Lives in the GUI thread; replies and callbacks arrive there.
 class ORVOCONTROL_EXPORT VehicleParameterService : public QObject, public ValkornMobile::Service<VehicleParameterService>
 {
     Q_OBJECT
+    Q_PROPERTY(State state READ state NOTIFY stateChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QVariantMap prefetchProgress READ prefetchProgress NOTIFY prefetchProgressChanged)
+    Q_PROPERTY(OrvoControl::ParameterSetModel *parameterSetModel READ parameterSetModel CONSTANT)
 
 public:
+    // The values are compared by QML and stored state: they never change.
+    enum State {
+        Idle = 0,
+        Downloading = 1,
+        Writing = 2,
+    };
+    Q_ENUM(State)
+
+    enum Error {
+        NoError = 0,
+        GenericError = 1,
+        NetworkError = 2,
+        ContentError = 3,
+        AuthorizationError = 4,
+        ValidationError = 5,
+        PermissionError = 6,
+        VehicleNotFoundError = 7,
+        InternalError = 8,
+        InvalidArgumentsError = 9,
+        UnsupportedLayoutError = 10,
+    };
+    Q_ENUM(Error)
+
+    enum StorageLocation {
+        Staging = 0,
+        Production = 1,
+    };
+    Q_ENUM(StorageLocation)
+
+    // One reply of the parameter web API: its JSON document, or the error it ended with.
+    class ORVOCONTROL_EXPORT ResponseModel
+    {
+    public:
+        ResponseModel() = default;
+        ResponseModel(Error errorCode, const QString &errorString)
+            : m_errorCode{errorCode}
+            , m_errorString{errorString}
+        {}
+        ResponseModel(Error errorCode, const QJsonDocument &document)
+            : m_document{document}
+            , m_errorCode{errorCode}
+        {}
+        ResponseModel(const QJsonDocument &document, const QDateTime &dateTime)
+            : m_document{document}
+            , m_dateTime{dateTime}
+        {}
+        explicit ResponseModel(const QString &equipmentId);
+
+        Error errorCode() const { return m_errorCode; }
+        QString errorString() const { return m_errorString; }
+        QDateTime dateTime() const { return m_dateTime; }
+        QJsonDocument document() const { return m_document; }
+        QByteArray toJson() const { return m_document.toJson(QJsonDocument::Indented); }
+
+        // The HTTP status of a failed reply; 0 when the service never answered, which is the
+        // only failure that local copies may stand in for.
+        int httpStatus() const { return m_httpStatus; }
+        void setHttpStatus(int httpStatus) { m_httpStatus = httpStatus; }
+
+    private:
+        QJsonDocument m_document;
+        Error m_errorCode = NoError;
+        QString m_errorString;
+        QDateTime m_dateTime;
+        int m_httpStatus = 0;
+    };
+
+    // One parameter of a parameters reply, with its raw value bytes.
+    class ORVOCONTROL_EXPORT Parameter
+    {
+    public:
+        explicit Parameter(const QJsonObject &object = {})
+            : m_object{object}
+        {}
+
+        QString name() const;
+        QString description() const;
+        QString dataType() const;
+        int readerId() const;
+        int writerId() const;
+        QByteArray data() const;
+        // Invalid when the bytes do not decode as the data type says.
+        QVariant value() const;
+
+    private:
+        QJsonObject definition() const;
+
+        QJsonObject m_object;
+    };
+
+    class ORVOCONTROL_EXPORT Category
+    {
+    public:
+        explicit Category(const QJsonObject &object = {})
+            : m_object{object}
+        {}
+
+        QList<Parameter> parameters() const;
+
+    private:
+        QJsonObject m_object;
+    };
+
+    class ORVOCONTROL_EXPORT ParameterModel : public ResponseModel
+    {
+    public:
+        using ResponseModel::ResponseModel;
+        ParameterModel(const ResponseModel &model)
+            : ResponseModel{model}
+        {}
+
+        QString equipmentId() const;
+        QList<Parameter> parameters() const;
+    };
+
+    class ORVOCONTROL_EXPORT HistoryModel : public ResponseModel
+    {
+    public:
+        using ResponseModel::ResponseModel;
+        HistoryModel(const ResponseModel &model)
+            : ResponseModel{model}
+        {}
+
+        QList<VehicleParameterSet> history() const;
+    };
+
+    struct RevisionInfo
+    {
+        QString versionId;
+        QString userName;
+        QString changelog;
+    };
+
+    template<class Model>
+    using ResponseModelCallback = std::function<void(Model)>;
+    using FetchParametersCallback = ResponseModelCallback<ParameterModel>;
+    using FetchParameterHistoryCallback = ResponseModelCallback<HistoryModel>;
+    using SubmitParametersCallback = ResponseModelCallback<ResponseModel>;
+    using ValidationCallback = std::function<void(Error, QString, QVector<int>)>;
+    using PrefetchProgressCallback = std::function<void()>;
+    using RevisionsCallback = std::function<void(Error, QList<RevisionInfo>)>;
+    using DownloadCallback = std::function<void(Error, StaticParameterModel)>;
+    using UploadCallback = std::function<void(Error, QString)>;
+    using ProgressCallback = std::function<void(qint64, qint64)>;
+
     ~VehicleParameterService() override;
 
-    // The definitions in use; null while none are installed.
-    const StaticParameterModel *staticParameterModel() const { return m_staticParameterModel.get(); }
-    void setStaticParameterModel(std::unique_ptr<StaticParameterModel> model);
+    State state() const { return m_state; }
+    double progress() const { return m_progress; }
+    ParameterSetModel *parameterSetModel() const { return m_parameterSetModel; }
 
     // The body type that the identification asked the user for and tried to write; NoBody
     // when none was asked for.
     Protocol::BodyType::Value requestedBodyType() const { return m_requestedBodyType; }
     void setRequestedBodyType(Protocol::BodyType::Value bodyType) { m_requestedBodyType = bodyType; }
 
+    // The definitions in use; null while none are installed.
+    const StaticParameterModel *staticParameterModel() const { return m_staticParameterModel.get(); }
+    void setStaticParameterModel(std::unique_ptr<StaticParameterModel> model);
+
+    // --- Parameter web API ---
+    QNetworkReply *fetchParameters(const QString &equipmentId, const QString &parameterSetId);
+    void fetchParameters(const QString &equipmentId, const QString &parameterSetId, FetchParametersCallback callback);
+    Q_INVOKABLE void fetchParameters(const QString &equipmentId, const QString &parameterSetId, const QJSValue &callback);
+    QNetworkReply *fetchParameterHistory(const QString &equipmentId);
+    void fetchParameterHistory(const QString &equipmentId, FetchParameterHistoryCallback callback);
+    Q_INVOKABLE void fetchParameterHistory(const QString &equipmentId, const QJSValue &callback);
+    QNetworkReply *submitParameters(const QString &equipmentId, const QVariantList &parameters);
+    void submitParameters(const QString &equipmentId, const QVariantList &parameters, SubmitParametersCallback callback);
+
+    // --- Local caches ---
+    bool cacheParameters(const ParameterModel &model, const QString &parameterSetId);
+    ParameterModel parametersFromCache(const QString &equipmentId, const QString &parameterSetId);
+    bool cacheParameterHistory(const HistoryModel &model, const QString &equipmentId);
+    HistoryModel parameterHistoryFromCache(const QString &equipmentId);
+    void cacheStaticParameterModel(StorageLocation location, const QString &versionId, const StaticParameterModel &model);
+    std::pair<QString, QByteArray> staticParameterModelFromCache(StorageLocation location);
+    // Newest history first; no limit for 0 or less.
+    Q_INVOKABLE QStringList recentlyUsedEquipmentIds(const QString &prefix = {}, int limit = 0) const;
+
+    // --- Read-ahead ---
+    QVariantMap prefetchProgress() const;
+    void readParametersFromCloud(const QStringList &equipmentIds, PrefetchProgressCallback reportPrefetchProgress);
+
+    // --- Parameter definitions ---
+    // Called once at start-up: takes a newer cloud copy of the definitions, from the local
+    // cache when it holds that very version.
+    void updateStaticParameterModel();
+    static StorageLocation defaultStorageLocation();
+    static QString targetName(StorageLocation location);
+    static QString blobName(StorageLocation location);
+    void downloadParameterDefinitions(StorageLocation source, const QString &versionId, DownloadCallback callback,
+                                      ProgressCallback progress);
+    void uploadParameterDefinitions(const StaticParameterModel &definitions, StorageLocation target,
+                                    const QString &changelog, UploadCallback callback, ProgressCallback progress);
+    void fetchParameterDefinitionHistory(StorageLocation source, RevisionsCallback callback, ProgressCallback progress);
+
+public slots:
+    void readParametersFromCloud(const QStringList &equipmentIds);
+    void resetPrefetchProgress();
+
+signals:
+    void downloadStarted();
+    void downloadFailed(const QString &errorString);
+    void uploadStarted();
+    void parametersRejected(const QString &errorString, const QVector<int> &parameterIds);
+    void parametersModified(const QVariantList &parameters);
+    void parametersAccepted(const QVariantList &parameters, const QDateTime &dateTime);
+    void prefetchProgressChanged();
+    void progressChanged(double progress);
+    void stateChanged(OrvoControl::VehicleParameterService::State state);
+
 protected:
     explicit VehicleParameterService(QObject *parent = nullptr);
+
+    void setState(State state);
+    void setProgress(double progress);
+
+    // Idle first, then the callback once; the caller's callback is left empty.
+    template<class Callback, class... Payload>
+    void reportResult(Callback &callback, Error error, Payload &&...payload)
+    {
+        setState(Idle);
+        if (!callback)
+            return;
+        auto called = std::exchange(callback, Callback{});
+        called(error, std::forward<Payload>(payload)...);
+    }
 
 private:
     friend class ValkornMobile::Service<VehicleParameterService>;
 
-    std::unique_ptr<StaticParameterModel> m_staticParameterModel;
+    template<class Model>
+    QJsonDocument handleAndParseJsonReply(const char *caller, QNetworkReply *reply, const QString &equipmentId,
+                                          const ResponseModelCallback<Model> &callback);
+    // A history request is in flight until its reply is handled; the state goes back to
+    // Idle when the last one of them has been.
+    void beginDownload();
+    void endDownload();
+
+    static QSqlDatabase parametersCacheDatabase(ValkornMobile::DatabaseOpenMode openMode);
+    static QSqlDatabase parameterHistoryCacheDatabase(ValkornMobile::DatabaseOpenMode openMode);
+    static QSqlDatabase staticParameterModelCacheDatabase(ValkornMobile::DatabaseOpenMode openMode);
+    static QSqlDatabase parametersCacheDatabase(const QString &connectionName, const QString &fileName,
+                                                ValkornMobile::DatabaseOpenMode openMode);
+    static QSqlDatabase parameterHistoryCacheDatabase(const QString &connectionName, const QString &fileName,
+                                                      ValkornMobile::DatabaseOpenMode openMode);
+    static QSqlDatabase staticParameterModelCacheDatabase(const QString &connectionName, const QString &fileName,
+                                                          ValkornMobile::DatabaseOpenMode openMode);
+
+    void handlePrefetchHistory(const QString &equipmentId, const HistoryModel &model,
+                               const PrefetchProgressCallback &reportPrefetchProgress);
+    void handlePrefetchParameters(const QString &equipmentId, const QString &parameterSetId, const ParameterModel &model,
+                                  const PrefetchProgressCallback &reportPrefetchProgress);
+    void replaceStaticParameterModel(const StaticParameterModel &model);
+
+    double m_progress = 0;
+    State m_state = Idle;
+    QMap<QString, ParameterPrefetchProgress> m_prefetchProgress;
     Protocol::BodyType::Value m_requestedBodyType = Protocol::BodyType::NoBody;
+    ParameterSetModel *m_parameterSetModel = nullptr;
+    std::unique_ptr<StaticParameterModel> m_staticParameterModel;
+    int m_downloadsInFlight = 0;
 };
 
 } // namespace OrvoControl
+
+Q_DECLARE_METATYPE(OrvoControl::VehicleParameterService::RevisionInfo)

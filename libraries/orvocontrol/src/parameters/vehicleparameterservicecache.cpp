@@ -1,0 +1,316 @@
+// The service's three encrypted local caches: parameter sets, parameter-set histories and
+// the latest cloud copy of the parameter definitions.
+#include "vehicleparameterservice.h"
+#include "vehicleparameterservice_p.h"
+
+#include "dtsclient.h"
+#include "platformservice.h"
+#include "softassert.h"
+#include "sqlsupport.h"
+#include "staticparametermodel.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace OrvoControl {
+
+namespace {
+
+using ValkornMobile::DatabaseOpenMode;
+
+struct CacheDatabase
+{
+    const char *fileName;
+    const char *connectionName;
+    const char *schema;
+    const char *keySetting;
+};
+
+const CacheDatabase ParametersCache{"vehicle-parameters.db", "Valkorn::OrvoControl::VehicleParameterService::cache",
+                                    ":/com.valkorn.orvocontrol/sql/vehicleparameters.sql",
+                                    "ParameterCache/ParametersKey"};
+const CacheDatabase HistoryCache{"vehicle-parameters-history.db",
+                                 "Valkorn::OrvoControl::VehicleParameterSetHistory::cache",
+                                 ":/com.valkorn.orvocontrol/sql/vehicleparameterhistory.sql",
+                                 "ParameterCache/HistoryKey"};
+const CacheDatabase DefinitionsCache{"parameter-model.db", "Valkorn::OrvoControl::StaticParameterModel::cache",
+                                     ":/com.valkorn.orvocontrol/sql/staticparametermodel.sql",
+                                     "ParameterCache/DefinitionsKey"};
+
+// The key lives in the settings, not in the program: the first start of an installation
+// makes one of its own. A key that cannot be kept would make the cache unreadable at the
+// next start, so none is used then.
+QUuid cacheKey(const CacheDatabase &cache)
+{
+    QSettings settings;
+    const auto name = QLatin1String{cache.keySetting};
+    if (const QUuid stored{settings.value(name).toString()}; !stored.isNull())
+        return stored;
+    const auto created = QUuid::createUuid();
+    settings.setValue(name, created.toString());
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qCWarning(lcParameterService, "Could not store a new key in the setting %s", cache.keySetting);
+        return {};
+    }
+    return created;
+}
+
+QString cacheFilePath(const CacheDatabase &cache)
+{
+    return ValkornMobile::PlatformService::cacheLocation().filePath(QLatin1String{cache.fileName});
+}
+
+QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName, const QString &fileName,
+                       DatabaseOpenMode openMode)
+{
+    if (openMode != DatabaseOpenMode::CreateIfNeeded && !QFileInfo::exists(fileName))
+        return {};
+    if (openMode == DatabaseOpenMode::CreateIfNeeded)
+        QDir{}.mkpath(QFileInfo{fileName}.absolutePath());
+    const auto key = cacheKey(cache);
+    QSqlDatabase database;
+    if (!key.isNull()) {
+        database = ValkornMobile::database(lcParameterService(), connectionName, fileName,
+                                           QLatin1String{cache.schema}, key, openMode,
+                                           ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+    }
+    if (SOFT_ASSERT(lcParameterService(), database.isValid()))
+        return {};
+    return database;
+}
+
+QString utcNow()
+{
+    return QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")) + QLatin1Char('Z');
+}
+
+QVariant jsonBytes(const QJsonDocument &document)
+{
+    return document.isEmpty() ? QVariant{QVariant::ByteArray} : QVariant{document.toJson(QJsonDocument::Indented)};
+}
+
+} // namespace
+
+QSqlDatabase VehicleParameterService::parametersCacheDatabase(DatabaseOpenMode openMode)
+{
+    return parametersCacheDatabase(QLatin1String{ParametersCache.connectionName}, cacheFilePath(ParametersCache), openMode);
+}
+
+QSqlDatabase VehicleParameterService::parameterHistoryCacheDatabase(DatabaseOpenMode openMode)
+{
+    return parameterHistoryCacheDatabase(QLatin1String{HistoryCache.connectionName}, cacheFilePath(HistoryCache),
+                                         openMode);
+}
+
+QSqlDatabase VehicleParameterService::staticParameterModelCacheDatabase(DatabaseOpenMode openMode)
+{
+    return staticParameterModelCacheDatabase(QLatin1String{DefinitionsCache.connectionName},
+                                             cacheFilePath(DefinitionsCache), openMode);
+}
+
+QSqlDatabase VehicleParameterService::parametersCacheDatabase(const QString &connectionName, const QString &fileName,
+                                                              DatabaseOpenMode openMode)
+{
+    return openCache(ParametersCache, connectionName, fileName, openMode);
+}
+
+QSqlDatabase VehicleParameterService::parameterHistoryCacheDatabase(const QString &connectionName,
+                                                                    const QString &fileName, DatabaseOpenMode openMode)
+{
+    return openCache(HistoryCache, connectionName, fileName, openMode);
+}
+
+QSqlDatabase VehicleParameterService::staticParameterModelCacheDatabase(const QString &connectionName,
+                                                                        const QString &fileName,
+                                                                        DatabaseOpenMode openMode)
+{
+    return openCache(DefinitionsCache, connectionName, fileName, openMode);
+}
+
+bool VehicleParameterService::cacheParameters(const ParameterModel &model, const QString &parameterSetId)
+{
+    const auto database = parametersCacheDatabase(DatabaseOpenMode::CreateIfNeeded);
+    if (SOFT_ASSERT(lcParameterService(), database.isValid()))
+        return false;
+    QSqlQuery query{database};
+    if (!query.prepare(QStringLiteral("REPLACE INTO VehicleParameters(equipmentId, parameterSetId, timestamp, jsonData) "
+                                      "VALUES(:equipmentId, :parameterSetId, :timestamp, :jsonData)")))
+        return false;
+    const auto equipmentId = model.document().object().value(QLatin1String{"equipmentId"});
+    query.bindValue(QStringLiteral(":equipmentId"),
+                    equipmentId.isString() ? QVariant{equipmentId.toString()} : QVariant{QVariant::String});
+    query.bindValue(QStringLiteral(":parameterSetId"), parameterSetId);
+    query.bindValue(QStringLiteral(":timestamp"), utcNow());
+    query.bindValue(QStringLiteral(":jsonData"), jsonBytes(model.document()));
+    if (!query.exec()) {
+        qCWarning(lcParameterService, "Could not write into vehicle parameter database: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+VehicleParameterService::ParameterModel VehicleParameterService::parametersFromCache(const QString &equipmentId,
+                                                                                      const QString &parameterSetId)
+{
+    const auto database = parametersCacheDatabase(DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return {};
+    QSqlQuery query{database};
+    if (!query.prepare(QStringLiteral("SELECT jsonData FROM VehicleParameters "
+                                      "WHERE equipmentId = :equipmentId AND parameterSetId = :parameterSetId"))) {
+        qCWarning(lcParameterService, "Could not prepare parameter query: %ls", qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    query.bindValue(QStringLiteral(":equipmentId"), equipmentId);
+    query.bindValue(QStringLiteral(":parameterSetId"), parameterSetId);
+    if (!query.exec() || !query.next()) {
+        qCWarning(lcParameterService, "Could not read from the vehicle parameter database: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    return ParameterModel{NoError, QJsonDocument::fromJson(query.value(0).toByteArray())};
+}
+
+bool VehicleParameterService::cacheParameterHistory(const HistoryModel &model, const QString &equipmentId)
+{
+    if (SOFT_ASSERT_COMPARE(lcParameterService(), equipmentId, !=, DtsClient::defaultEquipmentId()))
+        return false;
+    const auto database = parameterHistoryCacheDatabase(DatabaseOpenMode::CreateIfNeeded);
+    if (SOFT_ASSERT(lcParameterService(), database.isValid()))
+        return false;
+    QSqlQuery query{database};
+    if (!query.prepare(QStringLiteral("REPLACE INTO VehicleParameterHistory(equipmentId, timestamp, jsonData) "
+                                      "VALUES(:equipmentId, :timestamp, :jsonData)"))) {
+        qCWarning(lcParameterService, "Could not prepare history insert: %ls", qUtf16Printable(query.lastError().text()));
+        return false;
+    }
+    query.bindValue(QStringLiteral(":equipmentId"), equipmentId);
+    query.bindValue(QStringLiteral(":timestamp"), utcNow());
+    query.bindValue(QStringLiteral(":jsonData"), jsonBytes(model.document()));
+    if (!query.exec()) {
+        qCWarning(lcParameterService, "Could not write into vehicle parameter history database: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return false;
+    }
+    return true;
+}
+
+VehicleParameterService::HistoryModel VehicleParameterService::parameterHistoryFromCache(const QString &equipmentId)
+{
+    const auto database = parameterHistoryCacheDatabase(DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return {};
+    QSqlQuery query{database};
+    if (!query.prepare(QStringLiteral("SELECT jsonData FROM VehicleParameterHistory WHERE equipmentId = :equipmentId"))) {
+        qCWarning(lcParameterService, "Could not prepare parameter history query: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    query.bindValue(QStringLiteral(":equipmentId"), equipmentId);
+    if (!query.exec() || !query.next()) {
+        qCWarning(lcParameterService, "Could not read from the vehicle parameter history database: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    return HistoryModel{NoError, QJsonDocument::fromJson(query.value(0).toByteArray())};
+}
+
+void VehicleParameterService::cacheStaticParameterModel(StorageLocation location, const QString &versionId,
+                                                        const StaticParameterModel &model)
+{
+    auto database = staticParameterModelCacheDatabase(DatabaseOpenMode::CreateIfNeeded);
+    if (!database.isValid())
+        return;
+    // The table declares no key: the earlier copies of the file go in the same transaction.
+    database.transaction();
+    QSqlQuery remove{database};
+    remove.prepare(QStringLiteral("DELETE FROM StaticParameterModel WHERE fileName = :fileName"));
+    remove.bindValue(QStringLiteral(":fileName"), blobName(location));
+    QSqlQuery query{database};
+    if (!query.prepare(QStringLiteral("REPLACE INTO StaticParameterModel(fileName, versionId, json) "
+                                      "VALUES(:fileName, :versionId, :json)"))) {
+        qCWarning(lcParameterService, "Could not prepare query to cache latest static parameter model: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        database.rollback();
+        return;
+    }
+    query.bindValue(QStringLiteral(":fileName"), blobName(location));
+    query.bindValue(QStringLiteral(":versionId"), versionId);
+    query.bindValue(QStringLiteral(":json"), model.document().toJson(QJsonDocument::Indented));
+    if (!remove.exec() || !query.exec()) {
+        qCWarning(lcParameterService, "Could not cache latest static parameter model: %ls",
+                  qUtf16Printable((query.lastError().isValid() ? query : remove).lastError().text()));
+        database.rollback();
+        return;
+    }
+    database.commit();
+}
+
+std::pair<QString, QByteArray> VehicleParameterService::staticParameterModelFromCache(StorageLocation location)
+{
+    const auto database = staticParameterModelCacheDatabase(DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return {};
+    QSqlQuery query{database};
+    if (!query.prepare(QStringLiteral("SELECT versionId, json FROM StaticParameterModel WHERE fileName = :fileName "
+                                      "ORDER BY rowid"))) {
+        qCWarning(lcParameterService, "Could not prepare query for latest static parameter model in cache: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    query.bindValue(QStringLiteral(":fileName"), blobName(location));
+    if (!query.exec()) {
+        qCWarning(lcParameterService, "Could not read version of latest static parameter model from cache: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    std::pair<QString, QByteArray> latest;
+    while (query.next())
+        latest = {query.value(0).toString(), query.value(1).toByteArray()};
+    return latest;
+}
+
+QStringList VehicleParameterService::recentlyUsedEquipmentIds(const QString &prefix, int limit) const
+{
+    const auto database = parameterHistoryCacheDatabase(DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return {};
+    auto statement = QStringLiteral("SELECT equipmentId FROM VehicleParameterHistory WHERE equipmentId <> :defaultEquipmentId");
+    if (!prefix.isEmpty())
+        statement += QStringLiteral(" AND SUBSTR(equipmentId, 1, :prefixLength) = :prefix");
+    // Stores within one millisecond keep their order through the row id.
+    statement += QStringLiteral(" ORDER BY timestamp DESC, id DESC");
+    if (limit > 0)
+        statement += QStringLiteral(" LIMIT :limit");
+    QSqlQuery query{database};
+    if (!query.prepare(statement)) {
+        qCWarning(lcParameterService, "Could not prepare equipment id query: %ls", qUtf16Printable(query.lastError().text()));
+        qCWarning(lcParameterService, "Could not query recently used equipment ids: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    query.bindValue(QStringLiteral(":defaultEquipmentId"), DtsClient::defaultEquipmentId());
+    if (!prefix.isEmpty()) {
+        query.bindValue(QStringLiteral(":prefixLength"), prefix.size());
+        query.bindValue(QStringLiteral(":prefix"), prefix);
+    }
+    if (limit > 0)
+        query.bindValue(QStringLiteral(":limit"), limit);
+    if (!query.exec()) {
+        qCWarning(lcParameterService, "Could not query recently used equipment ids: %ls",
+                  qUtf16Printable(query.lastError().text()));
+        return {};
+    }
+    QStringList equipmentIds;
+    while (query.next())
+        equipmentIds.append(query.value(0).toString());
+    return equipmentIds;
+}
+
+} // namespace OrvoControl
