@@ -7,6 +7,8 @@
 #include "issuesensormodel.h"
 #include "limitedlist.h"
 #include "manualtestmodel.h"
+#include "nearbypartnermodel.h"
+#include "partnermodel.h"
 #include "suggestionsmodel.h"
 #include "screenid.h"
 #include "screennavigator.h"
@@ -67,6 +69,8 @@ void registerTypes()
     qmlRegisterType<IssueSensorModel>(Uri, 1, 0, "IssueSensorModel");
     qmlRegisterType<ManualTestModel>(Uri, 1, 0, "ManualTestModel");
     qmlRegisterType<SuggestionsModel>(Uri, 1, 0, "SuggestionsModel");
+    qmlRegisterType<PartnerModel>(Uri, 1, 0, "PartnerModel");
+    qmlRegisterType<NearbyPartnerModel>(Uri, 1, 0, "NearbyPartnerModel");
     qRegisterMetaType<ManualTestResult>();
     QMetaType::registerEqualsComparator<ManualTestResult>();
 }

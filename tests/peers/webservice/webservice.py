@@ -14,6 +14,7 @@ import json
 import ssl
 import sys
 import threading
+import urllib.parse
 import xml.etree.ElementTree as ElementTree
 from xml.sax.saxutils import escape
 
@@ -24,6 +25,7 @@ output_lock = threading.Lock()
 # and the root element of their request and reply.
 DIAGNOSTIC_SERVICES = {"diagnostic": "diagnostic", "diagnosticorvo3": "diagnosticOrvo3"}
 REPORT_PARTS = ("diagnosticTroubleCodes", "dts", "dataUpdates")
+PARTNER_LIST_PATH = "/api/Servicepartners"
 
 
 def emit(event, **fields):
@@ -50,6 +52,7 @@ class State:
         self.rules = []     # {"path", "status", "body", "stall", "times"}
         self.stall_release = threading.Event()
         self.check_reports = False  # judge diagnostics reports instead of taking any body
+        self.partners = None  # {"body", "modified"}: the partner list and the day it last changed
 
     def rule_for(self, path):
         with self.lock:
@@ -99,6 +102,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(rule.get("status", 200), rule.get("body", "").encode("utf-8"),
                                rule.get("contentType", "application/xml"))
 
+        if method == "GET" and urllib.parse.urlsplit(path).path == PARTNER_LIST_PATH:
+            return self.partner_list(path)
         if "/api/" in path:
             return self.api(method, path, body)
         if method == "GET":
@@ -165,6 +170,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             inner += element("configuration", self.state.provider)
         self.answer(200, document("configurationUpdateResponse", inner))
 
+    def partner_list(self, path):
+        # Unchanged since the client's day ("yyyy-MM-dd", compared as text): 304 and no body.
+        with self.state.lock:
+            partners = self.state.partners
+        if partners is None:
+            return self.answer(404, b"no partner list", "text/plain")
+        since = urllib.parse.parse_qs(urllib.parse.urlsplit(path).query).get("modifiedSince")
+        if since and since[0] >= partners.get("modified", ""):
+            return self.answer(304)
+        self.answer(200, partners.get("body", "").encode("utf-8"), "application/json")
+
     def api(self, method, path, body):
         authorization = self.headers.get("Authorization", "")
         with self.state.lock:
@@ -229,6 +245,9 @@ def run_command(peer, state, command):
             state.rules.clear()
         state.stall_release.set()
         state.stall_release = threading.Event()
+    elif name == "partners":
+        with state.lock:
+            state.partners = {"body": command.get("body", ""), "modified": command.get("modified", "")}
     elif name == "check-reports":
         state.check_reports = bool(command.get("on", True))
     elif name == "close":
