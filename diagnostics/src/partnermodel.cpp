@@ -27,7 +27,7 @@ namespace Diagnostics {
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcPartners, "valkorn.models.partners", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPartners, "valkorn.models.partners")
 
 const auto BuiltInList = QStringLiteral(":/config/ServicePartners.json");
 const auto CacheFileName = QStringLiteral("ServicePartners.json");
@@ -91,6 +91,8 @@ PartnerModel::PartnerModel(QObject *parent)
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
     request.setTransferTimeout(static_cast<int>(s_transferTimeout.count()));
     const auto reply = manager->get(request);
+    // A directory closed before the answer ends its download.
+    reply->setParent(this);
     ValkornCloud::limitReplySize(reply);
     qCDebug(lcPartners, "Request sent: <%ls>", qUtf16Printable(url.toDisplayString()));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onReplyFinished(reply); });
