@@ -32,7 +32,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlListReference>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -171,6 +173,7 @@ private slots:
     void suggestionsFollowAnswers();
     void ticksSurviveAnEqualList();
     void checklistOffersDemoStates();
+    void modelsAreQmlTypes();
 
 private:
     bool signIn(const QString &customerId, const char *modelName);
@@ -606,6 +609,33 @@ void ErrorGuideTest::checklistOffersDemoStates()
 
     client->stopClient();
     QTRY_VERIFY(checklist.demoStateList().isEmpty());
+}
+
+// The screens nest the models as the vehicle-status summary does.
+void ErrorGuideTest::modelsAreQmlTypes()
+{
+    apply(ValveLegBattery);
+    QQmlComponent component{&m_engine};
+    component.setData("import QtQml 2.15\n"
+                      "import Valkorn.Diagnostics 1.0\n"
+                      "import Valkorn.Mobile 1.0\n"
+                      "QtObject {\n"
+                      "    id: root\n"
+                      "    property PartnerModel partners: PartnerModel {}\n"
+                      "    property LimitedList cells: LimitedList {\n"
+                      "        maximumRowCount: 2\n"
+                      "        sourceModel: FilteredIssueModel { requiredStatus: Status.Warning; IssueModel {} }\n"
+                      "    }\n"
+                      "    property list<QtObject> others: [IssueSensorModel {}, ManualTestModel {}, SuggestionsModel {},\n"
+                      "                          NearbyPartnerModel { partnerModel: root.partners }]\n"
+                      "}\n",
+                      {});
+    std::unique_ptr<QObject> root{component.create()};
+    QVERIFY2(root, qPrintable(component.errorString()));
+    const auto cells = root->property("cells").value<LimitedList *>();
+    QVERIFY(cells);
+    QCOMPARE(column(*cells, IssueModel::LabelRole), (QStringList{"Valve undercurrent", "Support leg out"}));
+    QCOMPARE((QQmlListReference{root.get(), "others"}.count()), 4);
 }
 
 QTEST_MAIN(ErrorGuideTest)
