@@ -12,6 +12,7 @@ VALKORN_APT_PACKAGES=(
     libqt5sql5-sqlite
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtqml-models2 qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtqml
+    qml-module-qtpositioning
     # Qt's own catalogues, so that Qt's texts follow the chosen language
     qttranslations5-l10n
     # engine of the local databases, and libcrypto's ChaCha20 and Poly1305 under its page codec

@@ -2,6 +2,14 @@
 
 #include "dataupdatehistory.h"
 #include "dataupdateservice.h"
+#include "filteredissuemodel.h"
+#include "issuemodel.h"
+#include "issuesensormodel.h"
+#include "limitedlist.h"
+#include "manualtestmodel.h"
+#include "nearbypartnermodel.h"
+#include "partnermodel.h"
+#include "suggestionsmodel.h"
 #include "screenid.h"
 #include "screennavigator.h"
 
@@ -55,6 +63,16 @@ void registerTypes()
     qmlRegisterUncreatableType<ScreenNavigator>(Uri, 1, 0, "Navigator", QStringLiteral("Use as attached property"));
     ValkornMobile::AbstractScreenNavigator::registerImplementation<ScreenNavigator>();
     qmlRegisterType<DataUpdateHistory>(Uri, 1, 0, "DataUpdateHistory");
+    qmlRegisterType<IssueModel>(Uri, 1, 0, "IssueModel");
+    qmlRegisterType<FilteredIssueModel>(Uri, 1, 0, "FilteredIssueModel");
+    qmlRegisterType<LimitedList>(Uri, 1, 0, "LimitedList");
+    qmlRegisterType<IssueSensorModel>(Uri, 1, 0, "IssueSensorModel");
+    qmlRegisterType<ManualTestModel>(Uri, 1, 0, "ManualTestModel");
+    qmlRegisterType<SuggestionsModel>(Uri, 1, 0, "SuggestionsModel");
+    qmlRegisterType<PartnerModel>(Uri, 1, 0, "PartnerModel");
+    qmlRegisterType<NearbyPartnerModel>(Uri, 1, 0, "NearbyPartnerModel");
+    qRegisterMetaType<ManualTestResult>();
+    QMetaType::registerEqualsComparator<ManualTestResult>();
 }
 
 } // namespace

@@ -25,6 +25,7 @@ output_lock = threading.Lock()
 # and the root element of their request and reply.
 DIAGNOSTIC_SERVICES = {"diagnostic": "diagnostic", "diagnosticorvo3": "diagnosticOrvo3"}
 REPORT_PARTS = ("diagnosticTroubleCodes", "dts", "dataUpdates")
+PARTNER_LIST_PATH = "/api/Servicepartners"
 
 
 def emit(event, **fields):
@@ -53,6 +54,7 @@ class State:
         self.check_reports = False  # judge diagnostics reports instead of taking any body
         # equipment id -> {"parameters": current reply, "history": [set objects], "sets": {set id: reply}}
         self.vehicles = {}
+        self.partners = None  # {"body", "modified"}: the partner list and the day it last changed
 
     def rule_for(self, path):
         with self.lock:
@@ -102,6 +104,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             return self.answer(rule.get("status", 200), rule.get("body", "").encode("utf-8"),
                                rule.get("contentType", "application/xml"))
 
+        if method == "GET" and urllib.parse.urlsplit(path).path == PARTNER_LIST_PATH:
+            return self.partner_list(path)
         if "/api/" in path:
             return self.api(method, path, body)
         if method == "GET":
@@ -167,6 +171,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if self.state.provider:
             inner += element("configuration", self.state.provider)
         self.answer(200, document("configurationUpdateResponse", inner))
+
+    def partner_list(self, path):
+        # Unchanged since the client's day ("yyyy-MM-dd", compared as text): 304 and no body.
+        with self.state.lock:
+            partners = self.state.partners
+        if partners is None:
+            return self.answer(404, b"no partner list", "text/plain")
+        since = urllib.parse.parse_qs(urllib.parse.urlsplit(path).query).get("modifiedSince")
+        if since and since[0] >= partners.get("modified", ""):
+            return self.answer(304)
+        self.answer(200, partners.get("body", "").encode("utf-8"), "application/json")
 
     def api(self, method, path, body):
         authorization = self.headers.get("Authorization", "")
@@ -263,6 +278,9 @@ def run_command(peer, state, command):
     elif name == "vehicle":
         with state.lock:
             state.vehicles[command["equipmentId"]] = command
+    elif name == "partners":
+        with state.lock:
+            state.partners = {"body": command.get("body", ""), "modified": command.get("modified", "")}
     elif name == "check-reports":
         state.check_reports = bool(command.get("on", True))
     elif name == "close":
