@@ -163,7 +163,8 @@ static void failAndExit(void)
 static void send_frame(long identifier, const void *data, unsigned length)
 {
     unsigned char frame[8] = {0};
-    memcpy(frame, data, length);
+    if (length > 0)
+        memcpy(frame, data, length);
     CheckForError("canWrite)", canWrite(hnd, identifier, frame, length, canMSG_EXT));
     canWriteSync(hnd, 100);
 }
