@@ -40,6 +40,7 @@ private slots:
             files.append(QString{line}.remove(prefix));
         files.sort();
         const QStringList expected{
+                QStringLiteral("ServicePartners.json"),
                 QStringLiteral("demo/DemoData.qml"),
                 QStringLiteral("eventlogger/FallbackEventDatabase.json"),
                 QStringLiteral("orvo3/parameters.json"),
