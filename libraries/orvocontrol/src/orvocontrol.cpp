@@ -36,8 +36,11 @@
 #include "manualtest.h"
 #include "messageid.h"
 #include "motorbridgeentry.h"
+#include "numberparameter.h"
+#include "optionparameter.h"
 #include "parameter.h"
 #include "parametergroup.h"
+#include "textparameter.h"
 #include "powerportentry.h"
 #include "profileservice.h"
 #include "profilingentry.h"
@@ -173,6 +176,7 @@ void registerUncreatableTypes()
     qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
     qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
     qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
+    qmlRegisterUncreatableType<KnownValue>(Uri, 1, 0, "KnownValue", QStringLiteral("See NumberParameter"));
     qmlRegisterUncreatableType<CanMessageDecoder>(Uri, 1, 0, "CanMessageDecoder", QStringLiteral("Abstract base class"));
 }
 
@@ -195,7 +199,10 @@ void registerCreatableTypes()
     qmlRegisterType<Instructions>(Uri, 1, 0, "Instructions");
     qmlRegisterType<KnownIssue>(Uri, 1, 0, "KnownIssue");
     qmlRegisterType<ManualTest>(Uri, 1, 0, "ManualTest");
+    qmlRegisterType<NumberParameter>(Uri, 1, 0, "NumberParameter");
+    qmlRegisterType<OptionParameter>(Uri, 1, 0, "OptionParameter");
     qmlRegisterType<ParameterGroup>(Uri, 1, 0, "ParameterGroup");
+    qmlRegisterType<TextParameter>(Uri, 1, 0, "TextParameter");
     qmlRegisterType<SensorGroup>(Uri, 1, 0, "SensorGroup");
     qmlRegisterType<Sensor>(Uri, 1, 0, "Sensor");
     qmlRegisterType<SequenceControlStep>(Uri, 1, 0, "SequenceControlStep");
@@ -247,6 +254,9 @@ void registerMetaTypes()
 
     qRegisterMetaType<DtsClient::State>();
     qRegisterMetaType<SensorGroup::SortOrder>();
+    qRegisterMetaType<KnownValue>();
+    qRegisterMetaType<QVector<KnownValue>>();
+    qRegisterMetaType<Parameter::Origin>();
     qRegisterMetaType<QBluetoothDeviceInfo>();
     qRegisterMetaType<QVector<Protocol::EntryId::Value>>();
     qRegisterMetaType<QVector<Protocol::MessageId::Value>>();
