@@ -77,7 +77,8 @@ constexpr auto Definitions = R"({"timestamp": "2030-01-01T00:00:00Z", "groups": 
   "GEN_REVOLUTIONS": {"name": {"de": "Drehzahlen"}, "priority": 1, "parameters": [
     {"id": "OTP_COMMON_ENGINE_SPEED_WORKING_SPEED", "name": {"de": "Arbeitsdrehzahl"}, "idsap": "P-104",
      "description": {"de": "Drehzahl beim Arbeiten"}, "type": "int", "getterId": 1052932, "offset": 3, "priority": 10,
-     "access": "Expert", "minimum": 0, "maximum": 3000, "default": 1200, "unit": {"de": "1/min"}},
+     "access": "Expert", "minimum": 0, "maximum": 3000, "default": 1200, "unit": {"de": "1/min"},
+     "values": {"1200": "Standard", "800": "Leerlauf"}},
     {"id": "OTP_COMMON_ENGINE_SPEED_WORKING_SPEED_DEFAULT", "type": "int", "getterId": 1052946, "offset": 17, "priority": 40,
      "access": "Expert", "minimum": 0, "maximum": 2000, "default": 0},
     {"id": "OTP_COMMON_ENGINE_SPEED_WORKING_SPEED_RANGE_POSITIVE", "type": "int", "getterId": 1052947, "offset": 18,
@@ -250,7 +251,9 @@ void VehicleModelParametersTest::bodiesGetTheirParameters()
     QCOMPARE(speed->attachedRange().defaultValue.data(), find(0x101112));
     QCOMPARE(speed->attachedRange().negativeRange.data(), find(0x101114));
     QCOMPARE(speed->attachedRange().positiveRange.data(), find(0x101113));
-    QVERIFY(qobject_cast<OptionParameter *>(find(0x101111)));
+    const auto telematics = qobject_cast<OptionParameter *>(find(0x101111));
+    QVERIFY(telematics);
+    QCOMPARE(telematics->defaultValue(), QVariant{false});
 }
 
 void VehicleModelParametersTest::itemsFollowDefinitionsLanguageAndRoles()
@@ -278,11 +281,13 @@ void VehicleModelParametersTest::itemsFollowDefinitionsLanguageAndRoles()
 
     FakeCatalogue english{{{{"OTP_COMMON_ENGINE_SPEED_WORKING_SPEED", "Arbeitsdrehzahl"}, "Working speed"},
                            {{"OTP_COMMON_ENGINE_SPEED_WORKING_SPEED", "Drehzahl beim Arbeiten"}, "Speed at work"},
-                           {{"OTP_TWX_SWITCH", "an"}, "on"},
+                           {{"OTP_COMMON_ENGINE_SPEED_WORKING_SPEED", "Standard"}, "Default"},
                            {{"ParameterGroups", "Drehzahlen"}, "Speeds"}}};
     QCoreApplication::installTranslator(&english);
     emit ValkornMobile::TranslationsModel::get()->selectedLanguageCodeChanged();
     QCOMPARE(speed->title(), QStringLiteral("Working speed"));
+    QCOMPARE(speed->displayValue(1200), QStringLiteral("Default"));
+    QCOMPARE(speed->knownValues().first().name(), QStringLiteral("Leerlauf")); // by value, not by text
     QCOMPARE(speed->description(), QStringLiteral("Speed at work"));
     QCOMPARE(generatedGroups(model.get()).first()->title(),
              QStringLiteral("Speeds"));
