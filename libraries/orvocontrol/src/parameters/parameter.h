@@ -44,7 +44,7 @@ class ORVOCONTROL_EXPORT Parameter : public QObject, public QQmlParserStatus
     Q_PROPERTY(int minimumRevision READ minimumRevision WRITE setMinimumRevision NOTIFY minimumRevisionChanged)
 
 public:
-    enum Type {
+    enum Type : int {
         Invalid = 0,
         Number = 1,
         Option = 2,
@@ -53,7 +53,7 @@ public:
     Q_ENUM(Type)
 
     // Screens and requests store these values.
-    enum Origin {
+    enum Origin : int {
         ReportedByEcu = 0,
         ModifiedFromCloud = 1,
         ModifiedFromModel = 2,
