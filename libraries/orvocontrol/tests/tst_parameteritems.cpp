@@ -385,6 +385,12 @@ void ParameterItemsTest::itemFollowsTheRawDataModel()
     unread.componentComplete();
     model->updateEntry({id, 610});
     QVERIFY(!unread.value().isValid());
+    QVERIFY(!unread.hasDefaultValue());
+    QSignalSpy unreadChanged{&unread, &Parameter::valueChanged};
+    unread.setDefaultValue(1200);
+    QCOMPARE(unread.value(), QVariant{1200}); // the default stands in, without a change of value
+    QVERIFY(unread.hasDefaultValue());
+    QCOMPARE(unreadChanged.size(), 0);
 
     NumberParameter item;
     item.setReadingId(id);
