@@ -50,7 +50,7 @@ VehicleModelBase {
 // The state summary of orvo3.json with another body type in its first byte.
 QString stateSummary(BodyType::Value body)
 {
-    return QStringLiteral("%1").arg(int{body}, 2, 16, QLatin1Char('0'))
+    return QStringLiteral("%1").arg(static_cast<int>(body), 2, 16, QLatin1Char('0'))
             + QStringLiteral("020000000000000000000000000000080000002800010001006400f2030000ffffffffaaaa");
 }
 

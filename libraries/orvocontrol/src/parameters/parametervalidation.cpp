@@ -25,11 +25,6 @@ Q_LOGGING_CATEGORY(lcParameterValidation, "valkorn.parameterservice")
 
 using Protocol::EntryId;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("OrvoControl::VehicleParameterService", text);
-}
-
 Protocol::BodyType::Value bodyTypeOf(const QVariant &value)
 {
     if (value.userType() == qMetaTypeId<Protocol::BodyType::Value>())
