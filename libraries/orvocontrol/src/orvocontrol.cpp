@@ -36,11 +36,14 @@
 #include "manualtest.h"
 #include "messageid.h"
 #include "motorbridgeentry.h"
+#include "numberparameter.h"
+#include "optionparameter.h"
 #include "parameter.h"
 #include "parametergroup.h"
 #include "parameterprefetchprogress.h"
 #include "parametersetmodel.h"
 #include "vehicleparameterset.h"
+#include "textparameter.h"
 #include "powerportentry.h"
 #include "profileservice.h"
 #include "profilingentry.h"
@@ -180,6 +183,7 @@ void registerUncreatableTypes()
                                                     QStringLiteral("Cannot create gadget from QML"));
     qmlRegisterUncreatableType<ParameterPrefetchProgress>(Uri, 1, 0, "PrefetchProgress",
                                                           QStringLiteral("See VehicleParameterService.prefetchStatus"));
+    qmlRegisterUncreatableType<KnownValue>(Uri, 1, 0, "KnownValue", QStringLiteral("See NumberParameter"));
     qmlRegisterUncreatableType<CanMessageDecoder>(Uri, 1, 0, "CanMessageDecoder", QStringLiteral("Abstract base class"));
 }
 
@@ -202,8 +206,11 @@ void registerCreatableTypes()
     qmlRegisterType<Instructions>(Uri, 1, 0, "Instructions");
     qmlRegisterType<KnownIssue>(Uri, 1, 0, "KnownIssue");
     qmlRegisterType<ManualTest>(Uri, 1, 0, "ManualTest");
+    qmlRegisterType<NumberParameter>(Uri, 1, 0, "NumberParameter");
+    qmlRegisterType<OptionParameter>(Uri, 1, 0, "OptionParameter");
     qmlRegisterType<ParameterGroup>(Uri, 1, 0, "ParameterGroup");
     qmlRegisterType<ParameterSetModel>(Uri, 1, 0, "ParameterSetModel");
+    qmlRegisterType<TextParameter>(Uri, 1, 0, "TextParameter");
     qmlRegisterType<SensorGroup>(Uri, 1, 0, "SensorGroup");
     qmlRegisterType<Sensor>(Uri, 1, 0, "Sensor");
     qmlRegisterType<SequenceControlStep>(Uri, 1, 0, "SequenceControlStep");
@@ -255,6 +262,9 @@ void registerMetaTypes()
 
     qRegisterMetaType<DtsClient::State>();
     qRegisterMetaType<SensorGroup::SortOrder>();
+    qRegisterMetaType<KnownValue>();
+    qRegisterMetaType<QVector<KnownValue>>();
+    qRegisterMetaType<Parameter::Origin>();
     qRegisterMetaType<QBluetoothDeviceInfo>();
     qRegisterMetaType<QVector<Protocol::EntryId::Value>>();
     qRegisterMetaType<QVector<Protocol::MessageId::Value>>();

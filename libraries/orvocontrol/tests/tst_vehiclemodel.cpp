@@ -7,6 +7,7 @@
 #include "orvocontrol.h"
 #include "parameter.h"
 #include "parametergroup.h"
+#include "textparameter.h"
 #include "powerportentry.h"
 #include "rawdatamodel.h"
 #include "sensor.h"
@@ -331,7 +332,7 @@ VehicleModelBase {
     QCOMPARE(model->knownIssueForSensor(nullptr), nullptr);
 
     auto group = new OrvoControl::ParameterGroup{model};
-    auto plate = new OrvoControl::Parameter{group};
+    auto plate = new OrvoControl::TextParameter{group};
     plate->setObjectName(QStringLiteral("ConfigGetNumberPlate"));
     plate->setReadingId(0x50900);
     plate->setWritingId(0x50901);

@@ -225,6 +225,16 @@ public:
     QNetworkReply *submitParameters(const QString &equipmentId, const QVariantList &parameters);
     void submitParameters(const QString &equipmentId, const QVariantList &parameters, SubmitParametersCallback callback);
 
+    // --- Parameter requests and validation (parametervalidation.cpp) ---
+    // Whether the list may be uploaded or written with the roles of the signed-in user:
+    // changes typed by hand need all the item's roles. Sets requestedBodyType from a change
+    // of the selected application. The second form checks against the model given in place
+    // of the profile's.
+    bool validateParameters(const QVariantList &parameters, ValidationCallback callback);
+    bool validateParameters(const QVariantList &parameters, ValidationCallback callback, QObject *vehicleModel);
+    void reportParametersRejected(Error error, const QString &errorString, const QVector<int> &parameterIds,
+                                  ValidationCallback callback);
+
     // --- Local caches ---
     bool cacheParameters(const ParameterModel &model, const QString &parameterSetId);
     ParameterModel parametersFromCache(const QString &equipmentId, const QString &parameterSetId);

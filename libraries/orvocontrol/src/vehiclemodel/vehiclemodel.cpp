@@ -1,5 +1,6 @@
 #include "vehiclemodel.h"
 
+#include "dtsclient.h"
 #include "feature.h"
 #include "guideddiagnosis_p.h"
 #include "knownissue.h"
@@ -313,6 +314,9 @@ void VehicleModel::componentComplete()
         if (issue->description().isEmpty())
             qmlWarning(issue) << "Issue description must not be empty";
     }
+
+    const auto client = DtsClient::get();
+    createParametersFromStaticModel(client->bodyType(), client->diagnosticsProtocol());
 }
 
 void VehicleModel::insert(Feature *newItem, Feature *behind)

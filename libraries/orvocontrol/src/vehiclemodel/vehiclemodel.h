@@ -2,12 +2,17 @@
 
 #include "orvocontrol_global.h"
 
+#include "bodytype.h"
+#include "protocolenums.h"
+#include "knownvalue.h"
+
 #include <QList>
 #include <QObject>
 #include <QQmlListProperty>
 #include <QQmlParserStatus>
 #include <QQmlPropertyMap>
 #include <QUrl>
+#include <QVector>
 
 namespace OrvoControl {
 
@@ -17,6 +22,7 @@ class ManualTest;
 class Parameter;
 class ParameterGroup;
 class Sensor;
+class StaticParameter;
 class SensorGroup;
 class SequenceControlStep;
 
@@ -101,6 +107,16 @@ public:
     void registerParameter(Parameter *parameter);
     // A parameter group is taken exactly like an object appended to data; null is ignored.
     void append(ParameterGroup *group);
+
+    // For an Orvo3 unit: switches the declared parameters off and builds groups and items
+    // from the parameter definitions for the connected body; nothing for other protocols.
+    void createParametersFromStaticModel(Protocol::BodyType::Value bodyType,
+                                         Protocol::DiagnosticsProtocol::Value protocol);
+    // All declared parameters but the number plate and equipment id become unavailable.
+    void disableStaticParameters();
+    // The named values of a definition for a firmware revision, by value.
+    static QVector<KnownValue> collectKnownValues(const StaticParameter &definition, int revision);
+    static void updateParameterLabels(Parameter *parameter, const StaticParameter &definition, const QString &groupId);
 
     // Editing of the features for code.
     void insert(Feature *newItem, Feature *behind);
