@@ -98,7 +98,7 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
                       Protocol::idStr(request.readId()).constData(), Protocol::idStr(request.writeId()).constData());
             continue;
         }
-        const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{Parameter::ModifiedByUser}).toInt();
+        const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{OrvoControl::Parameter::ModifiedByUser}).toInt();
         if (!isPermitted(parameter, request, origin))
             refused.append(request.readId());
     }
