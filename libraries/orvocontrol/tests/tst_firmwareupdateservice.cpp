@@ -277,6 +277,11 @@ void FirmwareUpdateServiceTest::orvo2Write()
 
     states.clear();
     QSignalSpy progressValues{service(), &FirmwareUpdateService::progressChanged};
+    QStringList signalOrder;
+    connect(service(), &FirmwareUpdateService::progressChanged, this,
+            [&signalOrder](double value) { signalOrder << QStringLiteral("progress %1").arg(value); });
+    connect(service(), &FirmwareUpdateService::stateChanged, this,
+            [&signalOrder](State state) { signalOrder << QString::number(state); });
     bootloader.clearEvents();
     service()->writeFirmware(readAll(hex));
     QVERIFY2(waitForState(FirmwareUpdateService::Finished, ConnectTimeoutMs), qPrintable(service()->errorString()));
@@ -285,8 +290,11 @@ void FirmwareUpdateServiceTest::orvo2Write()
     QList<double> reported;
     for (const auto &arguments : progressValues)
         reported << arguments.first().toDouble();
-    // The state change to Finished sets the progress back to 0.
+    // The state change to Finished sets the progress back to 0, and says so first.
     QCOMPARE(reported, progress + QList<double>{0.0});
+    QCOMPARE(signalOrder.mid(signalOrder.size() - 3),
+             (QStringList{"progress 1", "progress 0", QString::number(FirmwareUpdateService::Finished)}));
+    disconnect(service(), nullptr, this, nullptr);
 
     Spans written;
     for (const auto &event : bootloader.events()) {
