@@ -1,6 +1,7 @@
 #include "ecuinfo.h"
 
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QProcess>
@@ -13,6 +14,15 @@ namespace {
 Q_LOGGING_CATEGORY(lcEcuInfo, "valkorn.tools.ecuinfo", QtInfoMsg)
 
 const auto ProgramName = QStringLiteral("valkorn-ecuinfo");
+constexpr int StartLimitMs = 30000;
+
+// The flags as the tool reads them, for example OrvoControlUnit|SafetyMonitors; valueToKeys
+// names a combined key (Default, All) in place of its bits.
+QString devicesArgument(EcuInfo::Devices devices)
+{
+    const auto keys = QMetaEnum::fromType<EcuInfo::Devices>().valueToKeys(static_cast<int>(devices));
+    return QStringLiteral("--devices=") + QString::fromLatin1(keys);
+}
 
 } // namespace
 
@@ -27,23 +37,47 @@ bool EcuInfo::isAvailable()
 
 bool EcuInfo::identifyDevice(Devices devices, const JsonCallback &callback)
 {
-    const auto keys = QMetaEnum::fromType<Devices>().valueToKeys(static_cast<int>(devices));
-    const auto tool = createProcess({QStringLiteral("--devices=") + QString::fromLatin1(keys)});
+    const auto tool = createProcess({devicesArgument(devices)});
     if (!tool) {
         qCWarning(lcEcuInfo, "Could not start ECU info tool");
         QTimer::singleShot(0, this, [callback] { callback({}); });
         return false;
     }
 
-    connect(tool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [tool, callback] {
-        callback(QJsonDocument::fromJson(tool->readAllStandardOutput()).object());
-    });
+    connect(tool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, callback] { callback(readIdentification()); });
     tool->start(QIODevice::ReadOnly);
-    if (tool->waitForStarted())
+    if (tool->waitForStarted(StartLimitMs))
         return true;
+    // A process that never started reports no end: the caller still gets its one answer.
     qCWarning(lcEcuInfo, "Could not start ECU info tool");
     QTimer::singleShot(0, this, [callback] { callback({}); });
     return false;
+}
+
+QJsonObject EcuInfo::readIdentification()
+{
+    const auto tool = process();
+    const auto output = tool->readAllStandardOutput();
+    if (tool->exitStatus() != QProcess::NormalExit) {
+        if (!hasExitedNormally())
+            qCWarning(lcEcuInfo, "The ecuinfo tool failed fatally: %s", output.constData());
+        return {};
+    }
+    if (tool->exitCode() != 0)
+        return {};
+
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(output, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(lcEcuInfo, "Invalid output from ecuinfo tool: %ls", qUtf16Printable(error.errorString()));
+        return {};
+    }
+    if (!document.isObject()) {
+        qCWarning(lcEcuInfo, "Invalid output from ecuinfo tool: Object expected");
+        return {};
+    }
+    return document.object();
 }
 
 } // namespace OrvoControl::Tools

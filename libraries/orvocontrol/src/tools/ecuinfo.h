@@ -34,8 +34,12 @@ public:
 
     static bool isAvailable();
 
-    // Whether the tool started.
+    // Whether the tool started. The callback gets the tool's object, or an empty one when
+    // the tool failed, ended with another code than 0 or printed no object.
     bool identifyDevice(Devices devices, const JsonCallback &callback);
+
+private:
+    QJsonObject readIdentification();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(EcuInfo::Devices)
