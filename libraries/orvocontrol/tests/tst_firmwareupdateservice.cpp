@@ -9,6 +9,7 @@
 #include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "mockedfirmwaredevice.h"
+#include "safetyflasher.h"
 #include "orvocontrol.h"
 
 #include "discoveryservice.h"
@@ -16,6 +17,7 @@
 #include "simulatedtruck.h"
 
 #include "bootloaderprocess.h"
+#include "safetycpuprocess.h"
 #include "canframeplayer.h"
 #include "stm32bootprocess.h"
 
@@ -133,11 +135,11 @@ QByteArray container(const QByteArray &payload)
     return file + payload;
 }
 
-DeviceInfo canDevice(int channel, DeviceInfo::ControllerType controller)
+DeviceInfo canDevice(int channel, DeviceInfo::ControllerType controller, int structureId = DeviceInfo::UnknownStructure)
 {
     return DeviceInfo::forCanChannel(ValkornDevices::ProductAddress{0, 0, channel}, controller,
-                                     DeviceInfo::DiagnosticsProtocol | DeviceInfo::FirmwareUpdateProtocol,
-                                     DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {});
+                                     DeviceInfo::DiagnosticsProtocol | DeviceInfo::FirmwareUpdateProtocol, structureId,
+                                     DeviceInfo::UnknownVendor, {}, {}, {});
 }
 
 DeviceInfo mockedTruck(const QString &address)
@@ -188,6 +190,10 @@ private slots:
     void withoutFlashingTool_data();
     void withoutFlashingTool();
 
+    // Safety monitors through the safety-CPU tool.
+    void safetyMonitorWrite();
+    void safetyImageForTheOtherMonitorIsRefused();
+
 private:
     // The service connected to a unit of the type given on the shared channel, whose
     // bootloaders the simulator plays.
@@ -215,8 +221,10 @@ void FirmwareUpdateServiceTest::initTestCase()
 
     QFile::remove(besideUs(QStringLiteral("valkorn-ecuflasher")));
     QVERIFY(QFile::link(QStringLiteral("../valkorn-ecuflasher"), besideUs(QStringLiteral("valkorn-ecuflasher"))));
-    QFile::remove(besideUs(QStringLiteral("valkorn-canmonitor")));
-    QVERIFY(QFile::link(QStringLiteral("../valkorn-canmonitor"), besideUs(QStringLiteral("valkorn-canmonitor"))));
+    for (const auto tool : {"valkorn-canmonitor", "valkorn-scuflasher"}) {
+        QFile::remove(besideUs(QLatin1String(tool)));
+        QVERIFY(QFile::link(QLatin1String("../") + QLatin1String(tool), besideUs(QLatin1String(tool))));
+    }
     m_player = std::make_unique<CanFramePlayer>();
     QVERIFY(m_player->isReady());
 }
@@ -433,6 +441,15 @@ void FirmwareUpdateServiceTest::writePreconditions()
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("device.isValid")));
     service()->writeFirmware("x");
     QVERIFY(states.isEmpty());
+
+    // While the session is still being opened.
+    service()->connectToDevice(mockedTruck(QStringLiteral("f2:0b:ad:0b:22:01")));
+    QCOMPARE(service()->state(), FirmwareUpdateService::Connecting);
+    states.clear();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("state\\(\\) == Connected.*Connecting")));
+    service()->writeFirmware("x");
+    QVERIFY(states.isEmpty());
+    service()->disconnectFromDevice();
 
     // A unit the service knows no procedure for.
     const auto channel = vbusReserveChannel(60000);
@@ -738,6 +755,44 @@ void FirmwareUpdateServiceTest::withoutFlashingTool()
     QFile::rename(tool + QStringLiteral(".away"), tool);
     QCOMPARE(service()->state(), FirmwareUpdateService::Error);
     QCOMPARE(service()->errorString(), expected);
+}
+
+void FirmwareUpdateServiceTest::safetyMonitorWrite()
+{
+    SafetyCpuProcess cpus;
+    QVERIFY(!cpus.startOnCan(m_player->channel(), besideUs(QStringLiteral("libcanlib.so"))).isEmpty());
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3SafetyMonitorA, DeviceInfo::SafetyMonitorA));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+
+    QByteArray image(4100, Qt::Uninitialized);
+    for (int i = 0; i < image.size(); ++i)
+        image[i] = char(i * 5);
+    image[0] = 'A';
+    QSignalSpy progress{service(), &FirmwareUpdateService::progressChanged};
+    QSignalSpy intervals{service(), &FirmwareUpdateService::progressIntervalChanged};
+    const auto states = stepStatesOfWrite(image, 60000);
+    QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
+    QCOMPARE(states, (QStringList{"Connecting", "WritingMemory", "Finished"}));
+    QVERIFY(intervals.contains(QVariantList{750}));
+    QVERIFY(progress.contains(QVariantList{1.0}));
+    const auto programmed = waitForEvent(cpus, QStringLiteral("programmed"), 5000);
+    // The CPU takes whole 8-byte frames: the last one is padded.
+    const auto stored = QByteArray::fromHex(programmed.value(QLatin1String("data")).toString().toLatin1());
+    QCOMPARE(stored.size(), 4104);
+    QCOMPARE(stored.left(image.size()), image);
+}
+
+void FirmwareUpdateServiceTest::safetyImageForTheOtherMonitorIsRefused()
+{
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3SafetyMonitorB, DeviceInfo::SafetyMonitorB));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    QSignalSpy states{service(), &FirmwareUpdateService::stateChanged};
+    const auto flashers = service()->findChildren<OrvoControl::Tools::SafetyFlasher *>().size();
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression(QStringLiteral("data\\[0\\] == expectedFirmwareMarker.*'A'.*'B'")));
+    service()->writeFirmware("A image for the other monitor");
+    QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
+    QVERIFY(states.isEmpty());
+    QCOMPARE(service()->findChildren<OrvoControl::Tools::SafetyFlasher *>().size(), flashers);
 }
 
 QTEST_GUILESS_MAIN(FirmwareUpdateServiceTest)

@@ -252,6 +252,10 @@ void FirmwareUpdateService::writeFirmware(const QByteArray &data)
     case DeviceInfo::Orvo2p5MunicipalControlUnit:
         writeFirmwareOrvo3(data);
         return;
+    case DeviceInfo::Orvo3SafetyMonitorA:
+    case DeviceInfo::Orvo3SafetyMonitorB:
+        writeFirmwareOrvo3Safety(data);
+        return;
     default:
         reportError(tr("Could not write firmware for unsupported hardware"));
     }

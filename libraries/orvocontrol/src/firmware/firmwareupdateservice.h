@@ -153,6 +153,7 @@ private:
     void runExternalSteps(const QList<ExternalStep> &steps, const std::function<void()> &finalFunction);
     void runWhenBusWatched(int channel, const std::function<void()> &check);
     QString identifyConflictingDevices() const;
+    void writeFirmwareOrvo3Safety(const QByteArray &data);
 
     State m_state = Disconnected;
     State m_previousState = Disconnected;
