@@ -32,7 +32,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
 #include <memory>
 
@@ -129,10 +128,13 @@ void writeFile(const QString &path, const QByteArray &data)
 // A firmware container of the flashing tool around the payload: magic word and size.
 QByteArray container(const QByteArray &payload)
 {
-    QByteArray file(28, '\0');
-    qToLittleEndian(quint32(0xDADABEBE), file.data());
-    qToLittleEndian(quint32(payload.size()), file.data() + 24);
-    return file + payload;
+    const auto littleEndian = [](quint32 value) {
+        QByteArray bytes;
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.append(char(value >> shift));
+        return bytes;
+    };
+    return littleEndian(0xDADABEBE) + QByteArray(20, '\0') + littleEndian(quint32(payload.size())) + payload;
 }
 
 DeviceInfo canDevice(int channel, DeviceInfo::ControllerType controller, int structureId = DeviceInfo::UnknownStructure)
