@@ -6,11 +6,8 @@
 #include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "firmwareloader.h"
-#include "kvaserclock.h"
 
 #include "discoveryservice.h"
-
-#include "metaenum.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
