@@ -28,6 +28,8 @@ VALKORN_APT_PACKAGES=(
     # firmware HEX files made by srec_cat and objcopy (binutils comes with g++), read back
     # by srec_info and python3-intelhex
     srecord python3-intelhex
+    # an independent STM32 serial-bootloader client that checks the simulated Orvo2 bootloader
+    stm32flash
     # canmatrix: an independent CAN database decoder, and its J1939 database, for the truck decoders
     python3-canmatrix
     # python-can: an independent reader of the CAN trace files (PCAN trace layout)

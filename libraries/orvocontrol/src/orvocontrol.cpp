@@ -30,6 +30,7 @@
 #include "filteredcanmessagemodel.h"
 #include "filtereddecodedcansignalmodel.h"
 #include "firmwarelistmodel.h"
+#include "firmwareupdateservice.h"
 #include "function.h"
 #include "instructions.h"
 #include "knownissue.h"
@@ -126,6 +127,7 @@ void registerSingletons()
 {
     registerSingleton<CanMonitorService>("CanMonitorService");
     registerSingleton<DtsClient>("DtsClient");
+    registerSingleton<FirmwareUpdateService>("FirmwareUpdateService");
     registerSingleton<EventLogger::Service>("EventLoggerService");
     registerSingleton<ProfileService>("ProfileService");
     registerSingleton<VehicleParameterService>("VehicleParameterService");

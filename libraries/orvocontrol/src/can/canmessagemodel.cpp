@@ -126,6 +126,14 @@ bool CanMessageModel::runCanMonitor(int channel)
     return true;
 }
 
+std::chrono::steady_clock::time_point CanMessageModel::watchedSince(int channel) const
+{
+    const auto monitor = m_monitors.value(channel);
+    if (!monitor || !monitor->isRunning())
+        return std::chrono::steady_clock::now();
+    return m_restarts.value(channel).started;
+}
+
 void CanMessageModel::onMonitorFinished(int channel, Tools::CanMonitor *monitor)
 {
     if (m_monitors.value(channel) != monitor)

@@ -64,6 +64,9 @@ public:
     // Stops the channel's tool and waits for its end; false when it was not watched.
     bool removeWatchedChannel(int channel);
     bool isWatched(int channel) const { return m_monitors.contains(channel); }
+    // When the channel's running tool began; now when no tool runs for it. Frames older
+    // than that were never heard, so a look-back reaching before it proves nothing.
+    std::chrono::steady_clock::time_point watchedSince(int channel) const;
 
     void setReferenceTimeInterval(std::chrono::milliseconds interval);
     std::chrono::milliseconds referenceTimeInterval() const { return m_referenceTimeInterval; }

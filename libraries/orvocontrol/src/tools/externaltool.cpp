@@ -19,7 +19,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcTools, "valkorn.tools", QtInfoMsg)
 
 constexpr int StartLimitMs = 30000;
-constexpr int FinishLimitMs = 30000;
 constexpr int DestructionWaitMs = 1000;
 constexpr int WaitsBeforeKill = 3;
 constexpr int FieldCount = ExternalTool::Logging::Message + 1;
@@ -201,7 +200,7 @@ bool ExternalTool::run(const QStringList &arguments, const QByteArray &standardI
     if (callback)
         return true;
 
-    if (process->waitForFinished(FinishLimitMs) && hasExitedNormally()) {
+    if (process->waitForFinished(m_finishTimeout.count()) && hasExitedNormally()) {
         if (process->exitCode() != 0)
             return false;
         if (m_finalDelay.count() > 0)

@@ -66,6 +66,8 @@ public:
     void kill();
     // True at once when no tool runs; else whether it ended within the time.
     bool waitForFinished(Duration timeout);
+    // How long a blocking operation waits for the tool's end; 30 s unless set.
+    void setFinishTimeout(Duration timeout) { m_finishTimeout = timeout; }
     QString errorString() const { return m_errorString; }
 
     // The program in the application's folder; empty when it is not there.
@@ -99,6 +101,7 @@ private:
     void onReadyReadStandardError();
 
     Duration m_finalDelay{0};
+    Duration m_finishTimeout{30000};
     bool m_verbose = false;
     bool m_killed = false;
     QProcess *m_process = nullptr;

@@ -1,0 +1,222 @@
+// Orvo2.5 and Orvo3 control units and the Orvo3 remote control: one run of the flashing
+// tool per step, on a worker thread, framed by the steps into the bootloader and back.
+#include "firmwareupdateservice.h"
+
+#include "dtsclient.h"
+#include "firmwarelistmodel.h"
+
+#include "platformservice.h"
+
+#include "metaenum.h"
+
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QThread>
+
+#include <memory>
+
+namespace OrvoControl {
+
+using Tools::EcuFlasher;
+using ValkornDevices::DeviceInfo;
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcOrvo3, "valkorn.firmware.updateservice.orvo3", QtInfoMsg)
+
+constexpr std::chrono::milliseconds WriteProgressInterval{500};
+// Above the tool's own waits: it gives an erase up to 60 s, and a limit below that would
+// kill a slow but good erase half-way.
+constexpr Tools::ExternalTool::Duration StepTimeLimit{120000};
+
+std::optional<EcuFlasher::Mode> flasherMode(const DeviceInfo &device)
+{
+    switch (device.controllerType()) {
+    case DeviceInfo::Orvo3RemoteControl:
+        return EcuFlasher::RemoteControl;
+    case DeviceInfo::Orvo3ControlUnit:
+    case DeviceInfo::Orvo2p5ControlUnit:
+    case DeviceInfo::Orvo2p5MunicipalControlUnit:
+        return EcuFlasher::ControlUnit;
+    default:
+        return std::nullopt;
+    }
+}
+
+QByteArray modeName(const std::optional<EcuFlasher::Mode> &mode)
+{
+    return mode ? ValkornMobile::valueToText(*mode) : QByteArrayLiteral("<null>");
+}
+
+} // namespace
+
+FirmwareUpdateService::ExternalStep::ExternalStep(State state, std::optional<EcuFlasher::Mode> mode, int canChannel,
+                                                  EcuFlasherAction action)
+    : create{[mode, canChannel]() -> Tools::ExternalTool * {
+        if (!mode)
+            return nullptr;
+        const auto tool = new EcuFlasher{*mode, canChannel};
+        tool->setFinishTimeout(StepTimeLimit);
+        return tool;
+    }}
+    , run{[action](Tools::ExternalTool *tool) { return action(static_cast<EcuFlasher *>(tool)); }}
+    , state{state}
+{}
+
+void FirmwareUpdateService::writeFirmwareOrvo3(const QByteArray &data)
+{
+    if (SOFT_ASSERT(lcOrvo3, !data.isEmpty()))
+        return;
+    const auto device = deviceInfo();
+    const auto mode = flasherMode(device);
+    qCInfo(lcOrvo3, "writing firmware for ORVO3 %s", modeName(mode).constData());
+
+    const auto channel = device.canChannel();
+    modifyFirmware({
+            {ErasingMemory, mode, channel, [](EcuFlasher *tool) { return tool->eraseApplication({}); }},
+            {WritingMemory, mode, channel,
+             [this, data](EcuFlasher *tool) {
+                 QMetaObject::invokeMethod(this, [this] { setProgressInterval(WriteProgressInterval); },
+                                           Qt::QueuedConnection);
+                 return tool->writeFirmware(data);
+             }},
+            {VerifyingMemory, mode, channel, [data](EcuFlasher *tool) { return tool->verifyFirmware(data, {}); }},
+    });
+}
+
+void FirmwareUpdateService::eraseStaticStorage()
+{
+    qCInfo(lcOrvo3, "erasing static storage");
+    eraseStorage(QStringLiteral("staticstorage.access.key.encrypted"),
+                 [](EcuFlasher *tool) { return tool->eraseStaticStorage({}); });
+}
+
+void FirmwareUpdateService::eraseDynamicStorage()
+{
+    qCInfo(lcOrvo3, "erasing dynamic storage");
+    eraseStorage(QStringLiteral("dynflash.erase.access.key.encrypted"),
+                 [](EcuFlasher *tool) { return tool->eraseDynamicStorage({}); });
+}
+
+void FirmwareUpdateService::eraseStorage(const QString &keyFileName, const EcuFlasherAction &action)
+{
+    const auto device = deviceInfo();
+    const auto mode = flasherMode(device);
+    if (SOFT_ASSERT_VALUE_TEXT(lcOrvo3, mode == EcuFlasher::ControlUnit, modeName(mode),
+                               "mode == EcuFlasher::ControlUnit"))
+        return;
+
+    const QStringList candidates{FirmwareListModel::developmentKeyFolder().filePath(keyFileName),
+                                 ValkornMobile::PlatformService::documentsLocation().filePath(keyFileName)};
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const QString &path) { return QFileInfo{path}.isFile(); });
+    if (found == candidates.end()) {
+        reportError(tr("Could not find the required access key on this computer. Please check your \"Documents\" "
+                       "folder, and your working copy of the ORVO3 firmware repository."));
+        return;
+    }
+
+    const auto channel = device.canChannel();
+    modifyFirmware({
+            {Connecting, mode, channel, [keyFile = *found](EcuFlasher *tool) { return tool->authenticate(keyFile, {}); }},
+            {ErasingMemory, mode, channel, action},
+    });
+}
+
+void FirmwareUpdateService::modifyFirmware(const QList<ExternalStep> &steps)
+{
+    if (!EcuFlasher::isAvailable()) {
+        reportError(tr("Firmware modifications for ORVO3 based control units are not supported on this platform."));
+        return;
+    }
+    const auto device = deviceInfo();
+    if (SOFT_ASSERT(lcOrvo3, device.isValid()))
+        return;
+    if (SOFT_ASSERT_COMPARE_TEXT(lcOrvo3, ValkornMobile::valueToText(device.protocol()), ==,
+                                 ValkornMobile::valueToText(DeviceInfo::CanBusProtocol),
+                                 "device.protocol() == DeviceInfo::CanBusProtocol"))
+        return;
+    if (SOFT_ASSERT(lcOrvo3, device.applicationProtocols().testFlag(DeviceInfo::FirmwareUpdateProtocol)))
+        return;
+
+    const auto mode = flasherMode(device);
+    const auto channel = device.canChannel();
+    QList<ExternalStep> allSteps{
+            {Connecting, mode, channel, [](EcuFlasher *tool) { return tool->resetApplication({}); }},
+            {Connecting, mode, channel, [](EcuFlasher *tool) { return tool->selectBootloader({}); }},
+    };
+    allSteps += steps;
+    allSteps += {
+            {Restarting, mode, channel, [](EcuFlasher *tool) { return tool->selectApplication({}); }},
+            {Restarting, mode, channel, [](EcuFlasher *tool) { return tool->reboot({}); }},
+    };
+
+    // The conflict check needs the channel heard for the whole look-back; until then the
+    // screen shows the update as connecting.
+    setState(Connecting);
+    ++m_generation;
+    runWhenBusWatched(channel, [this, allSteps] {
+        if (const auto conflict = identifyConflictingDevices(); !conflict.isEmpty()) {
+            reportError(conflict);
+            return;
+        }
+        runExternalSteps(allSteps, [this] {
+            if (m_state == Error)
+                return;
+            qCInfo(lcOrvo3, "firmware modification succeeded");
+            setState(Finished);
+        });
+    });
+}
+
+void FirmwareUpdateService::runExternalSteps(const QList<ExternalStep> &steps, const std::function<void()> &finalFunction)
+{
+    const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    const auto clientDevice = client ? client->device() : DeviceInfo{};
+
+    // Runs on the worker thread: the tools belong to it, and whatever the service must learn
+    // is queued to the service's thread, in order.
+    const auto worker = [this, steps] {
+        for (const auto &step : steps) {
+            const auto state = step.state;
+            QMetaObject::invokeMethod(this, [this, state] { setState(state); }, Qt::QueuedConnection);
+            const std::unique_ptr<Tools::ExternalTool> tool{step.create()};
+            if (tool)
+                connect(tool.get(), &Tools::ExternalTool::progressChanged, this, &FirmwareUpdateService::reportProgress);
+            if (tool && step.run(tool.get()))
+                continue;
+
+            const auto toolError = tool ? tool->errorString() : QString{};
+            QString text;
+            switch (state) {
+            case Connecting:
+                text = tr("Could not connect to ORVO control unit: %1.").arg(toolError);
+                break;
+            case Restarting:
+                text = tr("Could not restart the ORVO control unit: %1.").arg(toolError);
+                break;
+            default:
+                text = tr("Failure while performing step \"%1\" for ORVO control unit: %2")
+                               .arg(QString::fromLatin1(ValkornMobile::valueToText(state)), toolError);
+            }
+            QMetaObject::invokeMethod(this, [this, text] { reportError(text); }, Qt::QueuedConnection);
+            return;
+        }
+    };
+
+    const auto thread = QThread::create(worker);
+    thread->setParent(this);
+    connect(thread, &QThread::finished, this, [this, thread, finalFunction, clientDevice] {
+        finalFunction();
+        if (clientDevice.isValid()) {
+            if (const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction))
+                client->startClient(clientDevice, Protocol::SessionType::Diagnostics);
+        }
+        thread->deleteLater();
+    });
+    if (clientDevice.isValid() && client)
+        client->stopClient();
+    thread->start(QThread::InheritPriority);
+}
+
+} // namespace OrvoControl
