@@ -38,12 +38,20 @@ bool EcuInfo::identifyDevice(Devices devices, const JsonCallback &callback)
     connect(tool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, [tool, callback] {
         callback(QJsonDocument::fromJson(tool->readAllStandardOutput()).object());
     });
+    // A process that never starts reports no end: its one answer is the empty one. Queued,
+    // so that the answer never comes before this call has returned.
+    connect(
+            tool, &QProcess::errorOccurred, this,
+            [callback](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                qCWarning(lcEcuInfo, "Could not start ECU info tool");
+                callback({});
+            },
+            Qt::QueuedConnection);
+    // Not waited for: the caller is the GUI thread, which a slow start must not hold up.
     tool->start(QIODevice::ReadOnly);
-    if (tool->waitForStarted())
-        return true;
-    qCWarning(lcEcuInfo, "Could not start ECU info tool");
-    QTimer::singleShot(0, this, [callback] { callback({}); });
-    return false;
+    return true;
 }
 
 } // namespace OrvoControl::Tools

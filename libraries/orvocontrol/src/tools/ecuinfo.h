@@ -34,7 +34,8 @@ public:
 
     static bool isAvailable();
 
-    // Whether the tool started.
+    // Starts the tool without waiting for it; false when it cannot be run at all. Either
+    // way the callback follows once.
     bool identifyDevice(Devices devices, const JsonCallback &callback);
 };
 
