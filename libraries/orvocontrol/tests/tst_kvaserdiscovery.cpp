@@ -21,6 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
@@ -52,6 +53,14 @@ void setToolState(const QJsonObject &state)
     QFile file{stateFile()};
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QJsonDocument{state}.toJson());
+}
+
+QJsonArray toolRuns()
+{
+    QFile file{stateFile()};
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("runs")).toArray();
 }
 
 int toolCalls()
@@ -123,6 +132,8 @@ private slots:
     void identifiesUnits();
     void hearsRemoteControl();
     void losesUnpluggedInterface();
+    void runsOneToolAtATime();
+    void unstartableToolLetsQueueGoOn();
     void pairsOnceToolsEndedAndConnects();
     void connectsThroughCanProxy();
     void productTexts();
@@ -162,6 +173,7 @@ void KvaserDiscoveryTest::cleanup()
 
 void KvaserDiscoveryTest::cleanupTestCase()
 {
+    QFile::remove(stateFile() + QStringLiteral(".lock"));
     vbusReleaseChannel(m_channel);
     vbusReleaseChannel(m_secondChannel);
 }
@@ -385,6 +397,57 @@ void KvaserDiscoveryTest::losesUnpluggedInterface()
                              3 * CycleMs);
     plugin->stopDiscovery();
     QTRY_VERIFY_WITH_TIMEOUT(noToolRunning(plugin.get()), CycleMs);
+}
+
+// A run that lasts longer than the rest of its cycle: the next batch's first run waits for
+// it instead of talking over it on the same channel.
+void KvaserDiscoveryTest::runsOneToolAtATime()
+{
+    setToolState({{"delay_ms", 3000}});
+    QCOMPARE(vbusPlugInterface(m_channel, KvaserDiscoveryPlugin::SupportedEan, 12345, 8, 27, 0), canOK);
+    auto plugin = startedPlugin();
+    QVERIFY(plugin->startDiscovery());
+    const auto completedRuns = [] {
+        const auto runs = toolRuns();
+        return std::count_if(runs.begin(), runs.end(), [](const QJsonValue &run) { return !run[1].isNull(); });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(completedRuns() >= 3, 4 * CycleMs);
+    plugin->stopDiscovery();
+    QTRY_VERIFY_WITH_TIMEOUT(noToolRunning(plugin.get()), CycleMs);
+
+    const auto runs = toolRuns();
+    for (int i = 1; i < 3; ++i) {
+        QVERIFY2(runs[i][0].toDouble() >= runs[i - 1][1].toDouble(),
+                 qPrintable(QStringLiteral("run %1 began before run %2 ended").arg(i).arg(i - 1)));
+    }
+}
+
+// A tool whose process cannot start answers empty, and the queue goes on to the next run.
+void KvaserDiscoveryTest::unstartableToolLetsQueueGoOn()
+{
+    const auto toolPath = QDir{toolFolder()}.filePath(QStringLiteral("valkorn-ecuinfo"));
+    QFile tool{toolPath};
+    QVERIFY(tool.open(QIODevice::ReadOnly));
+    const auto script = tool.readAll();
+    tool.close();
+    const auto restore = qScopeGuard([&] {
+        QFile file{toolPath};
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            file.write(script);
+    });
+    QVERIFY(tool.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    tool.write("#!/nonexistent/interpreter\n");
+    tool.close();
+
+    QCOMPARE(vbusPlugInterface(m_channel, KvaserDiscoveryPlugin::SupportedEan, 12345, 8, 27, 0), canOK);
+    auto plugin = startedPlugin();
+    QSignalSpy discovered{plugin.get(), &DiscoveryServicePlugin::deviceDiscovered};
+    QVERIFY(plugin->startDiscovery());
+    QTRY_VERIFY_WITH_TIMEOUT(!devicesOn(discovered, m_channel).isEmpty(), CycleMs);
+    QVERIFY(!plugin->findChildren<OrvoControl::Tools::EcuInfo *>().isEmpty());
+    // Both runs of the batch answered and were let go.
+    QTRY_VERIFY_WITH_TIMEOUT(plugin->findChildren<OrvoControl::Tools::EcuInfo *>().isEmpty(), 2000);
+    plugin->stopDiscovery();
 }
 
 // A pairing waits for the running identification tool, then the client connects through
