@@ -5,6 +5,7 @@
 #include "canmonitorwrapper.h"
 
 #include <QSignalSpy>
+#include <QTimer>
 #include <QTest>
 
 using OrvoControl::Can::KvaserClock;
@@ -143,6 +144,10 @@ void TestCanMonitorWrapper::heartbeatKeepsToolRunning()
     QVERIFY(monitor.isRunning());
     monitor.kill();
     QVERIFY(finished.wait(5000));
+    // No heartbeat is written to a tool that has ended.
+    const auto heartbeat = monitor.findChild<QTimer *>();
+    QVERIFY(heartbeat);
+    QVERIFY(!heartbeat->isActive());
 }
 
 QTEST_GUILESS_MAIN(TestCanMonitorWrapper)

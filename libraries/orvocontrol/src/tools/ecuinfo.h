@@ -35,8 +35,12 @@ public:
     static bool isAvailable();
 
     // Starts the tool without waiting for it; false when it cannot be run at all. Either
-    // way the callback follows once.
+    // way the callback follows once, with the tool's object, or an empty one when the tool
+    // did not start, failed, ended with another code than 0 or printed no object.
     bool identifyDevice(Devices devices, const JsonCallback &callback);
+
+private:
+    QJsonObject readIdentification();
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(EcuInfo::Devices)
