@@ -6,6 +6,7 @@
 #include "programrun.h"
 
 #include "kvaserdiscoveryplugin.h"
+#include "simecuprocess.h"
 
 #include "canlibvirtual.h"
 
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QtPlugin>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
@@ -101,20 +103,18 @@ void KvaserVehiclesTest::listsInterfaceAndUnits()
     state.write(QJsonDocument{QJsonObject{{"identification", QJsonDocument::fromJson(identification).object()}}}.toJson());
     state.close();
 
-    QProcess sender;
+    SimEcuProcess unit;
+    QTimer remoteControl;
     if (remoteControlOnBus) {
-        sender.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral(R"(
-import ctypes, select, sys
-lib = ctypes.CDLL(sys.argv[1])
-handle = lib.canOpenChannel(int(sys.argv[2]), 0)
-lib.canBusOn(handle)
-data = ctypes.create_string_buffer(8)
-while not select.select([sys.stdin], [], [], 0.2)[0]:
-    lib.canWrite(handle, 0x18FFC4CB, data, 8, 4)
-)"),
-                                                          QDir{folder()}.filePath(QStringLiteral("libcanlib.so")),
-                                                          QString::number(m_channel)});
-        QVERIFY(sender.waitForStarted());
+        QVERIFY2(!unit.start({QStringLiteral("--can"), QString::number(m_channel), QStringLiteral("--canlib"),
+                              QDir{folder()}.filePath(QStringLiteral("libcanlib.so"))})
+                          .isEmpty(),
+                 qPrintable(unit.errorOutput()));
+        // A frame that only a remote control sends.
+        connect(&remoteControl, &QTimer::timeout, this, [&unit] {
+            unit.command({{"cmd", "send-frame"}, {"id", 0x18FFC4CB}, {"data", "0000000000000000"}, {"extended", true}});
+        });
+        remoteControl.start(200);
     }
 
     const QDir home{m_homes.filePath(tag)};
@@ -142,10 +142,8 @@ while not select.select([sys.stdin], [], [], 0.2)[0]:
     QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000));
     const auto output = QString::fromUtf8(child.readAllStandardOutput());
     const auto errors = child.readAllStandardError();
-    if (remoteControlOnBus) {
-        sender.closeWriteChannel();
-        QVERIFY(sender.waitForFinished(5000));
-    }
+    remoteControl.stop();
+    unit.stop();
     QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, errors.right(3000).constData());
     QVERIFY(QFile::exists(screenshot));
     for (const auto &text : std::as_const(expected))

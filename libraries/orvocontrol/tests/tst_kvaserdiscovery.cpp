@@ -24,6 +24,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
@@ -69,6 +70,12 @@ int toolCalls()
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return QJsonDocument::fromJson(file.readAll()).object().value(QLatin1String("calls")).toArray().size();
+}
+
+// A frame that only a remote control sends.
+QJsonObject remoteControlFrame()
+{
+    return {{"cmd", "send-frame"}, {"id", 0x18FFC4CB}, {"data", "0000000000000000"}, {"extended", true}};
 }
 
 QJsonObject json(const char *text)
@@ -351,19 +358,14 @@ void KvaserDiscoveryTest::hearsRemoteControl()
 {
     QCOMPARE(vbusPlugInterface(m_channel, KvaserDiscoveryPlugin::SupportedEan, 12345, 8, 27, 0), canOK);
     setToolState({{"exit_code", 1}});
-    QProcess sender;
-    sender.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"), QStringLiteral(R"(
-import ctypes, select, sys
-lib = ctypes.CDLL(sys.argv[1])
-handle = lib.canOpenChannel(int(sys.argv[2]), 0)
-lib.canBusOn(handle)
-data = ctypes.create_string_buffer(8)
-while not select.select([sys.stdin], [], [], 0.2)[0]:
-    lib.canWrite(handle, 0x18FFC4CB, data, 8, 4)
-)"),
-                  QDir{toolFolder()}.filePath(QStringLiteral("libcanlib.so")), QString::number(m_channel)});
-    QVERIFY(sender.waitForStarted());
+    SimEcuProcess unit;
+    QVERIFY2(!unit.start({QStringLiteral("--can"), QString::number(m_channel), QStringLiteral("--canlib"),
+                          QDir{toolFolder()}.filePath(QStringLiteral("libcanlib.so"))})
+                      .isEmpty(),
+             qPrintable(unit.errorOutput()));
+    QTimer remoteControl;
+    connect(&remoteControl, &QTimer::timeout, this, [&unit] { unit.command(remoteControlFrame()); });
+    remoteControl.start(200);
 
     auto plugin = startedPlugin();
     QSignalSpy discovered{plugin.get(), &DiscoveryServicePlugin::deviceDiscovered};
@@ -374,8 +376,8 @@ while not select.select([sys.stdin], [], [], 0.2)[0]:
     QCOMPARE(remote.controllerType(), DeviceInfo::Orvo3RemoteControl);
     QCOMPARE(remote.applicationProtocols(), DeviceInfo::ApplicationProtocols{DeviceInfo::FirmwareUpdateProtocol});
     plugin->stopDiscovery();
-    sender.closeWriteChannel();
-    QVERIFY(sender.waitForFinished(5000));
+    remoteControl.stop();
+    unit.stop();
 }
 
 // An unplugged interface and the unit behind it are lost: the next batch no longer finds them.
