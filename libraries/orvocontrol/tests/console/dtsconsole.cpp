@@ -280,11 +280,10 @@ int main(int argc, char *argv[])
     discovery->installDiscoveryPlugin(ptyLinks);
 
     const auto arguments = parser.positionalArguments();
-    const auto kvaserSerial = arguments.size() == 1 && arguments.first().startsWith(QLatin1String("kvaser:"))
-            ? std::optional<quint64>{arguments.first().section(QLatin1Char(':'), 1).toULongLong()}
-            : std::nullopt;
-    const auto device = arguments.size() == 1 && !kvaserSerial ? parseDevice(arguments.first(), ptyLinks) : std::nullopt;
-    if (!device && !kvaserSerial) {
+    const bool throughKvaser = arguments.size() == 1 && arguments.first().startsWith(QLatin1String("kvaser:"));
+    const quint64 kvaserSerial = throughKvaser ? arguments.first().section(QLatin1Char(':'), 1).toULongLong() : 0;
+    const auto device = arguments.size() == 1 && !throughKvaser ? parseDevice(arguments.first(), ptyLinks) : std::nullopt;
+    if (!device && !throughKvaser) {
         std::fprintf(stderr, "Give one device: serial:PATH, hdlc:PATH, can:CHANNEL, kvaser:SERIAL or mock:ADDRESS\n");
         return 2;
     }
@@ -314,7 +313,7 @@ int main(int argc, char *argv[])
     }
     const auto kvaser = plugins.first();
     QObject::connect(kvaser, &ValkornDevices::DiscoveryServicePlugin::deviceDiscovered, kvaser,
-                     [kvaser, serial = *kvaserSerial](const DeviceInfo &found) {
+                     [kvaser, serial = kvaserSerial](const DeviceInfo &found) {
                          if (found.structureId() == DeviceInfo::CanInterface && found.productAddress().sn == serial
                              && kvaser->state() == ValkornDevices::DiscoveryServicePlugin::Scanning) {
                              out() << "found: " << found.name() << Qt::endl;
