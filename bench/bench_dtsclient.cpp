@@ -73,7 +73,7 @@ int main(int argc, char *argv[])
     }
 
     const auto client = DtsClient::get();
-    const ValkornDevices::ProductAddress address{0, 0, channel - vbusFirstVirtualChannel()};
+    const ValkornDevices::ProductAddress address{0, 0, channel};
     QSignalSpy clientReady{client, &DtsClient::clientReady};
     QSignalSpy completed{client, &DtsClient::rawDataModelCompleted};
     client->startClient(DeviceInfo::forCanChannel(address, DeviceInfo::Orvo2ControlUnit, DeviceInfo::DiagnosticsProtocol,

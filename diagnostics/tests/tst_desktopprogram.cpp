@@ -5,6 +5,7 @@
 // in this process, the start-up's wiring of roles to internal serial hardware and release
 // groups.
 #include "desktopapplication.h"
+#include "programrun.h"
 #include "diagnosticsinitialization.h"
 
 #include "deploymentservice.h"
@@ -34,32 +35,6 @@ using OrvoControl::ProfileService;
 
 namespace {
 
-
-// Child: the program's run, quitting once the vehicle list shows the number of vehicles in
-// VALKORN_EXPECT_VEHICLES (or after 20 s), after a screenshot into VALKORN_SCREENSHOT.
-int runProgram(int argc, char *argv[], const QUrl &root)
-{
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    const auto expected = qEnvironmentVariableIntValue("VALKORN_EXPECT_VEHICLES");
-    QElapsedTimer running;
-    running.start();
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &application, [&] {
-        const auto root = qobject_cast<QQuickWindow *>(application.userInterface());
-        const auto list = root ? root->findChild<QQuickItem *>(QStringLiteral("vehicleList")) : nullptr;
-        const auto count = list ? list->property("count").toInt() : 0;
-        if ((!root || !root->isExposed() || count < expected) && running.elapsed() < 20000)
-            return;
-        poll.stop();
-        if (root && qEnvironmentVariableIsSet("VALKORN_SCREENSHOT"))
-            root->grabWindow().save(qEnvironmentVariable("VALKORN_SCREENSHOT"));
-        QTextStream{stdout} << "vehicles " << count << Qt::endl;
-        QCoreApplication::quit();
-    });
-    poll.start(50);
-    return application.run(root);
-}
 
 // Child: the program's start-up with its logging defaults, then the switches of three
 // categories; "switch" turns the client's debug output on as the developer screen does.

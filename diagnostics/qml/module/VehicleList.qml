@@ -47,7 +47,10 @@ ListView {
                 font.pixelSize: sp(12)
             }
             Text {
-                text: [model.vendorLabel, model.structureLabel, model.equipmentNumber].filter(Boolean).join(" · ")
+                // The device's own name (a plate, an interface's serial number, a unit's state)
+                // where the first line shows the structure instead.
+                text: [model.label ? model.deviceName : "", model.vendorLabel, model.structureLabel,
+                       model.equipmentNumber].filter(Boolean).join(" · ")
                 color: interfaceStyle.brightTextColor
                 font.family: "Roboto"
                 font.pixelSize: sp(9)

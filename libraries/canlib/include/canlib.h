@@ -81,6 +81,7 @@ typedef int canStatus;
 /* Hardware types of canCHANNELDATA_CARD_TYPE. */
 #define canHWTYPE_NONE 0
 #define canHWTYPE_VIRTUAL 1
+#define canHWTYPE_USB_INTERFACE 48
 #define canHWTYPE_SOCKETCAN 200
 
 /* canGetVersionEx items. */

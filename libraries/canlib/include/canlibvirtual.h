@@ -47,6 +47,17 @@ CANLIB_API uint64_t vbusDroppedFrames(int channel);
 /* Clears bus off and pending losses of the channel. */
 CANLIB_API canStatus vbusClearFaults(int channel);
 
+/* Plugs an emulated USB interface of a real product into a virtual channel, seen by every
+ * process: the channel keeps its number and its bus, but reports the hardware type
+ * canHWTYPE_USB_INTERFACE, the EAN (canCHANNELDATA_CARD_UPC_NO), the serial number and the
+ * driver version given here, opens without canOPEN_ACCEPT_VIRTUAL, and is the first and
+ * only channel on its card. The interface stays plugged until vbusUnplugInterface or until
+ * the plugging process ends. */
+CANLIB_API canStatus vbusPlugInterface(int channel, uint64_t ean, uint64_t serialNumber,
+                                       unsigned int driverMajor, unsigned int driverMinor,
+                                       unsigned int driverBuild);
+CANLIB_API canStatus vbusUnplugInterface(int channel);
+
 /* Takes the channel's bus lock and never gives it back: stands in for a participant that
  * crashed in the middle of a write. Only useful in a process that is killed afterwards. */
 CANLIB_API canStatus vbusHoldBusLock(int channel);

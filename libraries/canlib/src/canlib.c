@@ -17,6 +17,11 @@
 #define MAX_HANDLES 128
 #define VERSION_MAJOR 1
 #define VERSION_MINOR 0
+/* The driver of the virtual and SocketCAN channels is this library: it reports a current
+ * driver version, so that a program that checks for an outdated driver never flags it. */
+#define DRIVER_MAJOR 8
+#define DRIVER_MINOR 27
+#define DRIVER_BUILD 0
 #define NO_LIMIT 0xFFFFFFFFul
 #define DEFAULT_TIMER_SCALE_US 1000u
 
@@ -139,6 +144,34 @@ static canStatus copyText(void *buffer, size_t bufsize, const char *text)
     return canOK;
 }
 
+/* What an emulated interface plugged into a virtual channel reports. */
+static canStatus pluggedChannelData(const VbusInterface *plugged, int item, void *buffer,
+                                    size_t bufsize)
+{
+    uint32_t word;
+    switch (item) {
+    case canCHANNELDATA_CARD_TYPE:
+        word = canHWTYPE_USB_INTERFACE;
+        return copyValue(buffer, bufsize, &word, sizeof word);
+    case canCHANNELDATA_CARD_NUMBER:
+    case canCHANNELDATA_CHAN_NO_ON_CARD:
+        word = 0;
+        return copyValue(buffer, bufsize, &word, sizeof word);
+    case canCHANNELDATA_CARD_SERIAL_NO:
+        return copyValue(buffer, bufsize, &plugged->serial, sizeof plugged->serial);
+    case canCHANNELDATA_CARD_UPC_NO:
+        return copyValue(buffer, bufsize, &plugged->ean, sizeof plugged->ean);
+    case canCHANNELDATA_DRIVER_FILE_VERSION: {
+        uint16_t words[4] = {0, plugged->driverBuild, plugged->driverMinor, plugged->driverMajor};
+        return copyValue(buffer, bufsize, words, sizeof words);
+    }
+    case canCHANNELDATA_DEVDESCR_ASCII:
+        return copyText(buffer, bufsize, "USB CAN interface");
+    default:
+        return canERR_NOT_IMPLEMENTED;
+    }
+}
+
 canStatus canGetChannelData(int channel, int item, void *buffer, size_t bufsize)
 {
     ChannelInfo info;
@@ -147,6 +180,9 @@ canStatus canGetChannelData(int channel, int item, void *buffer, size_t bufsize)
     if (channel < 0 || virtualChannel >= VBUS_CHANNELS)
         return canERR_NOTFOUND;
     int isVirtual = virtualChannel >= 0;
+    VbusInterface plugged;
+    if (isVirtual && vbusPlugged(virtualChannel, &plugged))
+        return pluggedChannelData(&plugged, item, buffer, bufsize);
     uint32_t word;
     uint64_t number;
     char text[64];
@@ -165,7 +201,7 @@ canStatus canGetChannelData(int channel, int item, void *buffer, size_t bufsize)
         number = 0;
         return copyValue(buffer, bufsize, &number, sizeof number);
     case canCHANNELDATA_DRIVER_FILE_VERSION: {
-        uint16_t words[4] = {0, 0, VERSION_MINOR, VERSION_MAJOR};
+        uint16_t words[4] = {0, DRIVER_BUILD, DRIVER_MINOR, DRIVER_MAJOR};
         return copyValue(buffer, bufsize, words, sizeof words);
     }
     case canCHANNELDATA_DEVDESCR_ASCII:
@@ -186,7 +222,7 @@ canHandle canOpenChannel(int channel, int flags)
     int virtualChannel = channel - info.physicalCount;
     if (channel < 0 || virtualChannel >= VBUS_CHANNELS)
         return canERR_NOTFOUND;
-    if (virtualChannel >= 0 && !(flags & canOPEN_ACCEPT_VIRTUAL))
+    if (virtualChannel >= 0 && !(flags & canOPEN_ACCEPT_VIRTUAL) && !vbusPlugged(virtualChannel, NULL))
         return canERR_NOTFOUND;
     if (virtualChannel >= 0 && vbusAttach() != canOK)
         return canERR_NOTINITIALIZED;
@@ -695,6 +731,21 @@ uint64_t vbusDroppedFrames(int channel)
 canStatus vbusClearFaults(int channel)
 {
     return vbusClear(virtualIndex(channel));
+}
+
+canStatus vbusPlugInterface(int channel, uint64_t ean, uint64_t serialNumber, unsigned int driverMajor,
+                            unsigned int driverMinor, unsigned int driverBuild)
+{
+    if (driverMajor > UINT16_MAX || driverMinor > UINT16_MAX || driverBuild > UINT16_MAX)
+        return canERR_PARAM;
+    VbusInterface interface = {ean, serialNumber, (uint16_t)driverMajor, (uint16_t)driverMinor,
+                               (uint16_t)driverBuild};
+    return vbusPlug(virtualIndex(channel), &interface);
+}
+
+canStatus vbusUnplugInterface(int channel)
+{
+    return vbusUnplug(virtualIndex(channel));
 }
 
 canStatus vbusHoldBusLock(int channel)

@@ -22,7 +22,7 @@
 #define VBUS_MAGIC 0x56425553u
 /* Part of the segment's name: a changed layout gets a bus of its own instead of
  * misreading one that older processes still use. */
-#define VBUS_LAYOUT 1
+#define VBUS_LAYOUT 2
 #define VBUS_USERS 32
 #define VBUS_SLOT_WRITING UINT64_MAX
 
@@ -54,6 +54,9 @@ typedef struct Channel
     uint64_t dropped;
     int32_t leasePid;
     uint64_t leaseStartTime;
+    int32_t plugPid;
+    uint64_t plugStartTime;
+    VbusInterface plugged;
     User users[VBUS_USERS];
     Slot ring[VBUS_RING];
 } Channel;
@@ -405,6 +408,46 @@ int vbusRelease(int vch)
         channel->leasePid = 0;
     unlockChannel(channel);
     return canOK;
+}
+
+int vbusPlug(int vch, const VbusInterface *interface)
+{
+    Channel *channel = channelOf(vch);
+    if (!channel)
+        return canERR_NOTFOUND;
+    if (!interface)
+        return canERR_PARAM;
+    lockChannel(channel);
+    channel->plugPid = getpid();
+    channel->plugStartTime = ownStartTime();
+    channel->plugged = *interface;
+    unlockChannel(channel);
+    return canOK;
+}
+
+int vbusUnplug(int vch)
+{
+    Channel *channel = channelOf(vch);
+    if (!channel)
+        return canERR_NOTFOUND;
+    lockChannel(channel);
+    channel->plugPid = 0;
+    unlockChannel(channel);
+    return canOK;
+}
+
+int vbusPlugged(int vch, VbusInterface *interface)
+{
+    Channel *channel = channelOf(vch);
+    if (!channel)
+        return 0;
+    lockChannel(channel);
+    /* An interface whose test died with it is unplugged with it. */
+    int plugged = channel->plugPid && processAlive(channel->plugPid, channel->plugStartTime);
+    if (plugged && interface)
+        *interface = channel->plugged;
+    unlockChannel(channel);
+    return plugged;
 }
 
 static void appendErrorFrame(Channel *channel)

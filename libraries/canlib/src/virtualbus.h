@@ -51,6 +51,22 @@ void vbusWakeAll(int vch);
 void vbusAddUser(int vch);
 void vbusRemoveUser(int vch);
 
+/* An emulated interface plugged into a virtual channel: the channel then reports this
+ * product instead of being virtual, for as long as the plugging process lives. */
+typedef struct VbusInterface
+{
+    uint64_t ean;
+    uint64_t serial;
+    uint16_t driverMajor;
+    uint16_t driverMinor;
+    uint16_t driverBuild;
+} VbusInterface;
+
+int vbusPlug(int vch, const VbusInterface *interface);
+int vbusUnplug(int vch);
+/* 1 and the interface when one is plugged into the channel, else 0. */
+int vbusPlugged(int vch, VbusInterface *interface);
+
 int vbusReserve(unsigned int timeoutMs);
 int vbusRelease(int vch);
 int vbusInjectError(int vch);

@@ -80,6 +80,7 @@ private slots:
     void refusesBadArguments_data();
     void refusesBadArguments();
     void describesChannels();
+    void emulatedInterfaceIsSeenEverywhere();
     void injectsErrorFramesAndBusOff();
     void losesChosenFrames();
     void slowReaderLearnsOfLostFrames();
@@ -118,6 +119,7 @@ void CanlibTest::cleanup()
         canClose(handle);
     m_handles.clear();
     vbusClearFaults(m_channel);
+    vbusUnplugInterface(m_channel);
 }
 
 void CanlibTest::frameReachesOtherHandlesOnly()
@@ -272,6 +274,57 @@ void CanlibTest::describesChannels()
     QCOMPARE(QByteArray(text), QByteArray("No messages available"));
     QCOMPARE(canGetErrorText(-99, text, 8), canOK);
     QCOMPARE(QByteArray(text), QByteArray("Unknown"));
+}
+
+struct InterfaceData
+{
+    quint32 type = 0;
+    quint64 ean = 1;
+    quint64 serial = 1;
+    quint16 driver[4] = {};
+};
+
+static InterfaceData interfaceData(int channel)
+{
+    InterfaceData data;
+    canGetChannelData(channel, canCHANNELDATA_CARD_TYPE, &data.type, sizeof data.type);
+    canGetChannelData(channel, canCHANNELDATA_CARD_UPC_NO, &data.ean, sizeof data.ean);
+    canGetChannelData(channel, canCHANNELDATA_CARD_SERIAL_NO, &data.serial, sizeof data.serial);
+    canGetChannelData(channel, canCHANNELDATA_DRIVER_FILE_VERSION, data.driver, sizeof data.driver);
+    return data;
+}
+
+// A test plugs an interface of a real product into its channel; the tools that look at the
+// channel run in processes of their own, and an interface outlives no test.
+void CanlibTest::emulatedInterfaceIsSeenEverywhere()
+{
+    const quint64 ean = 0x0007330130006850ULL;
+    const auto before = interfaceData(m_channel);
+    QCOMPARE(before.type, quint32(canHWTYPE_VIRTUAL));
+    QCOMPARE(before.ean, 0u);
+    QCOMPARE(before.driver[3], quint16(8));
+    QCOMPARE(before.driver[2], quint16(27));
+    QCOMPARE(canOpenChannel(m_channel, 0), canERR_NOTFOUND);
+
+    QCOMPARE(vbusPlugInterface(m_channel, ean, 12345, 8, 26, 9), canOK);
+    const int exitCode = inChild([this, ean] {
+        const auto seen = interfaceData(m_channel);
+        quint32 number = 99;
+        canGetChannelData(m_channel, canCHANNELDATA_CHAN_NO_ON_CARD, &number, sizeof number);
+        const canHandle handle = canOpenChannel(m_channel, 0);
+        const bool ok = seen.type == canHWTYPE_USB_INTERFACE && seen.ean == ean && seen.serial == 12345
+                        && seen.driver[3] == 8 && seen.driver[2] == 26 && seen.driver[1] == 9 && number == 0
+                        && handle >= 0;
+        return ok ? 0 : 1;
+    });
+    QCOMPARE(exitCode, 0);
+
+    QCOMPARE(vbusUnplugInterface(m_channel), canOK);
+    QCOMPARE(interfaceData(m_channel).type, quint32(canHWTYPE_VIRTUAL));
+
+    QCOMPARE(inChild([this, ean] { return vbusPlugInterface(m_channel, ean, 1, 9, 0, 0) == canOK ? 0 : 1; }), 0);
+    QCOMPARE(interfaceData(m_channel).ean, 0u);
+    QCOMPARE(vbusPlugInterface(m_channel, ean, 1, 0x10000, 0, 0), canERR_PARAM);
 }
 
 void CanlibTest::injectsErrorFramesAndBusOff()

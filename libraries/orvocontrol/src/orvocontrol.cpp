@@ -34,6 +34,7 @@
 #include "function.h"
 #include "instructions.h"
 #include "knownissue.h"
+#include "kvaserdiscoveryplugin.h"
 #include "manualtest.h"
 #include "messageid.h"
 #include "motorbridgeentry.h"
@@ -316,6 +317,7 @@ void installDiscoveryPlugins()
         return;
     if (!qEnvironmentVariableIsSet("QVV_BLUETOOTH_DISABLED"))
         discovery->installDiscoveryPlugin(new ValkornDevices::BluetoothDiscoveryPlugin{discovery});
+    discovery->installDiscoveryPlugin(new KvaserDiscoveryPlugin{discovery});
 }
 
 } // namespace

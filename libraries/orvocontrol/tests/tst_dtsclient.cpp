@@ -96,7 +96,7 @@ DemoData {
 
 DeviceInfo canDevice(int canlibChannel)
 {
-    const ValkornDevices::ProductAddress address{0, 0, canlibChannel - vbusFirstVirtualChannel()};
+    const ValkornDevices::ProductAddress address{0, 0, canlibChannel};
     return DeviceInfo::forCanChannel(address, DeviceInfo::Orvo2ControlUnit, DeviceInfo::DiagnosticsProtocol,
                                      DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {});
 }
@@ -372,7 +372,7 @@ void DtsClientTest::identificationToolOncePerConnection()
     QCOMPARE(model->entry(EntryId::SafetyMonitorVersionB).variant().toString(), QStringLiteral("1.0.1"));
     QCOMPARE(toolState("ecuinfo").value(QLatin1String("calls")).toArray().size(), 1);
     const auto arguments = toolState("ecuinfo").value(QLatin1String("calls")).toArray().at(0).toVariant().toStringList();
-    QCOMPARE(arguments, QStringList({QStringLiteral("--channel=%1").arg(m_canChannel - vbusFirstVirtualChannel()),
+    QCOMPARE(arguments, QStringList({QStringLiteral("--channel=%1").arg(m_canChannel),
                                      QStringLiteral("--devices=SafetyMonitors")}));
 
     // A new link: the tool starts again, and the connection ends before it answers.

@@ -481,7 +481,7 @@ void TestEventLoggerService::simulatedUnitOverCan()
     QVERIFY(peer.sync());
 
     const auto device = ValkornDevices::DeviceInfo::forCanChannel(
-        {0, 0, m_canChannel - vbusFirstVirtualChannel()}, ValkornDevices::DeviceInfo::Orvo3ControlUnit,
+        {0, 0, m_canChannel}, ValkornDevices::DeviceInfo::Orvo3ControlUnit,
         ValkornDevices::DeviceInfo::DiagnosticsProtocol, ValkornDevices::DeviceInfo::UnknownStructure,
         ValkornDevices::DeviceInfo::UnknownVendor, QStringLiteral("SIM-EQ"), {}, {});
     QVERIFY(connectTo(device));

@@ -14,7 +14,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcEcuInfo, "valkorn.tools.ecuinfo", QtInfoMsg)
 
 const auto ProgramName = QStringLiteral("valkorn-ecuinfo");
-constexpr int StartLimitMs = 30000;
 
 // The flags as the tool reads them, for example OrvoControlUnit|SafetyMonitors; valueToKeys
 // names a combined key (Default, All) in place of its bits.
@@ -46,13 +45,21 @@ bool EcuInfo::identifyDevice(Devices devices, const JsonCallback &callback)
 
     connect(tool, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this, callback] { callback(readIdentification()); });
+    // A process that never starts reports no end: its one answer is the empty one. Queued,
+    // so that the answer never comes before this call has returned.
+    connect(
+            tool, &QProcess::errorOccurred, this,
+            [callback](QProcess::ProcessError error) {
+                if (error != QProcess::FailedToStart)
+                    return;
+                qCWarning(lcEcuInfo, "Could not start ECU info tool");
+                callback({});
+            },
+            Qt::QueuedConnection);
+    // Not waited for: the discovery starts it from the GUI thread, which a slow start must
+    // not hold up.
     tool->start(QIODevice::ReadOnly);
-    if (tool->waitForStarted(StartLimitMs))
-        return true;
-    // A process that never started reports no end: the caller still gets its one answer.
-    qCWarning(lcEcuInfo, "Could not start ECU info tool");
-    QTimer::singleShot(0, this, [callback] { callback({}); });
-    return false;
+    return true;
 }
 
 QJsonObject EcuInfo::readIdentification()

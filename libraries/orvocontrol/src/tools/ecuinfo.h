@@ -34,8 +34,9 @@ public:
 
     static bool isAvailable();
 
-    // Whether the tool started. The callback gets the tool's object, or an empty one when
-    // the tool failed, ended with another code than 0 or printed no object.
+    // Starts the tool without waiting for it; false when it cannot be run at all. Either
+    // way the callback follows once, with the tool's object, or an empty one when the tool
+    // did not start, failed, ended with another code than 0 or printed no object.
     bool identifyDevice(Devices devices, const JsonCallback &callback);
 
 private:

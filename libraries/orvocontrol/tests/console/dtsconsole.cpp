@@ -7,10 +7,12 @@
 // DEVICE is serial:PATH (an Orvo2 unit on a serial port or pseudo-terminal), hdlc:PATH (an
 // Orvo3 unit with its HDLC link on a serial port or pseudo-terminal), can:N (the unit on
 // CANlib channel N, named by the EAN and serial number it reports: a virtual channel of
-// our CAN library, a real interface or channel 0 behind QVV_CANPROXY) or
-// mock:ADDRESS (a simulated truck whose address begins with f2:0b:ad:). Ctrl+C (or SIGTERM)
+// our CAN library, a real interface or channel 0 behind QVV_CANPROXY), kvaser:SERIAL (the
+// unit behind the USB CAN interface of that serial number, found and paired through the
+// CAN interfaces' discovery plug-in) or mock:ADDRESS (a simulated truck whose address begins with f2:0b:ad:). Ctrl+C (or SIGTERM)
 // ends the program at once, with the client still connected.
 #include "customentry.h"
+#include "kvaserdiscoveryplugin.h"
 #include "dtsclient.h"
 #include "dtclistmodel.h"
 #include "orvocontrol.h"
@@ -140,13 +142,11 @@ std::optional<ValkornDevices::ProductAddress> canProductAddress(int channel)
 {
     quint64 ean = 0;
     quint64 serial = 0;
-    quint32 number = 0;
-    if (!channelData(channel, canCHANNELDATA_CARD_UPC_NO, ean) || !channelData(channel, canCHANNELDATA_CARD_SERIAL_NO, serial)
-        || !channelData(channel, canCHANNELDATA_CHAN_NO_ON_CARD, number)) {
+    if (!channelData(channel, canCHANNELDATA_CARD_UPC_NO, ean) || !channelData(channel, canCHANNELDATA_CARD_SERIAL_NO, serial)) {
         std::fprintf(stderr, "CAN channel %d does not answer for its product address\n", channel);
         return {};
     }
-    return ValkornDevices::ProductAddress{ean, serial, static_cast<int>(number)};
+    return ValkornDevices::ProductAddress{ean, serial, channel};
 }
 
 std::optional<DeviceInfo> parseDevice(const QString &text, PtyLinkPlugin *ptyLinks)
@@ -280,9 +280,11 @@ int main(int argc, char *argv[])
     discovery->installDiscoveryPlugin(ptyLinks);
 
     const auto arguments = parser.positionalArguments();
-    const auto device = arguments.size() == 1 ? parseDevice(arguments.first(), ptyLinks) : std::nullopt;
-    if (!device) {
-        std::fprintf(stderr, "Give one device: serial:PATH, hdlc:PATH, can:CHANNEL or mock:ADDRESS\n");
+    const bool throughKvaser = arguments.size() == 1 && arguments.first().startsWith(QLatin1String("kvaser:"));
+    const quint64 kvaserSerial = throughKvaser ? arguments.first().section(QLatin1Char(':'), 1).toULongLong() : 0;
+    const auto device = arguments.size() == 1 && !throughKvaser ? parseDevice(arguments.first(), ptyLinks) : std::nullopt;
+    if (!device && !throughKvaser) {
+        std::fprintf(stderr, "Give one device: serial:PATH, hdlc:PATH, can:CHANNEL, kvaser:SERIAL or mock:ADDRESS\n");
         return 2;
     }
 
@@ -298,6 +300,32 @@ int main(int argc, char *argv[])
     interruptPoll.start(InterruptPollMs);
 
     Console console{parser.value(cyclesOption).toInt(), parser.value(intervalOption).toInt()};
-    DtsClient::get()->startClient(*device, OrvoControl::Protocol::SessionType::Diagnostics);
+    if (device) {
+        DtsClient::get()->startClient(*device, OrvoControl::Protocol::SessionType::Diagnostics);
+        return application.exec();
+    }
+
+    // As the vehicle selection does: scan, pair the interface, connect to the unit behind it.
+    const auto plugins = discovery->findChildren<OrvoControl::KvaserDiscoveryPlugin *>();
+    if (plugins.isEmpty() || !plugins.first()->startDiscovery()) {
+        std::fprintf(stderr, "No CAN interfaces can be found\n");
+        return 1;
+    }
+    const auto kvaser = plugins.first();
+    QObject::connect(kvaser, &ValkornDevices::DiscoveryServicePlugin::deviceDiscovered, kvaser,
+                     [kvaser, serial = kvaserSerial](const DeviceInfo &found) {
+                         if (found.structureId() == DeviceInfo::CanInterface && found.productAddress().sn == serial
+                             && kvaser->state() == ValkornDevices::DiscoveryServicePlugin::Scanning) {
+                             out() << "found: " << found.name() << Qt::endl;
+                             kvaser->requestPairing(found);
+                         }
+                     });
+    QObject::connect(kvaser, &ValkornDevices::DiscoveryServicePlugin::pairingSucceeded, kvaser, [](const DeviceInfo &paired) {
+        out() << "paired: channel " << OrvoControl::KvaserDiscoveryPlugin::resolveChannel(paired) << Qt::endl;
+        DtsClient::get()->startClient(DeviceInfo::forCanChannel(paired.productAddress(), DeviceInfo::Orvo2ControlUnit,
+                                                                DeviceInfo::DiagnosticsProtocol, DeviceInfo::UnknownStructure,
+                                                                DeviceInfo::KvaserVendor, {}, {}, {}),
+                                      OrvoControl::Protocol::SessionType::Diagnostics);
+    });
     return application.exec();
 }

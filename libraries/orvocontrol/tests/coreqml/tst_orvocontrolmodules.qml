@@ -25,6 +25,8 @@ TestCase {
         compare(start.pluginsAdded, 0, "a second call installs no plug-in")
         verify(start.plugins.indexOf("ValkornDevices::BluetoothDiscoveryPlugin") < 0,
                "no Bluetooth plug-in while QVV_BLUETOOTH_DISABLED is set")
+        verify(start.plugins.indexOf("OrvoControl::KvaserDiscoveryPlugin") >= 0,
+               "the CAN interfaces' plug-in, whatever the Bluetooth setting")
         verify(!start.lateCoreType, "the main module is closed")
         verify(start.lateProtocolType, "the protocol module stays open")
         verify(start.powerStatusOfTrue)
