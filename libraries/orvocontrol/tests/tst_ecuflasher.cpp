@@ -5,6 +5,7 @@
 
 #include "bootloaderprocess.h"
 #include "canlibvirtual.h"
+#include "toolfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,24 +22,6 @@ using OrvoControl::Tools::EcuFlasher;
 namespace {
 
 const auto ToolName = QStringLiteral("valkorn-ecuflasher");
-
-QString besideUs(const QString &name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file{besideUs(name)};
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
-}
-
-void writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file{besideUs(name)};
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
 
 // A tool that records its arguments and standard input beside itself, prints what the
 // test left in output.txt and ends with the code in exit.txt. It gets no PATH.
