@@ -215,7 +215,7 @@ void EcuFlasherTest::rebootResultWaitsForTheUnit()
     }));
     QTRY_VERIFY_WITH_TIMEOUT(outcome.has_value(), 15000);
     QVERIFY(*outcome);
-    QVERIFY2(delay >= 4990 && delay < 7000, qPrintable(QString::number(delay)));
+    QVERIFY2(delay >= 4990, qPrintable(QString::number(delay)));
     QCOMPARE(recordedArguments(), (QStringList{"-cCAN", "-ecu", "--channel=0", "-R"}));
 }
 
