@@ -116,6 +116,8 @@ private:
 void ParameterItemsTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING"); // incomplete requests and callbacks fail soft assertions on purpose
+    // The parameter caches keep their keys in the settings, which need an organisation.
+    QCoreApplication::setOrganizationName(QStringLiteral("Valkorn Tests"));
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
     QVERIFY(DtsClient::get());
 }
