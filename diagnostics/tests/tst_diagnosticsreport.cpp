@@ -153,6 +153,9 @@ void DiagnosticsReportTest::initTestCase()
     QSettings settings;
     settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
     settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    // The start-up's first request goes out before the peer is chosen below: to the
+    // mock-up service on this machine, not the maker's.
+    settings.setValue(QStringLiteral("WebServiceId"), 0x8134158Fu);
     settings.sync();
     auto tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificates(WebServiceProcess::caCertificate());
