@@ -8,6 +8,8 @@
 #include "knownissue.h"
 #include "assetprovider.h"
 #include "discoveryservice.h"
+#include "firmwarelistmodel.h"
+#include "firmwareupdateservice.h"
 #include "orvocontrol.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
@@ -170,14 +172,20 @@ QString safetyStatus(quint32 monitorA, quint32 monitorB)
     return word(monitorA) + word(monitorB) + QString(48, QLatin1Char('0'));
 }
 
-// orvo3.json's base state summary with the two bytes of power port 1 replaced.
-QString baseStateWithPort1(quint8 flags, quint8 tensOfMilliamperes)
+// orvo3.json's answer of that identifier.
+QString unitAnswer(const char *did)
 {
     QFile file{unitTable("orvo3.json")};
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const auto dids = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("dids")).toObject();
-    auto summary = dids.value(QStringLiteral("0x1001")).toString();
+    return dids.value(QLatin1String(did)).toString();
+}
+
+// orvo3.json's base state summary with the two bytes of power port 1 replaced.
+QString baseStateWithPort1(quint8 flags, quint8 tensOfMilliamperes)
+{
+    auto summary = unitAnswer("0x1001");
     constexpr int Port1Offset = 35;
     summary.replace(2 * Port1Offset, 4, QStringLiteral("%1%2").arg(flags, 2, 16, QLatin1Char('0'))
                                                  .arg(tensOfMilliamperes, 2, 16, QLatin1Char('0')));
@@ -216,6 +224,8 @@ private slots:
     void powerPort();
     void groupsFollowTheUnit_data();
     void groupsFollowTheUnit();
+    void connectedDevices();
+    void outdatedFirmware();
     void sensorTexts();
     void closedTeachingWindowStopsTheClock();
     void restrictedItemFollowsTheRoles();
@@ -472,6 +482,53 @@ void ControlUnitViewsTest::groupsFollowTheUnit()
     const auto window = showGroups(model.get());
     QVERIFY(window);
     saveScreenshot(window.get(), QStringLiteral("controlunitviews-") + framing + (operatingHours ? QString{} : QStringLiteral("-old")));
+}
+
+void ControlUnitViewsTest::connectedDevices()
+{
+    const auto model = createModel(Body);
+    QVERIFY(model);
+    // The application summary's third byte is the high byte of the connected devices.
+    auto summary = unitAnswer("0x1002");
+    summary.replace(2 * 2, 2, QStringLiteral("23"));
+    SimEcuProcess peer;
+    QVERIFY(connectUnit(peer, "orvo3", "orvo3.json", {setDid(0x1002, summary)}));
+
+    const auto group = model->findChild<SensorGroup *>(QStringLiteral("controlUnit"));
+    QVERIFY(group);
+    QStringList shown;
+    for (const auto sensor : group->sensors()) {
+        if (sensor->available() && sensor->entryId() == EntryId::None)
+            shown.append(sensor->label() + QStringLiteral(": ") + sensor->valueText());
+    }
+    QCOMPARE(shown, (QStringList{"Remote Control: via Bluetooth, CAN", "Operating device: not connected",
+                                 "Joystick: not connected", "CAN Panel: connected"}));
+}
+
+// Runs after the other tests with the unit: the service never forgets a revision it saw.
+void ControlUnitViewsTest::outdatedFirmware()
+{
+    const auto model = createModel(Body);
+    QVERIFY(model);
+    SimEcuProcess peer;
+    QVERIFY(connectUnit(peer, "orvo3", "orvo3.json", {}));
+    const auto firmware = mapped<Sensor>(model->sensors(), QStringLiteral("firmwareVersion"));
+    const auto group = model->findChild<SensorGroup *>(QStringLiteral("controlUnitVersion"));
+    QVERIFY(firmware && group);
+    const auto issue = group->knownIssues().value(0);
+    QVERIFY(issue);
+    QCOMPARE(issue->label(), QStringLiteral("Outdated Firmware"));
+    QCOMPARE(firmware->status(), Status::Unknown);
+
+    const auto firmwareService = OrvoControl::FirmwareUpdateService::get();
+    const auto orvo3 = QString::number(DeviceInfo::Orvo3ControlUnit);
+    emit firmwareService->firmwareListModel()->latestRevisionsFound({{QString::number(DeviceInfo::Orvo2ControlUnit), 5000}});
+    QCOMPARE(firmware->status(), Status::Unknown);
+    emit firmwareService->firmwareListModel()->latestRevisionsFound({{orvo3, 1100}});
+    QCOMPARE(firmware->status(), Status::Unknown);
+    emit firmwareService->firmwareListModel()->latestRevisionsFound({{orvo3, 1200}});
+    QCOMPARE(firmware->status(), Status::Warning);
+    QCOMPARE(issue->status(), Status::Warning);
 }
 
 void ControlUnitViewsTest::sensorTexts()
