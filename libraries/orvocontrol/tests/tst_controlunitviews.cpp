@@ -11,6 +11,8 @@
 #include "firmwarelistmodel.h"
 #include "firmwareupdateservice.h"
 #include "orvocontrol.h"
+#include "parametergroup.h"
+#include "textparameter.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
 #include "sensor.h"
@@ -226,6 +228,8 @@ private slots:
     void groupsFollowTheUnit();
     void connectedDevices();
     void outdatedFirmware();
+    void generalOptions_data();
+    void generalOptions();
     void sensorTexts();
     void closedTeachingWindowStopsTheClock();
     void restrictedItemFollowsTheRoles();
@@ -444,11 +448,17 @@ void ControlUnitViewsTest::groupsFollowTheUnit_data()
     QTest::addColumn<QString>("softwareIndex");
     QTest::addColumn<bool>("extensionBoardVersion");
     QTest::addColumn<bool>("operatingHours");
+    QTest::addColumn<EntryId::Value>("portEntry");
+    QTest::addColumn<QString>("portText");
 
-    QTest::newRow("Orvo3, revision 1100") << "orvo3" << "orvo3.json" << QString{} << false << true;
+    QTest::newRow("Orvo3, revision 1100")
+            << "orvo3" << "orvo3.json" << QString{} << false << true << EntryId::PowerPort1 << "off";
     QTest::newRow("Orvo3 without the operational data")
-            << "orvo3" << "orvo3.json" << QStringLiteral("ECU.Sim.REV.800.APP.2024.1.30.1") << false << false;
-    QTest::newRow("Orvo2 with extension board") << "orvo2" << "orvo2.json" << QString{} << true << true;
+            << "orvo3" << "orvo3.json" << QStringLiteral("ECU.Sim.REV.800.APP.2024.1.30.1") << false << false
+            << EntryId::PowerPort1 << "off";
+    // A motor bridge below the minimum current is idle, whatever it is switched to.
+    QTest::newRow("Orvo2 with extension board")
+            << "orvo2" << "orvo2.json" << QString{} << true << true << EntryId::MotorBridge1 << "10";
 }
 
 void ControlUnitViewsTest::groupsFollowTheUnit()
@@ -458,6 +468,8 @@ void ControlUnitViewsTest::groupsFollowTheUnit()
     QFETCH(QString, softwareIndex);
     QFETCH(bool, extensionBoardVersion);
     QFETCH(bool, operatingHours);
+    QFETCH(EntryId::Value, portEntry);
+    QFETCH(QString, portText);
 
     const auto model = createModel(Body);
     QVERIFY(model);
@@ -478,6 +490,12 @@ void ControlUnitViewsTest::groupsFollowTheUnit()
     const auto firmware = mapped<Sensor>(model->sensors(), QStringLiteral("firmwareVersion"));
     QVERIFY(firmware);
     QVERIFY2(!firmware->valueText().isEmpty(), "the control unit's firmware version");
+
+    const auto port = model->findChild<Sensor *>(QStringLiteral("port1"));
+    QVERIFY(port);
+    QCOMPARE(port->entryId(), portEntry);
+    QCOMPARE(port->valueText(), portText);
+    QCOMPARE(port->status(), Status::Inactive);
 
     const auto window = showGroups(model.get());
     QVERIFY(window);
@@ -529,6 +547,48 @@ void ControlUnitViewsTest::outdatedFirmware()
     emit firmwareService->firmwareListModel()->latestRevisionsFound({{orvo3, 1200}});
     QCOMPARE(firmware->status(), Status::Warning);
     QCOMPARE(issue->status(), Status::Warning);
+}
+
+void ControlUnitViewsTest::generalOptions_data()
+{
+    QTest::addColumn<bool>("orvo3");
+    QTest::addColumn<QChar>("fill");
+    QTest::addColumn<int>("equipmentIdLength");
+
+    QTest::newRow("Orvo3") << true << QChar{0} << 16;
+    QTest::newRow("Orvo2") << false << QChar{' '} << 14;
+}
+
+void ControlUnitViewsTest::generalOptions()
+{
+    QFETCH(bool, orvo3);
+    QFETCH(QChar, fill);
+    QFETCH(int, equipmentIdLength);
+
+    const QByteArray source = QByteArray{R"qml(
+import QtQml 2.15
+import Valkorn.OrvoControl 1.0
+VehicleModelBase {
+    readonly property bool orvo3Connected: )qml"} + (orvo3 ? "true" : "false") + R"qml(
+    GeneralOptions { objectName: "general" }
+}
+)qml";
+    const auto model = createModel(source.constData());
+    QVERIFY(model);
+    const auto group = model->findChild<OrvoControl::ParameterGroup *>(QStringLiteral("general"));
+    QVERIFY(group);
+    QCOMPARE(group->parameters().size(), 2);
+    const auto equipmentId = qobject_cast<OrvoControl::TextParameter *>(group->parameters().at(0));
+    const auto plate = qobject_cast<OrvoControl::TextParameter *>(group->parameters().at(1));
+    QVERIFY(equipmentId && plate);
+    QCOMPARE(equipmentId->readingId(), int{EntryId::ConfigGetEquipmentId});
+    QCOMPARE(equipmentId->requiredRoles(), int{ProfileService::ExpertRole});
+    QCOMPARE(equipmentId->fillCharacter(), fill);
+    QCOMPARE(equipmentId->maximumLength(), equipmentIdLength);
+    QCOMPARE(plate->writingId(), int{EntryId::ConfigSetNumberPlate});
+    QCOMPARE(plate->requiredRoles(), int{ProfileService::DriverRole});
+    QCOMPARE(plate->fillCharacter(), fill);
+    QCOMPARE(plate->maximumLength(), 12);
 }
 
 void ControlUnitViewsTest::sensorTexts()

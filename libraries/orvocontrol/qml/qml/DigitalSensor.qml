@@ -18,7 +18,7 @@ Sensor {
         if (isSwitch)
             return value ? qsTr("on") : qsTr("off")
         const text = stateText(pinState)
-        return hasVoltage ? text + ", " + entry.voltage.toFixed(2) : text
+        return hasVoltage && entry ? text + ", " + entry.voltage.toFixed(2) : text
     }
     unit: hasVoltage ? "V" : ""
 }

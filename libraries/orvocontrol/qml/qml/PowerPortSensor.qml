@@ -14,10 +14,12 @@ Sensor {
     property bool isAnalog: false
 
     readonly property bool isPowerPort: !!entry && entry.lowSideEnabled !== undefined
-    readonly property bool isMotorBridge: !!entry && entry.powerStatus !== undefined
+    readonly property bool isMotorBridge: !!entry && entry.config !== undefined && entry.current !== undefined
     readonly property int powerStatus: {
-        if (isMotorBridge)
-            return entry.powerStatus !== undefined ? entry.powerStatus : MotorBridgeEntry.Undefined
+        if (isMotorBridge) {
+            const status = entry.powerPortStatus !== undefined ? entry.powerPortStatus : entry.powerStatus
+            return status !== undefined ? status : MotorBridgeEntry.Undefined
+        }
         if (!isPowerPort)
             return MotorBridgeEntry.Undefined
         const highUsed = (powerPortUsage & PowerPortUsage.HighSide) !== 0
