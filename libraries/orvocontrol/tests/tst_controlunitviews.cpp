@@ -568,7 +568,7 @@ void ControlUnitViewsTest::generalOptions()
     const QByteArray source = QByteArray{R"qml(
 import QtQml 2.15
 import Valkorn.OrvoControl 1.0
-VehicleModelBase {
+VehicleModel {
     readonly property bool orvo3Connected: )qml"} + (orvo3 ? "true" : "false") + R"qml(
     GeneralOptions { objectName: "general" }
 }
@@ -581,6 +581,7 @@ VehicleModelBase {
     const auto equipmentId = qobject_cast<OrvoControl::TextParameter *>(group->parameters().at(0));
     const auto plate = qobject_cast<OrvoControl::TextParameter *>(group->parameters().at(1));
     QVERIFY(equipmentId && plate);
+    QCOMPARE(equipmentId->title(), QStringLiteral("Equipment Id"));
     QCOMPARE(equipmentId->readingId(), int{EntryId::ConfigGetEquipmentId});
     QCOMPARE(equipmentId->requiredRoles(), int{ProfileService::ExpertRole});
     QCOMPARE(equipmentId->fillCharacter(), fill);
