@@ -41,6 +41,8 @@ VALKORN_APT_PACKAGES=(
     clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
+    # our own pictures, kept as SVG drawings and rendered to PNG at build time
+    librsvg2-bin
     # the sign-in's tokens in the system's secret store (libsecret)
     qt5keychain-dev
     # a secret service on a private session bus for the sign-in tests, and an independent reader

@@ -15,6 +15,7 @@
 
 int qInitResources_diagnostics();
 int qInitResources_diagnosticsassets();
+int qInitResources_diagnostics_pictures();
 
 namespace Diagnostics {
 
@@ -22,7 +23,8 @@ namespace {
 
 // The program's QML module and pictures are there from its load on: the window icon is
 // looked up before the libraries start.
-[[maybe_unused]] const int s_resourcesRegistered = qInitResources_diagnostics() + qInitResources_diagnosticsassets();
+[[maybe_unused]] const int s_resourcesRegistered = qInitResources_diagnostics() + qInitResources_diagnosticsassets()
+                                                       + qInitResources_diagnostics_pictures();
 
 } // namespace
 

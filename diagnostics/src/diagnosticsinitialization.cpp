@@ -24,6 +24,7 @@
 
 int qInitResources_diagnostics();
 int qInitResources_diagnosticsassets();
+int qInitResources_diagnostics_pictures();
 
 namespace Diagnostics {
 
@@ -111,6 +112,7 @@ bool initialize(QString appId, QQmlEngine *engine)
 
     qInitResources_diagnostics();
     qInitResources_diagnosticsassets();
+    qInitResources_diagnostics_pictures();
     registerTypes();
     ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/Diagnostics/qml/"), Uri, 1, 0);
     qmlProtectModule(Uri, 1);

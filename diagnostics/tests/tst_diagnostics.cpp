@@ -11,6 +11,9 @@
 #include "profileservice.h"
 #include "rawdatamodel.h"
 
+#include "assetprovider.h"
+
+#include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -87,6 +90,9 @@ private slots:
     void historyRecordsDtcRefreshesAndSkipsInvalidEntries();
     void historyStartsEmptyAtEveryConnection();
     void historySerializesEveryKind();
+
+    void bodyDrawingsResolve_data();
+    void bodyDrawingsResolve();
 
 private:
     OrvoControl::RawDataModel m_dataModel;
@@ -311,6 +317,29 @@ void DiagnosticsTest::historySerializesEveryKind()
     QVERIFY2(xml.contains("<screen><Screen42/></screen>") || xml.contains("<screen><Screen42></Screen42></screen>"), xml.constData());
     QVERIFY2(xml.contains("<dtcId>470</dtcId>"), xml.constData());
     QVERIFY2(xml.indexOf("26.5") < xml.indexOf("bluetoothState"), xml.constData());
+}
+
+// The side and rear drawings that the structure files name through their asset function.
+void DiagnosticsTest::bodyDrawingsResolve_data()
+{
+    QTest::addColumn<QString>("path");
+    for (const auto *body : {"skx", "hlq", "tipper"}) {
+        for (const auto *view : {"sideview", "rearview"}) {
+            const auto path = QStringLiteral("structures/%1/%2.png").arg(QLatin1String{body}, QLatin1String{view});
+            QTest::newRow(qPrintable(path)) << path;
+        }
+    }
+}
+
+void DiagnosticsTest::bodyDrawingsResolve()
+{
+    QFETCH(QString, path);
+    QVERIFY(Diagnostics::initialize(QStringLiteral("test"), nullptr));
+
+    const ValkornMobile::AssetProvider assets;
+    const auto found = assets.findAssetPath(9.0, path);
+    QCOMPARE(found, QStringLiteral(":/assets/fallback/") + path);
+    QVERIFY2(!QImage{found}.isNull(), qPrintable(found));
 }
 
 QTEST_GUILESS_MAIN(DiagnosticsTest)

@@ -87,11 +87,13 @@
 static void initializeCoreResources()
 {
     Q_INIT_RESOURCE(configurations);
+    Q_INIT_RESOURCE(orvocontrol_pictures);
 }
 
 static void cleanupCoreResources()
 {
     Q_CLEANUP_RESOURCE(configurations);
+    Q_CLEANUP_RESOURCE(orvocontrol_pictures);
 }
 
 // The built-in configurations are there from the library's load on, so that a structure

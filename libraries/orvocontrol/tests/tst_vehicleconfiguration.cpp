@@ -14,10 +14,12 @@
 #include "vehiclemodel.h"
 #include "webservicetesting.h"
 
+#include "assetprovider.h"
 #include "platformservice.h"
 #include "simulatedtruck.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -128,6 +130,9 @@ private slots:
     void genericModelHelpers_data();
     void genericModelHelpers();
     void bodyTypeFollowsConnectedTruck();
+
+    void picturesResolveAtEveryDensity_data();
+    void picturesResolveAtEveryDensity();
 
 private:
     std::unique_ptr<VehicleConfigurationProvider> createProvider(const QByteArray &body);
@@ -608,6 +613,41 @@ void VehicleConfigurationTest::bodyTypeFollowsConnectedTruck()
 
     client->stopClient();
     QTRY_COMPARE_WITH_TIMEOUT(client->state(), DtsClient::StateInitial, 20000);
+}
+
+// The remote control's pictures exist once, in the fallback folder. The outline's pixels are
+// the coordinates the remote-control view places its buttons in, so it has to hold the
+// farthest button (right edge 1084, bottom 3468).
+void VehicleConfigurationTest::picturesResolveAtEveryDensity_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("minimumSize");
+
+    QTest::newRow("outline") << QStringLiteral("icons/remotes/GEN_background.png") << QSize{1084, 3468};
+    QTest::newRow("left arrow button") << QStringLiteral("icons/remotes/GEN_leftbutton.png") << QSize{385, 288};
+    QTest::newRow("right arrow warning fill") << QStringLiteral("icons/remotes/GEN_rightbuttonbg.png") << QSize{385, 288};
+    QTest::newRow("missing icon") << QStringLiteral("icons/remotes/GEN_missing.png") << QSize{64, 64};
+    QTest::newRow("icon with the main function before the column") << QStringLiteral("icons/remotes/HKQ_08V_C.png") << QSize{64, 64};
+    QTest::newRow("icon of one direction") << QStringLiteral("icons/remotes/SLQ_07C_out.png") << QSize{64, 64};
+    QTest::newRow("Orvo3 remote control") << QStringLiteral("icons/remotes/ORVO3.png") << QSize{64, 64};
+    QTest::newRow("identification hint") << QStringLiteral("truckid.png") << QSize{64, 64};
+}
+
+void VehicleConfigurationTest::picturesResolveAtEveryDensity()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, minimumSize);
+
+    const ValkornMobile::AssetProvider assets;
+    // pixels per millimetre, from below the lowest density bucket to above the highest
+    for (const double density : {1.0, 4.5, 6.0, 9.0, 14.0, 20.0, 40.0}) {
+        const auto found = assets.findAssetPath(density, path);
+        QCOMPARE(found, QStringLiteral(":/assets/fallback/") + path);
+        const QImage picture{found};
+        QVERIFY2(picture.width() >= minimumSize.width() && picture.height() >= minimumSize.height(),
+                 qPrintable(QStringLiteral("%1 is %2x%3").arg(found).arg(picture.width()).arg(picture.height())));
+    }
+    QVERIFY(QFileInfo::exists(QStringLiteral(":/assets/fallback/icons/o3remotes/SequenceControl_1_CCW.svg")));
 }
 
 QTEST_MAIN(VehicleConfigurationTest)

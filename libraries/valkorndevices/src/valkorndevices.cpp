@@ -24,6 +24,7 @@
 static void initializeDevicesResources()
 {
     Q_INIT_RESOURCE(valkorndevices);
+    Q_INIT_RESOURCE(valkorndevices_pictures);
 }
 
 namespace ValkornDevices {

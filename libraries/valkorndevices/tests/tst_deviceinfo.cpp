@@ -9,10 +9,12 @@
 #include "valkorndevices.h"
 #include "vehiclelistbasemodel.h"
 
+#include "assetprovider.h"
 #include "literals.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QDataStream>
+#include <QImage>
 #include <QTest>
 
 using namespace ValkornDevices;
@@ -450,6 +452,37 @@ private slots:
     {
         const auto address = QVariant::fromValue(QBluetoothAddress{QStringLiteral("00:1a:7d:da:71:13")});
         QCOMPARE(address.toString(), QStringLiteral("00:1A:7D:DA:71:13"));
+    }
+
+    // The pictures the searching screen and the built-in vehicle configurations name;
+    // they exist once, in the fallback folder, so every density has to fall back to them.
+    void picturesResolveAtEveryDensity_data()
+    {
+        QTest::addColumn<QString>("path");
+        const char *const pictures[] = {
+                "connectingBT/BGdecoFill1.png", "connectingBT/BGdecoFill2.png", "connectingBT/BGdecoFill3.png",
+                "connectingBT/BGdecoFill4.png", "connectingBT/BGdecoWire.png", "connectingBT/list_canbus.png",
+                "structures/skip-handlers.png", "structures/roll-off-tippers.png", "structures/three-way-tippers.png",
+                "structures/asphalt-tipper-bodies.png", "structures/rock-tippers.png",
+                "structures/municipal-equipment.png", "structures/other-bootloader.png",
+                "structures/other-orvocontrol.png", "structures/other-safetymonitor-a.png",
+                "structures/other-safetymonitor-b.png",
+        };
+        for (const auto *picture : pictures)
+            QTest::newRow(picture) << QString::fromLatin1(picture);
+    }
+
+    void picturesResolveAtEveryDensity()
+    {
+        QFETCH(QString, path);
+        const ValkornMobile::AssetProvider assets;
+        // pixels per millimetre, from below the lowest bucket to above the highest
+        for (const double density : {1.0, 4.5, 6.0, 9.0, 14.0, 20.0, 40.0}) {
+            const auto found = assets.findAssetPath(density, path);
+            QCOMPARE(found, QStringLiteral(":/assets/fallback/") + path);
+            const QImage picture{found};
+            QVERIFY2(!picture.isNull() && picture.width() >= 64, qPrintable(found));
+        }
     }
 
     void namesWithoutAndWithProvider()
