@@ -209,6 +209,19 @@ TestCase {
         verify(rowFor(far).selected)
     }
 
+    function test_reconnectedVehicleComesFirst() {
+        const older = bench.discover({serial: 1, connectedMinutesAgo: 60, equipmentNumber: "10000001"})
+        const newer = bench.discover({serial: 2, connectedMinutesAgo: 30, equipmentNumber: "10000002"})
+        const known = list("knownVehicles")
+        compare(known.count, 2)
+        compare(known.firstVehicle.deviceId, newer)
+        compare(screen.mostRecentlyUsedEquipmentId(), "10000002")
+
+        bench.reconnect(older)
+        compare(known.vehicleAt(0).deviceId, older)
+        compare(screen.mostRecentlyUsedEquipmentId(), "10000001")
+    }
+
     function test_detailsLine_data() {
         return [
             {tag: "both placeholders show the device id", name: "NUMBER_PLATE", equipment: "EQUIPMENT_ID",
