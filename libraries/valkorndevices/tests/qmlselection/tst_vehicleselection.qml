@@ -203,6 +203,12 @@ TestCase {
         compare(selectedSpy.count, 0)
         screen.selectionBlocked = false
 
+        // While a connection is made the lists are disabled, keys included.
+        screen.applicationStateConnecting = true
+        keyClick(Qt.Key_Return)
+        compare(selectedSpy.count, 0)
+        screen.applicationStateConnecting = false
+
         keyClick(Qt.Key_Space)
         compare(selectedSpy.count, 1)
         compare(selectedSpy.signalArguments[0][0].deviceId, far)
