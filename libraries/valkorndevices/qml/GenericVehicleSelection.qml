@@ -1,0 +1,362 @@
+import QtQuick 2.15
+import QtQml 2.15
+import Valkorn.Mobile 1.0
+import Valkorn.Devices 1.0
+
+// The vehicle-selection screen every application builds on: keeps discovery running while
+// it is shown, lists known vehicles above unknown ones and reports the one the user picks.
+ApplicationScreen {
+    id: screen
+
+    property var currentVehicle: null
+    readonly property int count: knownList.count + unknownList.count
+    property int applicationProtocol: DeviceInfo.DiagnosticsProtocol
+    property bool applicationStateAuthenticating: false
+    property bool applicationStateConnecting: false
+    property bool applicationStateRecovering: false
+    property bool selectionBlocked: false
+    property Component selectionDelegate: null
+    property int currentFocusIndex: 0
+    readonly property Item currentFocusItem: knownList.currentFocusItem() || unknownList.currentFocusItem()
+    property real scrollIndicatorPadding: dp(16)
+    readonly property Action requestPairingAction: Action {
+        text: _(qsTr("Retry"))
+        color: interfaceStyle.retryActionColor
+        enabled: !!screen.currentVehicle
+        onTriggered: screen._requestPairing()
+    }
+    // The last error message this screen showed, taken back before the next attempt.
+    property var errorToast: null
+
+    readonly property LoggingCategory logging: LoggingCategory {
+        name: "valkorn.qml.vehicleselection"
+        defaultLogLevel: LoggingCategory.Info
+    }
+
+    readonly property bool _connecting: applicationStateAuthenticating || applicationStateConnecting
+                                        || applicationStateRecovering
+    readonly property string _filterText: typeof filterBarText !== "undefined" && filterBarText ? filterBarText : ""
+    readonly property real _statusMargin: typeof statusMargin !== "undefined" && statusMargin ? statusMargin : 0
+    property url _driverUrl
+
+    signal vehicleSelected(var vehicle)
+    signal vehiclePaired(var device)
+
+    // Asked afresh: a connection moves its vehicle to the top without a new discovery.
+    function mostRecentlyUsedEquipmentId() {
+        const vehicle = knownList.vehicleAt(0)
+        return vehicle && vehicle.equipmentNumber ? vehicle.equipmentNumber : ""
+    }
+
+    function selectedDeviceId() {
+        return currentVehicle && currentVehicle.deviceId ? currentVehicle.deviceId : ""
+    }
+
+    function currentSelectionItem() {
+        return knownList.currentSelectionItem() || unknownList.currentSelectionItem()
+    }
+
+    function requestPairing(vehicle) {
+        if (vehicle)
+            currentVehicle = vehicle
+        requestPairingAction.trigger()
+    }
+
+    function selectItem(index) {
+        const vehicle = _vehicleAt(index)
+        if (!vehicle)
+            return false
+        currentFocusIndex = index
+        currentVehicle = vehicle
+        return true
+    }
+
+    function focusPreviousVehicle() {
+        if (count > 0)
+            currentFocusIndex = (currentFocusIndex - 1 + count) % count
+    }
+
+    function focusNextVehicle() {
+        if (count > 0)
+            currentFocusIndex = (currentFocusIndex + 1) % count
+    }
+
+    // A scan already running is left alone: the service would start every plug-in again.
+    function ensureScanning() {
+        if (DiscoveryService.currentState === DiscoveryService.Disabled)
+            DiscoveryService.requestEnable()
+        else if (DiscoveryService.currentState !== DiscoveryService.Scanning)
+            DiscoveryService.requestScanning()
+    }
+
+    function defaultStatusText() {
+        if (applicationStateAuthenticating)
+            return _(qsTr("Authenticating..."))
+        if (applicationStateRecovering)
+            return _(qsTr("Recovering the control unit..."))
+        if (applicationStateConnecting)
+            return _(qsTr("Connecting..."))
+        if (count > 0)
+            return _(qsTr("%n control unit(s) found", "", count))
+        // Plug-ins may be installed after the screen, which the state follows.
+        bindingHint(DiscoveryService.currentState)
+        const plugins = DiscoveryService.plugins
+        if (plugins.kvaser && plugins.kvaser.state === DiscoveryServicePlugin.Disabled)
+            return _(qsTr("Please install a supported CAN driver"))
+        if (plugins.bluetooth && plugins.bluetooth.state === DiscoveryServicePlugin.Disabled)
+            return _(qsTr("Please enable Bluetooth"))
+        if (DiscoveryService.currentState === DiscoveryService.Scanning)
+            return _(qsTr("Searching for control units in the area..."))
+        return _(qsTr("No control units found"))
+    }
+
+    function _vehicleAt(index) {
+        if (index < 0)
+            return null
+        if (index < knownList.count)
+            return knownList.vehicleAt(index)
+        return unknownList.vehicleAt(index - knownList.count)
+    }
+
+    function _cancelError() {
+        if (errorToast)
+            errorToast.cancel()
+        errorToast = null
+    }
+
+    function _requestPairing() {
+        _cancelError()
+        const vehicle = currentVehicle
+        if (!vehicle || !vehicle.deviceId) {
+            console.warn(logging, "No vehicle selected")
+            return
+        }
+        if (vehicle.signalStrength >= 0
+                && DiscoveryService.signalRating(vehicle.signalStrength) <= DiscoveryService.BadSignal) {
+            errorToast = showSnack(_(qsTr("Signal too weak to connect")))
+            return
+        }
+        vehicleSelected(vehicle)
+    }
+
+    // The lists are disabled while a connection is made, and so are their keys.
+    function _pick(vehicle, focusIndex) {
+        if (!vehicle || _connecting)
+            return
+        currentFocusIndex = focusIndex
+        currentVehicle = vehicle
+        requestPairingAction.trigger()
+    }
+
+    // The navigator names the use the vehicles are selected for; without one, this screen
+    // names its own, replacing the entry in the history.
+    function _takeDetails(details) {
+        if (details.application === undefined) {
+            const substitute = Object.assign({}, details)
+            substitute.application = applicationProtocol
+            substitute.substitute = true
+            Qt.callLater(function () { Navigator.selectScreen(screen.screenId, substitute) })
+        } else {
+            applicationProtocol = details.application
+        }
+        if (details.vehicle)
+            currentVehicle = details.vehicle
+    }
+
+    clip: true
+    isExitPage: true
+    filteringSupported: true
+    statusText: defaultStatusText()
+
+    onEnabledChanged: {
+        if (enabled)
+            ensureScanning()
+        else
+            DiscoveryService.abortScanning()
+    }
+    onCurrentFocusIndexChanged: Qt.callLater(function () {
+        if (focusFrame.row)
+            flickable.ensureVisible(focusFrame)
+    })
+    Component.onCompleted: {
+        if (Navigator.currentScreen === screenId)
+            _takeDetails(Navigator.currentScreenDetails)
+        ensureScanning()
+    }
+
+    Navigator.onCurrentScreenChanged: {
+        if (currentScreen === screenId)
+            _takeDetails(details)
+    }
+
+    Keys.onPressed: {
+        if (selectionBlocked)
+            return
+        switch (event.key) {
+        case Qt.Key_Up:
+            focusPreviousVehicle()
+            break
+        case Qt.Key_Down:
+            focusNextVehicle()
+            break
+        case Qt.Key_Enter:
+        case Qt.Key_Return:
+        case Qt.Key_Right:
+        case Qt.Key_Space:
+            _pick(_vehicleAt(currentFocusIndex), currentFocusIndex)
+            break
+        default:
+            return
+        }
+        event.accepted = true
+    }
+
+
+    Connections {
+        target: DiscoveryService
+        function onStateChanged(currentState, previousState) {
+            if (previousState === DiscoveryService.Disabled && currentState !== DiscoveryService.Disabled)
+                screen.ensureScanning()
+        }
+        function onPairingSucceeded(device) {
+            screen.vehiclePaired(device)
+        }
+        function onPairingFailed(device) {
+            screen._cancelError()
+            screen.errorToast = showToast(_(qsTr("Pairing failed\nIs the remote control still active?")),
+                                          screen.requestPairingAction)
+        }
+        function onScanningFailed(errorString) {
+            console.warn(screen.logging, errorString)
+            screen._cancelError()
+            screen.errorToast = showSnack(_(qsTr("The control unit search has failed")))
+        }
+        function onSupportedDriverMissing(message, externalDownloadUrl) {
+            screen._driverUrl = externalDownloadUrl
+            screen._cancelError()
+            screen.errorToast = showToast(message, downloadDriverAction)
+        }
+    }
+
+    Action {
+        id: downloadDriverAction
+        text: _(qsTr("Download\nDriver"))
+        color: interfaceStyle.retryActionColor
+        enabled: screen._driverUrl.toString() !== ""
+        onTriggered: Qt.openUrlExternally(screen._driverUrl)
+    }
+
+    DiscoveryStatus {
+        id: discoveryStatus
+        objectName: "discoveryStatus"
+        anchors.fill: parent
+        anchors.bottomMargin: screen._statusMargin
+        enabled: screen.count === 0
+        onClicked: screen.ensureScanning()
+    }
+
+    ValkornFlickable {
+        id: flickable
+        objectName: "vehicleFlickable"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: lists.height
+        boundsBehavior: Flickable.DragOverBounds
+        visible: screen.count > 0
+
+        onDraggingChanged: {
+            if (!dragging && -contentY > dp(60) && DiscoveryService.currentState !== DiscoveryService.Scanning)
+                screen.ensureScanning()
+        }
+
+        Column {
+            id: lists
+            width: flickable.width
+            spacing: knownList.count > 0 && unknownList.count > 0 ? spr(48) : 0
+
+            VehicleList {
+                id: knownList
+                objectName: "knownVehicles"
+                width: parent.width
+                orientation: screen.orientation
+                leftRowPadding: dp(24)
+                rightRowPadding: dp(16) + screen.scrollIndicatorPadding
+                enabled: !screen._connecting
+                isCurrentlyConnecting: screen._connecting
+                currentDeviceId: screen.selectedDeviceId()
+                currentFocusIndex: screen.currentFocusIndex
+                normalizedIndexOffset: 0
+                selectionDelegate: screen.selectionDelegate
+                model: VehicleListModel {
+                    baseModel: DiscoveryService.vehicleModel
+                    filterMode: VehicleListModel.KnownVehicles
+                    applicationProtocols: screen.applicationProtocol
+                    filterText: screen._filterText
+                }
+                onVehicleSelected: screen._pick(vehicle, knownList.indexOfDevice(vehicle.deviceId))
+            }
+
+            VehicleList {
+                id: unknownList
+                objectName: "unknownVehicles"
+                width: parent.width
+                orientation: screen.orientation
+                leftRowPadding: dp(24)
+                rightRowPadding: dp(16) + screen.scrollIndicatorPadding
+                rowOpacity: knownList.count > 0 ? 0.35 : 1
+                enabled: !screen._connecting
+                isCurrentlyConnecting: screen._connecting
+                currentDeviceId: screen.selectedDeviceId()
+                currentFocusIndex: screen.currentFocusIndex
+                normalizedIndexOffset: knownList.count
+                selectionDelegate: screen.selectionDelegate
+                model: VehicleListModel {
+                    baseModel: DiscoveryService.vehicleModel
+                    filterMode: VehicleListModel.UnknownVehicles
+                    applicationProtocols: screen.applicationProtocol
+                    filterText: screen._filterText
+                }
+                onVehicleSelected: screen._pick(vehicle, knownList.count + unknownList.indexOfDevice(vehicle.deviceId))
+            }
+        }
+
+        // Stands where the focused row is. The lists place their rows after the bindings
+        // ran, so the place is asked again whenever the lists or the row move.
+        Item {
+            id: focusFrame
+            readonly property Item row: screen.currentFocusItem
+            readonly property point origin: bindingHint(knownList.y, unknownList.y, lists.height,
+                                                        row ? row.y + row.height : 0)
+                                            && row ? lists.mapFromItem(row, 0, 0) : Qt.point(0, 0)
+            x: origin.x
+            y: origin.y
+            width: row ? row.width : 0
+            height: row ? row.height : 0
+        }
+
+        FocusIndicator {
+            objectName: "focusIndicator"
+            target: screen
+            visualTarget: focusFrame
+            horizontalOffset: dp(6)
+            visible: !!target && target.activeFocus && !!focusFrame.row
+        }
+    }
+
+    ScrollIndicator {
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        flickable: flickable
+        keyBindings: ScrollIndicatorBehavior.None
+        visible: flickable.visible
+    }
+
+    ProgressIndicator {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: screen._statusMargin + dp(8)
+        running: visible
+        visible: DiscoveryService.currentState === DiscoveryService.Scanning && !discoveryStatus.visible
+    }
+}
