@@ -41,16 +41,19 @@ ListView {
             spacing: dp(2)
 
             Text {
+                id: firstLine
                 text: model.label || model.deviceName
                 color: interfaceStyle.textColor
                 font.family: "Roboto"
                 font.pixelSize: sp(12)
             }
             Text {
-                // The device's own name (a plate, an interface's serial number, a unit's state)
-                // where the first line shows the structure instead.
-                text: [model.label ? model.deviceName : "", model.vendorLabel, model.structureLabel,
-                       model.equipmentNumber].filter(Boolean).join(" · ")
+                // What the first line does not say already: the device's own name (a plate, an
+                // interface's serial number, a unit's state), the truck's make, the structure
+                // and the equipment number.
+                text: [model.deviceName, model.vendorLabel, model.structureLabel, model.equipmentNumber]
+                      .filter(function (part) { return part && String(part).trim() !== firstLine.text.trim() }).join(" · ")
+                visible: text !== ""
                 color: interfaceStyle.brightTextColor
                 font.family: "Roboto"
                 font.pixelSize: sp(9)

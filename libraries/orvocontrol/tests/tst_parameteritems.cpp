@@ -18,13 +18,18 @@
 #include "messagerecorder.h"
 
 #include <QJSEngine>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLocale>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtPlugin>
 
 #include <memory>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin) // the parameter caches are encrypted
 
 using namespace OrvoControl;
 using Protocol::CustomEntry;
@@ -80,7 +85,7 @@ private slots:
     void optionShowsRawValues_data();
     void optionShowsRawValues();
     void textIsCleanedAndPadded();
-    void equipmentIdOffersNoIdsWithoutRoles();
+    void equipmentIdOffersRecentIdsByRole();
     void itemFollowsTheRawDataModel();
     void qmlSeesItemsAndGroups();
 
@@ -111,6 +116,8 @@ private:
 void ParameterItemsTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING"); // incomplete requests and callbacks fail soft assertions on purpose
+    // The parameter caches keep their keys in the settings, which need an organisation.
+    QCoreApplication::setOrganizationName(QStringLiteral("Valkorn Tests"));
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
     QVERIFY(DtsClient::get());
 }
@@ -365,13 +372,37 @@ void ParameterItemsTest::textIsCleanedAndPadded()
     QCOMPARE(item.paddedText(QStringLiteral("ABCDEFGHIJKL")), QStringLiteral("ABCDEFGHIJKL"));
 }
 
-void ParameterItemsTest::equipmentIdOffersNoIdsWithoutRoles()
+// The equipment-id item offers the ids of the parameter sets used last, newest first and at
+// most eight, to users with the item's roles only.
+void ParameterItemsTest::equipmentIdOffersRecentIdsByRole()
 {
+    const auto service = VehicleParameterService::get();
+    QStringList stored;
+    for (int i = 0; i < 10; ++i) {
+        const auto id = QStringLiteral("71%1").arg(i);
+        const QJsonObject set{{QStringLiteral("id"), QString{id + QStringLiteral("-1")}},
+                              {QStringLiteral("timestamp"), QStringLiteral("2024-01-01T00:00:00.000Z")},
+                              {QStringLiteral("isFactoryDefault"), true}};
+        QVERIFY(service->cacheParameterHistory(
+                VehicleParameterService::HistoryModel{QJsonDocument{QJsonArray{set}}, QDateTime{}}, id));
+        stored.prepend(id);
+    }
+
     TextParameter item;
     item.setReadingId(EntryId::ConfigGetEquipmentId);
     item.setRequiredRoles(ProfileService::ExpertRole);
     ProfileService::get()->setRoles(ProfileService::Roles{ProfileService::DriverRole | ProfileService::ServiceRole});
     QVERIFY(item.knownValuesForQml().isEmpty());
+
+    ProfileService::get()->setRoles(ProfileService::Roles{ProfileService::DriverRole | ProfileService::ExpertRole});
+    const auto offered = names(item.knownValuesForQml());
+    QCOMPARE(offered.size(), 8);
+    for (int i = 0; i < offered.size(); ++i)
+        QCOMPARE(offered.at(i), QVariant(QVariantList{stored.at(i), stored.at(i)}));
+
+    TextParameter plate;
+    plate.setRequiredRoles(ProfileService::ExpertRole);
+    QVERIFY(plate.knownValuesForQml().isEmpty()); // only the equipment id has recent ids
 }
 
 // The items read the client's model: the value role of their reading entry, nothing else.

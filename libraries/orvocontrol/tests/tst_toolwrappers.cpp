@@ -3,6 +3,7 @@
 // the caller, the safety flasher's states and progress, and its programming limit.
 #include "ecuinfo.h"
 #include "safetyflasher.h"
+#include "toolfolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,24 +17,6 @@ using OrvoControl::Tools::EcuInfo;
 using OrvoControl::Tools::SafetyFlasher;
 
 namespace {
-
-QString besideUs(const QString &name)
-{
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
-QByteArray readFile(const QString &name)
-{
-    QFile file{besideUs(name)};
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray{};
-}
-
-void writeFile(const QString &name, const QByteArray &data)
-{
-    QFile file{besideUs(name)};
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(data);
-}
 
 // A tool that records its arguments (and, for the flasher, its standard input) beside
 // itself, prints output.txt and ends as end.txt says: an exit code, "crash" (killed by

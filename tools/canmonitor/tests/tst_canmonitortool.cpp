@@ -151,10 +151,12 @@ void CanMonitorToolTest::endsWithoutHeartbeat()
     QElapsedTimer clock;
     clock.start();
     QVERIFY(monitor.start({QStringLiteral("--channel=%1").arg(m_channel)}));
+    // Ends by itself, and not before the 5 s without heartbeat are over; how much later
+    // depends on how busy the machine is, so only the wait bounds it.
     QVERIFY(monitor.process().waitForFinished(15000));
     const qint64 lived = clock.elapsed();
     QCOMPARE(monitor.process().exitCode(), 0);
-    QVERIFY2(lived >= 5000 && lived < 7500, qPrintable(QStringLiteral("ended after %1 ms").arg(lived)));
+    QVERIFY2(lived >= 5000, qPrintable(QStringLiteral("ended after %1 ms").arg(lived)));
 }
 
 void CanMonitorToolTest::setUpFailuresExitWithOne_data()

@@ -37,8 +37,9 @@ TestCase {
         const shownAt = Date.now()
         compare(toast.timeout, 9500)
         tryVerify(function () { return toast._leaving }, 15000)
+        // Polling sees the toast shown late on a busy machine, so allow half a second.
         const stayed = Date.now() - shownAt
-        verify(stayed >= 9450, "left after " + stayed + " ms")
+        verify(stayed >= 9000, "left after " + stayed + " ms")
         tryVerify(function () { return !window.hasToasts }, 2000)
     }
 

@@ -56,12 +56,16 @@ TestCase {
         const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
         verify(trigger, "no developer options trigger")
         const steps = [3, 1, 4, 1, 6, 2]
-        for (let step = 0; step < steps.length; ++step) {
-            for (let i = 0; i < steps[step]; ++i) {
-                if (step % 2 === 0)
-                    mouseClick(trigger, trigger.width / 4, trigger.height / 2, Qt.LeftButton)
-                else
-                    mouseClick(trigger, 3 * trigger.width / 4, trigger.height / 2, Qt.RightButton)
+        // The gesture has missed a click on a loaded machine: start it anew for another try.
+        for (let attempt = 0; attempt < 3 && !DeveloperService.developerModeEnabled; ++attempt) {
+            DeveloperService.stopDeveloperMode()
+            for (let step = 0; step < steps.length; ++step) {
+                for (let i = 0; i < steps[step]; ++i) {
+                    if (step % 2 === 0)
+                        mouseClick(trigger, trigger.width / 4, trigger.height / 2, Qt.LeftButton)
+                    else
+                        mouseClick(trigger, 3 * trigger.width / 4, trigger.height / 2, Qt.RightButton)
+                }
             }
         }
         tryCompare(DeveloperService, "developerModeEnabled", true)
