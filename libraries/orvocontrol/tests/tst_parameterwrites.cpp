@@ -346,8 +346,9 @@ private slots:
         QCOMPARE(outcome.error, Service::GenericError);
         QVERIFY(!outcome.text.isEmpty());
         QCOMPARE(Service::get()->state(), Service::Idle);
-        // The time stamp is still confirmed, and ends nothing a second time.
-        QVERIFY(written.wait(CycleTimeoutMs));
+        // The time stamp is still confirmed, and ends nothing a second time; it may be so
+        // before the failure is seen.
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), CycleTimeoutMs);
         QCOMPARE(outcome.calls, 1);
     }
 
@@ -366,6 +367,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(first.calls, 1, CycleTimeoutMs);
         QCOMPARE(first.error, Service::NoError);
         QCOMPARE(requests(peer).count(QStringLiteral("2e1050")), 1);
+    }
+
+    // The connection ends while the unit still works on the block: the write ends once, as a
+    // failure, and the rest of the plan never reaches the unit.
+    void stoppingMidWriteEndsTheWrite()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:05"));
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "delay"}, {"delay_ms", 100}});
+        QVERIFY(peer.sync());
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({blockChange(0x101103, 1500)}, WriteTime, recordInto(outcome)));
+        // Stopped once the unit has the block, before it answers.
+        QTRY_VERIFY_WITH_TIMEOUT(requests(peer).contains(QStringLiteral("2e1050")), CycleTimeoutMs);
+        client()->stopClient();
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::GenericError);
+        QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+        QVERIFY(!requests(peer).contains(QStringLiteral("2e1277")));
     }
 
     void orvo2WritesEachEntryThenCommits()
