@@ -44,6 +44,7 @@
 #include "parametergroup.h"
 #include "parameterprefetchprogress.h"
 #include "parametersetmodel.h"
+#include "validationerror.h"
 #include "vehicleparameterset.h"
 #include "textparameter.h"
 #include "powerportentry.h"
@@ -184,6 +185,7 @@ void registerUncreatableTypes()
     qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
     qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
     qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
+    qmlRegisterUncreatableMetaObject(ValidationError::staticMetaObject, Uri, 1, 0, "ValidationError", EnumsOnly);
     qmlRegisterUncreatableType<VehicleParameterSet>(Uri, 1, 0, "VehicleParameterSet",
                                                     QStringLiteral("Cannot create gadget from QML"));
     qmlRegisterUncreatableType<ParameterPrefetchProgress>(Uri, 1, 0, "PrefetchProgress",

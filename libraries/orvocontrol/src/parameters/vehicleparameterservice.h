@@ -6,6 +6,7 @@
 #include "parameterprefetchprogress.h"
 #include "service.h"
 #include "vehicleparameterset.h"
+#include "writerequest.h"
 
 #include <QDateTime>
 #include <QJSValue>
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +34,7 @@ enum class DatabaseOpenMode;
 
 namespace OrvoControl {
 class ParameterSetModel;
+class RawDataModel;
 class StaticParameterModel;
 class VehicleParameterService;
 } // namespace OrvoControl
@@ -200,6 +203,16 @@ public:
     using UploadCallback = std::function<void(Error, QString)>;
     using ProgressCallback = std::function<void(qint64, qint64)>;
 
+    // The value when errorCode is NoError; otherwise an empty value and the text for the user.
+    template<class T>
+    struct Result
+    {
+        Error errorCode = NoError;
+        QString errorMessage;
+        T value;
+    };
+    using WritePlan = Result<QVector<WriteRequest>>;
+
     ~VehicleParameterService() override;
 
     State state() const { return m_state; }
@@ -235,6 +248,28 @@ public:
     void reportParametersRejected(Error error, const QString &errorString, const QVector<int> &parameterIds,
                                   ValidationCallback callback);
 
+    // --- Upload of changes (vehicleparameterserviceupload.cpp) ---
+    // Checks the user's roles and submits the list for approval: parametersAccepted when
+    // the service took it, or when it could not be reached and the submission was queued;
+    // parametersModified with its corrections when it refused values. Only a failure
+    // reaches the callback.
+    void uploadParameters(const QVariantList &parameters, ValidationCallback callback);
+
+    // --- Writes to the control unit (vehicleparameterservicewrites.cpp) ---
+    // Checks the user's roles, then queues the write plan of the connected unit's generation.
+    // False, with the callback called, when the list was refused. A null date-time stands
+    // for now. Only one Orvo3 write runs at a time; its outcome reaches the callback.
+    bool writeParameters(const QVariantList &parameters, const QDateTime &dateTime = {},
+                         ValidationCallback callback = {});
+    Q_INVOKABLE bool writeParameters(const QVariantList &parameters, const QDateTime &dateTime,
+                                     const QJSValue &callback);
+    // One write per entry and the commit to flash.
+    static WritePlan prepareOrvo2Writes(const QVariantList &parameters);
+    // The touched parameter blocks, patched from their last reading, the identity texts and
+    // the time stamp. Refused while a touched block or the common block has not been read.
+    static WritePlan prepareOrvo3Writes(const RawDataModel &dataModel, const QDateTime &dateTime,
+                                        const QVariantList &parameters);
+
     // --- Local caches ---
     bool cacheParameters(const ParameterModel &model, const QString &parameterSetId);
     ParameterModel parametersFromCache(const QString &equipmentId, const QString &parameterSetId);
@@ -263,6 +298,8 @@ public:
     void fetchParameterDefinitionHistory(StorageLocation source, RevisionsCallback callback, ProgressCallback progress);
 
 public slots:
+    // QML may leave the function out.
+    void uploadParameters(const QVariantList &parameters, const QJSValue &callback = QJSValue{QJSValue::NullValue});
     void readParametersFromCloud(const QStringList &equipmentIds);
     void resetPrefetchProgress();
 
@@ -321,6 +358,13 @@ private:
                                   const PrefetchProgressCallback &reportPrefetchProgress);
     void replaceStaticParameterModel(const StaticParameterModel &model);
 
+    void handleUploadReply(const ResponseModel &model, const QString &equipmentId, const QVariantList &parameters,
+                           ValidationCallback callback);
+    void handleValidationError(const QJsonDocument &document);
+
+    bool writeOrvo2Parameters(const QVariantList &parameters, ValidationCallback callback);
+    bool writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);
+
     double m_progress = 0;
     State m_state = Idle;
     QMap<QString, ParameterPrefetchProgress> m_prefetchProgress;
@@ -328,6 +372,8 @@ private:
     ParameterSetModel *m_parameterSetModel = nullptr;
     std::unique_ptr<StaticParameterModel> m_staticParameterModel;
     int m_downloadsInFlight = 0;
+    // The receiver of the client's signals for the Orvo3 write in flight; null when none runs.
+    QPointer<QObject> m_writeContext;
 };
 
 } // namespace OrvoControl
