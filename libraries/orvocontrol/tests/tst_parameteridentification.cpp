@@ -368,6 +368,26 @@ private slots:
         QCOMPARE(writesIn(requests(peer)), QStringList{});
     }
 
+    // Its read-ahead would take the running write's state and progress away.
+    void identificationIsRefusedWhileAWriteRuns()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:73:03"));
+        const auto service = Service::get();
+        const auto entry = static_cast<Protocol::EntryId::Value>(FreeWord);
+        Answer write;
+        Answer identification;
+        QVERIFY(service->writeParameters({ParameterRequest{Parameter::ModifiedByUser, entry, entry, 7}},
+                                         QDateTime::currentDateTime(), recordInto(write)));
+        QVERIFY(!service->writeIdentification(QStringLiteral("EQ-300"), {}, recordInto(identification)));
+        QCOMPARE(identification.calls, 1);
+        QCOMPARE(identification.error, Service::GenericError);
+        QCOMPARE(service->state(), Service::Writing);
+        QTRY_COMPARE_WITH_TIMEOUT(write.calls, 1, CycleTimeoutMs);
+        QCOMPARE(write.error, Service::NoError);
+        QCOMPARE(historyRequests(QStringLiteral("EQ-300")), 0);
+    }
+
     void assistantValuesReachTheEditors()
     {
         QVERIFY(loadAssistedModel());
