@@ -193,7 +193,7 @@ bool VehicleParameterService::continueIdentification(const QString &equipmentId,
         }
         writes.append(ParameterRequest{Item::ModifiedFromCloud, readId, writeId, value});
     }
-    // The definitions keep no order of their own here; the entries' order is the table's.
+    // The hash keeps no order; by entry id is the order the definitions list them in.
     auto rangeIds = ranges.keys();
     std::sort(rangeIds.begin(), rangeIds.end());
     for (const auto rangeId : std::as_const(rangeIds)) {
