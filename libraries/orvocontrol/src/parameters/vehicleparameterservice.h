@@ -270,6 +270,18 @@ public:
     static WritePlan prepareOrvo3Writes(const RawDataModel &dataModel, const QDateTime &dateTime,
                                         const QVariantList &parameters);
 
+    // --- Identification of a new unit (vehicleparameterserviceidentification.cpp) ---
+    // Writes the equipment id and, when given as text, the number plate: straight into an
+    // Orvo2 unit; into an Orvo3 unit only together with the first parameter set that the web
+    // service documents for the id. False when nothing was started; a refused id still
+    // reaches the callback, an argument of the wrong type does not.
+    bool writeIdentification(const QString &equipmentId, const QVariant &numberPlate, ValidationCallback callback = {});
+    Q_INVOKABLE bool writeIdentification(const QString &equipmentId, const QVariant &numberPlate,
+                                         const QJSValue &callback);
+    // The engine-speed assistant's raw values, keyed by entry id as decimal text, go into
+    // the readings so that the editors show them as changes still to be written.
+    Q_INVOKABLE void updateOilPumpParameters(const QVariantMap &parameters);
+
     // --- Local caches ---
     bool cacheParameters(const ParameterModel &model, const QString &parameterSetId);
     ParameterModel parametersFromCache(const QString &equipmentId, const QString &parameterSetId);
@@ -364,6 +376,13 @@ private:
 
     bool writeOrvo2Parameters(const QVariantList &parameters, ValidationCallback callback);
     bool writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);
+
+    bool writeIdentificationUnverified(const QString &equipmentId, const QVariant &numberPlate,
+                                       ValidationCallback callback);
+    bool writeIdentificationAfterVerification(const QString &equipmentId, const QVariant &numberPlate,
+                                              ValidationCallback callback);
+    // One progress report of the identification's read-ahead; true once it has acted.
+    bool continueIdentification(const QString &equipmentId, const QVariant &numberPlate, ValidationCallback &callback);
 
     double m_progress = 0;
     State m_state = Idle;
