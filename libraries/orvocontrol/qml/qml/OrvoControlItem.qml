@@ -218,6 +218,7 @@ Item {
     ClickIndicator {
         id: ripple
 
+        objectName: "ripple"
         color: interfaceStyle.clickIndicatorLightColor
         maximumRadius: Math.max(control.width, control.height) / 4
         maximumOpacity: 1

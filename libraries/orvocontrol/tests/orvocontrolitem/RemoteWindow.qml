@@ -23,22 +23,24 @@ ValkornWindow {
         Sensor { id: legSensor; label: "Support leg out"; blocking: true }
         Sensor { id: tipperSensor; label: "Body raised"; blocking: true }
         Sensor { id: freeSensor; label: "Arm down"; blocking: false }
+        Suggestion { id: repair; title: "Check the valve" }
+        ManualTest { id: check; title: "Does the function work?"; suggestions: [repair] }
 
         Feature { id: tipper; label: "Tipper"; iconSource: "qrc:/assets/fallback/icons/remotes/GEN_02B.png"
-            Function { title: "Lift"; blockingSensors: [freeSensor] }
-            Function { title: "Lower"; blockingSensors: [tipperSensor] } }
+            Function { title: "Lift"; manualTests: [check]; blockingSensors: [freeSensor] }
+            Function { title: "Lower"; manualTests: [check]; blockingSensors: [tipperSensor] } }
         Feature { id: left; label: "Left"; iconSource: "qrc:/assets/fallback/icons/remotes/GEN_03A.png"
-            Function { title: "Left"; blockingSensors: [freeSensor] } }
+            Function { title: "Left"; manualTests: [check]; blockingSensors: [freeSensor] } }
         Feature { id: right; label: "Right"; iconSource: "qrc:/assets/fallback/icons/remotes/GEN_03C.png"
-            Function { title: "Right"; blockingSensors: [legSensor] } }
+            Function { title: "Right"; manualTests: [check]; blockingSensors: [legSensor] } }
         Feature { id: f3; label: "Arm"; iconSource: "qrc:/assets/fallback/icons/remotes/HKQ_04A.png" }
         Feature { id: legs; label: "Support legs"; iconSource: "qrc:/assets/fallback/icons/remotes/HKQ_04B.png"
-            Function { title: "Legs out"; blockingSensors: [legSensor] }
-            Function { title: "Legs in"; blockingSensors: [freeSensor] } }
+            Function { title: "Legs out"; manualTests: [check]; blockingSensors: [legSensor] }
+            Function { title: "Legs in"; manualTests: [check]; blockingSensors: [freeSensor] } }
         Feature { id: f5; label: "Hook"; iconSource: "qrc:/assets/fallback/icons/remotes/HKQ_04C.png" }
         Feature { id: f6; label: "Trailer"; iconSource: "qrc:/assets/fallback/icons/remotes/GEN_06A.png" }
         Feature { id: f7; label: "Truck"; iconSource: "qrc:/assets/fallback/icons/remotes/GEN_06B.png"
-            Function { title: "Lift truck body"; blockingSensors: [freeSensor] } }
+            Function { title: "Lift truck body"; manualTests: [check]; blockingSensors: [freeSensor] } }
         Feature { id: f8; label: "Crane"; iconSource: "qrc:/assets/fallback/icons/remotes/GEN_06C.png" }
         Feature { id: f9; label: "Cover"; iconSource: "qrc:/assets/fallback/icons/remotes/CNQ_05B.png" }
         Feature { id: f10; label: "Underrun"; iconSource: "qrc:/assets/fallback/icons/remotes/CNQ_05A.png" }

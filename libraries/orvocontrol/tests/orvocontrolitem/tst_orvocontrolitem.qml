@@ -146,4 +146,18 @@ TestCase {
         compare(clicks.signalArguments[0][0].number, 7)
         compare(clicks.signalArguments[0][0].feature, window.body.orvoControlButtons[7])
     }
+
+    function test_pressRipplesOnlyOffTheCurrentFeature() {
+        control.vehicleModel = window.body
+        control.interactive = true
+        control.scaleCurrentFeature = false
+        control.currentFeature = window.body.orvoControlButtons[7]
+        const ripple = findChild(control, "ripple").children[0]
+        mousePress(buttonAt(7))
+        verify(!ripple.visible, "no ripple on the current feature's button")
+        mouseRelease(buttonAt(7))
+        mousePress(buttonAt(8))
+        verify(ripple.visible, "a ripple on another button")
+        mouseRelease(buttonAt(8))
+    }
 }
