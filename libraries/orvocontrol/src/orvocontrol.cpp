@@ -88,17 +88,18 @@
 static void initializeCoreResources()
 {
     Q_INIT_RESOURCE(configurations);
-    Q_INIT_RESOURCE(orvocontrol_pictures);
+    Q_INIT_RESOURCE(orvocontrol);
 }
 
 static void cleanupCoreResources()
 {
     Q_CLEANUP_RESOURCE(configurations);
-    Q_CLEANUP_RESOURCE(orvocontrol_pictures);
+    Q_CLEANUP_RESOURCE(orvocontrol);
 }
 
-// The built-in configurations are there from the library's load on, so that a structure
-// file opens before the core's start-up has run.
+// The built-in configurations and the core's own tree are there from the library's load
+// on, so that a structure file opens before the core's start-up has run. The start-up
+// registers them once more; the resource system ignores a tree it already holds.
 static const struct ConfigurationResources
 {
     ConfigurationResources() { initializeCoreResources(); }
