@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QScopeGuard>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -329,6 +331,48 @@ private slots:
         QCOMPARE(resent.value("method").toString(), QStringLiteral("POST"));
         QCOMPARE(valuesOf(resent.value("body").toString().toUtf8()), whole);
         QTRY_VERIFY_WITH_TIMEOUT(queuedRows().isEmpty(), Timeout);
+    }
+
+    // A queue that cannot keep the submission: the changes are refused, not accepted.
+    void offlineSubmissionThatCannotBeQueuedIsRefused()
+    {
+        {
+            auto database = AbstractWebServiceRequest::postponedRequestDatabase(
+                    QStringLiteral("test.writer"), queueFile(), ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
+            QVERIFY(database.isValid());
+            QSqlQuery refuse{database};
+            QVERIFY2(refuse.exec(QStringLiteral("CREATE TRIGGER refuseRows BEFORE INSERT ON PendingRequest "
+                                                "BEGIN SELECT RAISE(FAIL, 'disk full'); END")),
+                     qPrintable(refuse.lastError().text()));
+            QVERIFY(refuse.exec(QStringLiteral("DELETE FROM PendingRequest")));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("test.writer"));
+        const auto dropTrigger = qScopeGuard([] {
+            auto database = AbstractWebServiceRequest::postponedRequestDatabase(
+                    QStringLiteral("test.writer"), queueFile(), ValkornMobile::DatabaseOpenMode::DoNotCreate);
+            QSqlQuery{database}.exec(QStringLiteral("DROP TRIGGER refuseRows"));
+            database.close();
+            database = {};
+            QSqlDatabase::removeDatabase(QStringLiteral("test.writer"));
+        });
+        m_service.command({{"cmd", "close"}});
+        QVERIFY(!m_service.waitFor(QStringLiteral("closed")).isEmpty());
+        m_manager->clearConnectionCache();
+        const auto reopen = qScopeGuard([this] {
+            m_service.command({{"cmd", "open"}});
+            m_service.waitFor(QStringLiteral("opened"));
+        });
+
+        const auto service = Service::get();
+        QSignalSpy accepted{service, &Service::parametersAccepted};
+        QSignalSpy rejected{service, &Service::parametersRejected};
+        Result outcome;
+        service->uploadParameters({change(0x101103, 1500)}, recordInto(outcome));
+        QVERIFY(rejected.wait(Timeout));
+        QCOMPARE(accepted.size(), 0);
+        QCOMPARE(outcome.calls, 1);
+        QCOMPARE(outcome.error, Service::NetworkError);
+        QVERIFY(queuedRows().isEmpty());
     }
 
     // As the write overlay does it: the approved list goes to the unit, which then holds the

@@ -43,11 +43,11 @@ int limitOf(const QString &message, const QRegularExpression &pattern)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-void queueSubmission(const QString &equipmentId, const QVariantList &parameters)
+bool queueSubmission(const QString &equipmentId, const QVariantList &parameters)
 {
     const auto body = SubmitParametersRequest{equipmentId, QVariantList{QVariant{parameters}}}.data();
     const auto service = AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(parameterServiceAddress())).url().path();
-    AbstractWebServiceRequest::queueFailedRequest(service, QDateTime::currentDateTime(), body);
+    return AbstractWebServiceRequest::queueFailedRequest(service, QDateTime::currentDateTime(), body);
 }
 
 } // namespace
@@ -93,7 +93,12 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
         // offline, the changes would reach the unit without anyone's approval.
         if (model.httpStatus() == 401)
             break;
-        queueSubmission(equipmentId, parameters);
+        // Accepted means the service will see the changes: if they could not be kept for
+        // later, they are refused here rather than written without anyone knowing.
+        if (!queueSubmission(equipmentId, parameters)) {
+            reportParametersRejected(NetworkError, model.errorString(), {}, std::move(callback));
+            return;
+        }
         emit parametersAccepted(parameters, model.dateTime());
         return;
     default:
