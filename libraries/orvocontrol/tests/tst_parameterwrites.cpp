@@ -403,6 +403,8 @@ private slots:
         }
         QCOMPARE(writes, (QStringList{"2e050a", "2e050c", "2e0900"}));
         QVERIFY(requests(peer).contains(QStringLiteral("2e09000001")));
+        // The confirmed commit ends the write: the service does not stay Writing.
+        QTRY_COMPARE_WITH_TIMEOUT(Service::get()->state(), Service::Idle, CycleTimeoutMs);
     }
 
 private:
