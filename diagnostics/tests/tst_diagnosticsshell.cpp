@@ -25,6 +25,8 @@
 #include "demoservice.h"
 #include "simulatedtruck.h"
 
+#include "dtsclienttesting.h"
+#include "simecuprocess.h"
 #include "webservicetesting.h"
 
 #include <QDir>
@@ -202,6 +204,7 @@ private slots:
     void identifiersAndVendor_data();
     void identifiersAndVendor();
     void orvo3OverviewOffersTheGuideOnlyWhenForced();
+    void simulatedOrvo2UnitShowsItsTroubleCodes();
     void statusTagsFollowTheRun();
 
 private:
@@ -213,6 +216,7 @@ private:
     QQuickItem *drawings() const { return rootItem("schematicDrawings"); }
 
     bool connectTruck(const char *address);
+    bool connectDevice(const ValkornDevices::DeviceInfo &device);
     bool selectScreen(int screenId, const QVariantMap &details = {});
     QStringList enabledEntries() const;
     QQuickItem *entry(const QString &actionName) const;
@@ -316,7 +320,8 @@ bool DiagnosticsShellTest::selectScreen(int screenId, const QVariantMap &details
 // the sign-in loaded.
 bool DiagnosticsShellTest::connectTruck(const char *address)
 {
-    if (m_truck == QLatin1String(address) && client()->deviceId() == m_truck)
+    if (m_truck == QLatin1String(address) && client()->deviceId().compare(m_truck, Qt::CaseInsensitive) == 0
+        && client()->state() >= DtsClient::StateReady)
         return true;
     if (client()->state() != DtsClient::StateInitial) {
         client()->stopClient();
@@ -325,10 +330,16 @@ bool DiagnosticsShellTest::connectTruck(const char *address)
     }
     const auto data = ValkornDevices::Demo::DemoService::get()->data();
     const auto truck = data ? data->truckForDeviceId(QString::fromLatin1(address)) : nullptr;
-    if (!truck)
+    if (!truck || !connectDevice(truck->deviceInfo()))
         return false;
+    m_truck = QString::fromLatin1(address);
+    return true;
+}
+
+bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &device)
+{
     QSignalSpy ready{client(), &DtsClient::clientReady};
-    client()->startClient(truck->deviceInfo(), OrvoControl::Protocol::SessionType::Diagnostics);
+    client()->startClient(device, OrvoControl::Protocol::SessionType::Diagnostics);
     if (!ready.wait(WaitMs))
         return false;
     QSignalSpy done{client(), &DtsClient::queryAllDone};
@@ -341,7 +352,6 @@ bool DiagnosticsShellTest::connectTruck(const char *address)
     profile()->authenticate();
     if (!QTest::qWaitFor([] { return profile()->vehicleModel()->objectName() == QLatin1String("shellBody"); }, WaitMs))
         return false;
-    m_truck = QString::fromLatin1(address);
     profile()->setRoles(ProfileService::Roles(AllRoles));
     return true;
 }
@@ -722,6 +732,69 @@ void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()
     ValkornMobile::DeveloperService::get()->setForceErrorGuideVisible(true);
     QTRY_VERIFY(guide->property("enabled").toBool());
     QVERIFY(overview()->property("statusText").toString().startsWith(QLatin1String("No errors found")));
+}
+
+// The trouble codes a unit reports come and go with its read-outs.
+void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
+{
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    m_truck.clear();
+    SimEcuProcess unit;
+    const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
+    // Of the unit's two codes only the valve's is a known issue of the body.
+    unit.command({{"cmd", "remove-dtc"}, {"module", 0}, {"error", 385}});
+    QVERIFY(unit.sync());
+    QVERIFY(connectDevice(ValkornDevices::DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"),
+                                                                    ValkornDevices::DeviceInfo::FtdiVendor)));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+
+    const auto valveShown = [this] {
+        for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
+            const auto action = itemProperty<QObject>(itemProperty<QObject>(cell, "button"), "action");
+            const auto issue = itemProperty<OrvoControl::KnownIssue>(action, "issue");
+            if (issue && issue->label() == QLatin1String("Valve undercurrent"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(valveShown(), WaitMs);
+    const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
+    const auto buttons = findItems(sideView, QStringLiteral("issueButton"));
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](QQuickItem *button) {
+        const auto issue = itemProperty<OrvoControl::KnownIssue>(button, "issue");
+        return button->isVisible() && issue && issue->label() == QLatin1String("Valve undercurrent");
+    }));
+    screenshot(QStringLiteral("overview-simulated-orvo2-code"));
+
+    // The valve's place shows through the mask when its issue is chosen.
+    navigator()->selectScreen(ScreenId::StructureOverviewWithIssue,
+                              {{"issue", QVariant::fromValue<QObject *>(profile()->vehicleModel()->knownIssues()->value(
+                                                 QStringLiteral("valveFault")).value<QObject *>())}},
+                              0);
+    QTRY_COMPARE(itemProperty<OrvoControl::KnownIssue>(drawings(), "currentIssue")->label(), QStringLiteral("Valve undercurrent"));
+    screenshot(QStringLiteral("overview-simulated-orvo2-valve"));
+    const auto image = window()->grabWindow();
+    const auto toScene = [&](QPointF point) {
+        return sideView->mapToScene({sideView->property("pictureX").toReal() + point.x() * sideView->property("pictureScale").toReal(),
+                                     sideView->property("pictureY").toReal() + point.y() * sideView->property("pictureScale").toReal()})
+                .toPoint();
+    };
+    QVERIFY(image.pixelColor(toScene({400, 200})).lightness() > image.pixelColor(toScene({700, 200})).lightness() + 40);
+    navigator()->goBack();
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::StructureOverview});
+
+    // Gone from the unit, gone from the overview once read again.
+    unit.command({{"cmd", "remove-dtc"}, {"module", 0}, {"error", 467}});
+    QVERIFY(unit.sync());
+    QSignalSpy done{client(), &DtsClient::queryAllDone};
+    client()->queryAllData();
+    QVERIFY(done.wait(WaitMs));
+    QTRY_VERIFY(!valveShown());
+    screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
 }
 
 void DiagnosticsShellTest::statusTagsFollowTheRun()
