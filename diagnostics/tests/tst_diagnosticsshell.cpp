@@ -14,6 +14,7 @@
 #include "developerservice.h"
 #include "dtclistmodel.h"
 #include "dtsclient.h"
+#include "feature.h"
 #include "knownissue.h"
 #include "platformservice.h"
 #include "profileservice.h"
@@ -201,6 +202,8 @@ private slots:
     void overviewWithoutIssues();
     void overviewShowsUrgentIssuesAndTheirMask();
     void issueCellsLeaveOneFree();
+    void clicksOnTheDrawingsOpenTheGuide_data();
+    void clicksOnTheDrawingsOpenTheGuide();
     void identifiersAndVendor_data();
     void identifiersAndVendor();
     void orvo3OverviewOffersTheGuideOnlyWhenForced();
@@ -688,6 +691,48 @@ void DiagnosticsShellTest::issueCellsLeaveOneFree()
         labels.append(itemProperty<OrvoControl::KnownIssue>(action, "issue")->label());
     }
     QCOMPARE(labels, (QStringList{"Valve undercurrent", "Body raised while driving"}));
+}
+
+void DiagnosticsShellTest::clicksOnTheDrawingsOpenTheGuide_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("feature");
+
+    // A feature's area opens the guide with that feature, at once; the rest of a drawing
+    // opens the guide as the overview's action does.
+    QTest::newRow("support legs") << QPointF{150, 240} << int{ScreenId::ErrorGuideWithFeature} << "Support legs";
+    QTest::newRow("tipper") << QPointF{600, 100} << int{ScreenId::ErrorGuideWithFeature} << "Tipper";
+    QTest::newRow("outside every feature") << QPointF{780, 300} << int{ScreenId::ErrorGuide} << "";
+}
+
+void DiagnosticsShellTest::clicksOnTheDrawingsOpenTheGuide()
+{
+    QFETCH(QPointF, point);
+    QFETCH(int, screen);
+    QFETCH(QString, feature);
+
+    QVERIFY(connectTruck(Orvo2Truck));
+    setReading(EntryId::SensorValue1, false);
+    setReading(EntryId::SensorValue2, false);
+    setReading(EntryId::StateMeanVoltageKl30LTP, 24.5, QStringLiteral("V"));
+    client()->dtcList()->setEntries({});
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QTest::qWait(600); // the panel has slid in
+
+    const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
+    const auto scene = sideView->mapToScene({sideView->property("pictureX").toReal() + point.x() * sideView->property("pictureScale").toReal(),
+                                             sideView->property("pictureY").toReal() + point.y() * sideView->property("pictureScale").toReal()});
+    QTest::mouseClick(window(), Qt::LeftButton, {}, scene.toPoint());
+    QTRY_COMPARE(navigator()->currentScreen(), screen);
+    QVERIFY(!navigator()->transitionActive() || screen == ScreenId::ErrorGuide);
+    const auto details = navigator()->currentScreenDetails();
+    const auto chosen = qobject_cast<OrvoControl::Feature *>(details.value(QStringLiteral("feature")).value<QObject *>());
+    QCOMPARE(chosen ? chosen->label() : QString{}, feature);
+    if (chosen) {
+        QCOMPARE(details.value(QStringLiteral("drawingIndex")).toInt(), 0);
+        QCOMPARE(details.value(QStringLiteral("page")).toInt(), int{ProfileService::VehicleDrawingsPage});
+    }
 }
 
 void DiagnosticsShellTest::identifiersAndVendor_data()
