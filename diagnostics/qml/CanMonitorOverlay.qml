@@ -91,6 +91,7 @@ Item {
                     width: modelData.width
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideLeft
+                    textFormat: Text.PlainText
                     text: modelData.text
                     color: interfaceStyle.textColor
                     font.family: "Roboto Mono"
@@ -99,6 +100,7 @@ Item {
             }
 
             Text {
+                textFormat: Text.PlainText
                 text: frameRow.frame.dataString
                 color: interfaceStyle.textColor
                 font.family: "Roboto Mono"

@@ -66,6 +66,7 @@ const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
 constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
 constexpr auto AnonymousTruck = "f2:0b:ad:03:35:03";
+constexpr auto MarkupTruck = "f2:0b:ad:03:35:04";
 constexpr int AllRoles = 31;
 
 ProfileService *profile()
@@ -206,6 +207,7 @@ private slots:
     void clicksOnTheDrawingsOpenTheGuide();
     void identifiersAndVendor_data();
     void identifiersAndVendor();
+    void unitTextsShowAsTheyStand();
     void orvo3OverviewOffersTheGuideOnlyWhenForced();
     void simulatedOrvo2UnitShowsItsTroubleCodes();
     void statusTagsFollowTheRun();
@@ -761,6 +763,17 @@ void DiagnosticsShellTest::identifiersAndVendor()
     QTRY_COMPARE(findItem(vehicleStatus(), QStringLiteral("identifiers"))->property("text").toString(), identifiers);
     QTRY_COMPARE(findItem(vehicleStatus(), QStringLiteral("truckVendor"))->property("text").toString(), vendor);
     screenshot(QStringLiteral("overview-identity-%1").arg(QTest::currentDataTag()).replace(QRegularExpression{"[ ,]+"}, "-"));
+}
+
+// A plate of empty markup elements: read as rich text it would show nothing at all.
+void DiagnosticsShellTest::unitTextsShowAsTheyStand()
+{
+    QVERIFY(connectTruck(MarkupTruck));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    const auto identifiers = findItem(vehicleStatus(), QStringLiteral("identifiers"));
+    QTRY_COMPARE(identifiers->property("text").toString(), QStringLiteral("<u></u><u/>"));
+    QVERIFY2(identifiers->property("contentWidth").toReal() > 0, "the plate's markup was rendered");
+    screenshot(QStringLiteral("overview-markup-plate"));
 }
 
 void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()

@@ -100,6 +100,7 @@ Row {
                 id: label
                 anchors.centerIn: parent
                 opacity: 0
+                textFormat: Text.PlainText
                 text: tag.text
                 color: tag.tagTextColor
                 font.family: "Roboto"

@@ -131,6 +131,7 @@ ApplicationScreen {
                 width: parent.width - backButton.width - parent.spacing
                 wrapMode: Text.Wrap
                 font.bold: true
+                textFormat: Text.PlainText
                 text: screen.currentIssue ? screen.currentIssue.label : ""
             }
         }
@@ -139,6 +140,7 @@ ApplicationScreen {
             objectName: "issueDescription"
             width: parent.width
             wrapMode: Text.Wrap
+            textFormat: Text.PlainText
             text: screen.currentIssue ? screen.currentIssue.description : ""
         }
 
@@ -171,6 +173,7 @@ ApplicationScreen {
                     TextLight {
                         width: issueColumn.width - spr(24)
                         elide: Text.ElideRight
+                        textFormat: Text.PlainText
                         text: statusPanel.sensorText(sensor)
                     }
                 }

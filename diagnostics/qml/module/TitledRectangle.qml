@@ -36,6 +36,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - (circle.visible ? circle.width + spr(8) : 0)
                 elide: Text.ElideRight
+                textFormat: Text.PlainText
                 text: box.title
             }
 

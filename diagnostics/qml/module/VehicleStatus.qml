@@ -5,7 +5,8 @@ import Valkorn.OrvoControl 1.0
 import Valkorn.Diagnostics 1.0
 
 // The connected vehicle at a glance: structure, firmware, identifiers and truck vendor, the
-// overview sensors, and a button for each issue that needs attention.
+// overview sensors, and a button for each issue that needs attention. What the unit and the
+// structure file say is shown as plain text: markup in it must not fetch or hide anything.
 FocusScope {
     id: panel
 
@@ -94,6 +95,7 @@ FocusScope {
             width: parent.width
             font.pixelSize: spr(17.6)
             elide: Text.ElideRight
+            textFormat: Text.PlainText
             text: DtsClient.structureName
         }
 
@@ -102,6 +104,7 @@ FocusScope {
             width: parent.width
             wrapMode: Text.Wrap
             visible: text !== ""
+            textFormat: Text.PlainText
             text: panel.connected && panel.firmwareSensor ? panel.firmwareSensor.valueText : ""
         }
 
@@ -110,6 +113,7 @@ FocusScope {
             width: parent.width
             elide: Text.ElideRight
             visible: text !== ""
+            textFormat: Text.PlainText
             text: panel.identifiers.join("\n")
         }
 
@@ -117,6 +121,7 @@ FocusScope {
             objectName: "truckVendor"
             width: parent.width
             visible: text !== ""
+            textFormat: Text.PlainText
             text: panel.vendorText
         }
 
@@ -148,6 +153,7 @@ FocusScope {
                     anchors.verticalCenter: parent.verticalCenter
                     width: panel.width - spr(30.4) - spr(6)
                     elide: Text.ElideLeft
+                    textFormat: Text.PlainText
                     text: panel.sensorText(sensorRow.sensor)
                 }
             }
@@ -207,6 +213,7 @@ FocusScope {
                         anchors.leftMargin: spr(6)
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
                         text: model.label
                     }
 
