@@ -195,6 +195,8 @@ private slots:
     void sideBarFollowsConnectionRolesAndOptions_data();
     void sideBarFollowsConnectionRolesAndOptions();
     void vehicleSelectionModesFollowTheScreen();
+    void connectedVehicleOpensTheScreenOfItsApplication_data();
+    void connectedVehicleOpensTheScreenOfItsApplication();
     void ctrlDigitsTriggerEntries_data();
     void ctrlDigitsTriggerEntries();
     void sideBarKeysWalkEntriesAndModes();
@@ -473,6 +475,39 @@ void DiagnosticsShellTest::vehicleSelectionModesFollowTheScreen()
     QVERIFY(!call(vehicles, "modeEnabled", {2}).toBool());
     QVERIFY(call(vehicles, "modeEnabled", {0}).toBool());
     screenshot(QStringLiteral("sidebar-driver-modes"));
+}
+
+void DiagnosticsShellTest::connectedVehicleOpensTheScreenOfItsApplication_data()
+{
+    QTest::addColumn<int>("application");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QVariantMap>("details");
+
+    const QVariantMap vehicle{{"deviceId", "f2:0b:ad:03:35:01"}};
+    QTest::newRow("diagnostics") << 1 << int{ScreenId::StructureOverview} << QVariantMap{{"vehicle", vehicle}};
+    QTest::newRow("firmware update") << 2 << int{ScreenId::FirmwareUpdate} << QVariantMap{};
+    QTest::newRow("CAN viewer") << 8 << int{ScreenId::CanViewerSignals} << QVariantMap{{"defaultSelected", true}};
+    // Logged, and no screen chosen.
+    QTest::newRow("remote control") << 16 << int{ScreenId::VehicleSelection} << QVariantMap{{"application", 16}};
+}
+
+// The vehicle selection announces a usable connection; the window opens the next screen.
+void DiagnosticsShellTest::connectedVehicleOpensTheScreenOfItsApplication()
+{
+    QFETCH(int, application);
+    QFETCH(int, screen);
+    QFETCH(QVariantMap, details);
+
+    QVERIFY(connectTruck(Orvo2Truck));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection, {{"application", application}}));
+    const auto selection = rootItem("vehicleSelection");
+    QTRY_COMPARE(selection->property("applicationProtocol").toInt(), application);
+    selection->setProperty("connectedDeviceId", QString{});
+    const QVariant vehicle = QVariantMap{{"deviceId", "f2:0b:ad:03:35:01"}};
+    QVERIFY(QMetaObject::invokeMethod(selection, "vehicleConnected", Q_ARG(QVariant, vehicle)));
+    QTRY_COMPARE(navigator()->currentScreen(), screen);
+    QCOMPARE(navigator()->currentScreenDetails(), details);
+    QCOMPARE(selection->property("connectedDeviceId").toString(), client()->deviceId());
 }
 
 void DiagnosticsShellTest::ctrlDigitsTriggerEntries_data()
