@@ -32,6 +32,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
@@ -809,6 +810,20 @@ void DiagnosticsShellTest::unitTextsShowAsTheyStand()
     QTRY_COMPARE(identifiers->property("text").toString(), QStringLiteral("<u></u><u/>"));
     QVERIFY2(identifiers->property("contentWidth").toReal() > 0, "the plate's markup was rendered");
     screenshot(QStringLiteral("overview-markup-plate"));
+
+    // So in the vehicle list: drawn as it stands, the row's text is as wide as its characters.
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QQuickItem *details = nullptr;
+    QTRY_VERIFY((details = [this] {
+        for (const auto item : findItems(rootItem("vehicleSelection"), QStringLiteral("vehicleDetails"))) {
+            if (item->property("text").toString().contains(QLatin1String("<u/>")))
+                return item;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    }()));
+    const QFontMetricsF metrics{details->property("font").value<QFont>()};
+    QVERIFY2(qAbs(details->property("contentWidth").toReal() - metrics.horizontalAdvance(details->property("text").toString())) < 3,
+             "the vehicle's markup was rendered");
 }
 
 void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()
