@@ -40,8 +40,11 @@ ListView {
             x: dp(12)
             spacing: dp(2)
 
+            // What the vehicles report is shown as plain text: markup in a name must not
+            // fetch or hide anything.
             Text {
                 id: firstLine
+                textFormat: Text.PlainText
                 text: model.label || model.deviceName
                 color: interfaceStyle.textColor
                 font.family: "Roboto"
@@ -51,6 +54,8 @@ ListView {
                 // What the first line does not say already: the device's own name (a plate, an
                 // interface's serial number, a unit's state), the truck's make, the structure
                 // and the equipment number.
+                objectName: "vehicleDetails"
+                textFormat: Text.PlainText
                 text: [model.deviceName, model.vendorLabel, model.structureLabel, model.equipmentNumber]
                       .filter(function (part) { return part && String(part).trim() !== firstLine.text.trim() }).join(" · ")
                 visible: text !== ""
