@@ -7,6 +7,8 @@ import Valkorn.Diagnostics 1.0
 ValkornWindow {
     id: window
 
+    // Off for tests of items that are no screens.
+    property bool screensVisible: true
     readonly property alias scope: scope
     readonly property alias drawingsPanel: schematicDrawings
     readonly property alias errorGuide: errorGuide
@@ -34,6 +36,7 @@ ValkornWindow {
         anchors.fill: parent
         focus: true
         activeFocusItem: window.activeFocusItem
+        visible: window.screensVisible
 
         Item {
             id: screens
