@@ -2,6 +2,8 @@
 // engine set up as the program sets up its own, and a folder for its screenshots.
 #include "diagnosticsinitialization.h"
 
+#include "profileservice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QQmlContext>
@@ -38,6 +40,9 @@ public slots:
     {
         if (!Diagnostics::initialize(QStringLiteral("test"), engine))
             qFatal("The diagnostics module did not initialise");
+        // The checklist is a screen of the service staff.
+        using OrvoControl::ProfileService;
+        ProfileService::get()->setRoles(ProfileService::Roles{ProfileService::DriverRole | ProfileService::ServiceRole});
         const auto shots = QDir::current().absoluteFilePath(QStringLiteral("screenshots"));
         QDir{}.mkpath(shots);
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"), shots);

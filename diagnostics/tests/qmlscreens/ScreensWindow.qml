@@ -16,6 +16,12 @@ ValkornWindow {
     readonly property alias suggestions: suggestions
     readonly property alias success: success
     readonly property alias failure: failure
+    readonly property alias readings: readings
+    readonly property alias checklist: checklist
+    // The window's filter bar, which the shell provides.
+    property string filterBarText
+    readonly property var filterBarRegExp: filterBarText === "" ? null
+        : new RegExp(filterBarText.replace(/[.*+?^${}()|[\]\\]/g, "\\$&"), "i")
 
     // Made in this file's context, so they find the window's functions as screens do.
     function create(qml) {
@@ -49,6 +55,8 @@ ValkornWindow {
             ErrorGuideSuggestions { id: suggestions; anchors.fill: parent }
             ErrorGuideSuccess { id: success; anchors.fill: parent }
             ErrorGuideFailure { id: failure; anchors.fill: parent }
+            Readings { id: readings; anchors.fill: parent; accentVisible: false; pagedLayout: false }
+            DiagnosticsChecklist { id: checklist; anchors.fill: parent }
         }
 
         // What the screens use of the drawings panel: the current feature and issue.
@@ -62,6 +70,7 @@ ValkornWindow {
             }
             width: screens.width / 2 - spr(13.6)
             height: screens.height
+            visible: !!Navigator.currentScreenItem && !!Navigator.currentScreenItem.schematicOptions
             color: "transparent"
             border.color: interfaceStyle.brightTextColor
             TextBase {
