@@ -18,6 +18,7 @@ ValkornWindow {
     readonly property alias failure: failure
     readonly property alias readings: readings
     readonly property alias checklist: checklist
+    readonly property alias genericAdviceDialog: genericAdviceDialog
     // The window's filter bar, which the shell provides.
     property string filterBarText
     readonly property var filterBarRegExp: filterBarText === "" ? null
@@ -85,5 +86,10 @@ ValkornWindow {
             width: parent.width
             isGuide: true
         }
+    }
+
+    GenericAdviceDialog {
+        id: genericAdviceDialog
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
     }
 }
