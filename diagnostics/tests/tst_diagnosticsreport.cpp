@@ -43,18 +43,6 @@ namespace {
 constexpr int ReportTimeoutMs = 20000;
 
 
-class FixedOnlineStatus : public ValkornMobile::OnlineStatus
-{
-public:
-    explicit FixedOnlineStatus(State state)
-        : m_state{state}
-    {}
-    State state() override { return m_state; }
-
-private:
-    State m_state;
-};
-
 QString queueFile()
 {
     return ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("pending-requests.db"));

@@ -7,6 +7,7 @@
 #include "vehicleparameterservice.h"
 
 #include "dtsclienttesting.h"
+#include "parametertesting.h"
 #include "ptylinkplugin.h"
 #include "webservicetesting.h"
 
@@ -50,23 +51,7 @@ QVariant change(int entry, const QVariant &value)
     return ParameterRequest{Parameter::ModifiedByUser, id, id, value};
 }
 
-struct Result
-{
-    int calls = 0;
-    Service::Error error = Service::NoError;
-    QString text;
-    QVector<int> ids;
-};
-
-Service::ValidationCallback recordInto(Result &outcome)
-{
-    return [&outcome](Service::Error error, const QString &text, const QVector<int> &ids) {
-        ++outcome.calls;
-        outcome.error = error;
-        outcome.text = text;
-        outcome.ids = ids;
-    };
-}
+using Result = CallbackRecord;
 
 // The "values" of a submission body as "identifier=data" pairs, in order.
 QStringList valuesOf(const QByteArray &body)
@@ -105,18 +90,6 @@ QList<QPair<QString, QByteArray>> queuedRows()
         rows.append({query.value(0).toString(), query.value(1).toByteArray()});
     return rows;
 }
-
-class FixedOnlineStatus : public ValkornMobile::OnlineStatus
-{
-public:
-    explicit FixedOnlineStatus(State state)
-        : m_state{state}
-    {}
-    State state() override { return m_state; }
-
-private:
-    State m_state;
-};
 
 int s_passesEnded = 0;
 QtMessageHandler s_previousHandler = nullptr;

@@ -7,6 +7,7 @@
 #include "vehicleparameterservice.h"
 
 #include "dtsclienttesting.h"
+#include "parametertesting.h"
 #include "ptylinkplugin.h"
 
 #include "discoveryservice.h"
@@ -79,23 +80,7 @@ WriteRequest blockWrite(int number, const QByteArray &record)
 
 const QDateTime WriteTime{QDate{2026, 12, 13}, QTime{20, 0}, Qt::UTC};
 
-struct Outcome
-{
-    int calls = 0;
-    Service::Error error = Service::GenericError;
-    QString text;
-    QVector<int> ids;
-};
-
-Service::ValidationCallback recordInto(Outcome &outcome)
-{
-    return [&outcome](Service::Error error, const QString &text, const QVector<int> &ids) {
-        ++outcome.calls;
-        outcome.error = error;
-        outcome.text = text;
-        outcome.ids = ids;
-    };
-}
+using Outcome = CallbackRecord;
 
 // The unit's clock as the system tells it, apart from the code under test.
 qint64 unitClockNow()

@@ -24,18 +24,6 @@ namespace {
 
 using Request = AbstractWebServiceRequest;
 
-class FixedOnlineStatus : public ValkornMobile::OnlineStatus
-{
-public:
-    explicit FixedOnlineStatus(State state)
-        : m_state{state}
-    {}
-    State state() override { return m_state; }
-
-private:
-    State m_state;
-};
-
 int s_passesEnded = 0;
 QtMessageHandler s_previousHandler = nullptr;
 

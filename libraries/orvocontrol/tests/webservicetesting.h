@@ -6,6 +6,7 @@
 #include "abstractwebservicerequest.h"
 #include "globalaccessors.h"
 #include "networkservice.h"
+#include "onlinestatus.h"
 #include "webserviceprocess.h"
 
 #include <QCoreApplication>
@@ -59,6 +60,20 @@ inline QJsonObject rule(const QString &path, int status, const QString &body, in
     return {{QStringLiteral("cmd"), QStringLiteral("rule")}, {QStringLiteral("path"), path},
             {QStringLiteral("status"), status}, {QStringLiteral("body"), body}, {QStringLiteral("times"), times}};
 }
+
+// A network whose state the test chooses, so that the queue of postponed requests runs
+// or waits as the test needs.
+class FixedOnlineStatus : public ValkornMobile::OnlineStatus
+{
+public:
+    explicit FixedOnlineStatus(State state)
+        : m_state{state}
+    {}
+    State state() override { return m_state; }
+
+private:
+    State m_state;
+};
 
 // What a finished request reported, copied in its finished() handler.
 struct Outcome
