@@ -91,16 +91,6 @@ QList<QPair<QString, QByteArray>> queuedRows()
     return rows;
 }
 
-int s_passesEnded = 0;
-QtMessageHandler s_previousHandler = nullptr;
-
-void countPasses(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message == QLatin1String("no postponed requests remaining; sleeping now"))
-        ++s_passesEnded;
-    s_previousHandler(type, context, message);
-}
-
 // The unit's clock as the system tells it, apart from the code under test.
 qint64 unitClockNow()
 {
@@ -127,9 +117,7 @@ private slots:
         m_manager = installNetworkAccessManager();
         ValkornMobile::PlatformService::get()->setOnlineStatus(
                 std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
-        // The end of a pass of the queue shows only in the debug line that it goes to sleep.
-        QLoggingCategory::setFilterRules(QStringLiteral("valkorn.servicerequest.debug=true"));
-        s_previousHandler = qInstallMessageHandler(countPasses);
+        countQueuePasses();
 
         m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
         ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
@@ -409,19 +397,9 @@ private:
         return connected && client()->diagnosticsProtocol() == Protocol::DiagnosticsProtocol::Orvo3;
     }
 
-    // Offline, then online again: the queue wakes and is walked once.
     void runPass()
     {
-        const auto platform = ValkornMobile::PlatformService::get();
-        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Offline));
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::NotAccessible, 5000);
-        const auto passes = s_passesEnded;
-        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
-        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::Accessible, 5000);
-        QT_WARNING_POP
-        QTRY_VERIFY_WITH_TIMEOUT(s_passesEnded > passes, Timeout);
+        runQueuePass(m_manager, Timeout);
     }
 
     QTemporaryDir m_home;
