@@ -13,6 +13,7 @@
 #include "canmonitorservice.h"
 #include "developerservice.h"
 #include "dtclistmodel.h"
+#include "discoveryservice.h"
 #include "dtsclient.h"
 #include "feature.h"
 #include "knownissue.h"
@@ -27,6 +28,7 @@
 #include "simulatedtruck.h"
 
 #include "dtsclienttesting.h"
+#include "ptylinkplugin.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
 
@@ -36,6 +38,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQmlProperty>
@@ -221,6 +224,7 @@ private slots:
     void readingsFilterHidesGroups();
     void checklistPagesGoRound_data();
     void checklistPagesGoRound();
+    void calibrationButtonsStartTeachingOnOrvo3();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -248,6 +252,7 @@ private:
     WebServiceProcess m_service;
     QDir m_shots;
     QString m_truck;
+    PtyLinkPlugin *m_ptyLinks = nullptr;
 };
 
 void DiagnosticsShellTest::initTestCase()
@@ -305,6 +310,10 @@ void DiagnosticsShellTest::initTestCase()
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
 
     m_shots = QDir{QCoreApplication::applicationDirPath()};
+    // Orvo3 units speak over their Bluetooth serial link, here a terminal.
+    m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
+    ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
+
     QVERIFY(m_shots.mkpath(QStringLiteral("shell")));
     QVERIFY(m_shots.cd(QStringLiteral("shell")));
     // A language dialog would lie over everything; the language is chosen here.
@@ -1213,6 +1222,63 @@ void DiagnosticsShellTest::checklistPagesGoRound()
         client()->stopClient();
         QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
     }
+}
+
+// The calibration column over a simulated Orvo3 unit: a button starts the unit's teaching
+// window and then counts down its remaining time, as the advice dialog does.
+void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
+{
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    m_truck.clear();
+    SimEcuProcess unit;
+    const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo3", "orvo3.json");
+    QVERIFY(!terminal.isEmpty());
+    const auto device = DtsClientTesting::truckDevice(QStringLiteral("00:1a:7d:da:35:05"),
+                                                      ValkornDevices::DeviceInfo::Orvo3ControlUnit);
+    m_ptyLinks->route(device.id(), terminal);
+    QVERIFY(connectDevice(device));
+    m_ptyLinks->route(device.id(), {});
+    QCOMPARE(int{client()->diagnosticsProtocol()}, 3);
+    QVERIFY(selectScreen(ScreenId::Readings));
+
+    // The parameter screen that holds it comes later; here it lies over the readings, made
+    // in the window's context as the screens are.
+    QQmlComponent component{m_engine.get()};
+    component.setData("import QtQuick 2.15\nimport Valkorn.Mobile 1.0\nimport Valkorn.Diagnostics 1.0\n"
+                      "Rectangle { color: interfaceStyle.backgroundColor; x: 200; y: 80; width: 400; height: 420\n"
+                      "  VehicleCalibrationColumn { objectName: \"calibrationColumn\"; x: 20; y: 20; width: 360 } }",
+                      QUrl{QStringLiteral("qrc:/qml/calibrationtest.qml")});
+    const std::unique_ptr<QQuickItem> holder{qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(window())))};
+    QVERIFY2(holder, qPrintable(component.errorString()));
+    holder->setParentItem(window()->contentItem());
+    component.completeCreate();
+    const auto column = findItem(holder.get(), QStringLiteral("calibrationColumn"));
+    const auto button = findItem(findItem(column, QStringLiteral("calibration1")), QStringLiteral("calibrationButton"));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isEnabled());
+    QCOMPARE(button->property("text").toString(), QStringLiteral("Start calibration of hook arm"));
+    screenshot(QStringLiteral("calibration-orvo3-idle"));
+
+    QVERIFY(unit.sync());
+    unit.clearEvents();
+    clickItem(button);
+    const auto advice = itemProperty<QObject>(window(), "genericAdviceDialog");
+    QTRY_VERIFY(advice->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(DtsClientTesting::requests(unit).contains(QLatin1String("2e1250010000")), WaitMs);
+    // The unit's window lasts five minutes.
+    const QRegularExpression running{QStringLiteral("^Calibrating the hook arm: (5:00|4:[0-5][0-9]) min$")};
+    QTRY_VERIFY2_WITH_TIMEOUT(running.match(button->property("text").toString()).hasMatch(),
+                              qPrintable(button->property("text").toString()), WaitMs);
+    const QRegularExpression remaining{QStringLiteral("^Remaining time: (5:00|4:[0-5][0-9]) min$")};
+    QVERIFY2(remaining.match(advice->property("extraText").toString()).hasMatch(),
+             qPrintable(advice->property("extraText").toString()));
+    screenshot(QStringLiteral("calibration-orvo3-teaching"));
+
+    QMetaObject::invokeMethod(advice, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    QTRY_VERIFY(!advice->property("visible").toBool());
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
 }
 
 int main(int argc, char *argv[])
