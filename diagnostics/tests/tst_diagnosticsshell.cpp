@@ -1,9 +1,11 @@
 // The desktop program's window under Xvfb, loaded from its real root: the side bar's entries
 // by connection, protocol, roles and developer options, its keyboard (Ctrl with a digit,
-// Ctrl+F, the arrows), and the structure overview with its status panel, issue buttons and
-// issue masks. The vehicles are demo trucks connected directly (the vehicle selection does
-// not connect yet); their body comes from the stand-in web service at sign-in. Every state
-// is saved as a screenshot in the folder "shell" beside the test.
+// Ctrl+F, the arrows), the structure overview with its status panel, issue buttons and issue
+// masks, and a user's way by clicks through the error guide to its result, the readings with
+// their filter, the checklist and the calibration column. The vehicles are demo trucks and
+// simulated units connected directly (the vehicle selection does not connect yet); their body
+// comes from the stand-in web service at sign-in. Every state is saved as a screenshot in the
+// folder "shell" beside the test.
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
@@ -1023,6 +1025,8 @@ void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
     client()->queryAllData();
     QVERIFY(done.wait(WaitMs));
     QTRY_VERIFY(!valveShown());
+    QTRY_COMPARE(overview()->property("statusText").toString(),
+                 QStringLiteral("No errors found, press\nError Diagnostics Guide to continue"));
     screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));
     client()->stopClient();
     QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
