@@ -15,6 +15,8 @@ DiagnosticsWindow {
     readonly property alias menuModel: menuModel
     readonly property alias vehicleSelection: vehicleSelection
     readonly property alias structureOverview: structureOverview
+    readonly property alias profile: profile
+    readonly property alias settings: settings
     readonly property alias schematicDrawings: schematicDrawings
     readonly property alias errorGuide: errorGuide
     readonly property alias manualTests: manualTests
@@ -169,6 +171,19 @@ DiagnosticsWindow {
             id: checklist
             objectName: "checklist"
             anchors.fill: parent
+        }
+
+        Profile {
+            id: profile
+            objectName: "profile"
+            anchors.fill: parent
+        }
+
+        DiagnosticsSettings {
+            id: settings
+            objectName: "settings"
+            anchors.fill: parent
+            bugReportDialog: window.bugReportDialog
         }
 
         SchematicDrawings {
