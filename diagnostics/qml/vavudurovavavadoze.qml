@@ -19,6 +19,8 @@ DiagnosticsWindow {
     readonly property alias statusArea: statusArea
     readonly property alias statusTags: statusTags
     readonly property alias canMonitorOverlay: canMonitorOverlay
+    readonly property alias vehicleParameters: vehicleParameters
+    readonly property alias parameterInfoOverlay: parameterInfoOverlay
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -51,6 +53,7 @@ DiagnosticsWindow {
                           windowControls.y + windowControls.height)
 
     Component.onCompleted: sideBar.forceActiveFocus()
+    onParameterSetSelected: vehicleParameters.loadParameters(model)
 
     ApplicationMenuModel {
         id: menuModel
@@ -118,11 +121,25 @@ DiagnosticsWindow {
             drawings: schematicDrawings
         }
 
+        VehicleParameters {
+            id: vehicleParameters
+            objectName: "vehicleParameters"
+            anchors.fill: parent
+            parameterInfoOverlay: parameterInfoOverlay
+        }
+
         SchematicDrawings {
             id: schematicDrawings
             objectName: "schematicDrawings"
             structureOverview: structureOverview
         }
+    }
+
+    VehicleParameterInfoOverlay {
+        id: parameterInfoOverlay
+        objectName: "parameterInfoOverlay"
+        anchors.fill: scope
+        screen: vehicleParameters
     }
 
     StatusArea {
