@@ -188,6 +188,8 @@ private slots:
     void popupChoosesTheDefault();
     void legendExplainsTheMarks();
     void rolesLockTheFields();
+    void changedEquipmentIdNeedsConfirmation();
+    void arrowKeysWalkTheEditors();
     void cloudSetFillsTheEditors();
     void orvo2ShowsItsIdentification();
 
@@ -516,6 +518,39 @@ void ParameterScreenTest::rolesLockTheFields()
 
     profile()->setRoles(ProfileService::Roles(AllRoles));
     QTRY_COMPARE(editorItemOf(speed)->objectName(), QStringLiteral("numberEditor"));
+}
+
+void ParameterScreenTest::changedEquipmentIdNeedsConfirmation()
+{
+    const auto equipment = rowFor(EntryId::ConfigGetEquipmentId);
+    const auto required = [this] {
+        return evaluate(window(), QStringLiteral("vehicleParameters.confirmationRequired()")).value<QObject *>();
+    };
+    QVERIFY(!required());
+    typeInto(equipment, QStringLiteral("E-9999"));
+    QTRY_COMPARE(markOf(equipment)->property("status").toInt(), int{Notify});
+    QCOMPARE(markOf(equipment)->property("symbol").toString(), QString{QChar{0xF071}});
+    QCOMPARE(required(), editorOf(equipment));
+    screenshot(QStringLiteral("parameters-confirmation"));
+}
+
+void ParameterScreenTest::arrowKeysWalkTheEditors()
+{
+    QList<QQuickItem *> shown;
+    for (const auto row : parameterRows()) {
+        if (row->isVisible())
+            shown.append(row);
+    }
+    QVERIFY(shown.size() > 3);
+    click(editorItemOf(shown.at(1)));
+    QTRY_VERIFY(editorItemOf(shown.at(1))->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTRY_VERIFY(editorItemOf(shown.at(2))->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTRY_VERIFY(editorItemOf(shown.at(0))->hasActiveFocus());
+    // The popup follows the focus.
+    QTRY_COMPARE(itemProperty(itemProperty(window(), "parameterInfoOverlay"), "row"), shown.at(0));
 }
 
 // A stored set: its default marker gives the default, an entry under the message
