@@ -127,6 +127,19 @@ Parameter *parameterOf(QQuickItem *row)
     return itemProperty<Parameter>(row, "parameter");
 }
 
+QQuickItem *textItem(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (const auto child : root->childItems()) {
+        if (const auto found = textItem(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 QQuickItem *editorOf(QQuickItem *row)
 {
     return itemProperty(row, "editor");
@@ -408,6 +421,14 @@ void ParameterScreenTest::orvo3ShowsEveryParameterInItsGroup()
     QVERIFY(speed && speed->isVisible());
     QTRY_COMPARE(call(editorOf(speed), "newValue").toInt(), parameterOf(speed)->value().toInt());
     QCOMPARE(markOf(speed)->property("status").toInt(), int{Inactive});
+    const auto guidance = QStringLiteral("Change the parameters to your needs.\nVALKORN will have to approve modifications.");
+    QCOMPARE(screen()->property("statusText").toString(), guidance);
+    const auto statusArea = itemProperty(window(), "statusArea");
+    // Shown below the screen, inside the status area.
+    QTRY_VERIFY([&] {
+        const auto text = textItem(statusArea, guidance);
+        return text && text->isVisible() && text->y() >= 0 && text->y() < statusArea->height();
+    }());
     screenshot(QStringLiteral("parameters-orvo3"));
 }
 
