@@ -31,8 +31,9 @@ FocusScope {
     }
 
     implicitHeight: isGroup ? spr(44) : spr(48)
-    visible: shown
-    opacity: !editorFocused && showsDefault ? interfaceStyle.defaultParameterOpacity : 1
+    // Rows the filter hides fade out before they give up their place.
+    visible: opacity > 0
+    opacity: !shown ? 0 : !editorFocused && showsDefault ? interfaceStyle.defaultParameterOpacity : 1
 
     Behavior on opacity { NumberAnimation { duration: 150 } }
 
