@@ -99,6 +99,7 @@ DiagnosticsWindow {
             objectName: "vehicleSelection"
             anchors.fill: parent
             screenId: ScreenId.VehicleSelection
+            floatingActions: [readParametersFromCloudAction]
             onVehicleConnected: window.connectedScreen(vehicle)
         }
 
@@ -123,6 +124,20 @@ DiagnosticsWindow {
             objectName: "schematicDrawings"
             structureOverview: structureOverview
         }
+    }
+
+    // Reading several bodies' parameters ahead, for work where no network reaches; only
+    // while no unit is connected.
+    ValkornAction {
+        id: readParametersFromCloudAction
+        objectName: "readParametersFromCloudAction"
+        secondary: true
+        text: _(qsTr("Read parameters\nfrom cloud"))
+        iconSource: "qvv:menuCloud"
+        buttonSize: spr(48)
+        iconSize: spr(28)
+        enabled: ProfileService.hasRoles(ProfileService.ServiceRole) && DtsClient.deviceId === ""
+        onTriggered: window.equipmentIdInputDialog.show("Read parameters from cloud")
     }
 
     StatusArea {

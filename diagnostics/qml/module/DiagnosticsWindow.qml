@@ -22,6 +22,9 @@ FramelessWindow {
     readonly property alias bugReportDialog: bugReport
     readonly property alias languageSelectionDialog: languageDialog
     readonly property alias updateNotificationDialog: updateNotification
+    readonly property alias parameterSetSelection: parameterSetSelection
+    readonly property alias engineSpeedAssistant: engineSpeedAssistant
+    readonly property alias equipmentIdInputDialog: equipmentIdInput
     // Set by the root, whose status area this is.
     property Item statusItem: null
     readonly property var statusAnchors: statusItem ? statusItem.anchors : null
@@ -31,6 +34,11 @@ FramelessWindow {
     property Item vehicleSelectionItem: null
 
     signal parameterSetSelected(var model)
+
+    function showParameterSetSelection(equipmentId) {
+        parameterSetSelection.equipmentId = equipmentId
+        parameterSetSelection.show("showParameterSetSelection()")
+    }
 
     GenericWarningDialog {
         id: warningDialog
@@ -68,6 +76,27 @@ FramelessWindow {
         id: updateNotification
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
         available: ProfileService.privacyStatementAccepted
+    }
+
+    VehicleParameterSetSelection {
+        id: parameterSetSelection
+        objectName: "parameterSetSelection"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onSelected: window.parameterSetSelected(model)
+    }
+
+    EngineSpeedAssistant {
+        id: engineSpeedAssistant
+        objectName: "engineSpeedAssistant"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onAccepted: VehicleParameterService.updateOilPumpParameters(results)
+    }
+
+    EquipmentIdInputDialog {
+        id: equipmentIdInput
+        objectName: "equipmentIdInputDialog"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onAccepted: VehicleParameterService.readParametersFromCloud(equipmentIds)
     }
 
     Component.onCompleted: {
