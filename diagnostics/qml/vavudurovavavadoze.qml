@@ -19,6 +19,8 @@ DiagnosticsWindow {
     readonly property alias statusArea: statusArea
     readonly property alias statusTags: statusTags
     readonly property alias canMonitorOverlay: canMonitorOverlay
+    readonly property alias vehicleParameters: vehicleParameters
+    readonly property alias parameterInfoOverlay: parameterInfoOverlay
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -51,6 +53,7 @@ DiagnosticsWindow {
                           windowControls.y + windowControls.height)
 
     Component.onCompleted: sideBar.forceActiveFocus()
+    onParameterSetSelected: vehicleParameters.loadParameters(model)
 
     ApplicationMenuModel {
         id: menuModel
@@ -119,6 +122,13 @@ DiagnosticsWindow {
             drawings: schematicDrawings
         }
 
+        VehicleParameters {
+            id: vehicleParameters
+            objectName: "vehicleParameters"
+            anchors.fill: parent
+            parameterInfoOverlay: parameterInfoOverlay
+        }
+
         SchematicDrawings {
             id: schematicDrawings
             objectName: "schematicDrawings"
@@ -126,8 +136,15 @@ DiagnosticsWindow {
         }
     }
 
+    VehicleParameterInfoOverlay {
+        id: parameterInfoOverlay
+        objectName: "parameterInfoOverlay"
+        anchors.fill: scope
+        screen: vehicleParameters
+    }
+
     // Reading several bodies' parameters ahead, for work where no network reaches; only
-    // while no unit is connected.
+    // while no unit is connected and no parameter write runs.
     ValkornAction {
         id: readParametersFromCloudAction
         objectName: "readParametersFromCloudAction"
@@ -137,6 +154,8 @@ DiagnosticsWindow {
         buttonSize: spr(48)
         iconSize: spr(28)
         enabled: ProfileService.hasRoles(ProfileService.ServiceRole) && DtsClient.deviceId === ""
+                 && !vehicleParameters.updateRunning
+                 && (!vehicleParameters.updateAction || vehicleParameters.updateAction.enabled)
         onTriggered: window.equipmentIdInputDialog.show("Read parameters from cloud")
     }
 
