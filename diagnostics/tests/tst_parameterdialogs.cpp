@@ -315,6 +315,10 @@ void ParameterDialogsTest::closeDialogs() const
         if (item && item->isEnabled())
             QMetaObject::invokeMethod(item, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     }
+    // The parameter screen warns of what a loaded set did not fit.
+    const auto warning = itemProperty(window(), "genericWarningDialog");
+    if (warning && warning->isEnabled())
+        QMetaObject::invokeMethod(warning, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     QMetaObject::invokeMethod(window(), "closeSnackBar");
     for (const char *name : {"parameterSetSelection", "engineSpeedAssistant", "equipmentIdInputDialog"})
         QTRY_VERIFY(!dialog(name)->isVisible());
