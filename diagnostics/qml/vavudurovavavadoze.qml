@@ -102,7 +102,10 @@ DiagnosticsWindow {
             objectName: "vehicleSelection"
             anchors.fill: parent
             screenId: ScreenId.VehicleSelection
-            floatingActions: [readParametersFromCloudAction]
+            // Beside the view's own action, which the real vehicle selection brings.
+            floatingActions: vehicleSelection.writeIdentificationAction
+                             ? [vehicleSelection.writeIdentificationAction, readParametersFromCloudAction]
+                             : [readParametersFromCloudAction]
             onVehicleConnected: window.connectedScreen(vehicle)
         }
 

@@ -40,6 +40,7 @@
 #include <QtPlugin>
 
 #include <memory>
+#include <utility>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
@@ -627,9 +628,16 @@ void ParameterScreenTest::chosenCloudSetFillsTheEditors()
                                   Q_ARG(QVariant, QVariant::fromValue(action)));
         return found.value<QQuickItem *>();
     };
-    QTRY_VERIFY(button() && button()->isVisible());
+    // Once it has come in: the buttons slide and fade in with the screen.
+    QTRY_VERIFY(button() && button()->isVisible() && button()->opacity() == 1.0);
+    QPointF last{-1, -1};
+    const auto resting = [&] {
+        const auto now = button()->mapToScene({});
+        return std::exchange(last, now) == now;
+    };
+    QTRY_VERIFY(resting());
     click(button());
-    QTRY_VERIFY(selection->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(selection->isEnabled(), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(selection->property("parameterSetId").toString(), QStringLiteral("S2"), WaitMs);
     QCOMPARE(selection->property("equipmentId").toString(), unitId);
     const auto load = selection->findChild<QObject *>(QStringLiteral("loadAction"));
