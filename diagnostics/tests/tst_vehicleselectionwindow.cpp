@@ -76,6 +76,19 @@ bool isShown(const QQuickItem *item)
     return true;
 }
 
+// Fully opaque and inside the window: a toast that has finished sliding in.
+bool isSettled(const QQuickItem *item)
+{
+    if (!item || !item->window())
+        return false;
+    for (auto current = item; current; current = current->parentItem()) {
+        if (current->opacity() < 0.99)
+            return false;
+    }
+    const auto bottom = item->mapToScene(QPointF{0, item->height()}).y();
+    return bottom <= item->window()->height();
+}
+
 // The shown item whose text holds `text`, or null.
 QQuickItem *shownText(QQuickItem *root, const QString &text)
 {
@@ -127,6 +140,7 @@ private slots:
 
     void listShowsTrucksAndUnit();
     void unidentifiedUnitIsWrittenAndConnected();
+    void queryCycleFollowsScreen();
     void lostLinkIsReported_data();
     void lostLinkIsReported();
     void outdatedFirmwareIsOfferedTheUpdate();
@@ -296,9 +310,7 @@ void VehicleSelectionTest::listShowsTrucksAndUnit()
 }
 
 // The whole road of an unidentified unit: pairing, connecting, the first cycle, the fields
-// filled with what the unit has, the write, the new identification and the next screen;
-// then a cycle 2.5 s after the last one ended, and one 10 ms after it on a screen that
-// asks for fast queries.
+// filled with what the unit has, the write, the new identification and the next screen.
 void VehicleSelectionTest::unidentifiedUnitIsWrittenAndConnected()
 {
     QVERIFY(startUnit(false));
@@ -334,9 +346,18 @@ void VehicleSelectionTest::unidentifiedUnitIsWrittenAndConnected()
     QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("ORVO2 4711")), 5000);
     screenshot(QStringLiteral("connected"));
+}
+
+// A cycle 2.5 s after the last one ended, and 10 ms after it on a screen that asks for
+// fast queries.
+void VehicleSelectionTest::queryCycleFollowsScreen()
+{
+    QVERIFY(startUnit(true));
+    QSignalSpy done{client(), &DtsClient::queryAllDone};
+    QVERIFY(connectUnit());
+    QVERIFY(done.wait(CycleTimeoutMs) || !done.isEmpty());
 
     // The next cycle begins no sooner than 2.5 s after the last one ended.
-    QSignalSpy done{client(), &DtsClient::queryAllDone};
     QVERIFY(done.wait(StepTimeoutMs));
     QElapsedTimer sinceDone;
     sinceDone.start();
@@ -360,8 +381,14 @@ void VehicleSelectionTest::unidentifiedUnitIsWrittenAndConnected()
     QCOMPARE(refresh->property("interval").toInt(), 2500);
     ScreenNavigator::get()->selectScreen(ScreenId::Readings, {}, 0);
     QTRY_COMPARE_WITH_TIMEOUT(refresh->property("interval").toInt(), 10, 5000);
+    // Well before the 2.5 s of the other screens, however busy the machine.
     QVERIFY(done.wait(StepTimeoutMs));
-    QVERIFY(refresh->property("running").toBool());
+    sinceDone.restart();
+    states.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(states.contains(QVariantList{QVariant::fromValue(DtsClient::StateQuerying),
+                                                          QVariant::fromValue(DtsClient::StateReady)}),
+                             StepTimeoutMs);
+    QVERIFY2(sinceDone.elapsed() < 2000, qPrintable(QString::number(sinceDone.elapsed())));
     ScreenNavigator::get()->selectScreen(ScreenId::VehicleSelection, {}, 0);
     QTRY_COMPARE_WITH_TIMEOUT(refresh->property("interval").toInt(), 2500, 5000);
     readings.reset();
@@ -405,6 +432,7 @@ void VehicleSelectionTest::lostLinkIsReported()
                                              + DtsClientTesting::states(states).join(QLatin1Char(' '))),
                                   5000);
         QVERIFY(shownText(m_window->contentItem(), QStringLiteral("Reconnect")));
+        QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), lost)), 5000);
         screenshot(QStringLiteral("lost"));
     } else {
         QTest::qWait(500); // the snack would have been shown with the state change already
