@@ -188,7 +188,7 @@ WriteRequest numberPlate(const QByteArray &text)
 
 WriteRequest parameterBlock(MessageId::Value readMessage, int block, char fill)
 {
-    return {readMessage, MessageId::ParameterSet, CustomEntry::createRaw(QByteArray(1, char(block)) + QByteArray(99, fill))};
+    return {readMessage, MessageId::ParameterSet, CustomEntry::createRaw(QByteArray(1, char(block)) + QByteArray(100, fill))};
 }
 
 QJsonObject nrcRule(int did, int nrc)
@@ -394,7 +394,7 @@ void DtsWritesTest::parameterBlockRejections()
     QCOMPARE(written.at(0).at(1).value<EntryId::Value>(), OrvoControl::Protocol::toEntryId(MessageId::ParameterGetApplicationTWX, 0));
 
     const auto sent = requests(peer);
-    const QString writes = QStringLiteral("2e10500a") + QString(99 * 2, QLatin1Char('3'));
+    const QString writes = QStringLiteral("2e10500a") + QString(100 * 2, QLatin1Char('3'));
     QVERIFY2(sent.contains(writes + QStringLiteral(" 221011 221014 22101a")), qPrintable(sent));
     QVERIFY(sent.startsWith(QStringLiteral("1003 2e105001")));
 }

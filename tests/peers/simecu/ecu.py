@@ -226,12 +226,13 @@ class Ecu:
         return bytes(request[1:3])
 
     def write_parameter_block(self, data):
-        """A parameter block: its number, then its data, which its read answers from now on.
+        """A parameter block: its number, then its data, which its read answers from now on
+        (without the number: a block reads as its 50 words).
         The answer carries a 64-bit mask of the refused parameters, bit n for parameter n+1."""
         if len(data) < 2:
             raise NegativeAnswer(NRC_INCORRECT_LENGTH)
         block = data[0]
-        self.dids[PARAMETER_BLOCK_BASE + block] = bytes([block]) + data[1:]
+        self.dids[PARAMETER_BLOCK_BASE + block] = data[1:]
         mask = 0
         for parameter in self.parameter_rejections.get(block, ()):
             mask |= 1 << (parameter - 1)

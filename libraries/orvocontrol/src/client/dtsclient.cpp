@@ -365,6 +365,10 @@ void DtsClient::btConnected()
     m_parameterTimestampNeeded = true;
     m_hardwareSerialNeeded = true;
     m_safetyVersionNeeded = true;
+    // The parameter blocks belong to the unit: one connected after another has its own.
+    m_commonParametersNeeded = true;
+    m_equipmentParametersNeeded = true;
+    m_applicationParametersNeeded = true;
     m_sessionStart = RawDataModel::profilingTime();
     m_recoveryAttempted = false;
     m_hdlcReader = {};

@@ -6,6 +6,7 @@
 #include "parameterprefetchprogress.h"
 #include "service.h"
 #include "vehicleparameterset.h"
+#include "writerequest.h"
 
 #include <QDateTime>
 #include <QJSValue>
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QVariant>
@@ -32,6 +34,7 @@ enum class DatabaseOpenMode;
 
 namespace OrvoControl {
 class ParameterSetModel;
+class RawDataModel;
 class StaticParameterModel;
 class VehicleParameterService;
 } // namespace OrvoControl
@@ -200,6 +203,16 @@ public:
     using UploadCallback = std::function<void(Error, QString)>;
     using ProgressCallback = std::function<void(qint64, qint64)>;
 
+    // The value when errorCode is NoError; otherwise an empty value and the text for the user.
+    template<class T>
+    struct Result
+    {
+        Error errorCode = NoError;
+        QString errorMessage;
+        T value;
+    };
+    using WritePlan = Result<QVector<WriteRequest>>;
+
     ~VehicleParameterService() override;
 
     State state() const { return m_state; }
@@ -234,6 +247,33 @@ public:
     bool validateParameters(const QVariantList &parameters, ValidationCallback callback, QObject *vehicleModel);
     void reportParametersRejected(Error error, const QString &errorString, const QVector<int> &parameterIds,
                                   ValidationCallback callback);
+
+    // --- Writes to the control unit (vehicleparameterservicewrites.cpp) ---
+    // Checks the user's roles, then queues the write plan of the connected unit's generation.
+    // False, with the callback called, when the list was refused. A null date-time stands
+    // for now. Only one Orvo3 write runs at a time; its outcome reaches the callback.
+    bool writeParameters(const QVariantList &parameters, const QDateTime &dateTime = {},
+                         ValidationCallback callback = {});
+    Q_INVOKABLE bool writeParameters(const QVariantList &parameters, const QDateTime &dateTime,
+                                     const QJSValue &callback);
+    // One write per entry and the commit to flash.
+    static WritePlan prepareOrvo2Writes(const QVariantList &parameters);
+    // The touched parameter blocks, patched from their last reading, the identity texts and
+    // the time stamp. Refused while a touched block or the common block has not been read.
+    static WritePlan prepareOrvo3Writes(const RawDataModel &dataModel, const QDateTime &dateTime,
+                                        const QVariantList &parameters);
+
+    // --- Identification of a new unit (vehicleparameterserviceidentification.cpp) ---
+    // Writes the equipment id and, when given as text, the number plate: straight into an
+    // Orvo2 unit; into an Orvo3 unit only together with the first parameter set that the web
+    // service documents for the id. False when nothing was started; a refused id still
+    // reaches the callback, an argument of the wrong type does not.
+    bool writeIdentification(const QString &equipmentId, const QVariant &numberPlate, ValidationCallback callback = {});
+    Q_INVOKABLE bool writeIdentification(const QString &equipmentId, const QVariant &numberPlate,
+                                         const QJSValue &callback);
+    // The engine-speed assistant's raw values, keyed by entry id as decimal text, go into
+    // the readings so that the editors show them as changes still to be written.
+    Q_INVOKABLE void updateOilPumpParameters(const QVariantMap &parameters);
 
     // --- Local caches ---
     bool cacheParameters(const ParameterModel &model, const QString &parameterSetId);
@@ -321,6 +361,16 @@ private:
                                   const PrefetchProgressCallback &reportPrefetchProgress);
     void replaceStaticParameterModel(const StaticParameterModel &model);
 
+    bool writeOrvo2Parameters(const QVariantList &parameters, ValidationCallback callback);
+    bool writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);
+
+    bool writeIdentificationUnverified(const QString &equipmentId, const QVariant &numberPlate,
+                                       ValidationCallback callback);
+    bool writeIdentificationAfterVerification(const QString &equipmentId, const QVariant &numberPlate,
+                                              ValidationCallback callback);
+    // One progress report of the identification's read-ahead; true once it has acted.
+    bool continueIdentification(const QString &equipmentId, const QVariant &numberPlate, ValidationCallback &callback);
+
     double m_progress = 0;
     State m_state = Idle;
     QMap<QString, ParameterPrefetchProgress> m_prefetchProgress;
@@ -328,6 +378,8 @@ private:
     ParameterSetModel *m_parameterSetModel = nullptr;
     std::unique_ptr<StaticParameterModel> m_staticParameterModel;
     int m_downloadsInFlight = 0;
+    // The receiver of the client's signals for the Orvo3 write in flight; null when none runs.
+    QPointer<QObject> m_writeContext;
 };
 
 } // namespace OrvoControl

@@ -59,4 +59,24 @@ TestCase {
         compare(VehicleParameterService.recentlyUsedEquipmentIds(), ["4711"])
         compare(VehicleParameterService.recentlyUsedEquipmentIds("47", 1), ["4711"])
     }
+
+    // The vehicle selection hands over null for no number plate; a refused id still
+    // answers, and an id the service does not know is not written.
+    function test_identificationAnswers() {
+        var refused = []
+        verify(!VehicleParameterService.writeIdentification(" EQUIPMENT_ID ", null, function (text, code, ids) {
+            refused.push({text: text, code: code})
+        }))
+        compare(refused.length, 1)
+        compare(refused[0].code, VehicleParameterService.InvalidArgumentsError)
+
+        var unknown = resultOf(function (done) {
+            verify(VehicleParameterService.writeIdentification("9999", null, function (text, code, ids) {
+                done({text: text, code: code, ids: ids})
+            }))
+        })
+        compare(unknown.code, VehicleParameterService.NetworkError)
+        compare(unknown.text, "Could not verify this equipment id, please check your Internet connection.")
+        compare(unknown.ids.length, 0)
+    }
 }
