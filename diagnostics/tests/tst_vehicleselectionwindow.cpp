@@ -255,8 +255,9 @@ bool VehicleSelectionTest::click(QQuickItem *item)
 bool VehicleSelectionTest::clickText(const QString &text)
 {
     QQuickItem *item = nullptr;
-    QTest::qWaitFor([&] { return (item = shownText(m_window->contentItem(), text)) != nullptr; }, StepTimeoutMs);
-    if (!item)
+    const auto found = QTest::qWaitFor([&] { return (item = shownText(m_window->contentItem(), text)) != nullptr; },
+                                       StepTimeoutMs);
+    if (!found)
         qWarning("\"%s\" not shown; shown are: %s", qPrintable(text), qPrintable(shownTexts(m_window->contentItem())));
     return click(item);
 }
@@ -344,7 +345,7 @@ void VehicleSelectionTest::unidentifiedUnitIsWrittenAndConnected()
     QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("ORVO2 4711"));
     QCOMPARE(viewProperty("performingVehicleIdentification").toBool(), false);
     QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("ORVO2 4711")), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), QStringLiteral("ORVO2 4711"))), 5000);
     screenshot(QStringLiteral("connected"));
 }
 
