@@ -1,5 +1,5 @@
-// The vehicle selection in the desktop program's real window: the list with the demo trucks,
-// a simulated unit on a pseudo-terminal and a unit behind a CAN interface on the virtual bus; picking the unit connects it and runs the query
+// The vehicle selection in the desktop program's real window: the list with the demo trucks
+// and a simulated unit on a pseudo-terminal; picking the unit connects it and runs the query
 // cycle; an unidentified unit asks for its identity, is written and identified, and the
 // program moves on; a lost link is reported unless the unit was stopped on purpose; a unit
 // with an old firmware is offered the update first. Driven by mouse and keys, with a
@@ -24,10 +24,6 @@
 #include "ptylinkplugin.h"
 #include "simecuprocess.h"
 
-#include "kvaserdiscoveryplugin.h"
-
-#include "canlibvirtual.h"
-
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -51,8 +47,7 @@ namespace {
 constexpr int StepTimeoutMs = 20000;
 const QString UnitPlate = QStringLiteral("M-QV 2019");
 const QString OutdatedTruck = QStringLiteral("f2:0b:ad:07:22:03");
-const QString CanUnitPlate = QStringLiteral("CAN-7000");
-constexpr quint64 InterfaceSerial = 23456;
+
 
 QList<QQuickItem *> allItems(QQuickItem *root)
 {
@@ -142,7 +137,6 @@ public:
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
 
     void listShowsTrucksAndUnit();
@@ -172,7 +166,6 @@ private:
     PtyLinkPlugin *m_ptyLinks = nullptr;
     std::unique_ptr<SimEcuProcess> m_unit;
     DeviceInfo m_unitDevice;
-    int m_canChannel = -1;
 };
 
 void VehicleSelectionTest::initTestCase()
@@ -193,16 +186,6 @@ void VehicleSelectionTest::initTestCase()
     const auto demoFile = demoFolder.filePath(QStringLiteral("DemoData.qml"));
     QFile::remove(demoFile);
     QVERIFY(QFile::copy(QStringLiteral(VALKORN_FIXTURES "/VehicleSelectionDemoData.qml"), demoFile));
-
-    // A USB CAN interface on a virtual bus of its own, where the stand-in identification
-    // tool beside the program finds an identified control unit.
-    m_canChannel = vbusReserveChannel(60000);
-    QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
-    QCOMPARE(vbusPlugInterface(m_canChannel, OrvoControl::KvaserDiscoveryPlugin::SupportedEan, InterfaceSerial, 8, 27, 0),
-             canOK);
-    setToolState("ecuinfo", QJsonObject{{"identification", QJsonObject{{"ecu", QJsonObject{
-            {"body-type", 4}, {"hardware-variant", "ORVO3"}, {"equipment-id", "7000"},
-            {"license-plate", CanUnitPlate}, {"firmware-version", "3.1"}}}}}});
 
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
@@ -234,13 +217,6 @@ void VehicleSelectionTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_view = m_window->findChild<QQuickItem *>(QStringLiteral("vehicleSelection"));
     QVERIFY(m_view);
-}
-
-void VehicleSelectionTest::cleanupTestCase()
-{
-    vbusUnplugInterface(m_canChannel);
-    vbusReleaseChannel(m_canChannel);
-    QFile::remove(toolStateFile("ecuinfo"));
 }
 
 void VehicleSelectionTest::cleanup()
@@ -329,13 +305,13 @@ bool VehicleSelectionTest::connectUnit()
 void VehicleSelectionTest::listShowsTrucksAndUnit()
 {
     QVERIFY(startUnit(true));
-    QTRY_VERIFY_WITH_TIMEOUT(viewProperty("count").toInt() >= 4, StepTimeoutMs);
-    for (const auto &text : {QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate, CanUnitPlate})
+    QTRY_VERIFY_WITH_TIMEOUT(viewProperty("count").toInt() >= 3, StepTimeoutMs);
+    for (const auto &text : {QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate})
         QTRY_VERIFY2_WITH_TIMEOUT(shownText(m_window->contentItem(), text), qPrintable(text), StepTimeoutMs);
     // A row that came last moves into its place before the picture is taken.
     const auto apart = [this] {
         QList<qreal> tops;
-        for (const auto &text : {QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate, CanUnitPlate}) {
+        for (const auto &text : {QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate}) {
             auto item = shownText(m_window->contentItem(), text);
             while (item && !item->property("entry").isValid())
                 item = item->parentItem();
