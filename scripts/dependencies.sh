@@ -43,6 +43,8 @@ VALKORN_APT_PACKAGES=(
     python3-fonttools python3-booleanoperations
     # our own pictures, kept as SVG drawings and rendered to PNG at build time
     librsvg2-bin
+    # Qt's SVG image plug-in, through which the views draw the Orvo3 function icons
+    libqt5svg5
     # the sign-in's tokens in the system's secret store (libsecret)
     qt5keychain-dev
     # a secret service on a private session bus for the sign-in tests, and an independent reader

@@ -1,46 +1,175 @@
 import QtQuick 2.15
-import Valkorn.Mobile 1.0
+import QtQuick.Window 2.15
 import Valkorn.Devices 1.0
+import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.Diagnostics 1.0
 
-ValkornWindow {
+// The desktop program's window: the side bar on the left, the screens right of it above the
+// status area, the status tags beside the window controls and the developer's CAN overlay.
+DiagnosticsWindow {
     id: window
 
-    // What the vehicle selection asks of its window besides the toolkit's snacks and toasts.
-    function showBluetoothAdvice(action) {
-        return showSnack(_(qsTr("The Bluetooth connection to the control unit failed.\nKeep the vehicle close and try again.")),
-                         action)
+    readonly property alias sideBar: sideBar
+    readonly property alias screenScope: scope
+    readonly property alias menuModel: menuModel
+    readonly property alias vehicleSelection: vehicleSelection
+    readonly property alias structureOverview: structureOverview
+    readonly property alias schematicDrawings: schematicDrawings
+    readonly property alias statusArea: statusArea
+    readonly property alias statusTags: statusTags
+    readonly property alias canMonitorOverlay: canMonitorOverlay
+
+    readonly property LoggingCategory logging: LoggingCategory {
+        name: "valkorn.qml.vavudurovavavadoze"
     }
 
-    title: Qt.application.name
-    visible: true
+    function connectedScreen(vehicle) {
+        vehicleSelection.connectedDeviceId = DtsClient.deviceId
+        switch (vehicleSelection.applicationProtocol) {
+        case DeviceInfo.DiagnosticsProtocol:
+            Navigator.selectScreen(ScreenId.StructureOverview, {"vehicle": vehicle})
+            return
+        case DeviceInfo.FirmwareUpdateProtocol:
+            Navigator.selectScreen(ScreenId.FirmwareUpdate)
+            return
+        case DeviceInfo.CanViewerProtocol:
+            Navigator.selectScreen(ScreenId.CanViewerSignals, {"defaultSelected": true})
+            return
+        }
+        console.error(logging, "Cannot proceed: Unsupported application protocol")
+    }
 
-    Item {
-        id: screens
-        anchors.fill: parent
+    title: "VALKORN Vavudurovav Avadoze"
+    minimumWidth: Math.min(0.9 * Screen.width, inch(1360 / 118))
+    minimumHeight: Math.min(0.9 * Screen.height, inch(720 / 118))
+    orientation: Qt.LandscapeOrientation
+    visible: true
+    statusItem: statusArea
+    vehicleSelectionItem: vehicleSelection
+    titleBarArea: Qt.rect(sideBar.width, 0, Math.max(0, windowControls.x - sideBar.width),
+                          windowControls.y + windowControls.height)
+
+    Component.onCompleted: sideBar.forceActiveFocus()
+
+    ApplicationMenuModel {
+        id: menuModel
+        vehicleSelection: vehicleSelection
+        hasErrorGuide: window.hasErrorGuide
+        hasChecklist: window.hasChecklist
+        hasNavigation: window.hasNavigation
+        demoModeOptionsAvailable: demoModeOptions.available
+    }
+
+    NavigationSideBar {
+        id: sideBar
+        objectName: "navigationSideBar"
+        x: window.contentMargin
+        y: window.contentMargin
+        height: parent.height - 2 * window.contentMargin
+        model: menuModel
+        screenScope: scope
+    }
+
+    ApplicationScope {
+        id: scope
+
+        // Ctrl with a digit triggers the side bar's entries, the tenth with 0, whether they
+        // show or not; the key is used up all the same.
+        function handleKeyPressed(event) {
+            if (event.modifiers === Qt.ControlModifier && event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {
+                sideBar.triggerItem(sideBar.itemAt((event.key - Qt.Key_0 - 1 + 10) % 10))
+                return true
+            }
+            return handleDefaultKeyBindings(event)
+        }
+
+        objectName: "screenScope"
+        anchors.left: sideBar.right
+        anchors.leftMargin: sideBar.rightMargin
+        anchors.right: parent.right
+        anchors.rightMargin: window.contentMargin
+        anchors.top: parent.top
+        anchors.topMargin: window.contentMargin
+        anchors.bottom: statusArea.top
+        activeFocusItem: window.activeFocusItem
 
         VehicleSelection {
             id: vehicleSelection
+
+            // The unit that the last hand-over went to.
+            property string connectedDeviceId
+
             objectName: "vehicleSelection"
             anchors.fill: parent
+            // A press on the title bar moves the window: the first row starts below it.
+            anchors.topMargin: window.titleBarArea.height
             screenId: ScreenId.VehicleSelection
+            scrollIndicatorPadding: window.titleBarArea.height
             profileScreenId: ScreenId.Profile
             // The firmware update runs in this same screen, switched to its protocol.
             firmwareUpdateScreenId: ScreenId.VehicleSelection
             firmwareUpdateScreenDetails: ({"application": DeviceInfo.FirmwareUpdateProtocol})
-            onVehicleConnected: Navigator.selectScreen(ScreenId.StructureOverview, {"vehicle": vehicle})
+            onVehicleConnected: window.connectedScreen(vehicle)
         }
 
-        ConnectedVehicle {
-            objectName: "connectedVehicle"
+        DemoModeOptions {
+            id: demoModeOptions
+            objectName: "demoModeOptions"
+            anchors.fill: parent
+            screenId: ScreenId.DemoModeOptions
+            deviceId: DtsClient.deviceId
+        }
+
+        StructureOverview {
+            id: structureOverview
+            objectName: "structureOverview"
             anchors.fill: parent
             screenId: ScreenId.StructureOverview
+            drawings: schematicDrawings
+        }
+
+        SchematicDrawings {
+            id: schematicDrawings
+            objectName: "schematicDrawings"
+            structureOverview: structureOverview
         }
     }
 
-    GenericWarningDialog {
-        id: genericWarningDialog
-        objectName: "genericWarningDialog"
+    StatusArea {
+        id: statusArea
+
+        readonly property bool _success: Navigator.currentScreen === ScreenId.ErrorGuideSuccess
+
+        objectName: "statusArea"
+        anchors.left: sideBar.right
+        anchors.leftMargin: sideBar.rightMargin
+        anchors.right: parent.right
+        anchors.rightMargin: window.contentMargin
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: window.contentMargin
+        enabled: !window.hasToasts
+        logoVisible: _success
+        isGuide: logoVisible || window.hasActiveFloatingActions()
+        isStaticText: !!Navigator.currentScreenItem && !!Navigator.currentScreenItem.staticStatusText
+    }
+
+    StatusTagsRow {
+        id: statusTags
+        objectName: "statusTags"
+        anchors.right: window.windowControls.left
+        anchors.rightMargin: 12
+        anchors.verticalCenter: window.windowControls.verticalCenter
+        z: window.windowControlLayer
+    }
+
+    CanMonitorOverlay {
+        id: canMonitorOverlay
+        objectName: "canMonitorOverlay"
+        anchors.right: parent.right
+        anchors.rightMargin: 50
+        y: 150
+        z: window.windowControlLayer
+        visible: DeveloperService.canMonitorVisible
     }
 }

@@ -6,6 +6,7 @@
 // groups.
 #include "desktopapplication.h"
 #include "programrun.h"
+#include "childhome.h"
 #include "diagnosticsinitialization.h"
 
 #include "deploymentservice.h"
@@ -97,17 +98,7 @@ void DesktopProgramTest::initTestCase()
 
 QProcessEnvironment DesktopProgramTest::freshHome(const QString &name)
 {
-    const QDir home{m_homes.filePath(name)};
-    home.mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
-    environment.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
-    return environment;
+    return childHomeEnvironment(QDir{m_homes.filePath(name)});
 }
 
 ChildResult DesktopProgramTest::runChild(const QStringList &arguments, const QProcessEnvironment &environment)
@@ -229,6 +220,12 @@ int main(int argc, char *argv[])
         return runProgram(argc, argv, QUrl{QString::fromLocal8Bit(argv[2])});
     if (argc >= 2 && qstrcmp(argv[1], "--logging") == 0)
         return showLogging(argc, argv, argc >= 3 && qstrcmp(argv[2], "switch") == 0);
+
+    // The in-process checks start the libraries too: they get a home of their own as well.
+    QTemporaryDir home;
+    const auto environment = childHomeEnvironment(QDir{home.path()});
+    for (const auto &key : environment.keys())
+        qputenv(key.toLocal8Bit().constData(), environment.value(key).toLocal8Bit());
 
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};

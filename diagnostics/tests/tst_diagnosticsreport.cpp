@@ -43,18 +43,6 @@ namespace {
 constexpr int ReportTimeoutMs = 20000;
 
 
-class FixedOnlineStatus : public ValkornMobile::OnlineStatus
-{
-public:
-    explicit FixedOnlineStatus(State state)
-        : m_state{state}
-    {}
-    State state() override { return m_state; }
-
-private:
-    State m_state;
-};
-
 QString queueFile()
 {
     return ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("pending-requests.db"));
@@ -153,6 +141,9 @@ void DiagnosticsReportTest::initTestCase()
     QSettings settings;
     settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
     settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    // The start-up's first request goes out before the peer is chosen below: to the
+    // mock-up service on this machine, not the maker's.
+    settings.setValue(QStringLiteral("WebServiceId"), 0x8134158Fu);
     settings.sync();
     auto tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificates(WebServiceProcess::caCertificate());

@@ -4,6 +4,7 @@
 // The program runs as a child (this test started again), from a folder of its own with the
 // stand-in tool, the CAN-monitor tool and the CAN library beside it.
 #include "programrun.h"
+#include "childhome.h"
 
 #include "kvaserdiscoveryplugin.h"
 #include "simecuprocess.h"
@@ -118,16 +119,8 @@ void KvaserVehiclesTest::listsInterfaceAndUnits()
     }
 
     const QDir home{m_homes.filePath(tag)};
-    QVERIFY(home.mkpath(QStringLiteral("runtime")));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("runtime")));
+    auto environment = childHomeEnvironment(home);
     environment.insert(QStringLiteral("QVV_BLUETOOTH_DISABLED"), QStringLiteral("1"));
-    environment.remove(QStringLiteral("QT_QTESTLIB_RUNNING"));
     const auto screenshot = QDir{folder()}.filePath(QStringLiteral("kvaservehicles-%1.png").arg(tag));
     QFile::remove(screenshot);
     environment.insert(QStringLiteral("VALKORN_SCREENSHOT"), screenshot);

@@ -289,17 +289,25 @@ bool VehicleSelectionTest::connectUnit()
     for (int attempt = 0; attempt < 3 && started.isEmpty(); ++attempt) {
         if (!QTest::qWaitFor([this] { return !viewProperty("applicationStateAuthenticating").toBool()
                                              && !viewProperty("applicationStateConnecting").toBool(); },
-                             StepTimeoutMs))
+                             StepTimeoutMs)) {
+            qWarning("the list stays busy: authenticating %d, connecting %d", viewProperty("applicationStateAuthenticating").toBool(),
+                     viewProperty("applicationStateConnecting").toBool());
             return false;
+        }
         QQuickItem *row = nullptr;
         if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), m_unitDevice.id())) != nullptr; },
-                             StepTimeoutMs))
+                             StepTimeoutMs)) {
+            qWarning("the unit's row is not shown; shown are: %s", qPrintable(shownTexts(m_window->contentItem())));
             return false;
+        }
         // The top of the row: below it the row may hold the identification fields.
         QTest::mouseClick(m_window, Qt::LeftButton, {}, row->mapToScene(QPointF{row->width() / 2, 12}).toPoint());
         started.wait(3000);
     }
-    return ready.wait(StepTimeoutMs) || !ready.isEmpty();
+    if (ready.wait(StepTimeoutMs) || !ready.isEmpty())
+        return true;
+    screenshot(QStringLiteral("not-connected"));
+    return false;
 }
 
 void VehicleSelectionTest::listShowsTrucksAndUnit()

@@ -44,6 +44,7 @@
 #include "parametergroup.h"
 #include "parameterprefetchprogress.h"
 #include "parametersetmodel.h"
+#include "validationerror.h"
 #include "vehicleparameterset.h"
 #include "textparameter.h"
 #include "powerportentry.h"
@@ -87,17 +88,18 @@
 static void initializeCoreResources()
 {
     Q_INIT_RESOURCE(configurations);
-    Q_INIT_RESOURCE(orvocontrol_pictures);
+    Q_INIT_RESOURCE(orvocontrol);
 }
 
 static void cleanupCoreResources()
 {
     Q_CLEANUP_RESOURCE(configurations);
-    Q_CLEANUP_RESOURCE(orvocontrol_pictures);
+    Q_CLEANUP_RESOURCE(orvocontrol);
 }
 
-// The built-in configurations are there from the library's load on, so that a structure
-// file opens before the core's start-up has run.
+// The built-in configurations and the core's own tree are there from the library's load
+// on, so that a structure file opens before the core's start-up has run. The start-up
+// registers them once more; the resource system ignores a tree it already holds.
 static const struct ConfigurationResources
 {
     ConfigurationResources() { initializeCoreResources(); }
@@ -184,6 +186,7 @@ void registerUncreatableTypes()
     qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
     qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
     qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
+    qmlRegisterUncreatableMetaObject(ValidationError::staticMetaObject, Uri, 1, 0, "ValidationError", EnumsOnly);
     qmlRegisterUncreatableType<VehicleParameterSet>(Uri, 1, 0, "VehicleParameterSet",
                                                     QStringLiteral("Cannot create gadget from QML"));
     qmlRegisterUncreatableType<ParameterPrefetchProgress>(Uri, 1, 0, "PrefetchProgress",

@@ -222,6 +222,7 @@ private slots:
     void identityWrites();
     void parameterBlockRejections();
     void mockedWriteReadsBack();
+    void writeAnsweredWhileStopping();
     void malformedWritesAreRefused_data();
     void malformedWritesAreRefused();
     void refusedWrites_data();
@@ -409,6 +410,29 @@ void DtsWritesTest::mockedWriteReadsBack()
     QVERIFY(client()->write({numberPlate("WR-1")}));
     QVERIFY(written.wait(LinkTimeoutMs));
     QTRY_COMPARE(client()->customizedName(), QStringLiteral("WR-1"));
+}
+
+// The unit's answer to a write in flight comes after the connection began to end: it is
+// still reported, but no longer timed, as the readings are the next connection's.
+void DtsWritesTest::writeAnsweredWhileStopping()
+{
+    QVERIFY(connectTo(simulatedTruck("f2:0b:ad:0b:00:33")));
+    QVERIFY(runCycle());
+    QSignalSpy written{client(), &DtsClient::parametersWritten};
+    QSignalSpy failed{client(), &DtsClient::writeFailed};
+    // Stopped right after the write went to the link, before its answer can come back.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message.startsWith(QLatin1String("mocking write of 0x50a")))
+            QMetaObject::invokeMethod(client(), [] { client()->stopClient(); }, Qt::QueuedConnection);
+        previous(type, context, message);
+    });
+    QVERIFY(client()->write({numberPlate("WR-2")}));
+    QVERIFY(waitForState(DtsClient::StateDisconnecting, LinkTimeoutMs));
+    qInstallMessageHandler(previous);
+    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+    QCOMPARE(written.size(), 1);
+    QVERIFY(failed.isEmpty());
 }
 
 void DtsWritesTest::malformedWritesAreRefused_data()

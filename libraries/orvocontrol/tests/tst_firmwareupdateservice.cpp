@@ -218,6 +218,8 @@ void FirmwareUpdateServiceTest::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication::setOrganizationName(QStringLiteral("Q.V.Valkorn"));
     QCoreApplication::setApplicationName(QStringLiteral("Vavudurovav Avadoze"));
+    // The firmware list's download fails at once on a closed port of this machine.
+    QSettings{}.setValue(QStringLiteral("Cloud/Endpoints/FirmwareContainer"), QStringLiteral("http://127.0.0.1:9/firmware/"));
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
     QVERIFY(service());
 

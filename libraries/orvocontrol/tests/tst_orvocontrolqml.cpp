@@ -5,6 +5,8 @@
 #include "motorbridgeentry.h"
 #include "orvocontrol.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -31,7 +33,13 @@ public slots:
         // No Bluetooth radio here; the variable is read only for it.
         qputenv("QVV_BLUETOOTH_DISABLED", "");
 
+        // The core's tree is there from the library's load on; taken away, the start-up
+        // brings it back.
+        const auto sqlScript = QStringLiteral(":/com.valkorn.orvocontrol/sql/vehicleparameters.sql");
         QVariantMap start;
+        start.insert(QStringLiteral("treeAtLoad"), QFileInfo::exists(sqlScript));
+        Q_CLEANUP_RESOURCE(orvocontrol);
+        start.insert(QStringLiteral("treeAfterCleanup"), QFileInfo::exists(sqlScript));
         start.insert(QStringLiteral("first"), OrvoControl::initialize(QStringLiteral("test"), engine));
         const auto discovery = ValkornDevices::DiscoveryService::get();
         const auto plugins = discovery->plugins().size();
@@ -48,6 +56,21 @@ public slots:
         start.insert(QStringLiteral("powerStatusOfTrue"),
                      on.value<OrvoControl::Protocol::MotorBridgeEntry::PowerStatus>() == OrvoControl::Protocol::MotorBridgeEntry::On);
         engine->rootContext()->setContextProperty(QStringLiteral("start"), start);
+
+        const QDir module{QStringLiteral(":/imports/Valkorn/OrvoControl/qml/")};
+        engine->rootContext()->setContextProperty(QStringLiteral("moduleFiles"),
+                                                  module.entryList({QStringLiteral("*.qml")}, QDir::Files));
+        // One of each kind of file that the core's resource tree carries.
+        QVariantMap tree;
+        for (const auto &path : {":/com.valkorn.orvocontrol/sql/vehicleparameters.sql",
+                                 ":/com.valkorn.orvocontrol/sql/vehicleparameterhistory.sql",
+                                 ":/com.valkorn.orvocontrol/sql/staticparametermodel.sql",
+                                 ":/com.valkorn.orvocontrol/sql/pendingrequests.sql",
+                                 ":/assets/fallback/icons/remotes/GEN_background.png",
+                                 ":/assets/fallback/icons/o3remotes/Truck_In.svg",
+                                 ":/assets/fallback/truckid.png"})
+            tree.insert(QString::fromLatin1(path), QFileInfo{QString::fromLatin1(path)}.size() > 0);
+        engine->rootContext()->setContextProperty(QStringLiteral("treeFiles"), tree);
     }
 };
 

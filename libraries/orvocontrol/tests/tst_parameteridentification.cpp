@@ -8,6 +8,7 @@
 #include "vehicleparameterservice.h"
 
 #include "dtsclienttesting.h"
+#include "parametertesting.h"
 #include "ptylinkplugin.h"
 #include "webservicetesting.h"
 
@@ -116,21 +117,7 @@ QJsonObject vehicle(const QString &equipmentId, const QStringList &history, cons
             {QStringLiteral("sets"), sets}};
 }
 
-struct Answer
-{
-    int calls = 0;
-    Service::Error error = Service::GenericError;
-    QString text;
-};
-
-Service::ValidationCallback recordInto(Answer &outcome)
-{
-    return [&outcome](Service::Error error, const QString &text, const QVector<int> &) {
-        ++outcome.calls;
-        outcome.error = error;
-        outcome.text = text;
-    };
-}
+using Answer = CallbackRecord;
 
 QString hexOf(const QByteArray &bytes)
 {

@@ -7,6 +7,7 @@
 #include "vehicleparameterservice.h"
 
 #include "dtsclienttesting.h"
+#include "parametertesting.h"
 #include "ptylinkplugin.h"
 
 #include "discoveryservice.h"
@@ -79,23 +80,7 @@ WriteRequest blockWrite(int number, const QByteArray &record)
 
 const QDateTime WriteTime{QDate{2026, 12, 13}, QTime{20, 0}, Qt::UTC};
 
-struct Outcome
-{
-    int calls = 0;
-    Service::Error error = Service::GenericError;
-    QString text;
-    QVector<int> ids;
-};
-
-Service::ValidationCallback recordInto(Outcome &outcome)
-{
-    return [&outcome](Service::Error error, const QString &text, const QVector<int> &ids) {
-        ++outcome.calls;
-        outcome.error = error;
-        outcome.text = text;
-        outcome.ids = ids;
-    };
-}
+using Outcome = CallbackRecord;
 
 // The unit's clock as the system tells it, apart from the code under test.
 qint64 unitClockNow()
@@ -346,8 +331,9 @@ private slots:
         QCOMPARE(outcome.error, Service::GenericError);
         QVERIFY(!outcome.text.isEmpty());
         QCOMPARE(Service::get()->state(), Service::Idle);
-        // The time stamp is still confirmed, and ends nothing a second time.
-        QVERIFY(written.wait(CycleTimeoutMs));
+        // The time stamp is still confirmed, and ends nothing a second time; it may be so
+        // before the failure is seen.
+        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), CycleTimeoutMs);
         QCOMPARE(outcome.calls, 1);
     }
 
@@ -368,6 +354,25 @@ private slots:
         QCOMPARE(requests(peer).count(QStringLiteral("2e1050")), 1);
     }
 
+    // The connection ends while the unit still works on the block: the write ends once, as a
+    // failure, and the rest of the plan never reaches the unit.
+    void stoppingMidWriteEndsTheWrite()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:05"));
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "delay"}, {"delay_ms", 100}});
+        QVERIFY(peer.sync());
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({blockChange(0x101103, 1500)}, WriteTime, recordInto(outcome)));
+        // Stopped once the unit has the block, before it answers.
+        QTRY_VERIFY_WITH_TIMEOUT(requests(peer).contains(QStringLiteral("2e1050")), CycleTimeoutMs);
+        client()->stopClient();
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::GenericError);
+        QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+        QVERIFY(!requests(peer).contains(QStringLiteral("2e1277")));
+    }
+
     void orvo2WritesEachEntryThenCommits()
     {
         SimEcuProcess peer;
@@ -383,6 +388,8 @@ private slots:
         }
         QCOMPARE(writes, (QStringList{"2e050a", "2e050c", "2e0900"}));
         QVERIFY(requests(peer).contains(QStringLiteral("2e09000001")));
+        // The confirmed commit ends the write: the service does not stay Writing.
+        QTRY_COMPARE_WITH_TIMEOUT(Service::get()->state(), Service::Idle, CycleTimeoutMs);
     }
 
 private:

@@ -24,28 +24,6 @@ namespace {
 
 using Request = AbstractWebServiceRequest;
 
-class FixedOnlineStatus : public ValkornMobile::OnlineStatus
-{
-public:
-    explicit FixedOnlineStatus(State state)
-        : m_state{state}
-    {}
-    State state() override { return m_state; }
-
-private:
-    State m_state;
-};
-
-int s_passesEnded = 0;
-QtMessageHandler s_previousHandler = nullptr;
-
-void countPasses(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (message == QLatin1String("no postponed requests remaining; sleeping now"))
-        ++s_passesEnded;
-    s_previousHandler(type, context, message);
-}
-
 QString queueFile()
 {
     return ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("pending-requests.db"));
@@ -92,9 +70,7 @@ private slots:
         m_manager = installNetworkAccessManager();
         ValkornMobile::PlatformService::get()->setOnlineStatus(
                 std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
-        // The end of a pass shows only in the debug line that the processor goes to sleep.
-        QLoggingCategory::setFilterRules(QStringLiteral("valkorn.servicerequest.debug=true"));
-        s_previousHandler = qInstallMessageHandler(countPasses);
+        countQueuePasses();
 
         QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
         m_service.command(account(QStringLiteral("1001"), QStringLiteral("Geheim!1"), QStringLiteral("expert")));
@@ -110,7 +86,7 @@ private slots:
     {
         QVERIFY(!QFile::exists(queueFile()));
         delete new ReportRequest{QStringLiteral("diagnostic")}; // the first request starts the processor
-        QTRY_VERIFY_WITH_TIMEOUT(s_passesEnded >= 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(queuePassesEnded() >= 1, 5000);
         QVERIFY(!QFile::exists(queueFile()));
         QVERIFY(resentRequests().isEmpty());
     }
@@ -306,20 +282,10 @@ private:
         ProfileService::get()->setPassword(password);
     }
 
-    // Offline, then online again: the processor wakes and walks the queue once.
     void runPass()
     {
         delete new ReportRequest{QStringLiteral("diagnostic")}; // makes sure the processor runs
-        const auto platform = ValkornMobile::PlatformService::get();
-        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Offline));
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED
-        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::NotAccessible, 5000);
-        const auto passes = s_passesEnded;
-        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
-        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::Accessible, 5000);
-        QT_WARNING_POP
-        QTRY_VERIFY_WITH_TIMEOUT(s_passesEnded > passes, 15000);
+        runQueuePass(m_manager, 15000);
     }
 
     WebServiceProcess m_service;

@@ -133,6 +133,7 @@ private slots:
 
     void picturesResolveAtEveryDensity_data();
     void picturesResolveAtEveryDensity();
+    void orvo3IconsAreInTheTree();
 
 private:
     std::unique_ptr<VehicleConfigurationProvider> createProvider(const QByteArray &body);
@@ -648,6 +649,27 @@ void VehicleConfigurationTest::picturesResolveAtEveryDensity()
                  qPrintable(QStringLiteral("%1 is %2x%3").arg(found).arg(picture.width()).arg(picture.height())));
     }
     QVERIFY(QFileInfo::exists(QStringLiteral(":/assets/fallback/icons/o3remotes/SequenceControl_1_CCW.svg")));
+}
+
+void VehicleConfigurationTest::orvo3IconsAreInTheTree()
+{
+    // Every Orvo3 function icon that the structure files name, and no other.
+    const QStringList names{
+            "Cover", "Cover_In", "Cover_Out", "Crane", "ElFlap", "ElFlap_In", "ElFlap_Out", "LowBedTrailer",
+            "PneumaticRightWall", "PneumaticRightWall_In", "PneumaticRightWall_Out", "RearWall", "RearWall_In",
+            "RearWall_Out", "SequenceControl_1", "SequenceControl_1_CCW", "SequenceControl_1_CW",
+            "SequenceControl_2", "SequenceControl_2_CCW", "SequenceControl_2_CW", "SequenceControl_3",
+            "SideTippingLeft", "SideTippingLeft_In", "SideTippingLeft_Out", "SideTippingRight",
+            "SideTippingRight_In", "SideTippingRight_Out", "Trailer", "Trailer_In", "Trailer_Out", "Truck",
+            "Truck_In", "Truck_Out", "Underrun", "Underrun_In", "Underrun_Out", "WallglydeLeft",
+            "WallglydeLeft_In", "WallglydeLeft_Out", "WorkingLight"};
+    QStringList expected;
+    for (const auto &name : names)
+        expected.append(name + QStringLiteral(".svg"));
+    const QDir folder{QStringLiteral(":/assets/fallback/icons/o3remotes")};
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+    for (const auto &file : expected)
+        QVERIFY2(QImage{folder.filePath(file)}.width() > 0, qPrintable(file));
 }
 
 QTEST_MAIN(VehicleConfigurationTest)

@@ -422,6 +422,7 @@ private slots:
     void emptyReplies()
     {
         m_service.command(rule(QStringLiteral("/api/Parameter/7007"), 204, {}));
+        QVERIFY(m_service.sync());
         const auto parameters = awaitReply<Service::ParameterModel>([](auto callback) {
             Service::get()->fetchParameters(QStringLiteral("7007"), {}, callback);
         });
@@ -431,6 +432,7 @@ private slots:
         QVERIFY(parameters->parameters().isEmpty());
 
         m_service.command(rule(QStringLiteral("/api/Parameter/history/7007"), 200, QStringLiteral("{}")));
+        QVERIFY(m_service.sync());
         const auto history = awaitReply<Service::HistoryModel>([](auto callback) {
             Service::get()->fetchParameterHistory(QStringLiteral("7007"), callback);
         });

@@ -6,10 +6,14 @@
 #include "abstractwebservicerequest.h"
 #include "globalaccessors.h"
 #include "networkservice.h"
+#include "onlinestatus.h"
+#include "platformservice.h"
 #include "webserviceprocess.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
+#include <QTest>
+#include <QLoggingCategory>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QProcess>
@@ -58,6 +62,54 @@ inline QJsonObject rule(const QString &path, int status, const QString &body, in
 {
     return {{QStringLiteral("cmd"), QStringLiteral("rule")}, {QStringLiteral("path"), path},
             {QStringLiteral("status"), status}, {QStringLiteral("body"), body}, {QStringLiteral("times"), times}};
+}
+
+// A network whose state the test chooses, so that the queue of postponed requests runs
+// or waits as the test needs.
+class FixedOnlineStatus : public ValkornMobile::OnlineStatus
+{
+public:
+    explicit FixedOnlineStatus(State state)
+        : m_state{state}
+    {}
+    State state() override { return m_state; }
+
+private:
+    State m_state;
+};
+
+// The queue of postponed requests: the end of each of its passes shows only in the debug
+// line that it goes to sleep, which this counts once installed.
+inline int &queuePassesEnded()
+{
+    static int passes = 0;
+    return passes;
+}
+
+inline void countQueuePasses()
+{
+    static QtMessageHandler previous = nullptr;
+    QLoggingCategory::setFilterRules(QStringLiteral("valkorn.servicerequest.debug=true"));
+    previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (message == QLatin1String("no postponed requests remaining; sleeping now"))
+            ++queuePassesEnded();
+        previous(type, context, message);
+    });
+}
+
+// Offline, then online again: the queue wakes and is walked once.
+inline void runQueuePass(QNetworkAccessManager *manager, int timeoutMs)
+{
+    const auto platform = ValkornMobile::PlatformService::get();
+    platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Offline));
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QTRY_COMPARE_WITH_TIMEOUT(manager->networkAccessible(), QNetworkAccessManager::NotAccessible, 5000);
+    const auto passes = queuePassesEnded();
+    platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
+    QTRY_COMPARE_WITH_TIMEOUT(manager->networkAccessible(), QNetworkAccessManager::Accessible, 5000);
+    QT_WARNING_POP
+    QTRY_VERIFY_WITH_TIMEOUT(queuePassesEnded() > passes, timeoutMs);
 }
 
 // What a finished request reported, copied in its finished() handler.

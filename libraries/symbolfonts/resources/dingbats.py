@@ -176,6 +176,13 @@ GLYPHS = [
         ("add", [rect(0.02, 0.32, 0.64, 0.76), rounded(0.68, 0.25, 0.98, 0.68, 0.05),
                  rect(0.02, 0.22, 0.98, 0.3), circle(0.2, 0.13, 0.12), circle(0.8, 0.13, 0.12)]),
         ("cut", [rect(0.74, 0.46, 0.92, 0.62), circle(0.2, 0.13, 0.05), circle(0.8, 0.13, 0.05)])]),
+    # The side bar's logo: a slanted plate ("N", in the maker's colour) behind its frame and
+    # stripe ("O", in the text colour). Both are twice as wide as high.
+    ("N", "logoPlate", [("add", [polygon((0.0, 0.0), (1.8, 0.0), (2.07, 1.0), (0.27, 1.0))])]),
+    ("O", "logoFrame", [
+        ("add", [polygon((0.0, 0.0), (1.8, 0.0), (2.07, 1.0), (0.27, 1.0))]),
+        ("cut", [polygon((0.12, 0.09), (1.72, 0.09), (1.93, 0.91), (0.33, 0.91))]),
+        ("add", [polygon((0.36, 0.42), (1.66, 0.42), (1.70, 0.58), (0.40, 0.58))])]),
 ]
 
 
@@ -211,7 +218,9 @@ def build(path):
     builder.setupGlyphOrder(glyph_order)
     builder.setupCharacterMap(cmap)
     builder.setupGlyf(glyphs)
-    builder.setupHorizontalMetrics({name: (UNITS_PER_EM, getattr(glyphs[name], "xMin", 0))
+    # Wide glyphs advance by their own width, so that text measures them whole.
+    builder.setupHorizontalMetrics({name: (max(UNITS_PER_EM, getattr(glyphs[name], "xMax", 0) + BOX_LEFT),
+                                           getattr(glyphs[name], "xMin", 0))
                                     for name in glyph_order})
     builder.setupHorizontalHeader(ascent=ASCENT, descent=-DESCENT)
     builder.setupNameTable({

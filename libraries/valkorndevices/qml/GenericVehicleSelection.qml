@@ -42,8 +42,9 @@ ApplicationScreen {
     signal vehicleSelected(var vehicle)
     signal vehiclePaired(var device)
 
+    // Asked afresh: a connection moves its vehicle to the top without a new discovery.
     function mostRecentlyUsedEquipmentId() {
-        const vehicle = knownList.firstVehicle
+        const vehicle = knownList.vehicleAt(0)
         return vehicle && vehicle.equipmentNumber ? vehicle.equipmentNumber : ""
     }
 
@@ -138,8 +139,9 @@ ApplicationScreen {
         vehicleSelected(vehicle)
     }
 
+    // The lists are disabled while a connection is made, and so are their keys.
     function _pick(vehicle, focusIndex) {
-        if (!vehicle)
+        if (!vehicle || _connecting)
             return
         currentFocusIndex = focusIndex
         currentVehicle = vehicle

@@ -10,6 +10,7 @@
 #include "valkorndevices.h"
 #include "vehiclelistbasemodel.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QHash>
 #include <QQmlContext>
@@ -140,11 +141,25 @@ public:
         device.setSignalStrength(vehicle.value(QStringLiteral("signal"), -1).toInt());
 
         const auto service = DiscoveryService::get();
-        if (vehicle.value(QStringLiteral("known")).toBool())
+        if (vehicle.contains(QStringLiteral("connectedMinutesAgo"))) {
+            // As an earlier run of the program left it.
+            const auto minutes = vehicle.value(QStringLiteral("connectedMinutesAgo")).toInt();
+            QSettings{}.setValue(QLatin1String("Connections/") + device.id() + QLatin1String("/LastConnected"),
+                                 QDateTime::currentDateTimeUtc().addSecs(-60 * minutes).toSecsSinceEpoch());
+        } else if (vehicle.value(QStringLiteral("known")).toBool()) {
             service->updateLastTimeConnected(device);
+        }
         m_devices.append(device);
         emit m_plugins.value(QStringLiteral("kvaser"))->deviceDiscovered(device);
         return device.id();
+    }
+
+    Q_INVOKABLE void reconnect(const QString &deviceId)
+    {
+        for (const auto &device : qAsConst(m_devices)) {
+            if (device.id() == deviceId)
+                DiscoveryService::get()->updateLastTimeConnected(device);
+        }
     }
 
     Q_INVOKABLE void loseAll()

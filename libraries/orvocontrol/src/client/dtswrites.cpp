@@ -302,7 +302,10 @@ void DtsClient::dtsDataWritten(const QByteArray &data)
 
     if (m_state == StateQuerying || m_state == StateWriting)
         restartQueryTimeout("dtsDataWritten");
-    m_dataModel->updateProfilingData(MessageId::ProfilingWriteData, m_lastDtsWrite.writeMessage, m_writeStart);
+    // The end of the connection cleared the write's start, and the readings already belong
+    // to the next connection: a late answer is taken, but not timed.
+    if (m_state != StateDisconnecting && m_state != StateResetting)
+        m_dataModel->updateProfilingData(MessageId::ProfilingWriteData, m_lastDtsWrite.writeMessage, m_writeStart);
     qCInfo(lcDtsClient(), "%s written: %s", Protocol::idStr(m_lastDtsWrite.writeMessage).constData(),
            data.toHex(' ').constData());
 

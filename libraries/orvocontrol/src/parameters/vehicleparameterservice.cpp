@@ -61,7 +61,7 @@ QNetworkReply *sendGet(const QByteArray &path)
 
 QByteArray serviceAddress()
 {
-    return QByteArrayLiteral("/api/Parameter/");
+    return parameterServiceAddress();
 }
 
 } // namespace

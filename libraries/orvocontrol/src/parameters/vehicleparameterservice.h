@@ -248,6 +248,13 @@ public:
     void reportParametersRejected(Error error, const QString &errorString, const QVector<int> &parameterIds,
                                   ValidationCallback callback);
 
+    // --- Upload of changes (vehicleparameterserviceupload.cpp) ---
+    // Checks the user's roles and submits the list for approval: parametersAccepted when
+    // the service took it, or when it could not be reached and the submission was queued;
+    // parametersModified with its corrections when it refused values. Only a failure
+    // reaches the callback.
+    void uploadParameters(const QVariantList &parameters, ValidationCallback callback);
+
     // --- Writes to the control unit (vehicleparameterservicewrites.cpp) ---
     // Checks the user's roles, then queues the write plan of the connected unit's generation.
     // False, with the callback called, when the list was refused. A null date-time stands
@@ -303,6 +310,8 @@ public:
     void fetchParameterDefinitionHistory(StorageLocation source, RevisionsCallback callback, ProgressCallback progress);
 
 public slots:
+    // QML may leave the function out.
+    void uploadParameters(const QVariantList &parameters, const QJSValue &callback = QJSValue{QJSValue::NullValue});
     void readParametersFromCloud(const QStringList &equipmentIds);
     void resetPrefetchProgress();
 
@@ -360,6 +369,10 @@ private:
     void handlePrefetchParameters(const QString &equipmentId, const QString &parameterSetId, const ParameterModel &model,
                                   const PrefetchProgressCallback &reportPrefetchProgress);
     void replaceStaticParameterModel(const StaticParameterModel &model);
+
+    void handleUploadReply(const ResponseModel &model, const QString &equipmentId, const QVariantList &parameters,
+                           ValidationCallback callback);
+    void handleValidationError(const QJsonDocument &document);
 
     bool writeOrvo2Parameters(const QVariantList &parameters, ValidationCallback callback);
     bool writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);

@@ -242,8 +242,39 @@ bool VehicleParameterService::writeOrvo2Parameters(const QVariantList &parameter
         return false;
     }
     const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
-    // The screens follow the client's own parametersWritten for the end of an Orvo2 write.
-    return client && client->write(plan.value);
+    if (!client) {
+        reportParametersRejected(InternalError, internalError(), {}, std::move(callback));
+        return false;
+    }
+
+    // The screens follow the client's own parametersWritten for the end of an Orvo2 write;
+    // the service only goes back to Idle when the commit is confirmed or a write of the plan
+    // fails, so that it never stays Writing and a second write waits for the first.
+    auto context = new QObject{this};
+    m_writeContext = context;
+    const auto end = [this, context] {
+        if (m_writeContext != context)
+            return;
+        m_writeContext = nullptr;
+        context->deleteLater();
+        setState(Idle);
+    };
+    connect(client, &DtsClient::parametersWritten, context, [end](const QVector<int> &, EntryId::Value entryId) {
+        if (entryId == Protocol::toEntryId(MessageId::Invalid, 0))
+            end();
+    });
+    const auto requests = plan.value;
+    connect(client, &DtsClient::writeFailed, context, [end, requests](const WriteRequest &failed, const QString &) {
+        const auto isFailed = [&failed](const WriteRequest &request) { return request.writeMessage == failed.writeMessage; };
+        if (std::any_of(requests.cbegin(), requests.cend(), isFailed))
+            end();
+    });
+    if (!client->write(plan.value)) {
+        end();
+        reportParametersRejected(GenericError, tr("The control unit takes no writes now."), {}, std::move(callback));
+        return false;
+    }
+    return true;
 }
 
 bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime,

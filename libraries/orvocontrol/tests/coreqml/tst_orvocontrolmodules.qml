@@ -32,6 +32,24 @@ TestCase {
         verify(start.powerStatusOfTrue)
     }
 
+    function test_moduleFolder() {
+        verify(moduleFiles.indexOf("OrvoControlItem.qml") >= 0, moduleFiles)
+        verify(moduleFiles.indexOf("VehicleModel.qml") >= 0, moduleFiles)
+        for (let i = 0; i < moduleFiles.length; ++i) {
+            const type = moduleFiles[i].replace(/\.qml$/, "")
+            // Inside a Component the type is resolved but nothing is made.
+            compare(creationError("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0",
+                                  "QtObject { property Component c: Component { " + type + " {} } }"), "", type)
+        }
+    }
+
+    function test_resourceTree() {
+        verify(start.treeAtLoad, "registered when the library is loaded")
+        verify(!start.treeAfterCleanup, "the tree is the one named orvocontrol")
+        for (const path in treeFiles)
+            verify(treeFiles[path], path)
+    }
+
     function test_singletons_data() {
         return [
             { tag: "DtsClient", name: "DtsClient", property: "dataModel" },

@@ -45,6 +45,30 @@ TestCase {
         verify(result.history === undefined)
     }
 
+    SignalSpy {
+        id: accepted
+        target: VehicleParameterService
+        signalName: "parametersAccepted"
+    }
+
+    // The write overlay gives no function; a refusal reaches a function given.
+    function test_upload() {
+        var change = { valueOrigin: 5, readEntry: 0x101103, writeEntry: 0x101103, newValue: 1500 }
+        VehicleParameterService.uploadParameters([change])
+        accepted.wait(15000)
+        compare(accepted.signalArguments[0][0][0].newValue, 1500)
+
+        change.newValue = 70000
+        var result = resultOf(function (done) {
+            VehicleParameterService.uploadParameters([change], function (text, code, ids) {
+                done({ text: text, code: code, ids: ids })
+            })
+        })
+        compare(result.code, VehicleParameterService.ValidationError)
+        compare(result.ids, [0x101103])
+        compare(ValidationError.ValueTooSmall, 2)
+    }
+
     function test_readAhead() {
         VehicleParameterService.readParametersFromCloud(["4711", "4711"])
         tryVerify(function () {

@@ -203,10 +203,29 @@ TestCase {
         compare(selectedSpy.count, 0)
         screen.selectionBlocked = false
 
+        // While a connection is made the lists are disabled, keys included.
+        screen.applicationStateConnecting = true
+        keyClick(Qt.Key_Return)
+        compare(selectedSpy.count, 0)
+        screen.applicationStateConnecting = false
+
         keyClick(Qt.Key_Space)
         compare(selectedSpy.count, 1)
         compare(selectedSpy.signalArguments[0][0].deviceId, far)
         verify(rowFor(far).selected)
+    }
+
+    function test_reconnectedVehicleComesFirst() {
+        const older = bench.discover({serial: 1, connectedMinutesAgo: 60, equipmentNumber: "10000001"})
+        const newer = bench.discover({serial: 2, connectedMinutesAgo: 30, equipmentNumber: "10000002"})
+        const known = list("knownVehicles")
+        compare(known.count, 2)
+        compare(known.firstVehicle.deviceId, newer)
+        compare(screen.mostRecentlyUsedEquipmentId(), "10000002")
+
+        bench.reconnect(older)
+        compare(known.vehicleAt(0).deviceId, older)
+        compare(screen.mostRecentlyUsedEquipmentId(), "10000001")
     }
 
     function test_detailsLine_data() {

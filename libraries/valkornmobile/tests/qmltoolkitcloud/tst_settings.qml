@@ -53,20 +53,27 @@ TestCase {
     }
 
     function enterDeveloperMode() {
-        const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
-        verify(trigger, "no developer options trigger")
+        const findTrigger = function () {
+            const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
+            verify(trigger, "no developer options trigger")
+            return trigger
+        }
         const steps = [3, 1, 4, 1, 6, 2]
-        // The gesture has missed a click on a loaded machine: start it anew for another try.
-        for (let attempt = 0; attempt < 3 && !DeveloperService.developerModeEnabled; ++attempt) {
-            DeveloperService.stopDeveloperMode()
-            for (let step = 0; step < steps.length; ++step) {
-                for (let i = 0; i < steps[step]; ++i) {
-                    if (step % 2 === 0)
-                        mouseClick(trigger, trigger.width / 4, trigger.height / 2, Qt.LeftButton)
-                    else
-                        mouseClick(trigger, 3 * trigger.width / 4, trigger.height / 2, Qt.RightButton)
-                }
+        // The status area may make its trigger anew while the screen settles, and a click on
+        // the one it dropped is lost: the trigger is looked up for every click, and each step
+        // is clicked until the service counts it, a few clicks more at most. Only the other
+        // half's click resets the gesture, so the extra ones check the same thing.
+        DeveloperService.stopDeveloperMode()
+        for (let step = 0; step < steps.length; ++step) {
+            for (let i = 0; i < steps[step] + 3 && DeveloperService.developerModeProgress === step; ++i) {
+                const trigger = findTrigger()
+                if (step % 2 === 0)
+                    mouseClick(trigger, trigger.width / 4, trigger.height / 2, Qt.LeftButton)
+                else
+                    mouseClick(trigger, 3 * trigger.width / 4, trigger.height / 2, Qt.RightButton)
             }
+            if (step < steps.length - 1)
+                compare(DeveloperService.developerModeProgress, step + 1, "gesture step " + step)
         }
         tryCompare(DeveloperService, "developerModeEnabled", true)
         tryCompare(window.settings.developerOptionsGrid, "visible", true)

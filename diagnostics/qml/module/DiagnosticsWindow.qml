@@ -1,0 +1,84 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
+import Valkorn.OrvoControl.Protocol 1.0
+
+// The window-wide part of the program's window: what every screen may ask of it (the error
+// guide's availability, the dialogs every screen shares) and the status area's place.
+FramelessWindow {
+    id: window
+
+    // Orvo3 units get the guide and the checklist only through the developer option.
+    readonly property bool hasErrorGuide: DtsClient.diagnosticsProtocol === DiagnosticsProtocol.Orvo2
+                                          || DeveloperService.forceErrorGuideVisible
+    readonly property bool hasChecklist: hasErrorGuide
+    // The desktop has no map navigation, so the partner map is never offered.
+    readonly property bool hasNavigation: false
+    property bool showInitialBluetoothAdvice: false
+
+    readonly property alias genericWarningDialog: warningDialog
+    readonly property alias genericAdviceDialog: adviceDialog
+    readonly property alias genericQuestionDialog: questionDialog
+    readonly property alias bugReportDialog: bugReport
+    readonly property alias languageSelectionDialog: languageDialog
+    readonly property alias updateNotificationDialog: updateNotification
+    // Set by the root, whose status area this is.
+    property Item statusItem: null
+    readonly property var statusAnchors: statusItem ? statusItem.anchors : null
+    readonly property real statusMargin: statusItem ? statusItem.height : 0
+
+    // The vehicle selection whose recently used equipment id the bug report names.
+    property Item vehicleSelectionItem: null
+
+    signal parameterSetSelected(var model)
+
+    // Until the Bluetooth advice dialog joins, the advice and its action come as a snack.
+    function showBluetoothAdvice(action) {
+        return showSnack(_(qsTr("The Bluetooth connection to the control unit failed.\nKeep the vehicle close and try again.")),
+                         action)
+    }
+
+    GenericWarningDialog {
+        id: warningDialog
+        objectName: "genericWarningDialog"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    GenericAdviceDialog {
+        id: adviceDialog
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    GenericQuestionDialog {
+        id: questionDialog
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    BugReportDialog {
+        id: bugReport
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        customerId: ProfileService.customerId
+        customerName: ProfileService.customerName
+        emailAddress: ProfileService.emailAddress
+        equipmentId: window.vehicleSelectionItem && window.vehicleSelectionItem.mostRecentlyUsedEquipmentId
+                     ? window.vehicleSelectionItem.mostRecentlyUsedEquipmentId() : ""
+        equipmentIdVisible: true
+    }
+
+    LanguageSelectionDialog {
+        id: languageDialog
+        objectName: "languageSelectionDialog"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    UpdateNotificationDialog {
+        id: updateNotification
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        available: ProfileService.privacyStatementAccepted
+    }
+
+    Component.onCompleted: {
+        if (TranslationsModel.manualLanguageSelectionAdvised)
+            languageDialog.show("manual language selection advised")
+    }
+}

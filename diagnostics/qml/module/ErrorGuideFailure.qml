@@ -1,0 +1,55 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+import Valkorn.Diagnostics 1.0
+
+// The guide found no solution. The desktop window has no partner map, so there is no call
+// button to one here.
+ErrorGuideScreen {
+    id: screen
+
+    screenId: ScreenId.ErrorGuideFailure
+    title: _(qsTr("Troubleshooting results"))
+    statusText: _(qsTr("Click on the icon to contact Valkorn."))
+    headerColor: interfaceStyle.errorGuideFailureHeaderColor
+    headerTextColor: interfaceStyle.errorGuideFailureHeaderTextColor
+
+    schematicOptions: SchematicOptions {
+        visible: true
+        hasIssueSelector: true
+        interactive: true
+        spacing: spr(27.2)
+        width: screen.width / 2 - spr(13.6)
+        height: screen.height
+    }
+
+    Column {
+        x: screen.contentX
+        y: screen.contentY + spr(27.2)
+        width: screen.contentWidth
+        spacing: spr(17.6)
+
+        ImageBase {
+            anchors.horizontalCenter: parent.horizontalCenter
+            imageSize: spr(68.8)
+            width: imageSize
+            height: imageSize
+            source: asset("icons/resultwarning.png")
+        }
+
+        TextBase {
+            objectName: "resultText"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            font.bold: true
+            text: _(qsTr("We can't solve your problem at the moment."))
+        }
+
+        TextBase {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: _(qsTr("Please contact Valkorn as soon as possible!"))
+        }
+    }
+}

@@ -1,0 +1,106 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+
+// A table of sensors: key, caption, value, unit and status, each column only as wide as
+// the rows the filter lets through need.
+Column {
+    id: view
+
+    property bool sensorKeyVisible: false
+    property bool sortKeyColumnVisible: true
+    property var filterRegExp: null
+    property var model: []
+    property bool debugRegions: false
+    readonly property int availableSensorCount: _widths.count
+
+    readonly property font _font: Qt.font({"family": "Roboto", "weight": Font.Light, "pixelSize": spr(14.4)})
+
+    function sortKey(sensor) {
+        return sensor && (sensorKeyVisible || sensor.hasExplicitKey) ? sensor.key + "." : ""
+    }
+
+    function isAccepted(sensor) {
+        if (!sensor || !sensor.available)
+            return false
+        if (!filterRegExp)
+            return true
+        return filterRegExp.test((sortKey(sensor) + " " + sensor.longLabel).trim())
+    }
+
+    function showsUnit(sensor) {
+        return sensor.unit !== "" && !(sensor.invalidValue !== undefined && sensor.value === sensor.invalidValue)
+    }
+
+    function shownValue(sensor) {
+        return sensor.valueText !== "" ? sensor.valueText : sensor.value
+    }
+
+    // Column widths over the accepted rows.
+    readonly property var _widths: {
+        let value = _metrics.advanceWidth("0000.0")
+        let unit = 0
+        let count = 0
+        let status = false
+        const sensors = model || []
+        for (let i = 0; i < sensors.length; ++i) {
+            const sensor = sensors[i]
+            if (!isAccepted(sensor))
+                continue
+            ++count
+            const text = shownValue(sensor)
+            value = Math.max(value, _metrics.advanceWidth(text === undefined || text === null ? "n/a" : String(text)))
+            if (showsUnit(sensor))
+                unit = Math.max(unit, _metrics.advanceWidth(" " + sensor.unit))
+            if (sensor.status !== Status.Unknown)
+                status = true
+        }
+        return {"value": Math.ceil(value), "unit": Math.ceil(unit), "count": count, "status": status}
+    }
+
+    spacing: spr(12)
+
+    FontMetrics {
+        id: _metrics
+        font: view._font
+    }
+
+    Repeater {
+        model: view.model
+        delegate: LiquidValueRow {
+            id: row
+            required property var modelData
+            readonly property bool accepted: view.isAccepted(modelData)
+
+            objectName: "readingRow"
+            width: view.width
+            debugRegions: view.debugRegions
+            sortKey: view.sortKey(modelData)
+            sortKeyVisible: view.sortKeyColumnVisible
+            caption: modelData ? modelData.longLabel : ""
+            captionWidth: spr(130)
+            captionFont: view._font
+            unitFont: view._font
+            value: modelData ? view.shownValue(modelData) : undefined
+            valueWidth: view._widths.value
+            unit: modelData && view.showsUnit(modelData) ? " " + modelData.unit : " "
+            unitWidth: view._widths.unit
+            unitVisible: view._widths.unit > 0
+            status: modelData ? modelData.status : Status.Unknown
+            statusVisible: view._widths.status
+            statusShape: {
+                if (!modelData)
+                    return LiquidValueRow.CheckmarkShape
+                const value = modelData.value
+                if (typeof value === "boolean")
+                    return LiquidValueRow.CircleShape
+                if (modelData.status >= Status.Warning || (value && typeof value === "object" && value.installed === false))
+                    return LiquidValueRow.CrossShape
+                return LiquidValueRow.CheckmarkShape
+            }
+            opacity: accepted ? 1 : 0
+            visible: opacity > 0
+            height: accepted ? implicitHeight : 0
+            Behavior on opacity { NumberAnimation { duration: 300 } }
+        }
+    }
+}

@@ -1,0 +1,228 @@
+import QtQuick 2.15
+import Valkorn.Devices 1.0
+import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
+import Valkorn.Diagnostics 1.0
+
+// The connected vehicle at a glance: structure, firmware, identifiers and truck vendor, the
+// overview sensors, and a button for each issue that needs attention. What the unit and the
+// structure file say is shown as plain text: markup in it must not fetch or hide anything.
+FocusScope {
+    id: panel
+
+    readonly property bool connected: DtsClient.deviceId !== ""
+    readonly property var vehicleModel: connected ? ProfileService.vehicleModel : null
+    readonly property var sensors: vehicleModel ? vehicleModel.sensors : null
+    readonly property var truckTypeSensor: sensors ? sensors.truckType : null
+    readonly property var firmwareSensor: sensors ? sensors.firmwareVersion : null
+    readonly property int issueCount: issueRepeater.count
+    readonly property alias issueArea: issueArea
+    property int orientation: Qt.Vertical
+    property int currentFocusIndex: 0
+    readonly property real cellWidth: spr(192)
+    readonly property real cellHeight: spr(28)
+    readonly property int columns: Math.max(1, Math.floor(issueFlow.width / cellWidth))
+    readonly property int rows: Math.floor(issueArea.height / cellHeight)
+    readonly property var identifiers: {
+        const lines = []
+        const equipment = DtsClient.equipmentNumber
+        if (equipment !== "" && equipment !== DtsClient.defaultEquipmentId())
+            lines.push(equipment)
+        const name = DtsClient.customizedName
+        if (name !== "" && name !== DtsClient.defaultNumberPlate())
+            lines.push(name)
+        if (lines.length === 0 && DtsClient.deviceId !== "")
+            lines.push(DtsClient.deviceId)
+        return lines
+    }
+    readonly property string vendorText: {
+        const sensor = truckTypeSensor
+        if (!sensor || sensor.status === Status.Unknown || sensor.value === undefined
+                || Number(sensor.value) === DeviceInfo.UnknownVendor)
+            return ""
+        return VehicleService.vendorName(sensor.value).split("|")[0].toUpperCase()
+    }
+
+    function sensorText(sensor) {
+        const value = sensor.value
+        let text
+        if (value === undefined || value === null)
+            text = _(qsTr("n/a"))
+        else if (typeof value === "boolean")
+            text = value ? _(qsTr("on")) : _(qsTr("off"))
+        else
+            text = sensor.valueText
+        if (sensor.unit === "" || value === undefined || value === null)
+            return _(qsTr("%1: %2")).arg(sensor.label).arg(text)
+        return _(qsTr("%1: %2 %3")).arg(sensor.label).arg(text).arg(sensor.unit)
+    }
+
+    function issueButton(index) {
+        const cell = issueRepeater.itemAt(index)
+        return cell ? cell.button : null
+    }
+
+    function _focusButton(index) {
+        if (issueCount === 0)
+            return
+        currentFocusIndex = (index + issueCount) % issueCount
+        const button = issueButton(currentFocusIndex)
+        if (button)
+            button.forceActiveFocus()
+    }
+
+    onActiveFocusChanged: {
+        if (activeFocus && !issueFlow.activeFocus)
+            _focusButton(0)
+    }
+
+    Keys.onPressed: {
+        if (issueCount === 0)
+            return
+        if (event.key === Qt.Key_Up || event.key === Qt.Key_Down) {
+            _focusButton(currentFocusIndex + (event.key === Qt.Key_Down ? 1 : -1))
+            event.accepted = true
+        }
+    }
+
+    Column {
+        id: column
+        width: parent.width
+        spacing: spr(6)
+
+        TextBase {
+            objectName: "structureName"
+            width: parent.width
+            font.pixelSize: spr(17.6)
+            elide: Text.ElideRight
+            textFormat: Text.PlainText
+            text: DtsClient.structureName
+        }
+
+        TextLight {
+            objectName: "firmwareVersion"
+            width: parent.width
+            wrapMode: Text.Wrap
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: panel.connected && panel.firmwareSensor ? panel.firmwareSensor.valueText : ""
+        }
+
+        TextLight {
+            objectName: "identifiers"
+            width: parent.width
+            elide: Text.ElideRight
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: panel.identifiers.join("\n")
+        }
+
+        TextLight {
+            objectName: "truckVendor"
+            width: parent.width
+            visible: text !== ""
+            textFormat: Text.PlainText
+            text: panel.vendorText
+        }
+
+        Repeater {
+            model: panel.vehicleModel ? panel.vehicleModel.overviewSensors : []
+
+            Row {
+                id: sensorRow
+
+                readonly property var sensor: modelData
+
+                visible: sensor.available
+                height: visible ? implicitHeight : 0
+                spacing: spr(6)
+
+                Item {
+                    width: spr(30.4)
+                    height: width
+
+                    ColorizedImage {
+                        anchors.fill: parent
+                        source: sensorRow.sensor.iconSource
+                        visible: String(sensorRow.sensor.iconSource) !== ""
+                        color: sensorRow.sensor.blocking ? interfaceStyle.warningStatusColor : interfaceStyle.textColor
+                    }
+                }
+
+                TextLight {
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: panel.width - spr(30.4) - spr(6)
+                    elide: Text.ElideLeft
+                    textFormat: Text.PlainText
+                    text: panel.sensorText(sensorRow.sensor)
+                }
+            }
+        }
+    }
+
+    Item {
+        id: issueArea
+        anchors.top: column.bottom
+        anchors.topMargin: spr(12)
+        anchors.bottom: parent.bottom
+        width: parent.width
+
+        IssueModel {
+            id: issueModel
+        }
+        FilteredIssueModel {
+            id: urgentIssues
+            issueModel: issueModel
+            requiredStatus: Status.Warning
+        }
+        LimitedList {
+            id: shownIssues
+            sourceModel: urgentIssues
+            // One cell stays free for the floating action button.
+            maximumRowCount: Math.max(0, panel.columns * panel.rows - 1)
+        }
+
+        Flow {
+            id: issueFlow
+            width: parent.width
+
+            Repeater {
+                id: issueRepeater
+                model: panel.connected ? shownIssues : null
+
+                Item {
+                    id: cell
+
+                    readonly property alias button: actionButton
+
+                    objectName: "issueCell"
+                    width: panel.width / panel.columns
+                    height: panel.cellHeight
+
+                    FloatingActionButton {
+                        id: actionButton
+                        anchors.verticalCenter: parent.verticalCenter
+                        labelVisible: false
+                        action: KnownIssueAction {
+                            issue: model.issue
+                        }
+                    }
+
+                    VehicleStatusIssueLabel {
+                        anchors.left: actionButton.right
+                        anchors.leftMargin: spr(6)
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        textFormat: Text.PlainText
+                        text: model.label
+                    }
+
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: actionButton.action.trigger(actionButton)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,153 @@
+import QtQuick 2.15
+import QtTest 1.2
+import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
+import Valkorn.Diagnostics 1.0
+
+// The readings' pages and the checklist over bodies of the test's own, filtered through the
+// window's filter text.
+TestCase {
+    id: test
+    name: "ReadingsAndChecklist"
+    when: windowShown
+
+    property var window: null
+    property var model: null
+    property var body: null
+
+    function save(name) {
+        grabImage(window.contentItem).save(screenshotFolder + "/readings-" + name + ".png")
+    }
+
+    function findAll(item, objectName, found) {
+        found = found || []
+        if (item.objectName === objectName && item.visible)
+            found.push(item)
+        for (let i = 0; i < item.children.length; ++i)
+            findAll(item.children[i], objectName, found)
+        return found
+    }
+
+    function show(screenId) {
+        Navigator.selectScreen(screenId, {}, 0)
+        tryCompare(Navigator, "currentScreen", screenId)
+        tryVerify(function () { return Navigator.currentScreenItem.opacity === 1 }, 3000)
+    }
+
+    function page(name) {
+        return findChild(window.readings, name)
+    }
+
+    function groupTitles(readingsPage) {
+        return findAll(readingsPage, "sensorGroup").map(function (box) { return box.title })
+    }
+
+    function initTestCase() {
+        model = Qt.createQmlObject(
+            "import Valkorn.OrvoControl 1.0\n"
+            + "VehicleModelBase {\n"
+            + "  generalReadings: [\n"
+            + "    SensorGroup { name: \"Power\"\n"
+            + "      Sensor { id: battery; label: \"Battery\"; longLabel: \"Battery voltage\"; unit: \"V\"; value: 24.1; available: true; status: Status.Good }\n"
+            + "      Sensor { label: \"Ignition\"; longLabel: \"Ignition on\"; value: true; valueText: \"on\"; available: true; status: Status.Good }\n"
+            + "      Sensor { label: \"Current\"; longLabel: \"Pump current\"; unit: \"A\"; invalidValue: 65535; value: 65535; valueText: \"invalid\"; available: true }\n"
+            + "    },\n"
+            + "    SensorGroup { name: \"Hydraulics\"\n"
+            + "      Sensor { label: \"Oil\"; longLabel: \"Oil pressure\"; unit: \"bar\"; value: 182; available: true; status: Status.Warning }\n"
+            + "      Sensor { label: \"Spare\"; longLabel: \"Not fitted\"; value: 1; available: false }\n"
+            + "    }\n"
+            + "  ]\n"
+            + "  sensorReadings: [ SensorGroup { name: \"Inputs\"\n"
+            + "      Sensor { key: \"S4\"; label: \"Leg\"; longLabel: \"Support leg out\"; value: false; valueText: \"off\"; available: true; status: Status.Good } } ]\n"
+            + "}", test)
+        verify(model, "readings body")
+        const component = Qt.createComponent(fixtureFolder + "errorguide/TestBody.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        body = component.createObject(test)
+        verify(body, "test body")
+    }
+
+    function init() {
+        const component = Qt.createComponent("ScreensWindow.qml")
+        verify(component.status === Component.Ready, component.errorString())
+        window = component.createObject(null)
+        verify(window, "screens window")
+        window.requestActivate()
+        tryCompare(window, "active", true)
+    }
+
+    function cleanup() {
+        tryVerify(function () { return !Navigator.transitionActive }, 3000)
+        if (Navigator.currentScreenItem)
+            tryCompare(Navigator.currentScreenItem, "opacity", 1, 3000)
+        window.destroy()
+        window = null
+    }
+
+    function test_withoutUnitNothingShows() {
+        show(ScreenId.Readings)
+        compare(groupTitles(page("internalStatus")), [])
+        const fallback = findAll(page("internalStatus"), "noReadingsText")
+        compare(fallback.length, 1)
+        compare(fallback[0].text, "No sensor readings have been received yet.")
+        show(ScreenId.DiagnosticsChecklist)
+        compare(window.checklist.pageCount, 0)
+        compare(findChild(window.checklist, "pageCounter").text, "<b>0</b>/0")
+    }
+
+    function test_filterHidesGroups_data() {
+        return [
+            {tag: "no filter", filter: "", internal: ["Power", "Hydraulics"], external: ["Inputs"]},
+            {tag: "one group", filter: "oil", internal: ["Hydraulics"], external: []},
+            {tag: "sensor key", filter: "S4.", internal: [], external: ["Inputs"]},
+            {tag: "special characters match literally", filter: "(", internal: [], external: []},
+        ]
+    }
+
+    function test_filterHidesGroups(data) {
+        window.readings.vehicleModel = model
+        show(ScreenId.Readings)
+        window.filterBarText = data.filter
+        tryVerify(function () { return String(groupTitles(page("internalStatus"))) === String(data.internal) }, 2000)
+        tryVerify(function () { return String(groupTitles(page("externalStatus"))) === String(data.external) }, 2000)
+        tryCompare(findChild(page("internalStatus"), "noReadingsText"), "opacity", data.internal.length === 0 ? 1 : 0, 2000)
+        save("filter-" + data.tag.replace(/ /g, "-"))
+    }
+
+    function test_rowsShowUnitAndStatusShape() {
+        window.readings.vehicleModel = model
+        show(ScreenId.Readings)
+        tryVerify(function () { return findAll(page("internalStatus"), "readingRow").length === 4 }, 2000)
+        const rows = findAll(page("internalStatus"), "readingRow")
+        const byCaption = {}
+        rows.forEach(function (row) { byCaption[row.caption] = row })
+        compare(byCaption["Battery voltage"].unit, " V")
+        // The invalid value shows no unit.
+        compare(byCaption["Pump current"].unit, " ")
+        compare(byCaption["Ignition on"].statusShape, LiquidValueRow.CircleShape)
+        compare(byCaption["Oil pressure"].statusShape, LiquidValueRow.CrossShape)
+        compare(byCaption["Battery voltage"].statusShape, LiquidValueRow.CheckmarkShape)
+        verify(!byCaption["Not fitted"], "unavailable sensors are hidden")
+        const external = findAll(page("externalStatus"), "readingRow")
+        compare(external[0].sortKey, "S4.")
+        tryCompare(findChild(page("internalStatus"), "noReadingsText"), "opacity", 0, 2000)
+        tryCompare(findChild(page("externalStatus"), "noReadingsText"), "opacity", 0, 2000)
+        save("pages")
+    }
+
+    function test_checklistGoesRound() {
+        window.checklist.vehicleModel = body
+        show(ScreenId.DiagnosticsChecklist)
+        compare(window.checklist.pageCount, 3)
+        compare(findChild(window.checklist, "pageCounter").text, "<b>1</b>/3")
+        save("checklist-1")
+        tryVerify(function () { return window.buttonForFloatingAction(window.checklist.nextAction) !== null }, 3000)
+        const button = window.buttonForFloatingAction(window.checklist.nextAction)
+        tryVerify(function () { return button.opacity === 1 }, 3000)
+        for (const expected of [2, 3, 1]) {
+            mouseClick(button)
+            tryCompare(window.checklist, "currentPage", expected, 2000)
+        }
+        compare(findChild(window.checklist, "pageCounter").text, "<b>1</b>/3")
+    }
+}

@@ -1,0 +1,968 @@
+// The desktop program's window under Xvfb, loaded from its real root: the side bar's entries
+// by connection, protocol, roles and developer options, its keyboard (Ctrl with a digit,
+// Ctrl+F, the arrows), and the structure overview with its status panel, issue buttons and
+// issue masks. The vehicles are demo trucks connected directly (the vehicle selection does
+// not connect yet); their body comes from the stand-in web service at sign-in. Every state
+// is saved as a screenshot in the folder "shell" beside the test.
+#include "desktopapplication.h"
+#include "diagnosticsinitialization.h"
+#include "screenid.h"
+#include "screennavigator.h"
+
+#include "assetprovider.h"
+#include "canmonitorservice.h"
+#include "developerservice.h"
+#include "dtclistmodel.h"
+#include "dtsclient.h"
+#include "feature.h"
+#include "knownissue.h"
+#include "platformservice.h"
+#include "profileservice.h"
+#include "rawdatamodel.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
+
+#include "demodata.h"
+#include "demoservice.h"
+#include "simulatedtruck.h"
+
+#include "dtsclienttesting.h"
+#include "simecuprocess.h"
+#include "webservicetesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtPlugin>
+
+#include <algorithm>
+#include <memory>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using namespace WebServiceTesting;
+using Diagnostics::ScreenId;
+using OrvoControl::DtcEntry;
+using OrvoControl::DtsClient;
+using OrvoControl::ProfileService;
+using OrvoControl::RawDataEntry;
+using OrvoControl::Protocol::EntryId;
+using Desktop = Diagnostics::Desktop::Application;
+
+namespace {
+
+constexpr int WaitMs = 15000;
+const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
+constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
+constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
+constexpr auto AnonymousTruck = "f2:0b:ad:03:35:03";
+constexpr auto MarkupTruck = "f2:0b:ad:03:35:04";
+constexpr int AllRoles = 31;
+
+ProfileService *profile()
+{
+    return ProfileService::get();
+}
+
+DtsClient *client()
+{
+    return DtsClient::get();
+}
+
+Diagnostics::ScreenNavigator *navigator()
+{
+    return Diagnostics::ScreenNavigator::get();
+}
+
+QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
+{
+    QVariant result;
+    QGenericArgument args[3];
+    for (int i = 0; i < arguments.size() && i < 3; ++i)
+        args[i] = Q_ARG(QVariant, arguments.at(i));
+    QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2]);
+    return result;
+}
+
+// A script in the window's own context, as its screens see it.
+QVariant evaluate(QObject *window, const char *script)
+{
+    QQmlExpression expression{qmlContext(window), window, QString::fromLatin1(script)};
+    const auto result = expression.evaluate();
+    if (expression.hasError())
+        qWarning("%s: %s", script, qPrintable(expression.error().toString()));
+    return result;
+}
+
+template<class T = QQuickItem>
+T *itemProperty(QObject *object, const char *name)
+{
+    return qobject_cast<T *>(object->property(name).value<QObject *>());
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (const auto child : root->childItems()) {
+        if (const auto found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> findItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (const auto child : root->childItems())
+        found.append(findItems(child, name));
+    return found;
+}
+
+void enableDeveloperMode(bool enabled)
+{
+    const auto developer = ValkornMobile::DeveloperService::get();
+    if (!enabled) {
+        developer->stopDeveloperMode();
+        return;
+    }
+    // The gesture: alternating sides, as often as each step asks.
+    constexpr int steps[] = {3, 1, 4, 1, 6, 2};
+    for (int step = 0; step < 6 && !developer->developerModeEnabled(); ++step) {
+        for (int i = 0; i < steps[step]; ++i)
+            developer->triggerDeveloperMode(step % 2 == 0 ? 1 : 2);
+    }
+}
+
+void typeText(QWindow *window, const char *text)
+{
+    for (auto c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+}
+
+void setReading(EntryId::Value id, const QVariant &value, const QString &unit = {})
+{
+    client()->dataModel()->updateEntry(RawDataEntry{id, value, unit});
+}
+
+// A body outline in white on transparency, large enough to show where the mask is clear.
+bool drawPicture(const QString &path, QSize size)
+{
+    QImage image{size, QImage::Format_ARGB32};
+    image.fill(Qt::transparent);
+    QPainter painter{&image};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRect{QPoint{20, size.height() / 3}, QPoint{size.width() - 20, size.height() - 30}});
+    painter.drawEllipse(QPoint{size.width() / 5, size.height() - 30}, 28, 28);
+    painter.drawEllipse(QPoint{size.width() * 4 / 5, size.height() - 30}, 28, 28);
+    painter.end();
+    return image.save(path);
+}
+
+} // namespace
+
+class DiagnosticsShellTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DiagnosticsShellTest(Desktop *application)
+        : m_application{application}
+    {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void sideBarFollowsConnectionRolesAndOptions_data();
+    void sideBarFollowsConnectionRolesAndOptions();
+    void vehicleSelectionModesFollowTheScreen();
+    void connectedVehicleOpensTheScreenOfItsApplication_data();
+    void connectedVehicleOpensTheScreenOfItsApplication();
+    void ctrlDigitsTriggerEntries_data();
+    void ctrlDigitsTriggerEntries();
+    void sideBarKeysWalkEntriesAndModes();
+    void ctrlFOpensTheFilterBarWhereTheScreenFilters();
+
+    void overviewWithoutIssues();
+    void overviewShowsUrgentIssuesAndTheirMask();
+    void issueCellsLeaveOneFree();
+    void clicksOnTheDrawingsOpenTheGuide_data();
+    void clicksOnTheDrawingsOpenTheGuide();
+    void identifiersAndVendor_data();
+    void identifiersAndVendor();
+    void unitTextsShowAsTheyStand();
+    void orvo3OverviewOffersTheGuideOnlyWhenForced();
+    void simulatedOrvo2UnitShowsItsTroubleCodes();
+    void statusTagsFollowTheRun();
+
+private:
+    QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
+    QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
+    QQuickItem *sideBar() const { return rootItem("sideBar"); }
+    QQuickItem *overview() const { return rootItem("structureOverview"); }
+    QQuickItem *vehicleStatus() const { return itemProperty(overview(), "vehicleStatus"); }
+    QQuickItem *drawings() const { return rootItem("schematicDrawings"); }
+
+    bool connectTruck(const char *address);
+    bool connectDevice(const ValkornDevices::DeviceInfo &device);
+    void holdQueryCycle();
+    bool selectScreen(int screenId, const QVariantMap &details = {});
+    QStringList enabledEntries() const;
+    QQuickItem *entry(const QString &actionName) const;
+    void screenshot(const QString &name) const;
+    bool settled() const;
+
+    Desktop *m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    WebServiceProcess m_service;
+    QDir m_shots;
+    QString m_truck;
+    bool m_cycleHeld = false;
+};
+
+void DiagnosticsShellTest::initTestCase()
+{
+    // The roles change here faster than a user changes them, and the firmware list asserts
+    // that no update check of its own runs when the next one is asked for.
+    qunsetenv("QT_QTESTLIB_RUNNING");
+    // The program's names, so that the secrets below land where its libraries read them.
+    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
+    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    QSettings settings;
+    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
+    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    settings.sync();
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(WebServiceProcess::caCertificate());
+    QSslConfiguration::setDefaultConfiguration(tls);
+
+    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
+    QVERIFY(QDir{}.mkpath(demoFolder.path()));
+    QFile::remove(demoFolder.filePath(QStringLiteral("DemoData.qml")));
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("DemoData.qml"), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
+
+    // The program's start-up and window, as its run makes them.
+    installNetworkAccessManager();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
+                                      QLatin1String{Desktop::ApplicationName}));
+    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
+    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    // After the vehicle selection has started its next pause.
+    const auto refresh = itemProperty<QObject>(rootItem("vehicleSelection"), "dtsRefresh");
+    QVERIFY(refresh);
+    connect(client(), &DtsClient::queryAllDone, refresh, [this, refresh] {
+        if (m_cycleHeld)
+            refresh->setProperty("running", false);
+    });
+
+    // The body, with drawings of its own, signed in through the stand-in.
+    const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
+    QVERIFY(QDir{}.mkpath(stored));
+    QVERIFY(drawPicture(stored + QStringLiteral("sideview.png"), {800, 320}));
+    QVERIFY(drawPicture(stored + QStringLiteral("rearview.png"), {340, 320}));
+    QFile fixture{Fixtures + QStringLiteral("ShellBody.qml")};
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    QFile body{stored + QStringLiteral("ShellBody.qml")};
+    QVERIFY(body.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    body.write(fixture.readAll().replace("@PICTURES@", QUrl::fromLocalFile(stored).toString(QUrl::StripTrailingSlash).toUtf8()));
+    body.close();
+
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
+    m_service.command(account(QStringLiteral("3500"), QStringLiteral("Shell#1"), QStringLiteral("service"), {},
+                              QStringLiteral("https://127.0.0.1:%1/files/ShellBody.qml").arg(m_service.port())));
+    QVERIFY(m_service.sync());
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
+
+    m_shots = QDir{QCoreApplication::applicationDirPath()};
+    QVERIFY(m_shots.mkpath(QStringLiteral("shell")));
+    QVERIFY(m_shots.cd(QStringLiteral("shell")));
+    // A language dialog would lie over everything; the language is chosen here.
+    const auto language = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    if (language && language->isEnabled())
+        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+}
+
+void DiagnosticsShellTest::init()
+{
+    enableDeveloperMode(false);
+    ValkornMobile::DeveloperService::get()->setForceErrorGuideVisible(false);
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    sideBar()->forceActiveFocus();
+}
+
+void DiagnosticsShellTest::cleanupTestCase()
+{
+    client()->stopClient();
+}
+
+bool DiagnosticsShellTest::settled() const
+{
+    return !navigator()->transitionActive();
+}
+
+bool DiagnosticsShellTest::selectScreen(int screenId, const QVariantMap &details)
+{
+    navigator()->selectScreen(screenId, details, 0);
+    return QTest::qWaitFor([this, screenId] { return navigator()->currentScreen() == screenId && settled(); }, WaitMs);
+}
+
+// Connected as the vehicle selection leaves a vehicle: the first cycle read, the body of
+// the sign-in loaded.
+bool DiagnosticsShellTest::connectTruck(const char *address)
+{
+    if (m_truck == QLatin1String(address) && client()->deviceId().compare(m_truck, Qt::CaseInsensitive) == 0
+        && client()->state() >= DtsClient::StateReady) {
+        holdQueryCycle();
+        return true;
+    }
+    if (client()->state() != DtsClient::StateInitial) {
+        client()->stopClient();
+        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
+            return false;
+    }
+    const auto data = ValkornDevices::Demo::DemoService::get()->data();
+    const auto truck = data ? data->truckForDeviceId(QString::fromLatin1(address)) : nullptr;
+    if (!truck || !connectDevice(truck->deviceInfo()))
+        return false;
+    m_truck = QString::fromLatin1(address);
+    holdQueryCycle();
+    return true;
+}
+
+// The tests set the demo trucks' readings themselves: the vehicle selection's next query
+// cycle would read the demo's own again, so the cycle is held once the running one ends.
+void DiagnosticsShellTest::holdQueryCycle()
+{
+    m_cycleHeld = true;
+    if (client()->state() != DtsClient::StateQuerying)
+        itemProperty<QObject>(rootItem("vehicleSelection"), "dtsRefresh")->setProperty("running", false);
+}
+
+bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &device)
+{
+    // The vehicle selection runs the query cycle of every connection, the first one as soon
+    // as the client is ready.
+    m_cycleHeld = false;
+    QSignalSpy done{client(), &DtsClient::queryAllDone};
+    client()->startClient(device, OrvoControl::Protocol::SessionType::Diagnostics);
+    if (!done.wait(WaitMs) && done.isEmpty())
+        return false;
+
+    profile()->setCustomerId(QStringLiteral("3500"));
+    profile()->setPassword(QStringLiteral("Shell#1"));
+    profile()->authenticate();
+    if (!QTest::qWaitFor([] { return profile()->vehicleModel()->objectName() == QLatin1String("shellBody"); }, WaitMs))
+        return false;
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    // What picking the vehicle leaves in the vehicle selection, which tells the side bar
+    // whether a vehicle is connected.
+    rootItem("vehicleSelection")->setProperty("currentVehicle", QVariantMap{{QStringLiteral("deviceId"), client()->deviceId()}});
+    return true;
+}
+
+QStringList DiagnosticsShellTest::enabledEntries() const
+{
+    QStringList names;
+    const auto count = call(sideBar(), "actionCount").toInt();
+    for (int i = 0; i < count; ++i) {
+        const auto item = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
+        if (item && item->property("isEnabled").toBool())
+            names.append(itemProperty<QObject>(item, "action")->objectName());
+    }
+    return names;
+}
+
+QQuickItem *DiagnosticsShellTest::entry(const QString &actionName) const
+{
+    const auto count = call(sideBar(), "actionCount").toInt();
+    for (int i = 0; i < count; ++i) {
+        const auto item = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
+        if (item && itemProperty<QObject>(item, "action")->objectName() == actionName)
+            return item;
+    }
+    return nullptr;
+}
+
+void DiagnosticsShellTest::screenshot(const QString &name) const
+{
+    // The animations of the last change have run out.
+    QTest::qWait(600);
+    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+}
+
+void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions_data()
+{
+    QTest::addColumn<QString>("truck");
+    QTest::addColumn<int>("roles");
+    QTest::addColumn<bool>("developer");
+    QTest::addColumn<bool>("forceGuide");
+    QTest::addColumn<QStringList>("entries");
+
+    const QStringList unconnected{"menuProfile", "menuVehicleSelection", "menuSettings"};
+    const QStringList orvo2Driver{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuErrorGuide",
+                                  "menuReadings", "menuParameters", "menuDemoModeOptions", "menuSettings"};
+    const QStringList orvo2Service{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuErrorGuide",
+                                   "menuChecklist", "menuReadings", "menuParameters", "menuDemoModeOptions",
+                                   "menuSettings"};
+    const QStringList orvo3Service{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuReadings",
+                                   "menuParameters", "menuDemoModeOptions", "menuSettings"};
+
+    QTest::newRow("no vehicle, no role") << "" << 0 << false << false << QStringList{"menuVehicleSelection", "menuSettings"};
+    QTest::newRow("no vehicle, every role") << "" << AllRoles << true << true << unconnected;
+    QTest::newRow("orvo2, driver") << Orvo2Truck << 1 << false << false << orvo2Driver;
+    QTest::newRow("orvo2, service") << Orvo2Truck << 3 << false << false << orvo2Service;
+    // No event logger on Orvo2 units; "Contact Us" never.
+    QTest::newRow("orvo2, staff in developer mode") << Orvo2Truck << AllRoles << true << false << orvo2Service;
+    QTest::newRow("orvo3, service") << Orvo3Truck << 3 << false << false << orvo3Service;
+    QTest::newRow("orvo3, service, guide forced")
+            << Orvo3Truck << 3 << false << true
+            << QStringList{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuErrorGuide",
+                           "menuChecklist", "menuReadings", "menuParameters", "menuDemoModeOptions", "menuSettings"};
+    QTest::newRow("orvo3, expert plus in developer mode") << Orvo3Truck << 15 << true << false << orvo3Service;
+    QTest::newRow("orvo3, staff without developer mode") << Orvo3Truck << AllRoles << false << false << orvo3Service;
+    QTest::newRow("orvo3, staff in developer mode")
+            << Orvo3Truck << AllRoles << true << false
+            << QStringList{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuReadings",
+                           "menuEventLogger", "menuParameters", "menuDemoModeOptions", "menuSettings"};
+}
+
+void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions()
+{
+    QFETCH(QString, truck);
+    QFETCH(int, roles);
+    QFETCH(bool, developer);
+    QFETCH(bool, forceGuide);
+    QFETCH(QStringList, entries);
+
+    if (truck.isEmpty()) {
+        client()->stopClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    } else {
+        QVERIFY(connectTruck(qPrintable(truck)));
+    }
+    profile()->setRoles(ProfileService::Roles(roles));
+    enableDeveloperMode(developer);
+    ValkornMobile::DeveloperService::get()->setForceErrorGuideVisible(forceGuide);
+    QTRY_COMPARE(enabledEntries(), entries);
+    screenshot(QStringLiteral("sidebar-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression{"[ ,]+"}, "-")));
+}
+
+void DiagnosticsShellTest::vehicleSelectionModesFollowTheScreen()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    const auto vehicles = entry(QStringLiteral("menuVehicleSelection"));
+    QVERIFY(vehicles);
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    overview()->forceActiveFocus();
+    QTRY_VERIFY(!vehicles->property("modesShown").toBool());
+
+    QVERIFY(selectScreen(ScreenId::VehicleSelection, {{"application", 2}}));
+    QTRY_VERIFY(vehicles->property("modesShown").toBool());
+    QCOMPARE(itemProperty<QObject>(vehicles, "activeMode")->objectName(), QStringLiteral("modeFirmwareUpdate"));
+    // The screens move aside for the separator in the mode's colour.
+    QVERIFY(sideBar()->property("rightMargin").toReal() > 0);
+    screenshot(QStringLiteral("sidebar-firmware-mode"));
+
+    QVERIFY(selectScreen(ScreenId::VehicleSelection, {{"application", 1}}));
+    QTRY_COMPARE(itemProperty<QObject>(vehicles, "activeMode")->objectName(), QStringLiteral("modeDiagnostics"));
+
+    // Only diagnostics for a driver.
+    profile()->setRoles(ProfileService::DriverRole);
+    QTRY_VERIFY(!call(vehicles, "modeEnabled", {1}).toBool());
+    QVERIFY(!call(vehicles, "modeEnabled", {2}).toBool());
+    QVERIFY(call(vehicles, "modeEnabled", {0}).toBool());
+    screenshot(QStringLiteral("sidebar-driver-modes"));
+}
+
+void DiagnosticsShellTest::connectedVehicleOpensTheScreenOfItsApplication_data()
+{
+    QTest::addColumn<int>("application");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QVariantMap>("details");
+
+    const QVariantMap vehicle{{"deviceId", "f2:0b:ad:03:35:01"}};
+    QTest::newRow("diagnostics") << 1 << int{ScreenId::StructureOverview} << QVariantMap{{"vehicle", vehicle}};
+    QTest::newRow("firmware update") << 2 << int{ScreenId::FirmwareUpdate} << QVariantMap{};
+    QTest::newRow("CAN viewer") << 8 << int{ScreenId::CanViewerSignals} << QVariantMap{{"defaultSelected", true}};
+    // Logged, and no screen chosen.
+    QTest::newRow("remote control") << 16 << int{ScreenId::VehicleSelection} << QVariantMap{{"application", 16}};
+}
+
+// The vehicle selection announces a usable connection; the window opens the next screen.
+void DiagnosticsShellTest::connectedVehicleOpensTheScreenOfItsApplication()
+{
+    QFETCH(int, application);
+    QFETCH(int, screen);
+    QFETCH(QVariantMap, details);
+
+    QVERIFY(connectTruck(Orvo2Truck));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection, {{"application", application}}));
+    const auto selection = rootItem("vehicleSelection");
+    QTRY_COMPARE(selection->property("applicationProtocol").toInt(), application);
+    selection->setProperty("connectedDeviceId", QString{});
+    const QVariant vehicle = QVariantMap{{"deviceId", "f2:0b:ad:03:35:01"}};
+    QVERIFY(QMetaObject::invokeMethod(selection, "vehicleConnected", Q_ARG(QVariant, vehicle)));
+    QTRY_COMPARE(navigator()->currentScreen(), screen);
+    QCOMPARE(navigator()->currentScreenDetails(), details);
+    QCOMPARE(selection->property("connectedDeviceId").toString(), client()->deviceId());
+}
+
+void DiagnosticsShellTest::ctrlDigitsTriggerEntries_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("sideBarIndex");
+
+    // Profile and Parameters have no screen item in this shell yet: the navigator takes the
+    // screen and shows nothing.
+    const int control = Qt::ControlModifier;
+    QTest::newRow("Ctrl+1 profile") << int{Qt::Key_1} << control << int{ScreenId::Profile} << 0;
+    QTest::newRow("Ctrl+5 overview") << int{Qt::Key_5} << control << int{ScreenId::StructureOverview} << 4;
+    QTest::newRow("Ctrl+0 parameters") << int{Qt::Key_0} << control << int{ScreenId::Parameters} << 9;
+    QTest::newRow("Ctrl+3 signals, disabled") << int{Qt::Key_3} << control << int{ScreenId::VehicleSelection} << -1;
+    QTest::newRow("Ctrl+Shift+5") << int{Qt::Key_5} << int{Qt::ControlModifier | Qt::ShiftModifier}
+                                  << int{ScreenId::VehicleSelection} << -1;
+    QTest::newRow("Alt+5") << int{Qt::Key_5} << int{Qt::AltModifier} << int{ScreenId::VehicleSelection} << -1;
+}
+
+void DiagnosticsShellTest::ctrlDigitsTriggerEntries()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, screen);
+    QFETCH(int, sideBarIndex);
+
+    QVERIFY(connectTruck(Orvo2Truck));
+    sideBar()->setProperty("currentIndex", -1);
+    // From the screens and from the side bar alike.
+    for (const auto focus : {rootItem("vehicleSelection"), sideBar()}) {
+        QVERIFY(selectScreen(ScreenId::VehicleSelection));
+        sideBar()->setProperty("currentIndex", -1);
+        focus->forceActiveFocus();
+        QTest::keyClick(window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(navigator()->currentScreen(), screen);
+        QCOMPARE(sideBar()->property("currentIndex").toInt(), sideBarIndex);
+    }
+}
+
+void DiagnosticsShellTest::sideBarKeysWalkEntriesAndModes()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection, {{"application", 1}}));
+    sideBar()->forceActiveFocus();
+    QTRY_COMPARE(sideBar()->property("currentIndex").toInt(), 1);
+    QCOMPARE(sideBar()->property("modeIndex").toInt(), 0);
+
+    // Down walks the current entry's three modes first, then the next enabled entry.
+    QTest::keyClick(window(), Qt::Key_Down);
+    QCOMPARE(sideBar()->property("modeIndex").toInt(), 1);
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTest::keyClick(window(), Qt::Key_Down);
+    QCOMPARE(sideBar()->property("currentIndex").toInt(), 4); // signals and frames are disabled
+    screenshot(QStringLiteral("sidebar-keyboard"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::StructureOverview});
+
+    // Up from the first entry wraps round to the last enabled one.
+    sideBar()->forceActiveFocus();
+    sideBar()->setProperty("currentIndex", 0);
+    QTest::keyClick(window(), Qt::Key_Up);
+    QCOMPARE(sideBar()->property("currentIndex").toInt(), call(sideBar(), "actionCount").toInt() - 2);
+}
+
+void DiagnosticsShellTest::ctrlFOpensTheFilterBarWhereTheScreenFilters()
+{
+    const auto filter = itemProperty(window(), "filterBar");
+    QVERIFY(filter);
+    rootItem("vehicleSelection")->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(filter->property("active").toBool());
+    typeText(window(), "m-qv (3");
+    QCOMPARE(window()->property("filterBarText").toString(), QStringLiteral("m-qv (3"));
+    // Typed text matches literally, without case.
+    QVERIFY(evaluate(window(), "filterBarRegExp.test('Truck M-QV (3501)')").toBool());
+    QVERIFY(!evaluate(window(), "filterBarRegExp.test('M-QV 3501')").toBool());
+    screenshot(QStringLiteral("filterbar"));
+
+    // Escape empties it and hands the keyboard back.
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(!filter->property("active").toBool());
+    QCOMPARE(window()->property("filterBarText").toString(), QString{});
+    QVERIFY(window()->property("filterBarRegExp").isNull());
+
+    // A screen change resets it; a screen that does not filter does not open it.
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(filter->property("active").toBool());
+    typeText(window(), "x");
+    QVERIFY(connectTruck(Orvo2Truck));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QTRY_VERIFY(!filter->property("active").toBool());
+    QCOMPARE(window()->property("filterBarText").toString(), QString{});
+    overview()->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    QTest::qWait(50);
+    QVERIFY(!filter->property("active").toBool());
+}
+
+void DiagnosticsShellTest::overviewWithoutIssues()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    setReading(EntryId::SensorValue1, false);
+    setReading(EntryId::SensorValue2, false);
+    setReading(EntryId::StateMeanVoltageKl30LTP, 24.5, QStringLiteral("V"));
+    client()->dtcList()->setEntries({});
+    QVERIFY(selectScreen(ScreenId::StructureOverview, {{"vehicle", QVariantMap{}}}));
+
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 0);
+    QCOMPARE(overview()->property("statusText").toString(),
+             QStringLiteral("No errors found, press\nError Diagnostics Guide to continue"));
+    const auto guide = itemProperty<QObject>(overview(), "errorGuideAction");
+    QVERIFY(guide->property("enabled").toBool());
+    const auto buttons = findItems(drawings(), QStringLiteral("issueButton"));
+    QVERIFY(std::none_of(buttons.cbegin(), buttons.cend(), [](QQuickItem *button) { return button->isVisible(); }));
+    screenshot(QStringLiteral("overview-no-errors"));
+}
+
+void DiagnosticsShellTest::overviewShowsUrgentIssuesAndTheirMask()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    setReading(EntryId::SensorValue1, true);
+    setReading(EntryId::SensorValue2, false);
+    setReading(EntryId::StateMeanVoltageKl30LTP, 9.5, QStringLiteral("V"));
+    client()->dtcList()->setEntries({{true, 0, 467, 1}});
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+
+    // Valve (a trouble code), leg and battery: Warning and above.
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 3);
+    QCOMPARE(overview()->property("statusText").toString(),
+             QStringLiteral("Errors found, press error area or\nError Diagnostics Guide to continue"));
+    QCOMPARE(findItems(vehicleStatus(), QStringLiteral("issueCell")).size(), 3);
+    screenshot(QStringLiteral("overview-errors"));
+
+    // The leg's button on the side view: the sensor's place in picture coordinates.
+    const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
+    QVERIFY(sideView);
+    const auto legButton = [&] {
+        for (const auto button : findItems(sideView, QStringLiteral("issueButton"))) {
+            const auto issue = itemProperty<OrvoControl::KnownIssue>(button, "issue");
+            if (button->isVisible() && issue && issue->label() == QLatin1String("Support leg out"))
+                return button;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    }();
+    QVERIFY(legButton);
+
+    // Choosing the leg's cell opens the overview with that issue.
+    QQuickItem *legCell = nullptr;
+    for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
+        const auto action = itemProperty<QObject>(itemProperty<QObject>(cell, "button"), "action");
+        const auto issue = itemProperty<OrvoControl::KnownIssue>(action, "issue");
+        if (issue && issue->label() == QLatin1String("Support leg out"))
+            legCell = cell;
+    }
+    QVERIFY(legCell);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, legCell->mapToScene({legCell->width() / 2, legCell->height() / 2}).toPoint());
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::StructureOverviewWithIssue});
+    QTRY_COMPARE(itemProperty<OrvoControl::KnownIssue>(drawings(), "currentIssue")->label(), QStringLiteral("Support leg out"));
+    QCOMPARE(overview()->property("statusText").toString(),
+             QStringLiteral("Press anywhere on the screen to exit or\nError Diagnostics Guide to continue"));
+    QVERIFY(!itemProperty<QObject>(overview(), "errorGuideAction")->property("enabled").toBool());
+    QVERIFY(itemProperty<QObject>(overview(), "troubleshootAction")->property("enabled").toBool());
+    QTRY_VERIFY(findItem(overview(), QStringLiteral("issueColumn"))->isVisible());
+    QTRY_COMPARE(findItem(overview(), QStringLiteral("issueLabel"))->property("text").toString(),
+                 QStringLiteral("Support leg out"));
+    screenshot(QStringLiteral("overview-issue"));
+
+    // The mask: the body at full strength at the leg's sensor, at half strength elsewhere.
+    const auto image = window()->grabWindow();
+    const auto picture = findItem(sideView, QStringLiteral("picture"));
+    const auto rowProperties = [&](const char *name) { return sideView->property(name).toReal(); };
+    const auto toScene = [&](QPointF point) {
+        return sideView->mapToScene({rowProperties("pictureX") + point.x() * rowProperties("pictureScale"),
+                                     rowProperties("pictureY") + point.y() * rowProperties("pictureScale")})
+                .toPoint();
+    };
+    QVERIFY(picture);
+    // Both on the body's plate: at the sensor and far to the right of it.
+    const auto atSensor = image.pixelColor(toScene({150, 200}));
+    const auto elsewhere = image.pixelColor(toScene({700, 260}));
+    QVERIFY2(atSensor.lightness() > elsewhere.lightness() + 40,
+             qPrintable(QStringLiteral("at the sensor %1, elsewhere %2").arg(atSensor.name(), elsewhere.name())));
+
+    // Going back leaves the issue.
+    navigator()->goBack();
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::StructureOverview});
+    QTRY_VERIFY(!itemProperty<QObject>(drawings(), "currentIssue"));
+}
+
+void DiagnosticsShellTest::issueCellsLeaveOneFree()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    setReading(EntryId::SensorValue1, true);
+    setReading(EntryId::SensorValue2, true);
+    setReading(EntryId::StateMeanVoltageKl30LTP, 9.5, QStringLiteral("V"));
+    client()->dtcList()->setEntries({{true, 0, 467, 1}});
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    const auto cells = [] (QQuickItem *panel) {
+        return panel->property("columns").toInt() * panel->property("rows").toInt() - 1;
+    };
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), std::min(4, cells(vehicleStatus())));
+
+    // Room for three cells in one column: two buttons and the free cell.
+    const auto issueArea = itemProperty(vehicleStatus(), "issueArea");
+    const auto cellHeight = vehicleStatus()->property("cellHeight").toReal();
+    QQmlProperty::write(vehicleStatus(), QStringLiteral("height"), issueArea->y() + 3.5 * cellHeight);
+    QCOMPARE(vehicleStatus()->property("columns").toInt(), 1);
+    QCOMPARE(vehicleStatus()->property("rows").toInt(), 3);
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 2);
+    screenshot(QStringLiteral("overview-cells-limited"));
+
+    // The most urgent first: the failing ones.
+    QStringList labels;
+    for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
+        const auto action = itemProperty<QObject>(itemProperty<QObject>(cell, "button"), "action");
+        labels.append(itemProperty<OrvoControl::KnownIssue>(action, "issue")->label());
+    }
+    QCOMPARE(labels, (QStringList{"Valve undercurrent", "Body raised while driving"}));
+}
+
+void DiagnosticsShellTest::clicksOnTheDrawingsOpenTheGuide_data()
+{
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("feature");
+
+    // A feature's area opens the guide with that feature, at once; the rest of a drawing
+    // opens the guide as the overview's action does.
+    QTest::newRow("support legs") << QPointF{150, 240} << int{ScreenId::ErrorGuideWithFeature} << "Support legs";
+    QTest::newRow("tipper") << QPointF{600, 100} << int{ScreenId::ErrorGuideWithFeature} << "Tipper";
+    QTest::newRow("outside every feature") << QPointF{780, 300} << int{ScreenId::ErrorGuide} << "";
+}
+
+void DiagnosticsShellTest::clicksOnTheDrawingsOpenTheGuide()
+{
+    QFETCH(QPointF, point);
+    QFETCH(int, screen);
+    QFETCH(QString, feature);
+
+    QVERIFY(connectTruck(Orvo2Truck));
+    setReading(EntryId::SensorValue1, false);
+    setReading(EntryId::SensorValue2, false);
+    setReading(EntryId::StateMeanVoltageKl30LTP, 24.5, QStringLiteral("V"));
+    client()->dtcList()->setEntries({});
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QTest::qWait(600); // the panel has slid in
+
+    const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
+    const auto scene = sideView->mapToScene({sideView->property("pictureX").toReal() + point.x() * sideView->property("pictureScale").toReal(),
+                                             sideView->property("pictureY").toReal() + point.y() * sideView->property("pictureScale").toReal()});
+    QTest::mouseClick(window(), Qt::LeftButton, {}, scene.toPoint());
+    QTRY_COMPARE(navigator()->currentScreen(), screen);
+    QVERIFY(!navigator()->transitionActive() || screen == ScreenId::ErrorGuide);
+    const auto details = navigator()->currentScreenDetails();
+    const auto chosen = qobject_cast<OrvoControl::Feature *>(details.value(QStringLiteral("feature")).value<QObject *>());
+    QCOMPARE(chosen ? chosen->label() : QString{}, feature);
+    if (chosen) {
+        QCOMPARE(details.value(QStringLiteral("drawingIndex")).toInt(), 0);
+        QCOMPARE(details.value(QStringLiteral("page")).toInt(), int{ProfileService::VehicleDrawingsPage});
+    }
+}
+
+void DiagnosticsShellTest::identifiersAndVendor_data()
+{
+    QTest::addColumn<QString>("truck");
+    QTest::addColumn<int>("truckType");
+    QTest::addColumn<QString>("identifiers");
+    QTest::addColumn<QString>("vendor");
+
+    QTest::newRow("identified, MAN") << Orvo2Truck << 5 << "shell orvo2\nM-QV 3501" << "MAN";
+    QTest::newRow("identified, Volvo with its generation") << Orvo2Truck << 3 << "shell orvo2\nM-QV 3501" << "VOLVO, RENAULT";
+    // The placeholders are no identifiers: the device id stands in.
+    QTest::newRow("placeholders, unknown vendor") << AnonymousTruck << 1 << QString{AnonymousTruck}.toUpper() << "";
+}
+
+void DiagnosticsShellTest::identifiersAndVendor()
+{
+    QFETCH(QString, truck);
+    QFETCH(int, truckType);
+    QFETCH(QString, identifiers);
+    QFETCH(QString, vendor);
+
+    QVERIFY(connectTruck(qPrintable(truck)));
+    setReading(EntryId::StateTruckType, truckType);
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QTRY_COMPARE(findItem(vehicleStatus(), QStringLiteral("identifiers"))->property("text").toString(), identifiers);
+    QTRY_COMPARE(findItem(vehicleStatus(), QStringLiteral("truckVendor"))->property("text").toString(), vendor);
+    screenshot(QStringLiteral("overview-identity-%1").arg(QTest::currentDataTag()).replace(QRegularExpression{"[ ,]+"}, "-"));
+}
+
+// A plate of empty markup elements: read as rich text it would show nothing at all.
+void DiagnosticsShellTest::unitTextsShowAsTheyStand()
+{
+    QVERIFY(connectTruck(MarkupTruck));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    const auto identifiers = findItem(vehicleStatus(), QStringLiteral("identifiers"));
+    QTRY_COMPARE(identifiers->property("text").toString(), QStringLiteral("<u></u><u/>"));
+    QVERIFY2(identifiers->property("contentWidth").toReal() > 0, "the plate's markup was rendered");
+    screenshot(QStringLiteral("overview-markup-plate"));
+
+    // So in the vehicle list: drawn as it stands, the row's text is as wide as its characters.
+    // (Not the current vehicle: its row may show the identification fields instead.)
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    m_truck.clear();
+    rootItem("vehicleSelection")->setProperty("currentVehicle", QVariant::fromValue(nullptr));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    screenshot(QStringLiteral("vehicles-markup-plate"));
+    QQuickItem *details = nullptr;
+    QTRY_VERIFY((details = [this] {
+        for (const auto item : findItems(rootItem("vehicleSelection"), QStringLiteral("detailText"))) {
+            if (item->property("text").toString().contains(QLatin1String("<u/>")))
+                return item;
+        }
+        return static_cast<QQuickItem *>(nullptr);
+    }()));
+    const QFontMetricsF metrics{details->property("font").value<QFont>()};
+    QVERIFY2(qAbs(details->property("contentWidth").toReal() - metrics.horizontalAdvance(details->property("text").toString())) < 3,
+             "the vehicle's markup was rendered");
+}
+
+void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()
+{
+    QVERIFY(connectTruck(Orvo3Truck));
+    QTRY_COMPARE(int{client()->diagnosticsProtocol()}, 3);
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    const auto guide = itemProperty<QObject>(overview(), "errorGuideAction");
+    QTRY_VERIFY(!guide->property("enabled").toBool());
+    QCOMPARE(overview()->property("statusText").toString(), QString{});
+    QVERIFY(findItem(drawings(), QStringLiteral("orvo3Picture"))->isVisible());
+    screenshot(QStringLiteral("overview-orvo3"));
+
+    ValkornMobile::DeveloperService::get()->setForceErrorGuideVisible(true);
+    QTRY_VERIFY(guide->property("enabled").toBool());
+    QVERIFY(overview()->property("statusText").toString().startsWith(QLatin1String("No errors found")));
+}
+
+// The trouble codes a unit reports come and go with its read-outs.
+void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
+{
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    m_truck.clear();
+    SimEcuProcess unit;
+    const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
+    // Of the unit's two codes only the valve's is a known issue of the body.
+    unit.command({{"cmd", "remove-dtc"}, {"module", 0}, {"error", 385}});
+    QVERIFY(unit.sync());
+    QVERIFY(connectDevice(ValkornDevices::DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"),
+                                                                    ValkornDevices::DeviceInfo::FtdiVendor)));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+
+    const auto valveShown = [this] {
+        for (const auto cell : findItems(vehicleStatus(), QStringLiteral("issueCell"))) {
+            const auto action = itemProperty<QObject>(itemProperty<QObject>(cell, "button"), "action");
+            const auto issue = itemProperty<OrvoControl::KnownIssue>(action, "issue");
+            if (issue && issue->label() == QLatin1String("Valve undercurrent"))
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(valveShown(), WaitMs);
+    const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
+    const auto buttons = findItems(sideView, QStringLiteral("issueButton"));
+    QVERIFY(std::any_of(buttons.cbegin(), buttons.cend(), [](QQuickItem *button) {
+        const auto issue = itemProperty<OrvoControl::KnownIssue>(button, "issue");
+        return button->isVisible() && issue && issue->label() == QLatin1String("Valve undercurrent");
+    }));
+    screenshot(QStringLiteral("overview-simulated-orvo2-code"));
+
+    // The valve's place shows through the mask when its issue is chosen.
+    navigator()->selectScreen(ScreenId::StructureOverviewWithIssue,
+                              {{"issue", QVariant::fromValue<QObject *>(profile()->vehicleModel()->knownIssues()->value(
+                                                 QStringLiteral("valveFault")).value<QObject *>())}},
+                              0);
+    QTRY_COMPARE(itemProperty<OrvoControl::KnownIssue>(drawings(), "currentIssue")->label(), QStringLiteral("Valve undercurrent"));
+    screenshot(QStringLiteral("overview-simulated-orvo2-valve"));
+    const auto image = window()->grabWindow();
+    const auto toScene = [&](QPointF point) {
+        return sideView->mapToScene({sideView->property("pictureX").toReal() + point.x() * sideView->property("pictureScale").toReal(),
+                                     sideView->property("pictureY").toReal() + point.y() * sideView->property("pictureScale").toReal()})
+                .toPoint();
+    };
+    QVERIFY(image.pixelColor(toScene({400, 200})).lightness() > image.pixelColor(toScene({700, 200})).lightness() + 40);
+    navigator()->goBack();
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::StructureOverview});
+
+    // Gone from the unit, gone from the overview once read again.
+    unit.command({{"cmd", "remove-dtc"}, {"module", 0}, {"error", 467}});
+    QVERIFY(unit.sync());
+    // The vehicle selection's next cycles read them again.
+    QTRY_VERIFY_WITH_TIMEOUT(!valveShown(), WaitMs);
+    screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+}
+
+void DiagnosticsShellTest::statusTagsFollowTheRun()
+{
+    const auto tags = rootItem("statusTags");
+    const auto width = [&](const char *name) {
+        return findItem(tags, QStringLiteral("statusTag_") + QLatin1String(name))->width();
+    };
+    enableDeveloperMode(false);
+    OrvoControl::CanMonitorService::get()->setLoggingEnabled(false);
+    QTRY_COMPARE(width("dev"), 0.0);
+    QTRY_COMPARE(width("user"), 0.0);
+    QTRY_COMPARE(width("canlog"), 0.0);
+
+    enableDeveloperMode(true);
+    OrvoControl::CanMonitorService::get()->setLoggingEnabled(true);
+    QTRY_VERIFY(width("dev") > 0);
+    QTRY_VERIFY(width("user") > 0);
+    QTRY_VERIFY(width("canlog") > 0);
+    screenshot(QStringLiteral("status-tags"));
+    OrvoControl::CanMonitorService::get()->setLoggingEnabled(false);
+    enableDeveloperMode(false);
+    QTRY_COMPARE(width("dev"), 0.0);
+}
+
+int main(int argc, char *argv[])
+{
+    // The password of the sign-in stays in memory: this test has no secret store.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    DiagnosticsShellTest test{&application};
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_diagnosticsshell.moc"

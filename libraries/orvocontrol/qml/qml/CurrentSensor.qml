@@ -1,0 +1,9 @@
+import QtQml 2.15
+import Valkorn.OrvoControl 1.0
+
+// A current measured over the unit's 510 Ω shunt, shown in milliamperes.
+Sensor {
+    value: typeof rawValue === "number" ? rawValue * 10 / 510 * 1000 : null
+    valueText: typeof value === "number" ? value.toFixed(1) : ""
+    unit: "mA"
+}
