@@ -1,9 +1,10 @@
-// The vehicle selection in the desktop program's real window: the list with the demo trucks
-// and a simulated unit on a pseudo-terminal; picking the unit connects it and runs the query
-// cycle; an unidentified unit asks for its identity, is written and identified, and the
-// program moves on; a lost link is reported unless the unit was stopped on purpose; a unit
-// with an old firmware is offered the update first. Driven by mouse and keys, with a
-// screenshot of each step beside the test program.
+// The vehicle selection in the desktop program's real window: the list with the demo trucks,
+// a simulated unit on a pseudo-terminal and one on a virtual CAN channel, known from the
+// recent connections; picking a unit connects it and runs the query cycle; an unidentified
+// unit asks for its identity, is written and identified, and the program moves on; a lost
+// link is reported unless the unit was stopped on purpose; a unit with an old firmware is
+// offered the update first. Driven by mouse and keys, with a screenshot of each step
+// beside the test program.
 #include "desktopapplication.h"
 #include "screenid.h"
 #include "screennavigator.h"
@@ -15,6 +16,7 @@
 #include "firmwarelistmodel.h"
 #include "firmwareupdateservice.h"
 #include "platformservice.h"
+#include "productaddress.h"
 #include "profileservice.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehicleparameterservice.h"
@@ -23,6 +25,8 @@
 #include "dtsclienttesting.h"
 #include "ptylinkplugin.h"
 #include "simecuprocess.h"
+
+#include "canlibvirtual.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -47,7 +51,7 @@ namespace {
 constexpr int StepTimeoutMs = 20000;
 const QString UnitPlate = QStringLiteral("M-QV 2019");
 const QString OutdatedTruck = QStringLiteral("f2:0b:ad:07:22:03");
-
+const QString CanUnitName = QStringLiteral("CAN-7000");
 
 QList<QQuickItem *> allItems(QQuickItem *root)
 {
@@ -137,6 +141,7 @@ public:
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void cleanup();
 
     void listShowsTrucksAndUnit();
@@ -147,6 +152,9 @@ private slots:
     void outdatedFirmwareIsOfferedTheUpdate();
     void noUpdateOfferOutsideDiagnostics_data();
     void noUpdateOfferOutsideDiagnostics();
+    // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
+    // would show no plate in its identification fields.
+    void canUnitConnectsThroughItsChannel();
 
 private:
     QQuickItem *view() const { return m_view; }
@@ -156,7 +164,8 @@ private:
     bool clickText(const QString &text);
     // Starts the simulated Orvo2 unit on a terminal and lists it as a vehicle.
     bool startUnit(bool identified);
-    bool connectUnit();
+    bool connectUnit(const DeviceInfo &device);
+    bool connectUnit() { return connectUnit(m_unitDevice); }
 
     Diagnostics::Desktop::Application *m_application;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
@@ -166,6 +175,10 @@ private:
     PtyLinkPlugin *m_ptyLinks = nullptr;
     std::unique_ptr<SimEcuProcess> m_unit;
     DeviceInfo m_unitDevice;
+    // The unit on the virtual CAN channel lives as long as the test.
+    int m_canChannel = -1;
+    std::unique_ptr<SimEcuProcess> m_canUnit;
+    DeviceInfo m_canDevice;
 };
 
 void VehicleSelectionTest::initTestCase()
@@ -217,6 +230,32 @@ void VehicleSelectionTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_view = m_window->findChild<QQuickItem *>(QStringLiteral("vehicleSelection"));
     QVERIFY(m_view);
+
+    // A unit on a virtual CAN channel of its own, listed as the vehicle of an earlier
+    // connection. No interface is plugged: programs that count the machine's CAN interfaces
+    // in parallel see nothing of it.
+    m_canChannel = vbusReserveChannel(60000);
+    QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
+    m_canUnit = std::make_unique<SimEcuProcess>();
+    QVERIFY(!m_canUnit->start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                               QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                               unitTable("orvo2.json")})
+                     .isEmpty());
+    m_canDevice = DeviceInfo::forCanChannel(ValkornDevices::ProductAddress{0, 0, m_canChannel}, DeviceInfo::Orvo2ControlUnit,
+                                            DeviceInfo::DiagnosticsProtocol, DeviceInfo::Tipper, DeviceInfo::UnknownVendor,
+                                            {}, CanUnitName, QStringLiteral("ORVO2.REV.9.A"));
+    ValkornDevices::DiscoveryService::get()->updateLastTimeConnected(m_canDevice);
+    m_ptyLinks->announce(m_canDevice);
+}
+
+void VehicleSelectionTest::cleanupTestCase()
+{
+    client()->stopClient();
+    waitForState(DtsClient::StateInitial, LinkTimeoutMs);
+    if (m_canUnit)
+        m_canUnit->stop();
+    if (m_canChannel >= 0)
+        vbusReleaseChannel(m_canChannel);
 }
 
 void VehicleSelectionTest::cleanup()
@@ -282,7 +321,7 @@ bool VehicleSelectionTest::startUnit(bool identified)
 
 // The list takes no clicks while a sign-in or connection runs, and its rows settle after
 // the unit is announced; a click that did not start a connection is given again.
-bool VehicleSelectionTest::connectUnit()
+bool VehicleSelectionTest::connectUnit(const DeviceInfo &device)
 {
     QSignalSpy ready{client(), &DtsClient::clientReady};
     QSignalSpy started{client(), &DtsClient::stateChanged};
@@ -295,7 +334,7 @@ bool VehicleSelectionTest::connectUnit()
             return false;
         }
         QQuickItem *row = nullptr;
-        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), m_unitDevice.id())) != nullptr; },
+        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), device.id())) != nullptr; },
                              StepTimeoutMs)) {
             qWarning("the unit's row is not shown; shown are: %s", qPrintable(shownTexts(m_window->contentItem())));
             return false;
@@ -313,13 +352,14 @@ bool VehicleSelectionTest::connectUnit()
 void VehicleSelectionTest::listShowsTrucksAndUnit()
 {
     QVERIFY(startUnit(true));
-    QTRY_VERIFY_WITH_TIMEOUT(viewProperty("count").toInt() >= 3, StepTimeoutMs);
-    for (const auto &text : {QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate})
+    QTRY_VERIFY_WITH_TIMEOUT(viewProperty("count").toInt() >= 4, StepTimeoutMs);
+    const QStringList names{QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate, CanUnitName};
+    for (const auto &text : names)
         QTRY_VERIFY2_WITH_TIMEOUT(shownText(m_window->contentItem(), text), qPrintable(text), StepTimeoutMs);
     // A row that came last moves into its place before the picture is taken.
-    const auto apart = [this] {
+    const auto apart = [this, &names] {
         QList<qreal> tops;
-        for (const auto &text : {QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate}) {
+        for (const auto &text : names) {
             auto item = shownText(m_window->contentItem(), text);
             while (item && !item->property("entry").isValid())
                 item = item->parentItem();
@@ -335,7 +375,34 @@ void VehicleSelectionTest::listShowsTrucksAndUnit()
         return true;
     };
     QTRY_VERIFY_WITH_TIMEOUT(apart(), StepTimeoutMs);
+    // Every row has its picture, and the CAN unit is one of the known vehicles.
+    for (const auto &text : names) {
+        auto row = shownText(m_window->contentItem(), text);
+        while (row && !row->property("entry").isValid())
+            row = row->parentItem();
+        QVERIFY(row);
+        const auto picture = findItem(row, QStringLiteral("picture"));
+        QVERIFY2(picture && picture->property("paintedWidth").toReal() > 0, qPrintable(text));
+    }
+    QVERIFY(shownRow(findItem(m_view, QStringLiteral("knownVehicles")), m_canDevice.id()));
     screenshot(QStringLiteral("list"));
+}
+
+// The unit of an earlier connection on its virtual CAN channel: the click pairs it through
+// the channel, the client reads it, and the program moves on to the next screen.
+void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
+{
+    QSignalSpy connected{m_view, SIGNAL(vehicleConnected(QVariant))};
+    QSignalSpy cycles{client(), &DtsClient::queryAllDone};
+    QVERIFY(connectUnit(m_canDevice));
+    QCOMPARE(int{client()->device().protocol()}, int{DeviceInfo::CanBusProtocol});
+    QCOMPARE(client()->deviceId(), m_canDevice.id());
+    QVERIFY(cycles.wait(CycleTimeoutMs) || !cycles.isEmpty());
+    QVERIFY(connected.wait(StepTimeoutMs) || !connected.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
+    QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("orvo2 sim"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
+    screenshot(QStringLiteral("can-connected"));
 }
 
 // The whole road of an unidentified unit: pairing, connecting, the first cycle, the fields
@@ -467,16 +534,36 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
             {{QString::number(DeviceInfo::Orvo3ControlUnit), 5}});
     QCOMPARE(firmware->latestRevisions().value(QString::number(DeviceInfo::Orvo3ControlUnit)).toInt(), 5);
 
-    QVERIFY(clickText(QStringLiteral("M-QV 1853")));
-    QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
-                             5000);
     const auto connectAnyway = viewProperty("connectAnywayAction").value<QObject *>();
     QVERIFY(connectAnyway);
+    const auto dialog = m_window->findChild<QQuickItem *>(QStringLiteral("genericWarningDialog"));
+    QVERIFY(dialog);
+    // The dialog opens within the click: timed from before the click, the wait is at least
+    // the delay (less the animation clock's tick, by which a QML timer may start early); timed
+    // from when the dialog shows, at most the delay and what a loaded machine adds.
+    constexpr qint64 Delay = 5000 - 50;
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QVERIFY(clickText(QStringLiteral("M-QV 1853")));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
+                             5000);
     QVERIFY(!connectAnyway->property("enabled").toBool());
     QCOMPARE(client()->state(), int{DtsClient::StateInitial});
     screenshot(QStringLiteral("outdated"));
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QVERIFY2(sinceClick.elapsed() >= Delay, qPrintable(QString::number(sinceClick.elapsed())));
+    QVERIFY2(sinceShown.elapsed() < 5000 + 8000, qPrintable(QString::number(sinceShown.elapsed())));
 
-    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 10000);
+    // Picked again while the dialog still shows, the vehicle waits the whole delay again.
+    QElapsedTimer sinceAgain;
+    sinceAgain.start();
+    QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_ARG(QVariant, viewProperty("currentVehicle"))));
+    QVERIFY(!connectAnyway->property("enabled").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QVERIFY2(sinceAgain.elapsed() >= Delay, qPrintable(QString::number(sinceAgain.elapsed())));
     screenshot(QStringLiteral("outdated-usable"));
     QVERIFY(clickText(QStringLiteral("Connect anyway")));
     QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
