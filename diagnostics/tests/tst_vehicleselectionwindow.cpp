@@ -230,6 +230,10 @@ void VehicleSelectionTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(m_window));
     m_view = m_window->findChild<QQuickItem *>(QStringLiteral("vehicleSelection"));
     QVERIFY(m_view);
+    // A language dialog would lie over the list; the language is chosen here.
+    const auto language = m_window->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    if (language && language->isEnabled())
+        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
 
     // A unit on a virtual CAN channel of its own, listed as the vehicle of an earlier
     // connection. No interface is plugged: programs that count the machine's CAN interfaces
