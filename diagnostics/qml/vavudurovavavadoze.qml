@@ -221,6 +221,21 @@ DiagnosticsWindow {
             objectName: "vehicleParameters"
             anchors.fill: parent
             parameterInfoOverlay: parameterInfoOverlay
+            updateOverlayItem: parameterUpdateOverlay
+            uncouplingOverlayItem: uncouplingOverlay
+
+            VehicleParametersUpdateOverlay {
+                id: parameterUpdateOverlay
+                objectName: "updateOverlay"
+                anchors.fill: parent
+                screen: vehicleParameters
+            }
+
+            UncouplingOverlay {
+                id: uncouplingOverlay
+                objectName: "uncouplingOverlay"
+                anchors.fill: parent
+            }
         }
 
         SchematicDrawings {

@@ -207,6 +207,7 @@ private slots:
     void arrowKeysWalkTheEditors();
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
+    void writeToEcuReachesTheUnit();
     void orvo2ShowsItsIdentification();
 
 private:
@@ -679,6 +680,38 @@ void ParameterScreenTest::chosenCloudSetFillsTheEditors()
     const auto dialog = itemProperty<QObject>(window(), "genericWarningDialog");
     if (dialog->property("enabled").toBool())
         QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+}
+
+// The whole road in the program's window: an edited value, the screen's "Write to ECU" action,
+// the service's approval and the write, until the unit reads the new value back.
+void ParameterScreenTest::writeToEcuReachesTheUnit()
+{
+    enum { Idle = 0, Succeeded = 9 };
+    const auto speed = rowFor(0x101104);
+    QVERIFY(speed && speed->isVisible());
+    const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(speed));
+    QVERIFY(number);
+    const int value = number->value().toInt() == number->minimumValue() + 50 ? number->minimumValue() + 100
+                                                                             : number->minimumValue() + 50;
+    QVERIFY(value <= number->maximumValue());
+    typeInto(speed, QString::number(value));
+    QTRY_COMPARE(call(editorOf(speed), "newValue").toInt(), value);
+
+    const auto overlay = itemProperty(screen(), "updateOverlayItem");
+    QVERIFY(overlay);
+    const auto action = screen()->property("updateAction").value<QObject *>();
+    QVERIFY(action);
+    QQuickItem *button = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+        button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(action)}).value<QQuickItem *>();
+        return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
+    }, WaitMs));
+    click(button);
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
+    screenshot(QStringLiteral("parameters-written"));
+    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
+                              value, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
 }
 
 void ParameterScreenTest::orvo2ShowsItsIdentification()
