@@ -28,10 +28,6 @@
 
 class QNetworkReply;
 
-namespace ValkornMobile {
-enum class DatabaseOpenMode;
-}
-
 namespace OrvoControl {
 class ParameterSetModel;
 class RawDataModel;
@@ -41,6 +37,10 @@ class VehicleParameterService;
 
 // The core library exports the accessor of its service.
 extern template class ORVOCONTROL_EXPORT ValkornMobile::Service<OrvoControl::VehicleParameterService>;
+
+namespace ValkornMobile {
+enum class DatabaseOpenMode;
+}
 
 namespace OrvoControl {
 
