@@ -5,1629 +5,1638 @@
     <name>ApplicationHeader</name>
     <message>
         <source>Connection Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení ztraceno</translation>
     </message>
     <message>
         <source>Weak Connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Slabé spojení</translation>
     </message>
 </context>
 <context>
     <name>ApplicationMenuModel</name>
     <message>
         <source>Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Profil</translation>
     </message>
     <message>
         <source>Vehicle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr vozidla</translation>
     </message>
     <message>
         <source>Diagnostics</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostika</translation>
     </message>
     <message>
         <source>Firmware Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace firmwaru</translation>
     </message>
     <message>
         <source>CAN Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitor CAN</translation>
     </message>
     <message>
         <source>Signals</source>
-        <translation type="unfinished"></translation>
+        <translation>Signály</translation>
     </message>
     <message>
         <source>Frames</source>
-        <translation type="unfinished"></translation>
+        <translation>Rámce</translation>
     </message>
     <message>
         <source>Structure Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled nástavby</translation>
     </message>
     <message>
         <source>Error Diagnostics Guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Průvodce diagnostikou chyb</translation>
     </message>
     <message>
         <source>Diagnostics Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní seznam diagnostiky</translation>
     </message>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty</translation>
     </message>
     <message>
         <source>Event Logger</source>
-        <translation type="unfinished"></translation>
+        <translation>Záznamník událostí</translation>
     </message>
     <message>
         <source>Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry</translation>
     </message>
     <message>
         <source>Simulated Truck Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení simulovaného nákladního vozu</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Contact Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktujte nás</translation>
     </message>
 </context>
 <context>
     <name>ApplicationScope</name>
     <message>
         <source>Pressing &quot;Back&quot; button again closes the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Opětovným stisknutím tlačítka „Zpět“ se aplikace zavře</translation>
     </message>
 </context>
 <context>
     <name>ArmStatusGroup</name>
     <message>
         <source>Arm Operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Pohyby ramene</translation>
     </message>
 </context>
 <context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Světlý styl</translation>
     </message>
 </context>
 <context>
     <name>BrowserView</name>
     <message>
         <source>The embedded web view is not available on this platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vestavěné webové zobrazení není na této platformě k dispozici.</translation>
     </message>
 </context>
 <context>
     <name>BugReportDialog</name>
     <message>
         <source>Report issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahlásit problém</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Send</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat</translation>
     </message>
     <message>
         <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrání &lt;i&gt;protokolu aplikace výrazně pomůže&lt;/i&gt; vývojovému týmu najít problém, na který jste narazili. Protokol aplikace však může obsahovat &lt;i&gt;částečně citlivé&lt;/i&gt; informace, například jména uživatelů a sítí.&lt;br&gt;&lt;br&gt;&lt;b&gt;Povolujete nahrání&lt;/b&gt; protokolu aplikace spolu s tímto hlášením?</translation>
     </message>
     <message>
         <source>Send without log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odeslat bez souborů protokolu</translation>
     </message>
     <message>
         <source>Include log files</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiložit soubory protokolu</translation>
     </message>
     <message>
         <source>A short summary describing the issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Krátké shrnutí problému</translation>
     </message>
     <message>
         <source>Customer Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo zákazníka</translation>
     </message>
     <message>
         <source>Your name (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše jméno (nepovinné)</translation>
     </message>
     <message>
         <source>Your email address (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše e-mailová adresa (nepovinné)</translation>
     </message>
     <message>
         <source>The vehicle&apos;s equipment id (optional)</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo výbavy vozidla (nepovinné)</translation>
     </message>
 </context>
 <context>
     <name>CalibrationStatusGroup</name>
     <message>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace</translation>
     </message>
     <message>
         <source>Calibrating hook arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace hákového ramene</translation>
     </message>
     <message>
         <source>Calibrating underrun protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace zadní ochrany proti podjetí</translation>
     </message>
     <message>
         <source>Calibrating rear wall sensor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace snímače zadní stěny</translation>
     </message>
 </context>
 <context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
-        <translation type="unfinished"></translation>
+        <translation>Komfortní funkce</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>
     <name>CommunicationStatus</name>
     <message>
         <source>Communication</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunikace</translation>
     </message>
     <message>
         <source>Error Status CAN1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav chyb CAN1</translation>
     </message>
     <message>
         <source>Error Status CAN2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav chyb CAN2</translation>
     </message>
 </context>
 <context>
     <name>ControlUnitSensors</name>
     <message>
         <source>Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka</translation>
     </message>
     <message>
         <source>installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nainstalováno</translation>
     </message>
     <message>
         <source>not installed</source>
-        <translation type="unfinished"></translation>
+        <translation>nenainstalováno</translation>
     </message>
     <message>
         <source>via CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>přes CAN</translation>
     </message>
     <message>
         <source>not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>nepřipojeno</translation>
     </message>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>CAN</translation>
     </message>
     <message>
         <source>via %1</source>
-        <translation type="unfinished"></translation>
+        <translation>přes %1</translation>
     </message>
     <message>
         <source>Unknown Type %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý typ %1</translation>
     </message>
     <message>
         <source>Extension Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšiřující deska</translation>
     </message>
     <message>
         <source>CAN I/O Module 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul V/V CAN 1</translation>
     </message>
     <message>
         <source>CAN I/O Module 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul V/V CAN 2</translation>
     </message>
     <message>
         <source>CAN I/O Module 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul V/V CAN 3</translation>
     </message>
     <message>
         <source>Power Take Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Vývodový hřídel</translation>
     </message>
     <message>
         <source>PTO</source>
-        <translation type="unfinished"></translation>
+        <translation>PTO</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání</translation>
     </message>
     <message>
         <source>Operating device</source>
-        <translation type="unfinished"></translation>
+        <translation>Ovládací zařízení</translation>
     </message>
     <message>
         <source>Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick</translation>
     </message>
     <message>
         <source>CAN Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel CAN</translation>
     </message>
     <message>
         <source>connected</source>
-        <translation type="unfinished"></translation>
+        <translation>připojeno</translation>
     </message>
     <message>
         <source>Micro SPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro SPS</translation>
     </message>
     <message>
         <source>Skiphandler on HLW</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiphandler na HLW</translation>
     </message>
     <message>
         <source>Emerg.&#x2009;stop from safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzové zastavení z bezpečnostního monitoru A</translation>
     </message>
     <message>
         <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor A je právě ve stavu nouzového zastavení. Bezpečnostní spínač této jednotky byl vypnut a nyní blokuje většinu funkcí nástavby. Zkontrolujte ostatní hlášené chyby a zjistěte příčinu tohoto nouzového stavu.</translation>
     </message>
     <message>
         <source>Emerg.&#x2009;stop from safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzové zastavení z bezpečnostního monitoru B</translation>
     </message>
     <message>
         <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor B je právě ve stavu nouzového zastavení. Bezpečnostní spínač této jednotky byl vypnut a nyní blokuje většinu funkcí nástavby. Zkontrolujte ostatní hlášené chyby a zjistěte příčinu tohoto nouzového stavu.</translation>
     </message>
     <message>
         <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Předch. nouzové zastavení z bezpečnostního monitoru A</translation>
     </message>
     <message>
         <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor A byl ve stavu nouzového zastavení a nyní jej opouští. Žádné další kroky nejsou nutné.</translation>
     </message>
     <message>
         <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Předch. nouzové zastavení z bezpečnostního monitoru B</translation>
     </message>
     <message>
         <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor B byl ve stavu nouzového zastavení a nyní jej opouští. Žádné další kroky nejsou nutné.</translation>
     </message>
     <message>
         <source>Bluetooth communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba komunikace Bluetooth</translation>
     </message>
     <message>
         <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor nepřijal po dobu 180 ms žádné zprávy Bluetooth. To ukazuje na problém komunikace mezi řídicí jednotkou a dálkovým ovládáním.</translation>
     </message>
     <message>
         <source>Remote control conflict on CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt dálkových ovládání na CAN</translation>
     </message>
     <message>
         <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal na sběrnici CAN zprávy z více dálkových ovládání. Připojte ke sběrnici CAN pouze jedno dálkové ovládání.</translation>
     </message>
     <message>
         <source>Generic communication error</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecná chyba komunikace</translation>
     </message>
     <message>
         <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor zjistil chyby v komunikaci Bluetooth i CAN mezi řídicí jednotkou a dálkovým ovládáním. Zkontrolujte ostatní hlášené chyby komunikace a zjistěte příčinu této chyby.</translation>
     </message>
     <message>
         <source>CAN synchronization error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba synchronizace CAN</translation>
     </message>
     <message>
         <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal na sběrnici CAN zprávy s neplatným pořadím. To znamená, že se zprávy ztratily nebo byly poškozeny.</translation>
     </message>
     <message>
         <source>CAN Control conflict</source>
-        <translation type="unfinished"></translation>
+        <translation>Konflikt CAN Control</translation>
     </message>
     <message>
         <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal na sběrnici CAN zprávy z více jednotek CAN Control. Připojte ke sběrnici CAN pouze jednu jednotku CAN Control.</translation>
     </message>
     <message>
         <source>CAN Control timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit CAN Control</translation>
     </message>
     <message>
         <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor nepřijal od CAN Control žádné další zprávy CAN poté, co CAN Control zahájila pohyb nástavby. To znamená, že se zprávy CAN ztratily, byly poškozeny, nebyly odeslány nebo přijaty. Zkontrolujte kabeláž, CAN Control a řídicí jednotku.</translation>
     </message>
     <message>
         <source>CAN Control sequence error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pořadí CAN Control</translation>
     </message>
     <message>
         <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal od CAN Control povely k pohybu, aniž by předtím přijal klidové zprávy. To znamená, že se zprávy CAN ztratily, byly poškozeny, nebyly odeslány nebo přijaty. Zkontrolujte kabeláž, CAN Control a řídicí jednotku.</translation>
     </message>
     <message>
         <source>No control device found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeno žádné ovládací zařízení</translation>
     </message>
     <message>
         <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor nepřijal zprávy od žádného ovládacího zařízení. V očekávané době nebylo nalezeno ani CAN Control, ani dálkové ovládání.</translation>
     </message>
     <message>
         <source>Conflicting operations</source>
-        <translation type="unfinished"></translation>
+        <translation>Protichůdné povely</translation>
     </message>
     <message>
         <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal současně povely k pohybu z více ovládacích zařízení. Současně smí být používáno pouze jedno ovládací zařízení, buď CAN Control, nebo dálkové ovládání.</translation>
     </message>
     <message>
         <source>ECU timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit řídicí jednotky</translation>
     </message>
     <message>
         <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor nepřijal od řídicí jednotky žádné zprávy po dobu nejméně 150 ms. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>ECU protocol error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba protokolu řídicí jednotky</translation>
     </message>
     <message>
         <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal od řídicí jednotky nepodporované zprávy. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>ECU sequence error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba pořadí řídicí jednotky</translation>
     </message>
     <message>
         <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal od řídicí jednotky zprávy s neočekávaným pořadovým číslem. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>Emergency stop from ECU</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzové zastavení z řídicí jednotky</translation>
     </message>
     <message>
         <source>The safety monitor has received an emergency stop from ECU.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor přijal nouzové zastavení z řídicí jednotky.</translation>
     </message>
     <message>
         <source>Safety monitor timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit bezpečnostního monitoru</translation>
     </message>
     <message>
         <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka nepřijala od bezpečnostního monitoru žádné zprávy po dobu 60 ms. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>5&#x202f;V supply out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení 5 V mimo rozsah</translation>
     </message>
     <message>
         <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor naměřil nesprávné napětí na vnitřním napájecím vedení 5 V. Obraťte se prosím na VALKORN o další pomoc.</translation>
     </message>
     <message>
         <source>3.3&#x202f;V supply out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení 3,3 V mimo rozsah</translation>
     </message>
     <message>
         <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor naměřil nesprávné napětí na vnitřním napájecím vedení 3,3 V. Obraťte se prosím na VALKORN o další pomoc.</translation>
     </message>
     <message>
         <source>13.5&#x202f;V supply out of range</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení 13,5 V mimo rozsah</translation>
     </message>
     <message>
         <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor naměřil nesprávné napětí na vnitřním napájecím vedení 13,5 V. Obraťte se prosím na VALKORN o další pomoc.</translation>
     </message>
     <message>
         <source>Bad temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřípustná teplota</translation>
     </message>
     <message>
         <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor naměřil teplotu mimo povolený rozsah.</translation>
     </message>
     <message>
         <source>Safety switch error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba bezpečnostního spínače</translation>
     </message>
     <message>
         <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor naměřil neočekávané napětí na svém bezpečnostním spínači na straně země. Postupujte podle průvodce diagnostikou chyb.</translation>
     </message>
     <message>
         <source>Watchdog triggered</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog</translation>
     </message>
     <message>
         <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog bezpečnostního monitoru. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>Emergency stop from frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzové zastavení z rámu</translation>
     </message>
     <message>
         <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor zjistil, že bylo aktivováno nouzové zastavení namontované na rámu. Pokud nouzové zastavení na rámu skutečně aktivováno nebylo, postupujte podle průvodce diagnostikou chyb.</translation>
     </message>
     <message>
         <source>EEPROM error</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba EEPROM</translation>
     </message>
     <message>
         <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor zjistil chybu ve své paměti EEPROM. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>Self-test failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Autotest selhal</translation>
     </message>
     <message>
         <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatický autotest bezpečnostního monitoru selhal. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
     <message>
         <source>Incompatible safety monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekompatibilní bezpečnostní monitory</translation>
     </message>
     <message>
         <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitory používají nekompatibilní verze firmwaru. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
     </message>
 </context>
 <context>
     <name>DemoModeOptions</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
     <message>
         <source>Simulated Truck Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení simulovaného nákladního vozu</translation>
     </message>
 </context>
 <context>
     <name>DemoStateSelector</name>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí</translation>
     </message>
 </context>
 <context>
     <name>DeveloperOptionsGrid</name>
     <message>
         <source>Developer Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti pro vývojáře</translation>
     </message>
     <message>
         <source>Offline Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim offline</translation>
     </message>
     <message>
         <source>Store Cloud Responses</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukládat odpovědi cloudu</translation>
     </message>
     <message>
         <source>Show Measurement Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit měřicí mřížku</translation>
     </message>
     <message>
         <source>Show CAN Monitor</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit monitor CAN</translation>
     </message>
     <message>
         <source>Always show error guide</source>
-        <translation type="unfinished"></translation>
+        <translation>Vždy zobrazit průvodce chybami</translation>
     </message>
     <message>
         <source>unknown option</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámá možnost</translation>
     </message>
     <message>
         <source>Crash reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlášení pádů</translation>
     </message>
     <message>
         <source>Simulated Device Profile</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulovaný profil zařízení</translation>
     </message>
     <message>
         <source>QtQuick Scene Graph Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o grafu scény QtQuick</translation>
     </message>
     <message>
         <source>OpenSSL Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora OpenSSL</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokolování</translation>
     </message>
     <message>
         <source>Developer mode enabled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim vývojáře zapnut!</translation>
     </message>
     <message>
         <source>Crash for testing</source>
-        <translation type="unfinished"></translation>
+        <translation>Testovací pád</translation>
     </message>
     <message>
         <source>Scene Graph Backend:</source>
-        <translation type="unfinished"></translation>
+        <translation>Backend grafu scény:</translation>
     </message>
     <message>
         <source>default (OpenGL)</source>
-        <translation type="unfinished"></translation>
+        <translation>výchozí (OpenGL)</translation>
     </message>
     <message>
         <source>OpenGL Renderer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Renderer OpenGL:</translation>
     </message>
     <message>
         <source>OpenGL Vendor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodavatel OpenGL:</translation>
     </message>
     <message>
         <source>OpenGL Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze OpenGL:</translation>
     </message>
     <message>
         <source>Compile Time Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze při kompilaci:</translation>
     </message>
     <message>
         <source>Runtime Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze za běhu:</translation>
     </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol řídicí jednotky není znám.</translation>
     </message>
 </context>
 <context>
     <name>DiagnosticsChecklist</name>
     <message>
         <source>This sensor reports a warning.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento snímač hlásí varování.</translation>
     </message>
     <message>
         <source>This sensor reports an error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento snímač hlásí chybu.</translation>
     </message>
     <message>
         <source>This sensor&apos;s value seems valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota tohoto snímače se zdá platná.</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní seznam</translation>
     </message>
     <message>
         <source>Swipe left or press arrow to continue to next checklist page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejeďte doleva nebo stiskněte šipku pro další stránku kontrolního seznamu.</translation>
     </message>
     <message>
         <source>Related Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Související snímače</translation>
     </message>
 </context>
 <context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
-        <translation type="unfinished"></translation>
+        <translation>otevřeno</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>nízká</translation>
     </message>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>vysoká</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba</translation>
     </message>
     <message>
         <source>unknown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámé: %1</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>zap.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>vyp.</translation>
     </message>
 </context>
 <context>
     <name>EngineControlGroup</name>
     <message>
         <source>Engine Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Řízení motoru</translation>
     </message>
 </context>
 <context>
     <name>EngineOptions</name>
     <message>
         <source>Engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Otáčky motoru</translation>
     </message>
     <message>
         <source>Extended</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšířené</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuide</name>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraňování problémů</translation>
     </message>
     <message>
         <source>Tap the function that is not working correctly.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepněte na funkci, která nefunguje správně.</translation>
     </message>
     <message>
         <source>Tap items for more information
 or arrow to initiate troubleshooting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepnutím na položky získáte další informace,
+šipkou spustíte odstraňování problémů.</translation>
     </message>
     <message>
         <source>Tap outside to go back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepnutím mimo se vrátíte.</translation>
     </message>
     <message>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
     <message>
         <source>Troubleshooting results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky odstraňování problémů</translation>
     </message>
     <message>
         <source>Click on the icon to contact Valkorn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepnutím na ikonu kontaktujete Valkorn.</translation>
     </message>
     <message>
         <source>We can&apos;t solve your problem at the moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Váš problém nyní nedokážeme vyřešit.</translation>
     </message>
     <message>
         <source>Please contact Valkorn as soon as possible!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktujte prosím Valkorn co nejdříve!</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuideManualTests</name>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraňování problémů</translation>
     </message>
     <message>
         <source>Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní seznam</translation>
     </message>
     <message>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
     </message>
     <message>
         <source>Select one of the demo scenarios above
 to change the simulated truck&apos;s state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte jeden z ukázkových scénářů výše,
+abyste změnili stav simulovaného nákladního vozu.</translation>
     </message>
     <message>
         <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
 then the arrow to continue.
 For more information tap the icon on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte v seznamu „ano“ nebo „ne“ a
+poté šipkou pokračujte.
+Další informace získáte klepnutím na ikonu vlevo.</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuideSuccess</name>
     <message>
         <source>Troubleshooting results</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledky odstraňování problémů</translation>
     </message>
     <message>
         <source>Thank you for using the Valkorn Diagnostics Application</source>
-        <translation type="unfinished"></translation>
+        <translation>Děkujeme, že používáte diagnostickou aplikaci Valkorn</translation>
     </message>
     <message>
         <source>All issues seem to be resolved!</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny problémy se zdají vyřešeny!</translation>
     </message>
 </context>
 <context>
     <name>ErrorGuideSuggestions</name>
     <message>
         <source>Troubleshooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstraňování problémů</translation>
     </message>
     <message>
         <source>Possible solutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Možná řešení</translation>
     </message>
     <message>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
     </message>
     <message>
         <source>Select one of the demo scenarios above
 to change the simulated truck&apos;s state.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte jeden z ukázkových scénářů výše,
+abyste změnili stav simulovaného nákladního vozu.</translation>
     </message>
     <message>
         <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
 then the arrow to continue.
 For more information tap the icon on the left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte v seznamu „ano“ nebo „ne“ a
+poté šipkou pokračujte.
+Další informace získáte klepnutím na ikonu vlevo.</translation>
     </message>
     <message>
         <source>Did this solve the error?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyřešilo to chybu?</translation>
     </message>
 </context>
 <context>
     <name>FallbackConfigurationProvider</name>
     <message>
         <source>Analog</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogový</translation>
     </message>
     <message>
         <source>Skip Handler</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů</translation>
     </message>
     <message>
         <source>HLQ</source>
-        <translation type="unfinished"></translation>
+        <translation>HLQ</translation>
     </message>
     <message>
         <source>HLW / HLZ</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW / HLZ</translation>
     </message>
     <message>
         <source>Tipper</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklápěč</translation>
     </message>
     <message>
         <source>Asphalt Tipper</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklápěč na asfalt</translation>
     </message>
     <message>
         <source>Rear Tipper</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadní sklápěč</translation>
     </message>
     <message>
         <source>Skip Handler SKX 12/16</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů SKX 12/16</translation>
     </message>
     <message>
         <source>Skip Handler SKX 7/10</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů SKX 7/10</translation>
     </message>
     <message>
         <source>Skip Handler SKX 14/18</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů SKX 14/18</translation>
     </message>
     <message>
         <source>Tipper VYQ</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklápěč VYQ</translation>
     </message>
     <message>
         <source>Tipper ZNT</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklápěč ZNT</translation>
     </message>
     <message>
         <source>Municipal Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunální nástavba</translation>
     </message>
     <message>
         <source>O.R.V.O. Control without initial configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>O.R.V.O. Control bez počáteční konfigurace</translation>
     </message>
     <message>
         <source>O.R.V.O. Control in boot loader mode</source>
-        <translation type="unfinished"></translation>
+        <translation>O.R.V.O. Control v režimu zavaděče</translation>
     </message>
     <message>
         <source>O.R.V.O. Remote Control in boot loader mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání O.R.V.O. v režimu zavaděče</translation>
     </message>
     <message>
         <source>O.R.V.O. Control with connection interval expired</source>
-        <translation type="unfinished"></translation>
+        <translation>O.R.V.O. Control s vypršeným intervalem připojení</translation>
     </message>
     <message>
         <source>O.R.V.O. Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání O.R.V.O.</translation>
     </message>
     <message>
         <source>CAN Interface</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní CAN</translation>
     </message>
     <message>
         <source>O.R.V.O. safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor A O.R.V.O.</translation>
     </message>
     <message>
         <source>O.R.V.O. safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor B O.R.V.O.</translation>
     </message>
 </context>
 <context>
     <name>FeedbackStatusGroup</name>
     <message>
         <source>Operational Feedback (CAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní zpětná vazba (CAN)</translation>
     </message>
 </context>
 <context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav paměti flash</translation>
     </message>
 </context>
 <context>
     <name>GeneralOptions</name>
     <message>
         <source>General Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné možnosti</translation>
     </message>
     <message>
         <source>Equipment Id</source>
-        <translation type="unfinished"></translation>
+        <translation>Číslo výbavy</translation>
     </message>
     <message>
         <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jedinečné identifikační číslo této výbavy VALKORN uvedené v dokladech vozidla.</translation>
     </message>
     <message>
         <source>License Plate</source>
-        <translation type="unfinished"></translation>
+        <translation>Registrační značka</translation>
     </message>
     <message>
         <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Označení vozidla přidělené majitelem. Vhodnou volbou je registrační značka vozidla.</translation>
     </message>
 </context>
 <context>
     <name>GenericDialog</name>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Zavřít</translation>
     </message>
 </context>
 <context>
     <name>GenericQuestionDialog</name>
     <message>
         <source>Confirmation required</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyžadováno potvrzení</translation>
     </message>
 </context>
 <context>
     <name>GenericVehicleModel</name>
     <message>
         <source>Parking Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkovací brzda</translation>
     </message>
     <message>
         <source>Brake</source>
-        <translation type="unfinished"></translation>
+        <translation>Brzda</translation>
     </message>
     <message>
         <source>Gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Převodový stupeň</translation>
     </message>
     <message>
         <source>Neutral</source>
-        <translation type="unfinished"></translation>
+        <translation>Neutrál</translation>
     </message>
     <message>
         <source>Parking</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkování</translation>
     </message>
     <message>
         <source>Driving</source>
-        <translation type="unfinished"></translation>
+        <translation>Jízda</translation>
     </message>
     <message>
         <source>Reverse</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpátečka</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Desky</translation>
     </message>
     <message>
         <source>Connected Boards</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojené desky</translation>
     </message>
     <message>
         <source>Sensor supply activated but no current (HS4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení snímače zapnuto, ale bez proudu (HS4)</translation>
     </message>
     <message>
         <source>Watchdog Reboot durchgeführt</source>
-        <translation type="unfinished"></translation>
+        <translation>Proveden restart watchdogem</translation>
     </message>
     <message>
         <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – MEM_MANAGE_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - BUS_FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – BUS_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - USAGE_FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – USAGE_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - HARD_FAULT</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – HARD_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_REINIT_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – I2C_REINIT_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – I2C_WRITE_FAILURE_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – I2C_READ_FAILURE_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – I2C_READ_FAILURE_ACK_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_ADC</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_ADC</translation>
     </message>
     <message>
         <source>Fataler Fehler - ADC_DATA</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – ADC_DATA</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_USART</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_USART</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_TIMER</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_TIMER</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_CAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_CAN</translation>
     </message>
     <message>
         <source>Fataler Fehler - CNFG_SENSOR</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – CNFG_SENSOR</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_IO</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_IO</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_COM</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_COM</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_J1939</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_J1939</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_TRUCK_INTEGRATION</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_DIAGNOSTICS</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_EXTERNAL_CAN_MODULE</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_APPL</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – INIT_APPL</translation>
     </message>
     <message>
         <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – SENSOR_NOT_CONFIGURED</translation>
     </message>
     <message>
         <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
     </message>
     <message>
         <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
     </message>
     <message>
         <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – MOTORBRIDGE_GENERAL</translation>
     </message>
     <message>
         <source>Watchdog der Background Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy Background</translation>
     </message>
     <message>
         <source>Watchdog der Button Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy Button</translation>
     </message>
     <message>
         <source>Watchdog der COM Task Send hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy COM Send</translation>
     </message>
     <message>
         <source>Watchdog der COM Task Receive hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy COM Receive</translation>
     </message>
     <message>
         <source>Watchdog der IO Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy IO</translation>
     </message>
     <message>
         <source>Watchdog der USART Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy USART</translation>
     </message>
     <message>
         <source>Watchdog der J1939 Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy J1939</translation>
     </message>
     <message>
         <source>Watchdog der Diagnose Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy Diagnose</translation>
     </message>
     <message>
         <source>Watchdog der Applikation Task hat ausgelöst</source>
-        <translation type="unfinished"></translation>
+        <translation>Zasáhl watchdog úlohy Applikation</translation>
     </message>
     <message>
         <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializace modulu Bluetooth selhala</translation>
     </message>
     <message>
         <source>I2C Check ist fehlgeschlagen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola I2C selhala</translation>
     </message>
     <message>
         <source>Fataler Fehler - STACK_OVERFLOW</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – STACK_OVERFLOW</translation>
     </message>
     <message>
         <source>Fataler Fehler - ASSERTION_HAPPENED</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatální chyba – ASSERTION_HAPPENED</translation>
     </message>
     <message>
         <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušení USART1 nastavilo příznak chyby</translation>
     </message>
     <message>
         <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
-        <translation type="unfinished"></translation>
+        <translation>Přerušení USART2 nastavilo příznak chyby</translation>
     </message>
     <message>
         <source>USART Sendefehler wurde festgestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěna chyba odesílání USART</translation>
     </message>
     <message>
         <source>USART Sende Queue ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronta odesílání USART je plná</translation>
     </message>
     <message>
         <source>USART Empfangsfehler festgestellt</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěna chyba příjmu USART</translation>
     </message>
     <message>
         <source>USART Empfangs Queue ist voll</source>
-        <translation type="unfinished"></translation>
+        <translation>Fronta příjmu USART je plná</translation>
     </message>
     <message>
         <source>Button-Task: DST Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha Button: přetečení DST</translation>
     </message>
     <message>
         <source>Button-Task: SRC Overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Úloha Button: přetečení SRC</translation>
     </message>
     <message>
         <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
     </message>
     <message>
         <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
     </message>
     <message>
         <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
-        <translation type="unfinished"></translation>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
     </message>
 </context>
 <context>
     <name>GenericVehicleSelection</name>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat</translation>
     </message>
     <message>
         <source>Authenticating...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ověřování...</translation>
     </message>
     <message>
         <source>Recovering the control unit...</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovování řídicí jednotky...</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování...</translation>
     </message>
     <message numerus="yes">
         <source>%n control unit(s) found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nalezena %n řídicí jednotka</numerusform>
+            <numerusform>Nalezeny %n řídicí jednotky</numerusform>
+            <numerusform>Nalezeno %n řídicích jednotek</numerusform>
         </translation>
     </message>
     <message>
         <source>Please install a supported CAN driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalujte podporovaný ovladač CAN</translation>
     </message>
     <message>
         <source>Please enable Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte Bluetooth</translation>
     </message>
     <message>
         <source>Searching for control units in the area...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání řídicích jednotek v okolí...</translation>
     </message>
     <message>
         <source>No control units found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeny žádné řídicí jednotky</translation>
     </message>
     <message>
         <source>Signal too weak to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Signál je pro připojení příliš slabý</translation>
     </message>
     <message>
         <source>Pairing failed
 Is the remote control still active?</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování selhalo
+Je dálkové ovládání stále aktivní?</translation>
     </message>
     <message>
         <source>The control unit search has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání řídicích jednotek selhalo</translation>
     </message>
     <message>
         <source>Download
 Driver</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout
+ovladač</translation>
     </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
     <message>
         <source>Warning!</source>
-        <translation type="unfinished"></translation>
+        <translation>Varování!</translation>
     </message>
 </context>
 <context>
     <name>LanguageSelectionDialog</name>
     <message>
         <source>Select language</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte jazyk</translation>
     </message>
     <message>
         <source>DONE</source>
-        <translation type="unfinished"></translation>
+        <translation>HOTOVO</translation>
     </message>
 </context>
 <context>
     <name>OperatingHours</name>
     <message>
         <source>Operating Hours</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní hodiny</translation>
     </message>
 </context>
 <context>
     <name>Orvo3Sensors</name>
     <message>
         <source>New ORVO3 Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Nové snímače ORVO3</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::AbstractWebServiceRequest</name>
     <message>
         <source>Invalid request parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatné parametry požadavku</translation>
     </message>
     <message>
         <source>Request creation failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Vytvoření požadavku selhalo</translation>
     </message>
     <message>
         <source>Network error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba sítě: %1</translation>
     </message>
     <message>
         <source>No network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný přístup k síti</translation>
     </message>
     <message>
         <source>No answer within %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádná odpověď během %1 sekund</translation>
     </message>
     <message>
         <source>Parsing the request result failed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpracování výsledku požadavku selhalo: %1</translation>
     </message>
     <message>
         <source>The request result is invalid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek požadavku je neplatný.</translation>
     </message>
     <message>
         <source>The request result is invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>Výsledek požadavku je neplatný</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
     <message>
         <source>Autodetect</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatická detekce</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::DiagnosticSession</name>
     <message>
         <source>Cannot connect to %1: Unsupported protocol %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit k %1: nepodporovaný protokol %2</translation>
     </message>
     <message>
         <source>Connecting is not allowed for this mocked device</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojení k tomuto simulovanému zařízení není povoleno</translation>
     </message>
     <message>
         <source>Could not open mocked firmware device</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít simulované zařízení firmwaru</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::DtsClient</name>
     <message>
         <source>Remote control needs the service role.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání vyžaduje servisní roli.</translation>
     </message>
     <message>
         <source>The control unit is not responding. Terminating connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka neodpovídá. Spojení bude ukončeno.</translation>
     </message>
     <message>
         <source>The diagnostic link could not be started. Terminating connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostické spojení nelze spustit. Spojení bude ukončeno.</translation>
     </message>
     <message>
         <source>The connection ended before the control unit confirmed writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení skončilo dříve, než řídicí jednotka potvrdila zápis %1.</translation>
     </message>
     <message>
         <source>The control unit refused writing %1 (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka odmítla zápis %1 (%2).</translation>
     </message>
     <message>
         <source>The control unit unexpectly rejects reading. Terminating connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka nečekaně odmítá čtení. Spojení bude ukončeno.</translation>
     </message>
     <message>
         <source>The control unit refused writing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka odmítla zápis %1.</translation>
     </message>
     <message>
         <source>The control unit unexpectly rejects writing. Terminating connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka nečekaně odmítá zápis. Spojení bude ukončeno.</translation>
     </message>
     <message>
         <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokus o opuštění režimu zavaděče selhal. Zkuste místo toho vyměnit firmware.</translation>
     </message>
     <message>
         <source>The diagnostic link did not take the write of %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostické spojení nepřijalo zápis %1.</translation>
     </message>
     <message>
         <source>The connection ended before %1 was written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spojení skončilo dříve, než byl zapsán %1.</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>
     <message>
         <source>Unsupported file format</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný formát souboru</translation>
     </message>
     <message>
         <source>Could not open %1 for reading: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze otevřít %1 pro čtení: %2</translation>
     </message>
     <message>
         <source>Thread interrupted</source>
-        <translation type="unfinished"></translation>
+        <translation>Vlákno přerušeno</translation>
     </message>
     <message>
         <source>Premature end of data record</source>
-        <translation type="unfinished"></translation>
+        <translation>Předčasný konec datového záznamu</translation>
     </message>
     <message>
         <source>Checksum does not match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolní součet nesouhlasí</translation>
     </message>
     <message>
         <source>Segmented address mode is not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Segmentovaný režim adresování není podporován</translation>
     </message>
     <message>
         <source>Unexpected address</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaná adresa</translation>
     </message>
     <message>
         <source>Unexpected record size</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaná velikost záznamu</translation>
     </message>
     <message>
         <source>Unsupported record type</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaný typ záznamu</translation>
     </message>
     <message>
         <source>record %1, offset %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>záznam %1, posun %2: %3</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareListModel</name>
     <message>
         <source>ORVO2 Control Unit (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka ORVO2 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO2.5 Control Unit (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka ORVO2.5 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunální řídicí jednotka ORVO2.5 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO3 Control Unit (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka ORVO3 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO3 Control Unit (from development folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka ORVO3 (z vývojové složky)</translation>
     </message>
     <message>
         <source>ORVO3 Control Unit (from download folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka ORVO3 (ze složky stažených souborů)</translation>
     </message>
     <message>
         <source>ORVO3 Remote Control (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání ORVO3 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO3 Remote Control (from development folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání ORVO3 (z vývojové složky)</translation>
     </message>
     <message>
         <source>ORVO3 Remote Control (from download folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání ORVO3 (ze složky stažených souborů)</translation>
     </message>
     <message>
         <source>ORVO3 safety monitor A (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor A ORVO3 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO3 safety monitor B (from local folder)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor B ORVO3 (z místní složky)</translation>
     </message>
     <message>
         <source>ORVO3 Control Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Řídicí jednotka ORVO3</translation>
     </message>
     <message>
         <source>ORVO3 Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání ORVO3</translation>
     </message>
     <message>
         <source>ORVO3 safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor A ORVO3</translation>
     </message>
     <message>
         <source>ORVO3 safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor B ORVO3</translation>
     </message>
     <message>
         <source>Municipal Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunální nástavba</translation>
     </message>
     <message>
         <source>No internet access available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přístup k internetu není k dispozici.</translation>
     </message>
     <message>
         <source>Download of firmware archive failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stažení archivu firmwaru selhalo.</translation>
     </message>
     <message>
         <source>Could not create local copy of firmware archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit místní kopii archivu firmwaru.</translation>
     </message>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst místní kopii archivu firmwaru.</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareUpdateService</name>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřipojeno</translation>
     </message>
     <message>
         <source>Could not write firmware for unsupported hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat firmware pro nepodporovaný hardware</translation>
     </message>
     <message>
         <source>Could not watch the CAN bus for other devices. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sběrnici CAN nelze sledovat kvůli dalším zařízením. Zkuste to prosím znovu.</translation>
     </message>
     <message>
         <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nelze aktualizovat, dokud je aktivní CAN Control 0. Odpojte CAN Control 0 a před dalším pokusem počkejte 15 sekund.</translation>
     </message>
     <message>
         <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nelze aktualizovat, dokud je aktivní dálkové ovládání. Vypněte dálkové ovládání stisknutím tlačítka nouzového zastavení nebo je vyjměte z nabíjecí kolébky. Poté před dalším pokusem počkejte alespoň 15 sekund.</translation>
     </message>
     <message>
         <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nelze aktualizovat, dokud je aktivní řídicí jednotka. Odpojte řídicí jednotku a před dalším pokusem počkejte 15 sekund.</translation>
     </message>
     <message>
         <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware nelze aktualizovat, dokud jsou aktivní další zařízení CAN. Odpojte všechna další zařízení CAN a před dalším pokusem počkejte 15 sekund.</translation>
     </message>
     <message>
         <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadovaný přístupový klíč nebyl v tomto počítači nalezen. Zkontrolujte složku „Dokumenty“ a svou pracovní kopii repozitáře firmwaru ORVO3.</translation>
     </message>
     <message>
         <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
-        <translation type="unfinished"></translation>
+        <translation>Úpravy firmwaru řídicích jednotek ORVO3 nejsou na této platformě podporovány.</translation>
     </message>
     <message>
         <source>Could not connect to ORVO control unit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze se připojit k řídicí jednotce ORVO: %1.</translation>
     </message>
     <message>
         <source>Could not restart the ORVO control unit: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze restartovat řídicí jednotku ORVO: %1.</translation>
     </message>
     <message>
         <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Chyba při provádění kroku „%1“ pro řídicí jednotku ORVO: %2</translation>
     </message>
     <message>
         <source>Could not write firmware update for safety monitor: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapsat aktualizaci firmwaru bezpečnostního monitoru: %1</translation>
     </message>
     <message>
         <source>Could not initialize bootloader session</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze inicializovat relaci zavaděče</translation>
     </message>
     <message>
         <source>Could not read bootloader version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst verzi zavaděče</translation>
     </message>
     <message>
         <source>Unsupported bootloader version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaná verze zavaděče: %1.%2</translation>
     </message>
     <message>
         <source>Could not read chipset version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst verzi čipové sady</translation>
     </message>
     <message>
         <source>Unsupported chipset: 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepodporovaná čipová sada: 0x%1</translation>
     </message>
     <message>
         <source>Could not unlock flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze odemknout paměť flash</translation>
     </message>
     <message>
         <source>Could not erase flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vymazat paměť flash</translation>
     </message>
     <message>
         <source>Could not write to flash memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze zapisovat do paměti flash</translation>
     </message>
     <message>
         <source>Communication timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Vypršel časový limit komunikace</translation>
     </message>
     <message>
         <source>Could not read the firmware file: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nelze přečíst soubor firmwaru: %1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
     <message>
         <source>Diagnostic code %1 for %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagnostický kód %1 pro %2</translation>
     </message>
 </context>
 <context>
@@ -1635,1482 +1644,1487 @@ Driver</source>
     <message>
         <source>No supported CAN driver found.
 Please install now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen podporovaný ovladač CAN.
+Nainstalujte jej nyní.</translation>
     </message>
     <message>
         <source>preview</source>
-        <translation type="unfinished"></translation>
+        <translation>náhled</translation>
     </message>
     <message>
         <source>Outdated CAN driver found.
 Please upgrade as soon as possible.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezen zastaralý ovladač CAN.
+Aktualizujte jej co nejdříve.</translation>
     </message>
     <message>
         <source>USB interface (S/N: %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozhraní USB (S/N: %1)</translation>
     </message>
     <message>
         <source>Virtual interface %1, channel %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Virtuální rozhraní %1, kanál %2</translation>
     </message>
     <message>
         <source>Waiting for firmware update</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání na aktualizaci firmwaru</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::BodyType</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 7/10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů (SKX 7/10)</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 12/16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů (SKX 12/16)</translation>
     </message>
     <message>
         <source>Hooklift (HLQ Series)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hákový nosič (řada HLQ)</translation>
     </message>
     <message>
         <source>Hooklift (HLW Series)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hákový nosič (řada HLW)</translation>
     </message>
     <message>
         <source>Three-way Tipper (TWX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Třístranný sklápěč (TWX)</translation>
     </message>
     <message>
         <source>Municipal Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Komunální služby</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 12/16, old)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů (SKX 12/16, starý)</translation>
     </message>
     <message>
         <source>Asphalt Tipper (old)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklápěč na asfalt (starý)</translation>
     </message>
     <message>
         <source>Rear Tipper (old)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadní sklápěč (starý)</translation>
     </message>
     <message>
         <source>Three-way Tipper Thermo (TWX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Třístranný sklápěč Thermo (TWX)</translation>
     </message>
     <message>
         <source>Three-way Tipper ZNT (TWX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Třístranný sklápěč ZNT (TWX)</translation>
     </message>
     <message>
         <source>Rear Tipper ZNT (BAVO)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadní sklápěč ZNT (BAVO)</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 14/18)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nosič kontejnerů (SKX 14/18)</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
     <message>
         <source>Extension Board (ZP)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozšiřující deska (ZP)</translation>
     </message>
     <message>
         <source>CAN I/O Module 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul V/V CAN 1</translation>
     </message>
     <message>
         <source>CAN I/O Module 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul V/V CAN 2</translation>
     </message>
     <message>
         <source>CAN I/O Module 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Modul V/V CAN 3</translation>
     </message>
     <message>
         <source>Remote Control (via Bluetooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání (přes Bluetooth)</translation>
     </message>
     <message>
         <source>Remote Control (via CAN)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání (přes CAN)</translation>
     </message>
     <message>
         <source>Application (via Bluetooth)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace (přes Bluetooth)</translation>
     </message>
     <message>
         <source>CAN Controller</source>
-        <translation type="unfinished"></translation>
+        <translation>Řadič CAN</translation>
     </message>
     <message>
         <source>CAN Joystick</source>
-        <translation type="unfinished"></translation>
+        <translation>Joystick CAN</translation>
     </message>
     <message>
         <source>CAN Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Panel CAN</translation>
     </message>
     <message>
         <source>Micro SPS</source>
-        <translation type="unfinished"></translation>
+        <translation>Micro SPS</translation>
     </message>
     <message>
         <source>Skiphandler on HLW</source>
-        <translation type="unfinished"></translation>
+        <translation>Skiphandler na HLW</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::DiagnosticMessage</name>
     <message>
         <source>Scania</source>
-        <translation type="unfinished"></translation>
+        <translation>Scania</translation>
     </message>
     <message>
         <source>Daimler</source>
-        <translation type="unfinished"></translation>
+        <translation>Daimler</translation>
     </message>
     <message>
         <source>MAN</source>
-        <translation type="unfinished"></translation>
+        <translation>MAN</translation>
     </message>
     <message>
         <source>IVECO</source>
-        <translation type="unfinished"></translation>
+        <translation>IVECO</translation>
     </message>
     <message>
         <source>DAF</source>
-        <translation type="unfinished"></translation>
+        <translation>DAF</translation>
     </message>
     <message>
         <source>Volvo Renault V2</source>
-        <translation type="unfinished"></translation>
+        <translation>Volvo Renault V2</translation>
     </message>
     <message>
         <source>Volvo Renault V3</source>
-        <translation type="unfinished"></translation>
+        <translation>Volvo Renault V3</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::EmergencyState</name>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinováno</translation>
     </message>
     <message>
         <source>engagement failed (current missing)</source>
-        <translation type="unfinished"></translation>
+        <translation>zapnutí selhalo (chybí proud)</translation>
     </message>
     <message>
         <source>released</source>
-        <translation type="unfinished"></translation>
+        <translation>uvolněno</translation>
     </message>
     <message>
         <source>engaged</source>
-        <translation type="unfinished"></translation>
+        <translation>zapnuto</translation>
     </message>
     <message>
         <source>relasing failed (unexpected current)</source>
-        <translation type="unfinished"></translation>
+        <translation>uvolnění selhalo (neočekávaný proud)</translation>
     </message>
     <message>
         <source>unknown state %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý stav %1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::EngineSpeedRequest</name>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>volnoběh</translation>
     </message>
     <message>
         <source>normal</source>
-        <translation type="unfinished"></translation>
+        <translation>normální</translation>
     </message>
     <message>
         <source>raised</source>
-        <translation type="unfinished"></translation>
+        <translation>zvýšené</translation>
     </message>
     <message>
         <source>mode %1</source>
-        <translation type="unfinished"></translation>
+        <translation>režim %1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::EntryId</name>
     <message>
         <source>LTP Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze LTP</translation>
     </message>
     <message>
         <source>SVN Revision</source>
-        <translation type="unfinished"></translation>
+        <translation>Revize SVN</translation>
     </message>
     <message>
         <source>ZP Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze ZP</translation>
     </message>
     <message>
         <source>Connected devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojená zařízení</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední napětí Kl15 LTP</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední napětí Kl30 LTP</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední napětí Kl15 ZP</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední napětí Kl30 ZP</translation>
     </message>
     <message>
         <source>Truck Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nákladního vozu</translation>
     </message>
     <message>
         <source>Flash memory failing</source>
-        <translation type="unfinished"></translation>
+        <translation>Porucha paměti flash</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Střední proud Kl30 LTP</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav CAN LTP1</translation>
     </message>
     <message>
         <source>CAN status LTP2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav CAN LTP2</translation>
     </message>
     <message>
         <source>CAN status ZP1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav CAN ZP1</translation>
     </message>
     <message>
         <source>CAN status ZP2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav CAN ZP2</translation>
     </message>
     <message>
         <source>Detected truck types</source>
-        <translation type="unfinished"></translation>
+        <translation>Zjištěné typy nákladních vozů</translation>
     </message>
     <message>
         <source>Auxiliary Drive enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomocný pohon zapnut</translation>
     </message>
     <message>
         <source>Parking Brake enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkovací brzda zatažena</translation>
     </message>
     <message>
         <source>Current gear</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální převodový stupeň</translation>
     </message>
     <message>
         <source>Operating time</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní doba</translation>
     </message>
     <message>
         <source>Main function %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlavní funkce %1</translation>
     </message>
     <message>
         <source>Auxiliary function %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vedlejší funkce %1</translation>
     </message>
     <message>
         <source>Duration PTO active</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba aktivního PTO</translation>
     </message>
     <message>
         <source>Duration engine running</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba chodu motoru</translation>
     </message>
     <message>
         <source>Left sector status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav levého sektoru</translation>
     </message>
     <message>
         <source>Right sector status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav pravého sektoru</translation>
     </message>
     <message>
         <source>Current sector usage</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální využití sektoru</translation>
     </message>
     <message>
         <source>Write error count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet chyb zápisu</translation>
     </message>
     <message>
         <source>Inconsistency count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet nekonzistencí</translation>
     </message>
     <message>
         <source>Succeeded write count</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet úspěšných zápisů</translation>
     </message>
     <message>
         <source>Operating status</source>
-        <translation type="unfinished"></translation>
+        <translation>Provozní stav</translation>
     </message>
     <message>
         <source>Almost full indicator</source>
-        <translation type="unfinished"></translation>
+        <translation>Indikátor téměř plné paměti</translation>
     </message>
     <message>
         <source>Startup flag</source>
-        <translation type="unfinished"></translation>
+        <translation>Příznak spuštění</translation>
     </message>
     <message>
         <source>API test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test API</translation>
     </message>
     <message>
         <source>Application data 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační data 1</translation>
     </message>
     <message>
         <source>Application data 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační data 2</translation>
     </message>
     <message>
         <source>Application data 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační data 3</translation>
     </message>
     <message>
         <source>Application test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test aplikace</translation>
     </message>
     <message>
         <source>Engine: idle speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor: volnoběžné otáčky</translation>
     </message>
     <message>
         <source>Engine: working speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor: pracovní otáčky</translation>
     </message>
     <message>
         <source>Engine: maximum working speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor: maximální pracovní otáčky</translation>
     </message>
     <message>
         <source>Engine: maximum speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor: maximální otáčky</translation>
     </message>
     <message>
         <source>HLW: angle to deactivate fast setting down</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: úhel vypnutí rychlého odkládání</translation>
     </message>
     <message>
         <source>HLW: angle for final position of fast collect</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: úhel koncové polohy rychlého nakládání</translation>
     </message>
     <message>
         <source>HLW: angle for final position of fast sink</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: úhel koncové polohy rychlého spouštění</translation>
     </message>
     <message>
         <source>HLW: angle for activation of slower speed for fast collect</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: úhel aktivace nižší rychlosti rychlého nakládání</translation>
     </message>
     <message>
         <source>HLW: angle for activation of slower speed for fast sink</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: úhel aktivace nižší rychlosti rychlého spouštění</translation>
     </message>
     <message>
         <source>HLW: angle for higher speed of fast collect</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: úhel vyšší rychlosti rychlého nakládání</translation>
     </message>
     <message>
         <source>HLW: addon lock mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: přídavné zajištění namontováno</translation>
     </message>
     <message>
         <source>HLW: axle support mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: podpěra nápravy namontována</translation>
     </message>
     <message>
         <source>HLW: underrun protection mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: ochrana proti podjetí namontována</translation>
     </message>
     <message>
         <source>HLW: reserve 1 mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: rezerva 1 namontována</translation>
     </message>
     <message>
         <source>HLW: reserve 2 mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: rezerva 2 namontována</translation>
     </message>
     <message>
         <source>HLW: oil volume of low platform trailer</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: objem oleje podvalníku</translation>
     </message>
     <message>
         <source>HLW: underrun protection</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: ochrana proti podjetí</translation>
     </message>
     <message>
         <source>HLW: time catch active</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: doba zachycení aktivní</translation>
     </message>
     <message>
         <source>HLW: TS mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: TS namontováno</translation>
     </message>
     <message>
         <source>HLW: current lowered speed</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: proud snížené rychlosti</translation>
     </message>
     <message>
         <source>HLW: current final position</source>
-        <translation type="unfinished"></translation>
+        <translation>HLW: proud koncové polohy</translation>
     </message>
     <message>
         <source>Remote control plugged in</source>
-        <translation type="unfinished"></translation>
+        <translation>Dálkové ovládání zapojeno</translation>
     </message>
     <message>
         <source>LS: activation included</source>
-        <translation type="unfinished"></translation>
+        <translation>LS: včetně aktivace</translation>
     </message>
     <message>
         <source>Activate telematic diagnostic</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovat telematickou diagnostiku</translation>
     </message>
     <message>
         <source>Thumbwheel mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Režim kolečka</translation>
     </message>
     <message>
         <source>Thumbwheel: Imin</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečko: Imin</translation>
     </message>
     <message>
         <source>Thumbwheel: Imax</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečko: Imax</translation>
     </message>
     <message>
         <source>Thumbwheel: Iknick</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečko: Iknick</translation>
     </message>
     <message>
         <source>Thumbwheel: Twknick</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečko: Twknick</translation>
     </message>
     <message>
         <source>Thumbwheel: Grade1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečko: Grade1</translation>
     </message>
     <message>
         <source>Thumbwheel: Grade2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolečko: Grade2</translation>
     </message>
     <message>
         <source>Sequence control enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvenční řízení zapnuto</translation>
     </message>
     <message>
         <source>International integration</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezinárodní integrace</translation>
     </message>
     <message>
         <source>Block Tipper: Fire Department</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokování sklápění: hasiči</translation>
     </message>
     <message>
         <source>Container Lock: In/Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajištění kontejneru: zasunout/vysunout</translation>
     </message>
     <message>
         <source>Current final position setting &quot;down&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení aktuální koncové polohy „dole“</translation>
     </message>
     <message>
         <source>Weighing Device</source>
-        <translation type="unfinished"></translation>
+        <translation>Vážicí zařízení</translation>
     </message>
     <message>
         <source>SKX/SC: Pressure mode</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC: tlakový režim</translation>
     </message>
     <message>
         <source>SKX/SC: Circulating pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC: oběhový tlak</translation>
     </message>
     <message>
         <source>SKX/SC, Jacks: inward cut off pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC, podpěry: vypínací tlak při zasouvání</translation>
     </message>
     <message>
         <source>Automatic Hooks</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické háky</translation>
     </message>
     <message>
         <source>SKX/SC, Jacks: outward cut-off pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC, podpěry: vypínací tlak při vysouvání</translation>
     </message>
     <message>
         <source>SKX/SC, Jacks: pressure grade</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC, podpěry: nárůst tlaku</translation>
     </message>
     <message>
         <source>SKX/SC, BKE CV: cut-off pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC, BKE CV: vypínací tlak</translation>
     </message>
     <message>
         <source>SKX/SC, BKE CV: max. cut-off pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>SKX/SC, BKE CV: max. vypínací tlak</translation>
     </message>
     <message>
         <source>Canvas Equipment</source>
-        <translation type="unfinished"></translation>
+        <translation>Výbava plachty</translation>
     </message>
     <message>
         <source>Canvas Movement Time: Wallglide</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba pohybu plachty: Wallglide</translation>
     </message>
     <message>
         <source>Canvas Movement Time: Back Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba pohybu plachty: zadní stěna</translation>
     </message>
     <message>
         <source>Canvas Movement Time: Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Doba pohybu plachty: automaticky</translation>
     </message>
     <message>
         <source>Canvas Sequence Control: Movement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvenční řízení plachty: doba pohybu</translation>
     </message>
     <message>
         <source>Underrun Protection: Lower border</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti podjetí: dolní mez</translation>
     </message>
     <message>
         <source>Underrun Protection: Upper border</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti podjetí: horní mez</translation>
     </message>
     <message>
         <source>Border Pressure: Tipper</source>
-        <translation type="unfinished"></translation>
+        <translation>Mezní tlak: sklápěč</translation>
     </message>
     <message>
         <source>Underrun protection: Movement time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ochrana proti podjetí: doba pohybu</translation>
     </message>
     <message>
         <source>End cushioning activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlumení koncové polohy zapnuto</translation>
     </message>
     <message>
         <source>Pressure fo fast sink</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak rychlého spouštění</translation>
     </message>
     <message>
         <source>Pressure for fast collect</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak rychlého nakládání</translation>
     </message>
     <message>
         <source>Fast sink or fast collect deactivated</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé spouštění nebo rychlé nakládání vypnuto</translation>
     </message>
     <message>
         <source>Trailer: Back panel mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Přívěs: zadní stěna namontována</translation>
     </message>
     <message>
         <source>Trailer: Left wallglide mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Přívěs: levý Wallglide namontován</translation>
     </message>
     <message>
         <source>Trailer: Right wallglide mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Přívěs: pravý Wallglide namontován</translation>
     </message>
     <message>
         <source>Current for slow lifting</source>
-        <translation type="unfinished"></translation>
+        <translation>Proud pomalého zvedání</translation>
     </message>
     <message>
         <source>Selected page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná stránka</translation>
     </message>
     <message>
         <source>Initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicializováno</translation>
     </message>
     <message>
         <source>Number of variable synchronizations</source>
-        <translation type="unfinished"></translation>
+        <translation>Počet synchronizací proměnných</translation>
     </message>
     <message>
         <source>Bluetooth address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa Bluetooth</translation>
     </message>
     <message>
         <source>Remote control address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa dálkového ovládání</translation>
     </message>
     <message>
         <source>Sensor %1, configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač %1, konfigurace</translation>
     </message>
     <message>
         <source>Sensor %1, data</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač %1, data</translation>
     </message>
     <message>
         <source>Motor Bridge %1, configuration</source>
-        <translation type="unfinished"></translation>
+        <translation>Můstek motoru %1, konfigurace</translation>
     </message>
     <message>
         <source>HS Out %1, LTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup HS %1, LTP</translation>
     </message>
     <message>
         <source>HS Out %1, ZP</source>
-        <translation type="unfinished"></translation>
+        <translation>Výstup HS %1, ZP</translation>
     </message>
     <message>
         <source>Motor Bridge %1, status</source>
-        <translation type="unfinished"></translation>
+        <translation>Můstek motoru %1, stav</translation>
     </message>
     <message>
         <source>Motor Bridge %1/%2, current</source>
-        <translation type="unfinished"></translation>
+        <translation>Můstek motoru %1/%2, proud</translation>
     </message>
     <message>
         <source>Motor Bridge %1, current</source>
-        <translation type="unfinished"></translation>
+        <translation>Můstek motoru %1, proud</translation>
     </message>
     <message>
         <source>Sensor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímač %1</translation>
     </message>
     <message>
         <source>Motor Bridge %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Můstek motoru %1</translation>
     </message>
     <message>
         <source>ORVO3 Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora ORVO3</translation>
     </message>
     <message>
         <source>Control Unit Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ řídicí jednotky</translation>
     </message>
     <message>
         <source>Power Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výkonový port %1</translation>
     </message>
     <message>
         <source>Sensors</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímače</translation>
     </message>
     <message>
         <source>Emergency Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouzové zastavení</translation>
     </message>
     <message>
         <source>Digital Output Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Digitální výstupní port %1</translation>
     </message>
     <message>
         <source>Freely Configurable Port %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Volně konfigurovatelný port %1</translation>
     </message>
     <message>
         <source>Oil Temperature</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota oleje</translation>
     </message>
     <message>
         <source>Oil Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladina oleje</translation>
     </message>
     <message>
         <source>Oil Pressure</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak oleje</translation>
     </message>
     <message>
         <source>Tipping Bridge Angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úhel sklápěcí korby</translation>
     </message>
     <message>
         <source>Body Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nástavby</translation>
     </message>
     <message>
         <source>Activated action</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivovaná akce</translation>
     </message>
     <message>
         <source>Inclination arm mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklon ramene namontován</translation>
     </message>
     <message>
         <source>Inclination telescope mounted</source>
-        <translation type="unfinished"></translation>
+        <translation>Sklon teleskopu namontován</translation>
     </message>
     <message>
         <source>Inclination sensor value (arm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota snímače sklonu (rameno)</translation>
     </message>
     <message>
         <source>Inclination sensor value (telescope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnota snímače sklonu (teleskop)</translation>
     </message>
     <message>
         <source>Combined Inclination (arm and telescope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kombinovaný sklon (rameno a teleskop)</translation>
     </message>
     <message>
         <source>Inclination value zeroed (arm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulovaná hodnota sklonu (rameno)</translation>
     </message>
     <message>
         <source>Inclination value zeroed (telescope)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vynulovaná hodnota sklonu (teleskop)</translation>
     </message>
     <message>
         <source>Fast lowering active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé spouštění aktivní</translation>
     </message>
     <message>
         <source>Fast collect active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlé nakládání aktivní</translation>
     </message>
     <message>
         <source>Engine speed request</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadavek na otáčky motoru</translation>
     </message>
     <message>
         <source>Sequence control active</source>
-        <translation type="unfinished"></translation>
+        <translation>Sekvenční řízení aktivní</translation>
     </message>
     <message>
         <source>Regulated current (main arm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Regulovaný proud (hlavní rameno)</translation>
     </message>
     <message>
         <source>Learned lower limit (telescope inclination)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučená dolní mez (sklon teleskopu)</translation>
     </message>
     <message>
         <source>Learned upper limit (telescope inclination)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučená horní mez (sklon teleskopu)</translation>
     </message>
     <message>
         <source>Learned range (telescope inclination)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučený rozsah (sklon teleskopu)</translation>
     </message>
     <message>
         <source>Learned lower limit (underrun protection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučená dolní mez (ochrana proti podjetí)</translation>
     </message>
     <message>
         <source>Learned upper limit (underrun protection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučená horní mez (ochrana proti podjetí)</translation>
     </message>
     <message>
         <source>Learned range (underrun protection)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučený rozsah (ochrana proti podjetí)</translation>
     </message>
     <message>
         <source>Oil pressure %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlak oleje %1</translation>
     </message>
     <message>
         <source>Learned lower limit (rear wall)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučená dolní mez (zadní stěna)</translation>
     </message>
     <message>
         <source>Learned upper limit (rear wall)</source>
-        <translation type="unfinished"></translation>
+        <translation>Naučená horní mez (zadní stěna)</translation>
     </message>
     <message>
         <source>Current vehicle speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální rychlost vozidla</translation>
     </message>
     <message>
         <source>Current engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální otáčky motoru</translation>
     </message>
     <message>
         <source>Requested engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadované otáčky motoru</translation>
     </message>
     <message>
         <source>Engine active</source>
-        <translation type="unfinished"></translation>
+        <translation>Motor aktivní</translation>
     </message>
     <message>
         <source>Motor start active</source>
-        <translation type="unfinished"></translation>
+        <translation>Start motoru aktivní</translation>
     </message>
     <message>
         <source>Motor stop active</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavení motoru aktivní</translation>
     </message>
     <message>
         <source>Tipping LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED sklápění</translation>
     </message>
     <message>
         <source>Underrun Protection LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED ochrany proti podjetí</translation>
     </message>
     <message>
         <source>Rear Wall LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED zadní stěny</translation>
     </message>
     <message>
         <source>Wallglyde LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED Wallglyde</translation>
     </message>
     <message>
         <source>Addon Lock LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED přídavného zajištění</translation>
     </message>
     <message>
         <source>Axle Support LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED podpěry nápravy</translation>
     </message>
     <message>
         <source>Boom LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED výložníku</translation>
     </message>
     <message>
         <source>Weighing Device LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED vážicího zařízení</translation>
     </message>
     <message>
         <source>Fire Department LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED hasičů</translation>
     </message>
     <message>
         <source>Crane LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED jeřábu</translation>
     </message>
     <message>
         <source>Jacks LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED podpěr</translation>
     </message>
     <message>
         <source>BKE LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED BKE</translation>
     </message>
     <message>
         <source>Trailer Tipping Unit LED</source>
-        <translation type="unfinished"></translation>
+        <translation>LED sklápěcího zařízení přívěsu</translation>
     </message>
     <message>
         <source>Status of safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav bezpečnostního monitoru A</translation>
     </message>
     <message>
         <source>Status of safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav bezpečnostního monitoru B</translation>
     </message>
     <message>
         <source>Status history of safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie stavu bezpečnostního monitoru A</translation>
     </message>
     <message>
         <source>Status history of safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Historie stavu bezpečnostního monitoru B</translation>
     </message>
     <message>
         <source>Serial Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Sériové číslo</translation>
     </message>
     <message>
         <source>Generic parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné parametry</translation>
     </message>
     <message>
         <source>Equipment parameters (SKX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry výbavy (SKX)</translation>
     </message>
     <message>
         <source>Equipment parameters (HLQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry výbavy (HLQ)</translation>
     </message>
     <message>
         <source>Equipment parameters (TWX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry výbavy (TWX)</translation>
     </message>
     <message>
         <source>Application parameters (HLQ)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační parametry (HLQ)</translation>
     </message>
     <message>
         <source>Application parameters (HLW)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační parametry (HLW)</translation>
     </message>
     <message>
         <source>Application parameters (SKX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační parametry (SKX)</translation>
     </message>
     <message>
         <source>Application parameters (SKX 12/16)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační parametry (SKX 12/16)</translation>
     </message>
     <message>
         <source>Application parameters (SKX 7/10)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační parametry (SKX 7/10)</translation>
     </message>
     <message>
         <source>Application parameters (TWX)</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikační parametry (TWX)</translation>
     </message>
     <message>
         <source>Last parameterization</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslední parametrizace</translation>
     </message>
     <message>
         <source>Remote control protocol</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol dálkového ovládání</translation>
     </message>
     <message>
         <source>Selected main function</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná hlavní funkce</translation>
     </message>
     <message>
         <source>Selected auxiliary function</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybraná vedlejší funkce</translation>
     </message>
     <message>
         <source>Current button mask</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální maska tlačítek</translation>
     </message>
     <message>
         <source>Extended protocol version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze rozšířeného protokolu</translation>
     </message>
     <message>
         <source>Control switch status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav ovládacího spínače</translation>
     </message>
     <message>
         <source>Emergency button active</source>
-        <translation type="unfinished"></translation>
+        <translation>Tlačítko nouzového zastavení aktivní</translation>
     </message>
     <message>
         <source>PTO active</source>
-        <translation type="unfinished"></translation>
+        <translation>PTO aktivní</translation>
     </message>
     <message>
         <source>Sequence control state color</source>
-        <translation type="unfinished"></translation>
+        <translation>Barva stavu sekvenčního řízení</translation>
     </message>
     <message>
         <source>Sequence control state</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav sekvenčního řízení</translation>
     </message>
     <message>
         <source>Error code</source>
-        <translation type="unfinished"></translation>
+        <translation>Kód chyby</translation>
     </message>
     <message>
         <source>Working light</source>
-        <translation type="unfinished"></translation>
+        <translation>Pracovní světlo</translation>
     </message>
     <message>
         <source>Oil temperature not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Teplota oleje není v pořádku</translation>
     </message>
     <message>
         <source>Oil level not OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Hladina oleje není v pořádku</translation>
     </message>
     <message>
         <source>Multi flag 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 0</translation>
     </message>
     <message>
         <source>Multi flag 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 1</translation>
     </message>
     <message>
         <source>Multi flag 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 2</translation>
     </message>
     <message>
         <source>Multi flag 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 3</translation>
     </message>
     <message>
         <source>Multi flag 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 4</translation>
     </message>
     <message>
         <source>Multi flag 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 5</translation>
     </message>
     <message>
         <source>Multi flag 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 6</translation>
     </message>
     <message>
         <source>Multi flag 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 7</translation>
     </message>
     <message>
         <source>Multi flag 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Vícenásobný příznak 8</translation>
     </message>
     <message>
         <source>Tipping direction</source>
-        <translation type="unfinished"></translation>
+        <translation>Směr sklápění</translation>
     </message>
     <message>
         <source>Safety monitor A</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor A</translation>
     </message>
     <message>
         <source>Safety monitor B</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpečnostní monitor B</translation>
     </message>
     <message>
         <source>Signal Strength LTP</source>
-        <translation type="unfinished"></translation>
+        <translation>Síla signálu LTP</translation>
     </message>
     <message>
         <source>Calibration Timeout #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit kalibrace č. %1</translation>
     </message>
     <message>
         <source>Pump parameters available</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry čerpadla k dispozici</translation>
     </message>
     <message>
         <source>Transmission ratio of oil pump</source>
-        <translation type="unfinished"></translation>
+        <translation>Převodový poměr olejového čerpadla</translation>
     </message>
     <message>
         <source>Minimum engine speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimální otáčky motoru</translation>
     </message>
     <message>
         <source>Pump capacity</source>
-        <translation type="unfinished"></translation>
+        <translation>Průtok čerpadla</translation>
     </message>
     <message>
         <source>Maximum pump speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximální otáčky čerpadla</translation>
     </message>
     <message>
         <source>Lower oil limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolní mez oleje</translation>
     </message>
     <message>
         <source>Upper oil limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Horní mez oleje</translation>
     </message>
     <message>
         <source>Read identifier 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikátor čtení 0x%1</translation>
     </message>
     <message>
         <source>Write identifier 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikátor zápisu 0x%1</translation>
     </message>
     <message>
         <source>Full query cycle</source>
-        <translation type="unfinished"></translation>
+        <translation>Úplný dotazovací cyklus</translation>
     </message>
     <message>
         <source>Entry 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Položka 0x%1</translation>
     </message>
     <message>
         <source>Parameter 0x%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametr 0x%1</translation>
     </message>
     <message>
         <source>Flash State @%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stav paměti flash @%1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::FlashInitializationState</name>
     <message>
         <source>not initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>neinicializováno</translation>
     </message>
     <message>
         <source>initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>inicializováno</translation>
     </message>
     <message>
         <source>error</source>
-        <translation type="unfinished"></translation>
+        <translation>chyba</translation>
     </message>
     <message>
         <source>unknown state %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý stav %1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::FlashSectorStatus</name>
     <message>
         <source>invalid</source>
-        <translation type="unfinished"></translation>
+        <translation>neplatné</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>nedefinováno</translation>
     </message>
     <message>
         <source>empty</source>
-        <translation type="unfinished"></translation>
+        <translation>prázdné</translation>
     </message>
     <message>
         <source>valid</source>
-        <translation type="unfinished"></translation>
+        <translation>platné</translation>
     </message>
     <message>
         <source>transfering data</source>
-        <translation type="unfinished"></translation>
+        <translation>přenos dat</translation>
     </message>
     <message>
         <source>pending valid</source>
-        <translation type="unfinished"></translation>
+        <translation>čeká na platnost</translation>
     </message>
     <message>
         <source>receiving</source>
-        <translation type="unfinished"></translation>
+        <translation>příjem</translation>
     </message>
     <message>
         <source>active</source>
-        <translation type="unfinished"></translation>
+        <translation>aktivní</translation>
     </message>
     <message>
         <source>full</source>
-        <translation type="unfinished"></translation>
+        <translation>plné</translation>
     </message>
     <message>
         <source>unknown state %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý stav %1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Protocol::FlashSelectedPage</name>
     <message>
         <source>not initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>neinicializováno</translation>
     </message>
     <message>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>vlevo</translation>
     </message>
     <message>
         <source>right</source>
-        <translation type="unfinished"></translation>
+        <translation>vpravo</translation>
     </message>
     <message>
         <source>unknown state %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý stav %1</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::RawCanMessageDecoder</name>
     <message>
         <source>Raw</source>
-        <translation type="unfinished"></translation>
+        <translation>Surová data</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::Sensor</name>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>unknown state: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>neznámý stav: %1</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>zap.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>vyp.</translation>
     </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>
-        <translation type="unfinished"></translation>
+        <translation>LTP</translation>
     </message>
     <message>
         <source>ZP</source>
-        <translation type="unfinished"></translation>
+        <translation>ZP</translation>
     </message>
     <message>
         <source>M%1</source>
-        <translation type="unfinished"></translation>
+        <translation>M%1</translation>
     </message>
     <message>
         <source>Identification</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikace</translation>
     </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>vysoká</translation>
     </message>
     <message>
         <source>low</source>
-        <translation type="unfinished"></translation>
+        <translation>nízká</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>vyp.</translation>
     </message>
 </context>
 <context>
     <name>PowerSupplySensors</name>
     <message>
         <source>Power Supply</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení</translation>
     </message>
     <message>
         <source>Clamp 15, Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Svorka 15, napětí</translation>
     </message>
     <message>
         <source>Clamp 30, Voltage</source>
-        <translation type="unfinished"></translation>
+        <translation>Svorka 30, napětí</translation>
     </message>
     <message>
         <source>There are issues with the power supply for this body.</source>
-        <translation type="unfinished"></translation>
+        <translation>Napájení této nástavby vykazuje problémy.</translation>
     </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
-        <translation type="unfinished"></translation>
+        <translation>Profilování</translation>
     </message>
     <message>
         <source>Read summary state</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst souhrnný stav</translation>
     </message>
     <message>
         <source>Read motorbridges</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst můstky motorů</translation>
     </message>
     <message>
         <source>Read CAN state</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst stav CAN</translation>
     </message>
     <message>
         <source>Read trouble codes</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst chybové kódy</translation>
     </message>
     <message>
         <source>Read flash state</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst stav paměti flash</translation>
     </message>
     <message>
         <source>Read generic state</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst obecný stav</translation>
     </message>
     <message>
         <source>Read application state</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst stav aplikace</translation>
     </message>
     <message>
         <source>Read vehicle state</source>
-        <translation type="unfinished"></translation>
+        <translation>Číst stav vozidla</translation>
     </message>
 </context>
 <context>
     <name>QSQLiteDriver</name>
     <message>
         <source>Unable to begin transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakci nelze zahájit</translation>
     </message>
     <message>
         <source>Unable to commit transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakci nelze potvrdit</translation>
     </message>
     <message>
         <source>Unable to rollback transaction</source>
-        <translation type="unfinished"></translation>
+        <translation>Transakci nelze vrátit zpět</translation>
     </message>
 </context>
 <context>
     <name>Readings</name>
     <message>
         <source>Readings</source>
-        <translation type="unfinished"></translation>
+        <translation>Naměřené hodnoty</translation>
     </message>
     <message>
         <source>Internal Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnitřní stav</translation>
     </message>
     <message>
         <source>External Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnější stav</translation>
     </message>
 </context>
 <context>
     <name>ReadingsSensors</name>
     <message>
         <source>No sensor readings have been received yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím nebyly přijaty žádné hodnoty snímačů.</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavení</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Jazyk</translation>
     </message>
     <message>
         <source>Interface Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Styl rozhraní</translation>
     </message>
     <message>
         <source>Customer Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpětná vazba zákazníků</translation>
     </message>
     <message>
         <source>Report Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahlásit problém</translation>
     </message>
     <message>
         <source>Give Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Poslat zpětnou vazbu</translation>
     </message>
     <message>
         <source>Show Privacy Statement</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit prohlášení o ochraně osobních údajů</translation>
     </message>
     <message>
         <source>Accepted on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Přijato dne %1</translation>
     </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
-        <translation type="unfinished"></translation>
+        <translation>vypršelo</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
         </translation>
     </message>
     <message>
         <source>offline</source>
-        <translation type="unfinished"></translation>
+        <translation>offline</translation>
     </message>
     <message>
         <source>slow</source>
-        <translation type="unfinished"></translation>
+        <translation>pomalu</translation>
     </message>
     <message>
         <source>dev</source>
-        <translation type="unfinished"></translation>
+        <translation>dev</translation>
     </message>
     <message>
         <source>staging</source>
-        <translation type="unfinished"></translation>
+        <translation>staging</translation>
     </message>
     <message>
         <source>canlog</source>
-        <translation type="unfinished"></translation>
+        <translation>canlog</translation>
     </message>
 </context>
 <context>
     <name>StructureOverview</name>
     <message>
         <source>Structure Overview</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehled nástavby</translation>
     </message>
     <message>
         <source>Press anywhere on the screen to exit or
 Error Diagnostics Guide to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Klepnutím kamkoli na obrazovku ukončíte, nebo
+Průvodce diagnostikou chyb pro pokračování</translation>
     </message>
     <message>
         <source>Errors found, press error area or
 Error Diagnostics Guide to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalezeny chyby, klepněte na oblast chyby nebo
+Průvodce diagnostikou chyb pro pokračování</translation>
     </message>
     <message>
         <source>No errors found, press
 Error Diagnostics Guide to continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenalezeny žádné chyby, klepněte na
+Průvodce diagnostikou chyb pro pokračování</translation>
     </message>
     <message>
         <source>Sensors related to this issue:</source>
-        <translation type="unfinished"></translation>
+        <translation>Snímače související s tímto problémem:</translation>
     </message>
 </context>
 <context>
     <name>Style</name>
     <message>
         <source>Dark Style (Default)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tmavý styl (výchozí)</translation>
     </message>
 </context>
 <context>
     <name>TeachingTimeoutSensor</name>
     <message>
         <source>idle</source>
-        <translation type="unfinished"></translation>
+        <translation>volnoběh</translation>
     </message>
 </context>
 <context>
     <name>TextFieldValidator</name>
     <message>
         <source>The text is too short, at least %1 characters are required.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text je příliš krátký, je potřeba alespoň %1 znaků.</translation>
     </message>
     <message>
         <source>The text is too long, at most %1 characters are allowed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Text je příliš dlouhý, povoleno je nejvýše %1 znaků.</translation>
     </message>
 </context>
 <context>
     <name>TiltSensor</name>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
 </context>
 <context>
@@ -3132,81 +3146,81 @@ Error Diagnostics Guide to continue</source>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 je k dispozici povinná aktualizace. Doporučujeme tuto aktualizaci nainstalovat &lt;b&gt;co nejdříve&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>An update is available for %1. It is recommended to install this update.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro %1 je k dispozici aktualizace. Doporučujeme tuto aktualizaci nainstalovat.</translation>
     </message>
     <message>
         <source>mandatory update</source>
-        <translation type="unfinished"></translation>
+        <translation>povinná aktualizace</translation>
     </message>
     <message>
         <source>published on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>zveřejněno %1</translation>
     </message>
     <message>
         <source>archive size %1 MiB</source>
-        <translation type="unfinished"></translation>
+        <translation>velikost archivu %1 MiB</translation>
     </message>
     <message>
         <source>Release Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Poznámky k vydání</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovat</translation>
     </message>
     <message>
         <source>Install</source>
-        <translation type="unfinished"></translation>
+        <translation>Nainstalovat</translation>
     </message>
     <message>
         <source>Mandatory Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici je povinná aktualizace</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>K dispozici je aktualizace</translation>
     </message>
 </context>
 <context>
     <name>ValkornCloud::Azure::BlobStorage</name>
     <message>
         <source>Unexpected delegation key response: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaná odpověď delegačního klíče: %1</translation>
     </message>
     <message>
         <source>Unexpected document element: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neočekávaný prvek dokumentu: %1</translation>
     </message>
     <message>
         <source>Invalid blob name</source>
-        <translation type="unfinished"></translation>
+        <translation>Neplatný název objektu blob</translation>
     </message>
 </context>
 <context>
     <name>ValkornCloud::ExternalOAuthReplyHandler</name>
     <message>
         <source>Authentication at VALKORN succeeded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení k VALKORN proběhlo úspěšně.</translation>
     </message>
     <message>
         <source>You can safely close this browser tab and return to the application now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní můžete tuto kartu prohlížeče bezpečně zavřít a vrátit se do aplikace.</translation>
     </message>
     <message>
         <source>Authentication at VALKORN failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášení k VALKORN selhalo.</translation>
     </message>
     <message>
         <source>You can close this browser tab and return to the application now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyní můžete tuto kartu prohlížeče zavřít a vrátit se do aplikace.</translation>
     </message>
     <message>
         <source>You are signed out of VALKORN.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jste odhlášeni z VALKORN.</translation>
     </message>
 </context>
 <context>
@@ -3215,89 +3229,94 @@ Error Diagnostics Guide to continue</source>
         <source>Your issue report has been submitted,
 but no application log could be found.
 Thank you for helping to improve VALKORN %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše hlášení bylo odesláno,
+ale nebyl nalezen žádný protokol aplikace.
+Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
     <message>
         <source>Your issue report has been submitted,
 but the attached file %2 could not be read.
 Thank you for helping to improve VALKORN %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše hlášení bylo odesláno,
+ale přiložený soubor %2 nelze přečíst.
+Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
     <message>
         <source>Your issue report has been submitted.
 Thank you for helping to improve VALKORN %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše hlášení bylo odesláno.
+Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
     <message>
         <source>Failed to submit your issue report.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hlášení se nepodařilo odeslat.</translation>
     </message>
     <message>
         <source>Failed to submit application log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol aplikace se nepodařilo odeslat.</translation>
     </message>
 </context>
 <context>
     <name>ValkornCloud::OneDrive::OneDriveService</name>
     <message>
         <source>A network request failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Síťový požadavek selhal.</translation>
     </message>
     <message>
         <source>The authentication request failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Požadavek na ověření selhal.</translation>
     </message>
     <message>
         <source>The browser window was closed before authorization was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno prohlížeče bylo zavřeno před dokončením autorizace.</translation>
     </message>
     <message>
         <source>The browser window was closed before the logout process was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno prohlížeče bylo zavřeno před dokončením odhlášení.</translation>
     </message>
 </context>
 <context>
     <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
     <message>
         <source>Discovery of nearby control units via Bluetooth has failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání okolních řídicích jednotek přes Bluetooth selhalo</translation>
     </message>
 </context>
 <context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámý výrobce</translation>
     </message>
     <message>
         <source>Vendor #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Výrobce č. %1</translation>
     </message>
     <message>
         <source>Unidentified structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Neidentifikovaná nástavba</translation>
     </message>
     <message>
         <source>Structure Type #%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ nástavby č. %1</translation>
     </message>
 </context>
 <context>
     <name>ValkornDevices::VehicleListBaseModel</name>
     <message>
         <source>Unknown vehicle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé vozidlo</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dne %1</translation>
     </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
-        <translation>Nepodařilo se inicializovat podporu TLS.</translation>
+        <translation>Podporu TLS nelze inicializovat.</translation>
     </message>
 </context>
 <context>
@@ -3311,218 +3330,222 @@ Thank you for helping to improve VALKORN %1.</source>
     <name>ValkornSwitch</name>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>ano</translation>
     </message>
     <message>
         <source>no</source>
-        <translation type="unfinished"></translation>
+        <translation>ne</translation>
     </message>
 </context>
 <context>
     <name>VehicleCalibrationColumn</name>
     <message>
         <source>the hook arm</source>
-        <translation type="unfinished"></translation>
+        <translation>hákové rameno</translation>
     </message>
     <message>
         <source>Start calibration of hook arm</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit kalibraci hákového ramene</translation>
     </message>
     <message>
         <source>Calibrating the hook arm: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace hákového ramene: %1</translation>
     </message>
     <message>
         <source>Calibration is needed before using the hook arm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před použitím hákového ramene je nutná kalibrace.</translation>
     </message>
     <message>
         <source>Step 1: Extend the hook arm until the final position is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Vysouvejte hákové rameno, dokud nedosáhne koncové polohy.</translation>
     </message>
     <message>
         <source>Step 2: Retract the hook arm until the final position is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Zasouvejte hákové rameno, dokud nedosáhne koncové polohy.</translation>
     </message>
     <message>
         <source>the underrun protection</source>
-        <translation type="unfinished"></translation>
+        <translation>ochranu proti podjetí</translation>
     </message>
     <message>
         <source>Start calibration of underrun protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit kalibraci ochrany proti podjetí</translation>
     </message>
     <message>
         <source>Calibrating the underrun protection: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace ochrany proti podjetí: %1</translation>
     </message>
     <message>
         <source>Calibration is needed before using the underrun protection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před použitím ochrany proti podjetí je nutná kalibrace.</translation>
     </message>
     <message>
         <source>Step 1: Extend the underrun protection until the final position is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Vysouvejte ochranu proti podjetí, dokud nedosáhne koncové polohy.</translation>
     </message>
     <message>
         <source>Step 2: Retract the underrun protection until the final position is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Zasouvejte ochranu proti podjetí, dokud nedosáhne koncové polohy.</translation>
     </message>
     <message>
         <source>the rear wall</source>
-        <translation type="unfinished"></translation>
+        <translation>zadní stěnu</translation>
     </message>
     <message>
         <source>Start calibration of rear wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Spustit kalibraci zadní stěny</translation>
     </message>
     <message>
         <source>Calibrating the rear wall: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrace zadní stěny: %1</translation>
     </message>
     <message>
         <source>Calibration is needed before opening and closing the rear wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Před otevíráním a zavíráním zadní stěny je nutná kalibrace.</translation>
     </message>
     <message>
         <source>Step 1: Open the rear wall until the final position is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 1: Otevírejte zadní stěnu, dokud nedosáhne koncové polohy.</translation>
     </message>
     <message>
         <source>Step 2: Close the rear wall until the final position is reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 2: Zavírejte zadní stěnu, dokud nedosáhne koncové polohy.</translation>
     </message>
     <message>
         <source>done</source>
-        <translation type="unfinished"></translation>
+        <translation>hotovo</translation>
     </message>
     <message>
         <source>Please perform the following steps to calibrate %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro kalibraci zařízení %1 proveďte následující kroky:</translation>
     </message>
     <message>
         <source>Step 3: Repeat step 1 and 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 3: Opakujte kroky 1 a 2.</translation>
     </message>
     <message>
         <source>Step 4: Switch off the ignition.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 4: Vypněte zapalování.</translation>
     </message>
     <message>
         <source>Step 5: Switch on the ignition again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Krok 5: Znovu zapněte zapalování.</translation>
     </message>
     <message>
         <source>Remaining time: %1 min</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbývající čas: %1 min</translation>
     </message>
     <message>
         <source>Uncouple remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit dálkové ovládání</translation>
     </message>
     <message>
         <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojí dálkové ovládání. Je to nutné, pokud se používá kabelové ovládací zařízení (CAN Control) a předtím bylo připojeno dálkové ovládání.</translation>
     </message>
 </context>
 <context>
     <name>VehicleList</name>
     <message>
         <source>Vehicles</source>
-        <translation type="unfinished"></translation>
+        <translation>Vozidla</translation>
     </message>
     <message>
         <source>Looking for vehicles…</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání vozidel…</translation>
     </message>
     <message>
         <source>Unknown equipment number</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé číslo výbavy</translation>
     </message>
     <message>
         <source>Firmware Revision %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Revize firmwaru %1</translation>
     </message>
 </context>
 <context>
     <name>VehicleSelectionPlaceholder</name>
     <message>
         <source>Vehicle Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Výběr vozidla</translation>
     </message>
 </context>
 <context>
     <name>VehicleStatus</name>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>on</source>
-        <translation type="unfinished"></translation>
+        <translation>zap.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation type="unfinished"></translation>
+        <translation>vyp.</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1: %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2 %3</translation>
     </message>
 </context>
 <context>
     <name>VersionInformation</name>
     <message>
         <source>Version Information (Control Unit)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o verzi (řídicí jednotka)</translation>
     </message>
     <message>
         <source>Version Information (Extension Board)</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o verzi (rozšiřující deska)</translation>
     </message>
     <message>
         <source>Version Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o verzi</translation>
     </message>
     <message>
         <source>Firmware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze firmwaru</translation>
     </message>
     <message>
         <source>Firmware Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Možnosti firmwaru</translation>
     </message>
     <message>
         <source>Hardware Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze hardwaru</translation>
     </message>
     <message>
         <source>n/a</source>
-        <translation type="unfinished"></translation>
+        <translation>n/a</translation>
     </message>
     <message>
         <source>Outdated Firmware</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaralý firmware</translation>
     </message>
     <message>
         <source>This control unit uses an outdated firmware.
 
 Please update as soon as possible for maximum safety and best functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato řídicí jednotka používá zastaralý firmware.
+
+Aktualizujte jej prosím co nejdříve pro maximální bezpečnost a nejlepší funkčnost.</translation>
     </message>
     <message>
         <source>Outdated Parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastaralé parametry</translation>
     </message>
     <message>
         <source>Parameters for this control unit have been updated in the cloud on %1.
 
 Please update as soon as possible for maximum safety and best functionality.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parametry této řídicí jednotky byly v cloudu aktualizovány dne %1.
+
+Aktualizujte je prosím co nejdříve pro maximální bezpečnost a nejlepší funkčnost.</translation>
     </message>
 </context>
 </TS>

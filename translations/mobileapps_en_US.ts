@@ -1013,191 +1013,191 @@ For more information tap the icon on the left.</translation>
     </message>
     <message>
         <source>Watchdog Reboot durchgeführt</source>
-        <translation>Watchdog Reboot durchgeführt</translation>
+        <translation>Watchdog reboot performed</translation>
     </message>
     <message>
         <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
-        <translation>Fataler Fehler - MEM_MANAGE_FAULT</translation>
+        <translation>Fatal error - MEM_MANAGE_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - BUS_FAULT</source>
-        <translation>Fataler Fehler - BUS_FAULT</translation>
+        <translation>Fatal error - BUS_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - USAGE_FAULT</source>
-        <translation>Fataler Fehler - USAGE_FAULT</translation>
+        <translation>Fatal error - USAGE_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - HARD_FAULT</source>
-        <translation>Fataler Fehler - HARD_FAULT</translation>
+        <translation>Fatal error - HARD_FAULT</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_REINIT_ERROR</source>
-        <translation>Fataler Fehler - I2C_REINIT_ERROR</translation>
+        <translation>Fatal error - I2C_REINIT_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
-        <translation>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</translation>
+        <translation>Fatal error - I2C_WRITE_FAILURE_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
-        <translation>Fataler Fehler - I2C_READ_FAILURE_ERROR</translation>
+        <translation>Fatal error - I2C_READ_FAILURE_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
-        <translation>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</translation>
+        <translation>Fatal error - I2C_READ_FAILURE_ACK_ERROR</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_ADC</source>
-        <translation>Fataler Fehler - INIT_ADC</translation>
+        <translation>Fatal error - INIT_ADC</translation>
     </message>
     <message>
         <source>Fataler Fehler - ADC_DATA</source>
-        <translation>Fataler Fehler - ADC_DATA</translation>
+        <translation>Fatal error - ADC_DATA</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_USART</source>
-        <translation>Fataler Fehler - INIT_USART</translation>
+        <translation>Fatal error - INIT_USART</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_TIMER</source>
-        <translation>Fataler Fehler - INIT_TIMER</translation>
+        <translation>Fatal error - INIT_TIMER</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_CAN</source>
-        <translation>Fataler Fehler - INIT_CAN</translation>
+        <translation>Fatal error - INIT_CAN</translation>
     </message>
     <message>
         <source>Fataler Fehler - CNFG_SENSOR</source>
-        <translation>Fataler Fehler - CNFG_SENSOR</translation>
+        <translation>Fatal error - CNFG_SENSOR</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_IO</source>
-        <translation>Fataler Fehler - INIT_IO</translation>
+        <translation>Fatal error - INIT_IO</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_COM</source>
-        <translation>Fataler Fehler - INIT_COM</translation>
+        <translation>Fatal error - INIT_COM</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_J1939</source>
-        <translation>Fataler Fehler - INIT_J1939</translation>
+        <translation>Fatal error - INIT_J1939</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
-        <translation>Fataler Fehler - INIT_TRUCK_INTEGRATION</translation>
+        <translation>Fatal error - INIT_TRUCK_INTEGRATION</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
-        <translation>Fataler Fehler - INIT_DIAGNOSTICS</translation>
+        <translation>Fatal error - INIT_DIAGNOSTICS</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
-        <translation>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</translation>
+        <translation>Fatal error - INIT_EXTERNAL_CAN_MODULE</translation>
     </message>
     <message>
         <source>Fataler Fehler - INIT_APPL</source>
-        <translation>Fataler Fehler - INIT_APPL</translation>
+        <translation>Fatal error - INIT_APPL</translation>
     </message>
     <message>
         <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
-        <translation>Fataler Fehler - SENSOR_NOT_CONFIGURED</translation>
+        <translation>Fatal error - SENSOR_NOT_CONFIGURED</translation>
     </message>
     <message>
         <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
-        <translation>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+        <translation>Fatal error - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
     </message>
     <message>
         <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
-        <translation>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+        <translation>Fatal error - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
     </message>
     <message>
         <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
-        <translation>Fataler Fehler - MOTORBRIDGE_GENERAL</translation>
+        <translation>Fatal error - MOTORBRIDGE_GENERAL</translation>
     </message>
     <message>
         <source>Watchdog der Background Task hat ausgelöst</source>
-        <translation>Watchdog der Background Task hat ausgelöst</translation>
+        <translation>Watchdog of the Background task triggered</translation>
     </message>
     <message>
         <source>Watchdog der Button Task hat ausgelöst</source>
-        <translation>Watchdog der Button Task hat ausgelöst</translation>
+        <translation>Watchdog of the Button task triggered</translation>
     </message>
     <message>
         <source>Watchdog der COM Task Send hat ausgelöst</source>
-        <translation>Watchdog der COM Task Send hat ausgelöst</translation>
+        <translation>Watchdog of the COM Send task triggered</translation>
     </message>
     <message>
         <source>Watchdog der COM Task Receive hat ausgelöst</source>
-        <translation>Watchdog der COM Task Receive hat ausgelöst</translation>
+        <translation>Watchdog of the COM Receive task triggered</translation>
     </message>
     <message>
         <source>Watchdog der IO Task hat ausgelöst</source>
-        <translation>Watchdog der IO Task hat ausgelöst</translation>
+        <translation>Watchdog of the IO task triggered</translation>
     </message>
     <message>
         <source>Watchdog der USART Task hat ausgelöst</source>
-        <translation>Watchdog der USART Task hat ausgelöst</translation>
+        <translation>Watchdog of the USART task triggered</translation>
     </message>
     <message>
         <source>Watchdog der J1939 Task hat ausgelöst</source>
-        <translation>Watchdog der J1939 Task hat ausgelöst</translation>
+        <translation>Watchdog of the J1939 task triggered</translation>
     </message>
     <message>
         <source>Watchdog der Diagnose Task hat ausgelöst</source>
-        <translation>Watchdog der Diagnose Task hat ausgelöst</translation>
+        <translation>Watchdog of the Diagnose task triggered</translation>
     </message>
     <message>
         <source>Watchdog der Applikation Task hat ausgelöst</source>
-        <translation>Watchdog der Applikation Task hat ausgelöst</translation>
+        <translation>Watchdog of the Applikation task triggered</translation>
     </message>
     <message>
         <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
-        <translation>Initialisieren des Bluetooth-Moduls fehlerhaft</translation>
+        <translation>Initialization of the Bluetooth module failed</translation>
     </message>
     <message>
         <source>I2C Check ist fehlgeschlagen</source>
-        <translation>I2C Check ist fehlgeschlagen</translation>
+        <translation>I2C check failed</translation>
     </message>
     <message>
         <source>Fataler Fehler - STACK_OVERFLOW</source>
-        <translation>Fataler Fehler - STACK_OVERFLOW</translation>
+        <translation>Fatal error - STACK_OVERFLOW</translation>
     </message>
     <message>
         <source>Fataler Fehler - ASSERTION_HAPPENED</source>
-        <translation>Fataler Fehler - ASSERTION_HAPPENED</translation>
+        <translation>Fatal error - ASSERTION_HAPPENED</translation>
     </message>
     <message>
         <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
-        <translation>USART1 Interrupt hat ein Fehler-Flag gesetzt</translation>
+        <translation>USART1 interrupt has set an error flag</translation>
     </message>
     <message>
         <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
-        <translation>USART2 Interrupt hat ein Fehler-Flag gesetzt</translation>
+        <translation>USART2 interrupt has set an error flag</translation>
     </message>
     <message>
         <source>USART Sendefehler wurde festgestellt</source>
-        <translation>USART Sendefehler wurde festgestellt</translation>
+        <translation>USART send error detected</translation>
     </message>
     <message>
         <source>USART Sende Queue ist voll</source>
-        <translation>USART Sende Queue ist voll</translation>
+        <translation>USART send queue is full</translation>
     </message>
     <message>
         <source>USART Empfangsfehler festgestellt</source>
-        <translation>USART Empfangsfehler festgestellt</translation>
+        <translation>USART receive error detected</translation>
     </message>
     <message>
         <source>USART Empfangs Queue ist voll</source>
-        <translation>USART Empfangs Queue ist voll</translation>
+        <translation>USART receive queue is full</translation>
     </message>
     <message>
         <source>Button-Task: DST Overflow</source>
-        <translation>Button-Task: DST Overflow</translation>
+        <translation>Button task: DST overflow</translation>
     </message>
     <message>
         <source>Button-Task: SRC Overflow</source>
-        <translation>Button-Task: SRC Overflow</translation>
+        <translation>Button task: SRC overflow</translation>
     </message>
     <message>
         <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
@@ -1233,8 +1233,8 @@ For more information tap the icon on the left.</translation>
     <message numerus="yes">
         <source>%n control unit(s) found</source>
         <translation>
-            <numerusform>%n control unit(s) found</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n control unit found</numerusform>
+            <numerusform>%n control units found</numerusform>
         </translation>
     </message>
     <message>
@@ -3039,8 +3039,8 @@ Please upgrade as soon as possible.</translation>
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n day(s)</numerusform>
-            <numerusform></numerusform>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
         </translation>
     </message>
     <message>
