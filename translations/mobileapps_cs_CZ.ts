@@ -3316,7 +3316,7 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
-        <translation>Podporu TLS nelze inicializovat.</translation>
+        <translation>Nepodařilo se inicializovat podporu TLS.</translation>
     </message>
 </context>
 <context>

@@ -1233,8 +1233,8 @@ For more information tap the icon on the left.</translation>
     <message numerus="yes">
         <source>%n control unit(s) found</source>
         <translation>
-            <numerusform>%n control unit found</numerusform>
-            <numerusform>%n control units found</numerusform>
+            <numerusform>%n control unit(s) found</numerusform>
+            <numerusform>%n control unit(s) found</numerusform>
         </translation>
     </message>
     <message>
@@ -3039,8 +3039,8 @@ Please upgrade as soon as possible.</translation>
     <message numerus="yes">
         <source>%n day(s)</source>
         <translation>
-            <numerusform>%n day</numerusform>
-            <numerusform>%n days</numerusform>
+            <numerusform>%n day(s)</numerusform>
+            <numerusform>%n day(s)</numerusform>
         </translation>
     </message>
     <message>
@@ -3321,7 +3321,7 @@ Thank you for helping to improve VALKORN %1.</translation>
     <name>ValkornMobile::TranslationsModel</name>
     <message>
         <source>Automatic / System Default</source>
-        <translation>Automatic / System Default</translation>
+        <translation>Automatic/system standard</translation>
     </message>
 </context>
 <context>

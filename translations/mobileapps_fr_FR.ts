@@ -3314,7 +3314,7 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
-        <translation>Impossible d&apos;initialiser la prise en charge TLS.</translation>
+        <translation>Impossible d&apos;initialiser la prise en charge de TLS.</translation>
     </message>
 </context>
 <context>

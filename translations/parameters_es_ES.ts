@@ -3859,7 +3859,7 @@
     <name>OrvoControl::NumberParameter</name>
     <message>
         <source>not configured</source>
-        <translation>sin configurar</translation>
+        <translation>no configurado</translation>
     </message>
     <message>
         <source>unknown value (%1)</source>
@@ -3881,7 +3881,7 @@
     <name>OrvoControl::Parameter</name>
     <message>
         <source>not configured</source>
-        <translation>sin configurar</translation>
+        <translation>no configurado</translation>
     </message>
 </context>
 <context>
