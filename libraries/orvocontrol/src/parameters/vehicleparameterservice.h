@@ -38,6 +38,8 @@ class VehicleParameterService;
 // The core library exports the accessor of its service.
 extern template class ORVOCONTROL_EXPORT ValkornMobile::Service<OrvoControl::VehicleParameterService>;
 
+// Declared after the export line: lupdate, finding the namespace declared before it, took the
+// line for a class of its own and then lost the service's class, so its texts went unnamed.
 namespace ValkornMobile {
 enum class DatabaseOpenMode;
 }
