@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>Vehicle Selection</source>
-        <translation>Fahrzeugauswahl</translation>
+        <translation>Fahrzeug\auswahl</translation>
     </message>
     <message>
         <source>Diagnostics</source>
