@@ -15,6 +15,8 @@ DiagnosticsWindow {
     readonly property alias menuModel: menuModel
     readonly property alias vehicleSelection: vehicleSelection
     readonly property alias structureOverview: structureOverview
+    readonly property alias profile: profile
+    readonly property alias settings: settings
     readonly property alias schematicDrawings: schematicDrawings
     readonly property alias statusArea: statusArea
     readonly property alias statusTags: statusTags
@@ -116,6 +118,19 @@ DiagnosticsWindow {
             anchors.fill: parent
             screenId: ScreenId.StructureOverview
             drawings: schematicDrawings
+        }
+
+        Profile {
+            id: profile
+            objectName: "profile"
+            anchors.fill: parent
+        }
+
+        DiagnosticsSettings {
+            id: settings
+            objectName: "settings"
+            anchors.fill: parent
+            bugReportDialog: window.bugReportDialog
         }
 
         SchematicDrawings {

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
-"""Draws the program's window icon in the usual sizes and the resource file that holds them.
+"""Draws the program's window icon in the usual sizes and the resource file that holds them,
+together with the documents of the folder "documents" beside this script.
 
 Usage: drawappicon.py OUTPUT_FOLDER
 
@@ -8,6 +9,7 @@ zlib only, so the build needs nothing beyond Debian's Python.
 """
 
 import os
+import shutil
 import struct
 import sys
 import zlib
@@ -75,6 +77,12 @@ def main():
         with open(os.path.join(folder, name), "wb") as stream:
             stream.write(draw(size))
         files.append("appicon/windows/" + name)
+    documents = os.path.join(os.path.dirname(os.path.abspath(__file__)), "documents")
+    for language in sorted(os.listdir(documents)):
+        os.makedirs(os.path.join(output, "documents", language), exist_ok=True)
+        for name in sorted(os.listdir(os.path.join(documents, language))):
+            shutil.copyfile(os.path.join(documents, language, name), os.path.join(output, "documents", language, name))
+            files.append("documents/%s/%s" % (language, name))
     with open(os.path.join(output, "diagnosticsassets.qrc"), "w", encoding="utf-8") as stream:
         stream.write('<RCC>\n    <qresource prefix="/assets">\n')
         for name in files:

@@ -287,8 +287,16 @@ void DiagnosticsShellTest::initTestCase()
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     m_service.command(account(QStringLiteral("3500"), QStringLiteral("Shell#1"), QStringLiteral("service"), {},
                               QStringLiteral("https://127.0.0.1:%1/files/ShellBody.qml").arg(m_service.port())));
+    m_service.command(account(QStringLiteral("3501"), QStringLiteral("Shell#2"), QStringLiteral("customer")));
     QVERIFY(m_service.sync());
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
+    // Without a valid offline profile the window keeps its expiry dialog over everything;
+    // a sign-in, as the user would make, ends that.
+    profile()->setCustomerId(QStringLiteral("3501"));
+    profile()->setPassword(QStringLiteral("Shell#2"));
+    profile()->authenticate();
+    QTRY_VERIFY_WITH_TIMEOUT(profile()->isAuthenticated(), WaitMs);
+    QTRY_VERIFY(!itemProperty(window(), "offlineProfileExpiredDialog")->isEnabled());
 
     m_shots = QDir{QCoreApplication::applicationDirPath()};
     QVERIFY(m_shots.mkpath(QStringLiteral("shell")));

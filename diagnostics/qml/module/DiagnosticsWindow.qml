@@ -22,6 +22,9 @@ FramelessWindow {
     readonly property alias bugReportDialog: bugReport
     readonly property alias languageSelectionDialog: languageDialog
     readonly property alias updateNotificationDialog: updateNotification
+    readonly property alias offlineProfileExpiredDialog: offlineProfileExpired
+    readonly property alias privacyStatementDialog: privacyStatement
+    readonly property alias bluetoothConnectionAdvice: bluetoothAdvice
     // Set by the root, whose status area this is.
     property Item statusItem: null
     readonly property var statusAnchors: statusItem ? statusItem.anchors : null
@@ -31,6 +34,15 @@ FramelessWindow {
     property Item vehicleSelectionItem: null
 
     signal parameterSetSelected(var model)
+
+    function showBluetoothAdvice(action) {
+        bluetoothAdvice.extraAction = action || null
+        bluetoothAdvice.requested = true
+    }
+
+    function showPrivacyStatement() {
+        privacyStatement.requested = true
+    }
 
     GenericWarningDialog {
         id: warningDialog
@@ -67,7 +79,30 @@ FramelessWindow {
     UpdateNotificationDialog {
         id: updateNotification
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
-        available: ProfileService.privacyStatementAccepted
+        available: ProfileService.privacyStatementAccepted && !bluetoothAdvice.enabled
+    }
+
+    OfflineProfileExpiredDialog {
+        id: offlineProfileExpired
+        objectName: "offlineProfileExpiredDialog"
+        minimumSize: minimumDialogSize(); maximumSize: defaultDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    PrivacyStatementDialog {
+        id: privacyStatement
+        objectName: "privacyStatementDialog"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
+    BluetoothConnectionAdvice {
+        id: bluetoothAdvice
+        objectName: "bluetoothConnectionAdvice"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        permitted: !languageDialog.enabled && !offlineProfileExpired.enabled && !privacyStatement.enabled
+                   && !updateNotification.enabled
+        required: window.showInitialBluetoothAdvice && ProfileService.bluetoothAdviceStatus !== ProfileService.ExpiryNone
+        // Not while the advice is still working out whether it is wanted.
+        onClosed: Qt.callLater(function () { window.showInitialBluetoothAdvice = false })
     }
 
     Component.onCompleted: {

@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Valkorn.Mobile 1.0
 
 // The search field of the title bar: a search button with a field left of it that opens
-// while the bar is active. The current screen reads the window's filter text.
+// while the bar is active. The current screen reads the window's filter text. Whoever opens
+// it with activate() gets the focus back from reset().
 FocusScope {
     id: bar
 
@@ -19,10 +20,10 @@ FocusScope {
 
     function reset() {
         input.text = ""
+        input.focus = false
         const target = _returnFocusTo
         _returnFocusTo = null
         active = false
-        input.focus = false
         if (target && target.forceActiveFocus !== undefined)
             target.forceActiveFocus()
     }
@@ -40,7 +41,7 @@ FocusScope {
         height: parent.height
 
         Item {
-            width: bar.active ? inchr(3) : 0
+            width: bar.active ? inch(3) : 0
             height: parent.height
             clip: true
             Behavior on width { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
@@ -91,6 +92,7 @@ FocusScope {
 
             MouseArea {
                 id: button
+                objectName: "filterButton"
                 anchors.fill: parent
                 hoverEnabled: true
                 onClicked: bar.active = !bar.active

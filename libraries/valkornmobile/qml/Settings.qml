@@ -40,7 +40,9 @@ ApplicationScreen {
         id: flickable
         anchors.fill: parent
         anchors.topMargin: spr(19.2)
+        contentWidth: width
         contentHeight: column.height + developerGrid.height + column.spacing
+        flickableDirection: Flickable.VerticalFlick
         clip: true
 
         Column {

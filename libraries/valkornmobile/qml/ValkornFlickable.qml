@@ -11,11 +11,16 @@ Flickable {
     }
 
     function ensureRectVisible(bounds) {
-        if (bounds.x + bounds.width > contentX + width)
+        // A flickable that scrolls one way only never moves the other.
+        if (contentWidth <= width)
+            ;
+        else if (bounds.x + bounds.width > contentX + width)
             scrollToHorizontally(bounds.x + bounds.width - width)
         else if (bounds.x < contentX)
             scrollToHorizontally(bounds.x)
-        if (bounds.y + bounds.height > contentY + height)
+        if (contentHeight <= height)
+            ;
+        else if (bounds.y + bounds.height > contentY + height)
             scrollToVertically(bounds.y + bounds.height - height)
         else if (bounds.y < contentY)
             scrollToVertically(bounds.y)

@@ -1,0 +1,108 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+
+// The header band of a screen: one cell per column or page tab. Tabs name their title and
+// may fix their width and alignment; the others share what is left.
+Item {
+    id: header
+
+    property bool accentVisible: true
+    property color accentColor: interfaceStyle.brightHeaderAccentColor
+    property color headerColor: interfaceStyle.brightHeaderColor
+    property color separatorColor: interfaceStyle.brightHeaderSeparatorColor
+    property color textColor: interfaceStyle.brightHeaderTextColor
+    property int currentIndex: 0
+    readonly property int count: model ? model.length : 0
+    property var model: []
+    property bool interactive: true
+    property real headerHeight: spr(100)
+    property real headerSpacing: 2 * spr(14.4)
+
+    signal headerClicked(int index)
+
+    readonly property real _accentWidth: accentVisible ? spr(8) : 0
+    readonly property real _sharedWidth: {
+        let fixed = 0
+        let shared = 0
+        for (let i = 0; i < count; ++i) {
+            if (model[i].columnWidth !== undefined)
+                fixed += model[i].columnWidth
+            else
+                ++shared
+        }
+        return shared > 0 ? Math.max(0, (width - _accentWidth - fixed) / shared) : 0
+    }
+
+    implicitHeight: headerHeight
+    height: headerHeight
+
+    Rectangle {
+        anchors.fill: parent
+        color: header.headerColor
+    }
+
+    Rectangle {
+        objectName: "tabHeaderAccent"
+        anchors.verticalCenter: parent.verticalCenter
+        width: spr(8)
+        height: Math.max(0, parent.height - 20)
+        color: header.accentColor
+        visible: header.accentVisible
+    }
+
+    Row {
+        x: header._accentWidth
+        height: parent.height
+
+        Repeater {
+            model: header.count
+
+            MouseArea {
+                id: tab
+
+                readonly property var tabData: header.model[index]
+                readonly property bool current: index === header.currentIndex
+
+                objectName: "tab" + index
+                width: tabData.columnWidth !== undefined ? tabData.columnWidth : header._sharedWidth
+                height: parent.height
+                enabled: header.interactive
+                onClicked: {
+                    header.currentIndex = index
+                    header.headerClicked(index)
+                }
+
+                TextBase {
+                    anchors.fill: parent
+                    anchors.leftMargin: header.headerSpacing / 2
+                    anchors.rightMargin: header.headerSpacing / 2
+                    horizontalAlignment: tab.tabData.horizontalAlignment !== undefined
+                                         ? tab.tabData.horizontalAlignment : Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                    font.pixelSize: spr(20.8)
+                    color: tab.current ? header.accentColor : header.textColor
+                    text: tab.tabData.title
+                }
+
+                Rectangle {
+                    objectName: "tabUnderline"
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 10
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width - header.headerSpacing
+                    height: spr(3.2)
+                    color: header.accentColor
+                    visible: header.interactive && tab.current
+                }
+            }
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: header.separatorColor
+    }
+}
