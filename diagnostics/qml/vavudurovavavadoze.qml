@@ -21,6 +21,8 @@ DiagnosticsWindow {
     readonly property alias statusArea: statusArea
     readonly property alias statusTags: statusTags
     readonly property alias canMonitorOverlay: canMonitorOverlay
+    readonly property alias vehicleParameters: vehicleParameters
+    readonly property alias parameterInfoOverlay: parameterInfoOverlay
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -53,6 +55,7 @@ DiagnosticsWindow {
                           windowControls.y + windowControls.height)
 
     Component.onCompleted: sideBar.forceActiveFocus()
+    onParameterSetSelected: vehicleParameters.loadParameters(model)
 
     ApplicationMenuModel {
         id: menuModel
@@ -133,11 +136,25 @@ DiagnosticsWindow {
             bugReportDialog: window.bugReportDialog
         }
 
+        VehicleParameters {
+            id: vehicleParameters
+            objectName: "vehicleParameters"
+            anchors.fill: parent
+            parameterInfoOverlay: parameterInfoOverlay
+        }
+
         SchematicDrawings {
             id: schematicDrawings
             objectName: "schematicDrawings"
             structureOverview: structureOverview
         }
+    }
+
+    VehicleParameterInfoOverlay {
+        id: parameterInfoOverlay
+        objectName: "parameterInfoOverlay"
+        anchors.fill: scope
+        screen: vehicleParameters
     }
 
     StatusArea {

@@ -40,18 +40,27 @@ Rectangle {
             if (statusText.text === area._wantedText)
                 return
             textSwap.stop()
+            slideIn.stop()
             slideOutStep.duration = statusText.text !== "" ? 100 : 0
             textSwap.start()
         }
     }
 
+    // A running group keeps the end values its animations had when it started, so the slide
+    // in, whose end depends on the new text, starts on its own once that text is in place.
     SequentialAnimation {
         id: textSwap
         NumberAnimation { id: slideOutStep; target: statusText; property: "y"; to: area.height; duration: 100 }
-        ScriptAction { script: statusText.text = area._wantedText }
-        ScriptAction { script: slideIn.to = area._targetY() }
-        NumberAnimation { id: slideIn; target: statusText; property: "y"; duration: 100 }
+        ScriptAction {
+            script: {
+                statusText.text = area._wantedText
+                slideIn.to = area._targetY()
+                slideIn.restart()
+            }
+        }
     }
+
+    NumberAnimation { id: slideIn; target: statusText; property: "y"; duration: 100 }
 
     Rectangle {
         id: separator

@@ -1,0 +1,76 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+
+// The layer over the parameter screen that holds the information popup of the focused
+// editor. Two popups take turns, so that a new row's information is in place before it
+// shows.
+Item {
+    id: overlay
+
+    // The parameter screen whose rows this layer serves.
+    property Item screen: null
+    // The row whose editor last took the focus.
+    property Item row: null
+    property bool helpRequested: false
+    readonly property Item currentPopup: _firstCurrent ? first : second
+    readonly property bool popupVisible: currentPopup.visible
+
+    property bool _firstCurrent: true
+
+    function close() {
+        helpRequested = false
+        if (row && row.editor.item)
+            row.editor.item.forceActiveFocus()
+    }
+
+    // Fill the popup that is not shown, then let it take over.
+    onRowChanged: {
+        const next = _firstCurrent ? second : first
+        next.row = row
+        _firstCurrent = !_firstCurrent
+    }
+
+    VehicleParameterInfo {
+        id: first
+        objectName: "parameterInfo"
+        readonly property bool current: overlay._firstCurrent
+        visible: current && overlay._shows(first)
+        x: overlay._popupX(first)
+        y: overlay._popupY(first)
+        width: first.row ? first.row.width : 0
+        onCloseRequested: overlay.close()
+    }
+
+    VehicleParameterInfo {
+        id: second
+        objectName: "parameterInfo"
+        readonly property bool current: !overlay._firstCurrent
+        visible: current && overlay._shows(second)
+        x: overlay._popupX(second)
+        y: overlay._popupY(second)
+        width: second.row ? second.row.width : 0
+        onCloseRequested: overlay.close()
+    }
+
+    function _shows(popup) {
+        return helpRequested && !!popup.row && !popup.row.readOnly && !!screen && screen.enabled
+               && (popup.row.editorFocused || popup.activeFocus)
+    }
+
+    function _popupX(popup) {
+        if (!popup.row || !popup.row.editor)
+            return 0
+        bindingHint(screen ? screen.contentBindingHint() : 0)
+        const editor = popup.row.editor
+        const right = overlay.mapFromItem(editor, editor.width + 8, 0).x
+        return Math.max(0, Math.min(right, overlay.width - popup.width))
+    }
+
+    function _popupY(popup) {
+        if (!popup.row)
+            return 0
+        bindingHint(screen ? screen.contentBindingHint() : 0)
+        const top = overlay.mapFromItem(popup.row, 0, 0).y
+        return Math.max(0, Math.min(top, overlay.height - popup.height))
+    }
+}

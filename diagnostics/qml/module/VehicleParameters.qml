@@ -1,0 +1,422 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
+import Valkorn.OrvoControl.Protocol 1.0
+import Valkorn.Diagnostics 1.0
+
+// The body's documented parameters in their groups, one editor each, with status marks, an
+// information popup and a legend. Writing goes through the write overlay that the window
+// hands in; loading a stored set and the engine-speed assistant through its dialogs.
+ApplicationScreen {
+    id: screen
+
+    // Set by the window: the write overlay (its action writes to the unit), the uncoupling
+    // overlay and the layer that holds the information popup. Each may be missing.
+    property Item updateOverlayItem: null
+    property Item uncouplingOverlayItem: null
+    property Item parameterInfoOverlay: null
+    readonly property var updateAction: updateOverlayItem ? updateOverlayItem.action : null
+    readonly property bool updateRunning: !!updateOverlayItem && !!updateOverlayItem.updateRunning
+    readonly property bool uncouplingEnabled: !!uncouplingOverlayItem && uncouplingOverlayItem.enabled
+
+    readonly property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
+    readonly property int svnRevision: vehicleModel && vehicleModel.svnRevision ? vehicleModel.svnRevision : 0
+    readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null
+    readonly property bool horizontalLayout: orientation === Qt.Horizontal
+    readonly property bool helpShown: Navigator.currentScreen === ScreenId.Parameters
+                                      && !!Navigator.currentScreenDetails.showHelp
+    readonly property int columnCount: Math.max(1, Math.floor(width / spr(350)))
+    readonly property int columnWidth: horizontalLayout ? Math.floor(width / columnCount) : width
+    readonly property var rowModel: _rowsWanted ? _buildRows(vehicleModel) : []
+    readonly property alias rows: rowRepeater
+    readonly property alias legend: legend
+    readonly property var equipmentIdEditor: {
+        bindingHint(rowRepeater.count)
+        return forEachEditor(function (editor) {
+            return editor.parameter.readingId === EntryId.ConfigGetEquipmentId ? editor : undefined
+        }, null)
+    }
+    readonly property bool _writeActionEnabled: updateAction ? updateAction.enabled : navigationEnabled
+    readonly property bool _rowsWanted: !!vehicleModel && (enabled || enableAnimationRunning)
+    property Item _focusedRow: null
+
+    readonly property LoggingCategory logging: LoggingCategory {
+        name: "valkorn.qml.vehicleparameters"
+    }
+
+    function _buildRows(model) {
+        const list = []
+        const groups = model ? model.parameterGroups : []
+        for (let g = 0; g < groups.length; ++g) {
+            const parameters = groups[g].parameters
+            if (!parameters || parameters.length === 0)
+                continue
+            list.push({"group": groups[g], "parameter": null})
+            for (let p = 0; p < parameters.length; ++p)
+                list.push({"group": null, "parameter": parameters[p]})
+        }
+        return list
+    }
+
+    function parameterShown(parameter) {
+        if (!parameter || !parameter.available)
+            return false
+        if (!filterRegExp || filterRegExp.test(parameter.title))
+            return true
+        const known = parameter.knownValues || []
+        return known.some(function (value) { return filterRegExp.test(value.name) })
+    }
+
+    function groupShown(group) {
+        const parameters = group ? group.parameters : []
+        for (let i = 0; i < parameters.length; ++i) {
+            if (parameterShown(parameters[i]))
+                return true
+        }
+        return false
+    }
+
+    // Calls back with each editor in row order; the first result that is not undefined ends
+    // the walk and is returned.
+    function forEachEditor(callback, defaultResult) {
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const row = rowRepeater.itemAt(i)
+            if (!row || row.isGroup || !row.editor.item)
+                continue
+            const result = callback(row.editor)
+            if (result !== undefined)
+                return result
+        }
+        return defaultResult
+    }
+
+    function _needsConfirmation(editor) {
+        const parameter = editor ? editor.parameter : null
+        if (!parameter || !editor.item)
+            return false
+        if (parameter.readingId !== EntryId.ParameterBodyType && parameter.readingId !== EntryId.ConfigGetEquipmentId)
+            return false
+        return String(editor.oldValue()) !== String(editor.newValue())
+    }
+
+    // Without an editor: the first editor of the screen that needs a confirmation, or null.
+    function confirmationRequired(editor) {
+        if (editor === undefined)
+            return forEachEditor(function (each) { return _needsConfirmation(each) ? each : undefined }, null)
+        return _needsConfirmation(editor)
+    }
+
+    function _vehicleTypeActionPending() {
+        return typeof vehicleTypeActionPending === "function" && vehicleTypeActionPending()
+    }
+
+    function checkIfConfirmationNeeded(editor, reason) {
+        if (!enabled || updateRunning || _vehicleTypeActionPending())
+            return false
+        const target = editor ? (confirmationRequired(editor) ? editor : null) : confirmationRequired()
+        if (!target)
+            return false
+        if (typeof showVehicleTypeWarning === "function")
+            showVehicleTypeWarning(target, reason)
+        else
+            console.info(logging, "no vehicle-type warning to confirm", target.parameter.idStr, "with")
+        return true
+    }
+
+    function verticalHelpVisible() {
+        return helpShown && !horizontalLayout
+    }
+
+    // Read by bindings that place items over the rows, so that they follow scrolling.
+    function contentBindingHint() {
+        return view.contentX + view.contentY + view.width + view.height
+    }
+
+    function toggleHelp() {
+        if (parameterInfoOverlay)
+            parameterInfoOverlay.helpRequested = !parameterInfoOverlay.helpRequested
+    }
+
+    function editorFocused(row) {
+        _focusedRow = row
+        if (parameterInfoOverlay) {
+            parameterInfoOverlay.row = row
+            parameterInfoOverlay.helpRequested = true
+        }
+        _scrollTo(row)
+    }
+
+    function _scrollTo(row) {
+        if (!horizontalLayout) {
+            const centre = row.y + flow.y + row.height / 2 - view.height / 2
+            view.contentY = Math.max(0, Math.min(centre, view.contentHeight - view.height))
+            return
+        }
+        // The popup takes the column right of the row: that one comes into view too.
+        const column = Math.floor(row.x / columnWidth)
+        const left = column * columnWidth
+        let target = view.contentX
+        if (left < view.contentX)
+            target = left
+        else if (left + 2 * columnWidth > view.contentX + view.width)
+            target = Math.min(left, left + 2 * columnWidth - view.width)
+        view.contentX = Math.max(0, Math.min(target, view.contentWidth - view.width))
+    }
+
+    // The next or previous row with an editor, from the given row or, without one, the first.
+    function moveFocus(fromRow, step) {
+        const editors = []
+        let current = -1
+        for (let i = 0; i < rowRepeater.count; ++i) {
+            const row = rowRepeater.itemAt(i)
+            if (!row || row.isGroup || !row.visible || !row.editor.item)
+                continue
+            if (row === fromRow)
+                current = editors.length
+            editors.push(row)
+        }
+        if (editors.length === 0)
+            return false
+        const next = current < 0 ? 0 : current + step
+        if (next < 0 || next >= editors.length)
+            return true
+        editors[next].editor.item.forceActiveFocus()
+        return true
+    }
+
+    function _escaped(text) {
+        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
+                           .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
+    }
+
+    // Both placeholders in one pass, so that a title holding "%2" stays as it is.
+    function _format(pattern, first, second) {
+        return pattern.replace(/%([12])/g, function (match, index) { return index === "1" ? first : second })
+    }
+
+    function _listItem(name, id) {
+        return _format("<li>%1 (0x%2)</li>", _escaped(name), Number(id).toString(16))
+    }
+
+    // A stored set as fetched from the web service: its values go into the editors, and
+    // what could not be matched is listed in a warning.
+    function loadParameters(model) {
+        if (!model || !model.parameters)
+            return
+        const entries = model.parameters
+        const missing = []
+        forEachEditor(function (editor) {
+            const parameter = editor.parameter
+            if (!parameter.available)
+                return undefined
+            let key = String(parameter.writingId)
+            if (!entries.hasOwnProperty(key))
+                key = String(parameter.writingId >> 8)
+            if (!entries.hasOwnProperty(key)) {
+                console.warn(logging, _format("Not updating editor for \"%1\" (%2): No information in dataset from cloud",
+                                              parameter.title, parameter.idStr))
+                missing.push(_listItem(parameter.title, parameter.writingId))
+                return undefined
+            }
+            const entry = entries[key]
+            delete entries[key]
+            if (editor.applyRawValue(entry.data))
+                parameter.lastChange = Parameter.ModifiedFromCloud
+            return undefined
+        })
+        const unknown = []
+        for (const key in entries) {
+            if (vehicleModel && vehicleModel.parameterById(Number(key)))
+                continue
+            const name = entries[key] && entries[key].name !== undefined ? entries[key].name : ""
+            console.warn(logging, _format("Ignoring parameter \"%1\" (%2) from cloud: No editor found",
+                                          name, Number(key).toString(16)))
+            unknown.push(_listItem(name, key))
+        }
+        if (missing.length === 0 && unknown.length === 0)
+            return
+        let text = "<p>" + _(qsTr("Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.")) + "</p><br>"
+        if (missing.length > 0)
+            text += "<p>" + _(qsTr("Could not update the following parameters as the dataset from VALKORN cloud doesn't provide information:")) + "</p><br><ul>" + missing.join("") + "</ul>"
+        if (unknown.length > 0)
+            text += "<p>" + _(qsTr("The following parameters from VALKORN cloud are not known to the Diagnostics application:")) + "</p><br><ul>" + unknown.join("") + "</ul>"
+        genericWarningDialog.popup(text, {"messageFormat": Text.RichText})
+    }
+
+    function checkLeavePermitted(targetScreenId) {
+        return !(typeof vehicleTypeWarningPresent !== "undefined" && vehicleTypeWarningPresent)
+    }
+
+    screenId: ScreenId.Parameters
+    title: _(qsTr("Parameters"))
+    filteringSupported: true
+    navigationEnabled: !(updateOverlayItem && updateOverlayItem.enabled) && !uncouplingEnabled
+    statusText: {
+        if (updateOverlayItem && updateOverlayItem.visible)
+            return ""
+        // The write overlay's state Modified.
+        if (updateOverlayItem && updateOverlayItem.state === 6)
+            return _(qsTr("Your parameters have been adjusted by VALKORN.\nPlease verify the updated parameters before sending them again."))
+        return _(qsTr("Change the parameters to your needs.\nVALKORN will have to approve modifications."))
+    }
+    floatingActions: updateAction ? [engineSpeedAction, readFromCloudAction, updateAction]
+                                  : [engineSpeedAction, readFromCloudAction]
+
+    onEnabledChanged: {
+        if (!enabled && uncouplingOverlayItem && uncouplingOverlayItem.state !== undefined)
+            uncouplingOverlayItem.state = 0
+    }
+
+    Keys.onPressed: {
+        if ((event.key === Qt.Key_Up || event.key === Qt.Key_Down) && moveFocus(null, 1))
+            event.accepted = true
+    }
+
+    FloatingAction {
+        id: engineSpeedAction
+        objectName: "engineSpeedAction"
+        text: _(qsTr("Compute engine speeds"))
+        iconSource: "fas:gaugeHigh"
+        enabled: ProfileService.hasRoles(ProfileService.ServiceRole) && !screen.updateRunning
+                 && !screen.uncouplingEnabled && screen._writeActionEnabled
+        onTriggered: {
+            if (typeof engineSpeedAssistant !== "undefined" && engineSpeedAssistant)
+                engineSpeedAssistant.showForVehicle(DtsClient.equipmentNumber)
+            else
+                console.info(screen.logging, "no engine-speed assistant for", DtsClient.equipmentNumber)
+        }
+    }
+
+    FloatingAction {
+        id: readFromCloudAction
+        objectName: "readFromCloudAction"
+        text: _(qsTr("Read from Cloud"))
+        iconSource: "qvv:menuCloud"
+        enabled: engineSpeedAction.enabled && !!screen.equipmentIdEditor
+                 && String(screen.equipmentIdEditor.newValue()).trim() !== ""
+        onTriggered: {
+            if (screen.checkIfConfirmationNeeded())
+                return
+            const equipmentId = screen.equipmentIdEditor.currentText().trim()
+            if (typeof showParameterSetSelection === "function")
+                showParameterSetSelection(equipmentId)
+            else
+                console.info(screen.logging, "no parameter-set selection for", equipmentId)
+        }
+    }
+
+    HelpButton {
+        id: helpButton
+        objectName: "helpButton"
+        // Beside the window controls it would cover the last column's editors.
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: spr(4)
+        z: 2
+        crossVisible: screen.helpShown
+        onClicked: {
+            if (screen.helpShown)
+                Navigator.goBack()
+            else
+                Navigator.selectScreen(ScreenId.Parameters, {"showHelp": true})
+        }
+    }
+
+    Flickable {
+        id: view
+        objectName: "parameterView"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        width: screen.helpShown && screen.horizontalLayout ? parent.width - screen.columnWidth : parent.width
+        contentWidth: screen.horizontalLayout ? Math.max(width, flow.width) : width
+        contentHeight: screen.horizontalLayout ? height : flow.height + 2 * flow.y
+        flickableDirection: screen.horizontalLayout ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        // A movement ends on a whole column.
+        onMovementEnded: {
+            if (!screen.horizontalLayout)
+                return
+            const snapped = Math.round(contentX / screen.columnWidth) * screen.columnWidth
+            contentX = Math.max(0, Math.min(snapped, contentWidth - width))
+        }
+
+        // A click beside the rows takes the focus from the editors.
+        MouseArea {
+            width: view.contentWidth
+            height: view.contentHeight
+            onClicked: {
+                if (screen.parameterInfoOverlay)
+                    screen.parameterInfoOverlay.helpRequested = false
+                screen.forceActiveFocus()
+            }
+        }
+
+        Repeater {
+            model: screen.horizontalLayout ? Math.max(0, Math.ceil(flow.width / screen.columnWidth) - 1) : 0
+            delegate: Rectangle {
+                x: (index + 1) * screen.columnWidth - 1
+                width: 2
+                height: view.height
+                color: interfaceStyle.darkSeparatorColor
+            }
+        }
+
+        Flow {
+            id: flow
+            objectName: "parameterRows"
+            y: spr(24)
+            width: screen.horizontalLayout ? implicitWidth : view.width
+            height: screen.horizontalLayout ? view.height - 2 * y : implicitHeight
+            flow: screen.horizontalLayout ? Flow.TopToBottom : Flow.LeftToRight
+
+            Repeater {
+                id: rowRepeater
+                model: screen.rowModel
+                delegate: VehicleParameterRow {
+                    objectName: modelData.parameter ? "parameterRow" : "groupRow"
+                    width: screen.columnWidth
+                    parameterScreen: screen
+                    group: modelData.group
+                    parameter: modelData.parameter
+                    title: modelData.parameter ? modelData.parameter.title : modelData.group.title
+                    shown: modelData.parameter ? screen.parameterShown(modelData.parameter)
+                                               : screen.groupShown(modelData.group)
+                }
+            }
+
+            VehicleCalibrationColumn {
+                objectName: "calibrationColumn"
+                width: screen.columnWidth
+                visible: screen.rowModel.length > 0 && DtsClient.diagnosticsProtocol === DiagnosticsProtocol.Orvo3
+                vehicleModel: screen.vehicleModel
+                uncouplingOverlay: screen.uncouplingOverlayItem
+            }
+        }
+
+        FocusIndicator {
+            target: screen._focusedRow ? screen._focusedRow.editor.item : null
+            visualTarget: screen._focusedRow
+            horizontalOffset: 0
+        }
+    }
+
+    Rectangle {
+        visible: legend.visible
+        x: view.width - 1
+        width: 2
+        height: parent.height
+        color: interfaceStyle.darkSeparatorColor
+    }
+
+    VehicleParameterLegend {
+        id: legend
+        objectName: "parameterLegend"
+        anchors.left: view.right
+        anchors.top: parent.top
+        width: screen.columnWidth
+        visible: screen.helpShown && screen.horizontalLayout
+    }
+}

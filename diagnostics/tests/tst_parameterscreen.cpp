@@ -1,0 +1,681 @@
+// The parameter screen of the program's real window under Xvfb: an Orvo3 unit simulated on
+// the virtual CAN bus, whose body type picks the parameters from the definitions, and an
+// Orvo2 unit on a pseudo-terminal. Rows, editors, status marks, the information popup and
+// the legend are driven by mouse and keys; a stored set comes from the stand-in web
+// service. Every state is saved as a screenshot in the folder "parameters" beside the test.
+#include "desktopapplication.h"
+#include "diagnosticsinitialization.h"
+#include "screenid.h"
+#include "screennavigator.h"
+
+#include "assetprovider.h"
+#include "dtsclient.h"
+#include "numberparameter.h"
+#include "parameter.h"
+#include "parametergroup.h"
+#include "platformservice.h"
+#include "productaddress.h"
+#include "profileservice.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
+
+#include "canlibvirtual.h"
+#include "dtsclienttesting.h"
+#include "simecuprocess.h"
+#include "webservicetesting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QQmlApplicationEngine>
+#include <QQmlContext>
+#include <QQmlExpression>
+#include <QQmlListReference>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtPlugin>
+
+#include <memory>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using namespace WebServiceTesting;
+using namespace DtsClientTesting;
+using Diagnostics::ScreenId;
+using OrvoControl::Parameter;
+using OrvoControl::ProfileService;
+using OrvoControl::Protocol::EntryId;
+using Desktop = Diagnostics::Desktop::Application;
+
+namespace {
+
+constexpr int WaitMs = 15000;
+constexpr int AllRoles = 31;
+const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/parameters/");
+const auto EquipmentId = QStringLiteral("4711");
+// The glyphs of the marks, as the icon fonts number them.
+const QString Lock{QChar{0xF023}};
+const QString Cloud{QLatin1Char{'n'}};
+// ValkornMobile::Status
+enum { Inactive = 1, Good = 2, Notify = 3, Failing = 5 };
+
+ProfileService *profile()
+{
+    return ProfileService::get();
+}
+
+Diagnostics::ScreenNavigator *navigator()
+{
+    return Diagnostics::ScreenNavigator::get();
+}
+
+QVariant evaluate(QObject *window, const QString &script)
+{
+    QQmlExpression expression{qmlContext(window), window, script};
+    const auto result = expression.evaluate();
+    if (expression.hasError())
+        qWarning("%s: %s", qPrintable(script), qPrintable(expression.error().toString()));
+    return result;
+}
+
+QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
+{
+    QVariant result;
+    QGenericArgument args[2];
+    for (int i = 0; i < arguments.size() && i < 2; ++i)
+        args[i] = Q_ARG(QVariant, arguments.at(i));
+    QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), args[0], args[1]);
+    return result;
+}
+
+QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (const auto child : root->childItems()) {
+        if (const auto found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+QList<QQuickItem *> findItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (const auto child : root->childItems())
+        found.append(findItems(child, name));
+    return found;
+}
+
+template<class T = QQuickItem>
+T *itemProperty(QObject *object, const char *name)
+{
+    return qobject_cast<T *>(object->property(name).value<QObject *>());
+}
+
+Parameter *parameterOf(QQuickItem *row)
+{
+    return itemProperty<Parameter>(row, "parameter");
+}
+
+QQuickItem *textItem(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (const auto child : root->childItems()) {
+        if (const auto found = textItem(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
+QQuickItem *editorOf(QQuickItem *row)
+{
+    return itemProperty(row, "editor");
+}
+
+QQuickItem *editorItemOf(QQuickItem *row)
+{
+    return itemProperty(editorOf(row), "item");
+}
+
+QQuickItem *markOf(QQuickItem *row)
+{
+    return itemProperty(row, "statusMark");
+}
+
+// Key by key, as QTest types only into widgets.
+void typeText(QWindow *window, const QString &text)
+{
+    for (const auto c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+QJsonObject cloudParameter(const QString &description, int id, const char *type, const QByteArray &data)
+{
+    return {{QStringLiteral("parameterDefinition"),
+             QJsonObject{{QStringLiteral("name"), description},
+                         {QStringLiteral("description"), description},
+                         {QStringLiteral("dataType"), QLatin1String{type}},
+                         {QStringLiteral("getterId"), id},
+                         {QStringLiteral("setterId"), id}}},
+            {QStringLiteral("data"), QString::fromLatin1(data.toBase64())}};
+}
+
+QJsonObject cloudReply(const QJsonArray &parameters)
+{
+    return {{QStringLiteral("equipmentId"), EquipmentId},
+            {QStringLiteral("categories"), QJsonArray{QJsonObject{{QStringLiteral("parameters"), parameters}}}}};
+}
+
+} // namespace
+
+class ParameterScreenTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ParameterScreenTest(Desktop *application)
+        : m_application{application}
+    {}
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void orvo3ShowsEveryParameterInItsGroup();
+    void editingMarksTheRow_data();
+    void editingMarksTheRow();
+    void popupChoosesTheDefault();
+    void legendExplainsTheMarks();
+    void rolesLockTheFields();
+    void changedEquipmentIdNeedsConfirmation();
+    void arrowKeysWalkTheEditors();
+    void cloudSetFillsTheEditors();
+    void orvo2ShowsItsIdentification();
+
+private:
+    QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
+    QQuickItem *screen() const { return itemProperty(window(), "vehicleParameters"); }
+    QList<QQuickItem *> parameterRows() const { return findItems(screen(), QStringLiteral("parameterRow")); }
+    QQuickItem *rowFor(int readingId) const;
+    // A writable number row in the first screenful whose parameter passes the test.
+    QQuickItem *visibleNumberRow(const std::function<bool(OrvoControl::NumberParameter *)> &accept) const;
+
+    bool selectScreen(int screenId, const QVariantMap &details = {});
+    bool connectOrvo3();
+    bool signIn();
+    void click(QQuickItem *item);
+    void typeInto(QQuickItem *row, const QString &text);
+    void screenshot(const QString &name) const;
+
+    Desktop *m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    WebServiceProcess m_service;
+    SimEcuProcess m_unit;
+    QDir m_shots;
+    int m_canChannel = -1;
+};
+
+void ParameterScreenTest::initTestCase()
+{
+    qunsetenv("QT_QTESTLIB_RUNNING");
+    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
+    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    QSettings settings;
+    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
+    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    settings.sync();
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(WebServiceProcess::caCertificate());
+    QSslConfiguration::setDefaultConfiguration(tls);
+
+    installNetworkAccessManager();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
+                                      QLatin1String{Desktop::ApplicationName}));
+    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
+    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    // Room for three columns of rows.
+    window()->resize(1240, 880);
+    QTRY_COMPARE(window()->width(), 1240);
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    const auto language = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    if (language && language->isEnabled())
+        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+
+    // The body the sign-in names, where the provider would have stored it.
+    const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
+    QVERIFY(QDir{}.mkpath(stored));
+    QFile::remove(stored + QStringLiteral("ParameterBody.qml"));
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("ParameterBody.qml"), stored + QStringLiteral("ParameterBody.qml")));
+
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
+    m_service.command(account(QStringLiteral("3600"), QStringLiteral("Param#1"), QStringLiteral("expert"), {QStringLiteral("service")},
+                              QStringLiteral("https://127.0.0.1:%1/files/ParameterBody.qml").arg(m_service.port())));
+    QVERIFY(m_service.sync());
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
+
+    m_canChannel = vbusReserveChannel(60000);
+    QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
+    m_shots = QDir{QCoreApplication::applicationDirPath()};
+    QVERIFY(m_shots.mkpath(QStringLiteral("parameters")));
+    QVERIFY(m_shots.cd(QStringLiteral("parameters")));
+    QVERIFY(connectOrvo3());
+}
+
+void ParameterScreenTest::init()
+{
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    // Each case starts on freshly made rows.
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QVERIFY(selectScreen(ScreenId::Parameters));
+    QTRY_VERIFY(!parameterRows().isEmpty());
+}
+
+void ParameterScreenTest::cleanupTestCase()
+{
+    client()->stopClient();
+    if (m_canChannel >= 0)
+        vbusReleaseChannel(m_canChannel);
+}
+
+bool ParameterScreenTest::selectScreen(int screenId, const QVariantMap &details)
+{
+    if (navigator()->currentScreen() != screenId || navigator()->currentScreenDetails() != details)
+        navigator()->selectScreen(screenId, details, 0);
+    return QTest::qWaitFor([screenId] { return navigator()->currentScreen() == screenId && !navigator()->transitionActive(); },
+                           WaitMs);
+}
+
+// The unit of a three-way tipper on a virtual CAN channel of its own, read until its body
+// type is known, then the body of the sign-in loaded for it.
+bool ParameterScreenTest::connectOrvo3()
+{
+    const auto ready = m_unit.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                                     QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcanlib.so")),
+                                     QStringLiteral("--unit"), unitTable("orvo3.json")});
+    if (ready.isEmpty())
+        return false;
+    const ValkornDevices::ProductAddress address{0, 0, m_canChannel - vbusFirstVirtualChannel()};
+    if (!connectTo(DeviceInfo::forCanChannel(address, DeviceInfo::Orvo2ControlUnit, DeviceInfo::DiagnosticsProtocol,
+                                             DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {})))
+        return false;
+    for (int cycle = 0; cycle < 3 && client()->bodyType() == OrvoControl::Protocol::BodyType::NoBody; ++cycle) {
+        if (!runCycle())
+            return false;
+    }
+    return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo3 && signIn();
+}
+
+bool ParameterScreenTest::signIn()
+{
+    profile()->setCustomerId(QStringLiteral("3600"));
+    profile()->setPassword(QStringLiteral("Param#1"));
+    profile()->authenticate();
+    if (!QTest::qWaitFor([] { return profile()->hasVehicleModel() && profile()->vehicleModel()->objectName() == QLatin1String("parameterBody"); },
+                         WaitMs))
+        return false;
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    // The items ask for their values in the next cycles.
+    return runCycle() && runCycle();
+}
+
+QQuickItem *ParameterScreenTest::rowFor(int readingId) const
+{
+    for (const auto row : parameterRows()) {
+        if (parameterOf(row)->readingId() == readingId)
+            return row;
+    }
+    return nullptr;
+}
+
+QQuickItem *ParameterScreenTest::visibleNumberRow(const std::function<bool(OrvoControl::NumberParameter *)> &accept) const
+{
+    const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    for (const auto row : parameterRows()) {
+        const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row));
+        const auto right = row->mapToItem(view, QPointF{row->width(), row->height()});
+        // Past its minimum revision, so that its mark tells the change.
+        const auto revision = profile()->vehicleModel()->property("svnRevision").toInt();
+        if (number && row->isVisible() && !row->property("readOnly").toBool() && right.x() <= view->width()
+            && right.y() <= view->height() && number->minimumRevision() <= revision && accept(number))
+            return row;
+    }
+    return nullptr;
+}
+
+void ParameterScreenTest::click(QQuickItem *item)
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+}
+
+void ParameterScreenTest::typeInto(QQuickItem *row, const QString &text)
+{
+    click(editorItemOf(row));
+    QTRY_VERIFY(editorItemOf(row)->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window(), Qt::Key_Delete);
+    typeText(window(), text);
+}
+
+void ParameterScreenTest::screenshot(const QString &name) const
+{
+    QTest::qWait(600);
+    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+}
+
+// One row per group that has parameters, then one per parameter, in the model's order; a
+// row shows while its parameter is available and holds the editor of its kind.
+void ParameterScreenTest::orvo3ShowsEveryParameterInItsGroup()
+{
+    QStringList expected;
+    QQmlListReference groups{profile()->vehicleModel(), "parameterGroups"};
+    for (int g = 0; g < groups.count(); ++g) {
+        const auto group = qobject_cast<OrvoControl::ParameterGroup *>(groups.at(g));
+        if (group->parameters().isEmpty())
+            continue;
+        expected << QStringLiteral("group ") + group->title();
+        for (const auto parameter : group->parameters())
+            expected << QString::fromLatin1(parameter->idStr());
+    }
+    QStringList shown;
+    int available = 0;
+    for (const auto row : findItem(screen(), QStringLiteral("parameterRows"))->childItems()) {
+        if (row->objectName() == QLatin1String("groupRow"))
+            shown << QStringLiteral("group ") + row->property("title").toString();
+        if (row->objectName() != QLatin1String("parameterRow"))
+            continue;
+        const auto parameter = parameterOf(row);
+        shown << QString::fromLatin1(parameter->idStr());
+        QCOMPARE(row->isVisible(), parameter->available());
+        available += parameter->available() ? 1 : 0;
+        static const QHash<int, QString> kinds{{Parameter::Number, QStringLiteral("numberEditor")},
+                                               {Parameter::Option, QStringLiteral("optionEditor")},
+                                               {Parameter::Text, QStringLiteral("textEditor")}};
+        QVERIFY2(editorItemOf(row), parameter->idStr().constData());
+        QCOMPARE(editorItemOf(row)->objectName(), kinds.value(parameter->type()));
+        QCOMPARE(markOf(row)->isVisible(), parameter->available());
+    }
+    QCOMPARE(shown, expected);
+    QVERIFY2(available > 20, qPrintable(QString::number(available)));
+    QVERIFY(rowFor(EntryId::ConfigGetEquipmentId));
+    // The working speed of a three-way tipper, as the unit reports it.
+    const auto speed = rowFor(0x101104);
+    QVERIFY(speed && speed->isVisible());
+    QTRY_COMPARE(call(editorOf(speed), "newValue").toInt(), parameterOf(speed)->value().toInt());
+    QCOMPARE(markOf(speed)->property("status").toInt(), int{Inactive});
+    const auto guidance = QStringLiteral("Change the parameters to your needs.\nVALKORN will have to approve modifications.");
+    QCOMPARE(screen()->property("statusText").toString(), guidance);
+    const auto statusArea = itemProperty(window(), "statusArea");
+    // Shown below the screen, inside the status area.
+    QTRY_VERIFY([&] {
+        const auto text = textItem(statusArea, guidance);
+        return text && text->isVisible() && text->y() >= 0 && text->y() < statusArea->height();
+    }());
+    screenshot(QStringLiteral("parameters-orvo3"));
+}
+
+void ParameterScreenTest::editingMarksTheRow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("value inside the limits") << "inside" << int{Good};
+    QTest::newRow("value above the maximum") << "above" << int{Failing};
+}
+
+void ParameterScreenTest::editingMarksTheRow()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, status);
+
+    const auto row = visibleNumberRow([](OrvoControl::NumberParameter *number) {
+        // One above the maximum must still be typed in full: as many digits as the maximum.
+        return number->knownValues().isEmpty() && number->maximumValue() - number->minimumValue() > 2
+               && number->minimumValue() >= 0
+               && QString::number(number->maximumValue() + 1).size() == QString::number(number->maximumValue()).size();
+    });
+    QVERIFY(row);
+    const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row));
+    const int value = kind == QLatin1String("inside") ? (number->value().toInt() == number->minimumValue() + 1
+                                                                 ? number->minimumValue() + 2
+                                                                 : number->minimumValue() + 1)
+                                                      : number->maximumValue() + 1;
+    typeInto(row, QString::number(value));
+    QTRY_COMPARE(markOf(row)->property("status").toInt(), status);
+    QCOMPARE(number->lastChange(), Parameter::ModifiedByUser);
+    QCOMPARE(call(editorOf(row), "newValue").toInt(), value);
+    QCOMPARE(editorOf(row)->property("hasValidValue").toBool(), status == Good);
+    screenshot(QStringLiteral("parameters-edited-") + kind);
+}
+
+// Focus opens the popup beside the editor; the default it offers goes into the editor and
+// counts as chosen there.
+void ParameterScreenTest::popupChoosesTheDefault()
+{
+    const auto row = visibleNumberRow([](OrvoControl::NumberParameter *number) {
+        return number->knownValues().isEmpty() && number->hasDefaultValue() && number->value() != number->defaultValue();
+    });
+    QVERIFY(row);
+    const auto parameter = parameterOf(row);
+    click(editorItemOf(row));
+    const auto overlay = itemProperty(window(), "parameterInfoOverlay");
+    QTRY_VERIFY(overlay->property("popupVisible").toBool());
+    const auto popup = itemProperty(overlay, "currentPopup");
+    QCOMPARE(itemProperty(popup, "row"), row);
+    QVERIFY(popup->x() >= editorOf(row)->mapToItem(overlay, {editorOf(row)->width(), 0}).x());
+    QVERIFY(findItem(popup, QStringLiteral("minimumValue"))->isVisible());
+    QVERIFY(findItem(popup, QStringLiteral("maximumValue"))->isVisible());
+    QVERIFY(findItem(popup, QStringLiteral("identifier"))->isVisible());
+    screenshot(QStringLiteral("parameters-popup"));
+
+    click(findItem(popup, QStringLiteral("defaultValue")));
+    QTRY_VERIFY(!overlay->property("popupVisible").toBool());
+    QCOMPARE(call(editorOf(row), "newValue").toInt(), parameter->defaultValue().toInt());
+    QCOMPARE(parameter->lastChange(), Parameter::SelectedFromPopup);
+    QCOMPARE(markOf(row)->property("status").toInt(), int{Good});
+
+    // Without the maker's staff role the identifier stays hidden.
+    profile()->setRoles(ProfileService::Roles(AllRoles & ~ProfileService::ValkornRole));
+    click(row);
+    QTRY_VERIFY(overlay->property("popupVisible").toBool());
+    QVERIFY(!findItem(itemProperty(overlay, "currentPopup"), QStringLiteral("identifier"))->isVisible());
+}
+
+void ParameterScreenTest::legendExplainsTheMarks()
+{
+    const auto legend = findItem(screen(), QStringLiteral("parameterLegend"));
+    QVERIFY(!legend->isVisible());
+    click(findItem(screen(), QStringLiteral("helpButton")));
+    QTRY_VERIFY(legend->isVisible());
+    QCOMPARE(navigator()->currentScreenDetails().value(QStringLiteral("showHelp")).toBool(), true);
+    QCOMPARE(findItem(legend, QStringLiteral("legendTitle"))->property("text").toString(), QStringLiteral("Status codes"));
+    const auto entries = findItems(legend, QStringLiteral("legendText"));
+    QCOMPARE(entries.size(), 12);
+    QCOMPARE(entries.first()->property("text").toString(), QStringLiteral("As read from ECU"));
+    QCOMPARE(entries.last()->property("text").toString(), QStringLiteral("Rejected by application"));
+    screenshot(QStringLiteral("parameters-legend"));
+
+    click(findItem(screen(), QStringLiteral("helpButton")));
+    QTRY_VERIFY(!legend->isVisible());
+}
+
+void ParameterScreenTest::rolesLockTheFields()
+{
+    const auto speed = visibleNumberRow([](OrvoControl::NumberParameter *) { return true; });
+    QVERIFY(speed);
+    profile()->setRoles(ProfileService::DriverRole);
+    QTRY_COMPARE(editorItemOf(speed)->objectName(), QStringLiteral("readOnlyEditor"));
+    QCOMPARE(editorItemOf(speed)->property("readOnly").toBool(), true);
+    QCOMPARE(markOf(speed)->property("symbol").toString(), Lock);
+    // An unchanged read-only text asks for no confirmation.
+    const auto equipment = rowFor(EntryId::ConfigGetEquipmentId);
+    QTRY_COMPARE(editorItemOf(equipment)->objectName(), QStringLiteral("readOnlyEditor"));
+    QCOMPARE(markOf(equipment)->property("symbol").toString(), Lock);
+    // Typing leaves the value alone.
+    const auto before = call(editorOf(speed), "newValue");
+    click(editorItemOf(speed));
+    typeText(window(), QStringLiteral("12"));
+    QCOMPARE(call(editorOf(speed), "newValue"), before);
+    QVERIFY(!itemProperty(window(), "parameterInfoOverlay")->property("popupVisible").toBool());
+    screenshot(QStringLiteral("parameters-locked"));
+
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    QTRY_COMPARE(editorItemOf(speed)->objectName(), QStringLiteral("numberEditor"));
+}
+
+void ParameterScreenTest::changedEquipmentIdNeedsConfirmation()
+{
+    const auto equipment = rowFor(EntryId::ConfigGetEquipmentId);
+    const auto required = [this] {
+        return evaluate(window(), QStringLiteral("vehicleParameters.confirmationRequired()")).value<QObject *>();
+    };
+    QVERIFY(!required());
+    typeInto(equipment, QStringLiteral("E-9999"));
+    QTRY_COMPARE(markOf(equipment)->property("status").toInt(), int{Notify});
+    QCOMPARE(markOf(equipment)->property("symbol").toString(), QString{QChar{0xF071}});
+    QCOMPARE(required(), editorOf(equipment));
+    screenshot(QStringLiteral("parameters-confirmation"));
+}
+
+void ParameterScreenTest::arrowKeysWalkTheEditors()
+{
+    QList<QQuickItem *> shown;
+    for (const auto row : parameterRows()) {
+        if (row->isVisible())
+            shown.append(row);
+    }
+    QVERIFY(shown.size() > 3);
+    click(editorItemOf(shown.at(1)));
+    QTRY_VERIFY(editorItemOf(shown.at(1))->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Down);
+    QTRY_VERIFY(editorItemOf(shown.at(2))->hasActiveFocus());
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTRY_VERIFY(editorItemOf(shown.at(0))->hasActiveFocus());
+    // The popup follows the focus.
+    QTRY_COMPARE(itemProperty(itemProperty(window(), "parameterInfoOverlay"), "row"), shown.at(0));
+}
+
+// A stored set: its default marker gives the default, an entry under the message
+// identifier reaches the editor of the full one, and names from the set or the definitions
+// appear in the warning as text, never as markup.
+void ParameterScreenTest::cloudSetFillsTheEditors()
+{
+    const auto idle = rowFor(EntryId::ParameterCommonEngineSpeedIdle);
+    QVERIFY(idle);
+    const auto idleParameter = parameterOf(idle);
+    QVERIFY(idleParameter->hasDefaultValue());
+    const auto markup = QStringLiteral("<b>Bold</b><img src=\"x.png\">");
+    QJsonArray entries{cloudParameter(QStringLiteral("Idle"), EntryId::ParameterCommonEngineSpeedIdle, "uint16", QByteArray::fromHex("ffff")),
+                       cloudParameter(QStringLiteral("Plate"), EntryId::ConfigSetNumberPlate >> 8, "char12", "CLOUD 1"),
+                       cloudParameter(markup, 0x777777, "uint16", QByteArray::fromHex("0001"))};
+    m_service.command({{"cmd", "vehicle"}, {"equipmentId", EquipmentId}, {"parameters", cloudReply({})},
+                       {"history", QJsonArray{}}, {"sets", QJsonObject{{"S1", cloudReply(entries)}}}});
+    QVERIFY(m_service.sync());
+    // What the set selection does with the set it fetched.
+    evaluate(window(), QStringLiteral("VehicleParameterService.fetchParameters('%1', 'S1', function (model) { parameterSetSelected(model) })")
+                               .arg(EquipmentId));
+
+    const auto dialog = itemProperty<QObject>(window(), "genericWarningDialog");
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("message").toString().isEmpty(), WaitMs);
+    QCOMPARE(call(editorOf(idle), "newValue").toInt(), idleParameter->defaultValue().toInt());
+    const auto plate = rowFor(EntryId::ConfigGetNumberPlate);
+    QCOMPARE(call(editorOf(plate), "currentText").toString(), QStringLiteral("CLOUD 1"));
+    QCOMPARE(parameterOf(plate)->lastChange(), Parameter::ModifiedFromCloud);
+    QCOMPARE(markOf(plate)->property("symbol").toString(), Cloud);
+    QCOMPARE(markOf(plate)->property("status").toInt(), int{Notify});
+
+    const auto message = dialog->property("message").toString();
+    QVERIFY2(message.contains(QStringLiteral("<li>&lt;b&gt;Bold&lt;/b&gt;&lt;img src=&quot;x.png&quot;&gt; (0x777777)</li>")),
+             qPrintable(message));
+    QVERIFY(!message.contains(QStringLiteral("<b>")));
+    QVERIFY(!message.contains(QStringLiteral("<img")));
+    QVERIFY(message.contains(QStringLiteral("Could not update the following parameters")));
+    QVERIFY(!message.contains(QStringLiteral("(0x%1)</li>").arg(EntryId::ParameterCommonEngineSpeedIdle, 0, 16)));
+    screenshot(QStringLiteral("parameters-cloud-warning"));
+    QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    screenshot(QStringLiteral("parameters-cloud-loaded"));
+}
+
+void ParameterScreenTest::orvo2ShowsItsIdentification()
+{
+    client()->stopClient();
+    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, WaitMs));
+    SimEcuProcess unit;
+    const auto terminal = startSerialUnit(unit, "orvo2", "orvo2.json");
+    QVERIFY(!terminal.isEmpty());
+    QVERIFY(connectTo(DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"), DeviceInfo::FtdiVendor)));
+    QVERIFY(runCycle());
+    QCOMPARE(client()->diagnosticsProtocol(), OrvoControl::Protocol::DiagnosticsProtocol::Orvo2);
+    QVERIFY(signIn());
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QVERIFY(selectScreen(ScreenId::Parameters));
+
+    QTRY_COMPARE(parameterRows().size(), 3);
+    const auto equipment = rowFor(EntryId::ConfigGetEquipmentId);
+    const auto plate = rowFor(EntryId::ConfigGetNumberPlate);
+    QTRY_COMPARE(call(editorOf(equipment), "currentText").toString(), QStringLiteral("orvo2 sim"));
+    QTRY_COMPARE(call(editorOf(plate), "currentText").toString(), QStringLiteral("M-QV 1850"));
+    QCOMPARE(markOf(plate)->property("status").toInt(), int{Inactive});
+    QVERIFY(!findItem(screen(), QStringLiteral("calibrationColumn"))->isVisible());
+
+    typeInto(plate, QStringLiteral("M-QV 1851"));
+    QTRY_COMPARE(markOf(plate)->property("status").toInt(), int{Good});
+    QCOMPARE(call(editorOf(plate), "newValue").toString(), QStringLiteral("M-QV 1851   "));
+    screenshot(QStringLiteral("parameters-orvo2"));
+
+    // Flags: every set bit must name a side.
+    const auto sides = rowFor(EntryId::ConfigGetTwParamGrade2);
+    typeInto(sides, QStringLiteral("5"));
+    QTRY_COMPARE(markOf(sides)->property("status").toInt(), int{Good});
+    typeInto(sides, QStringLiteral("2"));
+    QTRY_COMPARE(markOf(sides)->property("status").toInt(), int{Failing});
+    QCOMPARE(editorOf(sides)->property("hasValidValue").toBool(), false);
+    screenshot(QStringLiteral("parameters-orvo2-flags-refused"));
+
+    // A filter that names only a side keeps that row and its group.
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    typeText(window(), QStringLiteral("right"));
+    QTRY_VERIFY(!plate->isVisible());
+    QVERIFY(!equipment->isVisible());
+    QVERIFY(sides->isVisible());
+    const auto groups = findItems(screen(), QStringLiteral("groupRow"));
+    QCOMPARE(groups.size(), 2);
+    QVERIFY(!groups.first()->isVisible());
+    QVERIFY(groups.last()->isVisible());
+    screenshot(QStringLiteral("parameters-orvo2-filtered"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(plate->isVisible());
+
+    client()->stopClient();
+    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, WaitMs));
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    ParameterScreenTest test{&application};
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_parameterscreen.moc"
