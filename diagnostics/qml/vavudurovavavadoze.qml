@@ -28,6 +28,18 @@ DiagnosticsWindow {
         name: "valkorn.qml.vavudurovavavadoze"
     }
 
+    // The parameter screen asks before a change of the body type or the equipment id.
+    readonly property bool vehicleTypeWarningPresent: vehicleTypeWarning.visible
+    function showVehicleTypeWarning(editor, reason) {
+        const screen = Navigator.currentScreenItem
+        vehicleTypeWarning.updateAction = screen && screen.updateAction ? screen.updateAction : null
+        vehicleTypeWarning.editor = editor
+        vehicleTypeWarning.show(reason)
+    }
+    function vehicleTypeActionPending() {
+        return vehicleTypeWarning.actionPending()
+    }
+
     function connectedScreen(vehicle) {
         vehicleSelection.connectedDeviceId = DtsClient.deviceId
         switch (vehicleSelection.applicationProtocol) {
@@ -182,6 +194,12 @@ DiagnosticsWindow {
         anchors.rightMargin: 12
         anchors.verticalCenter: window.windowControls.verticalCenter
         z: window.windowControlLayer
+    }
+
+    VehicleTypeWarningDialog {
+        id: vehicleTypeWarning
+        objectName: "vehicleTypeWarning"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
     }
 
     CanMonitorOverlay {

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.OrvoControl.Protocol 1.0
+import Valkorn.Diagnostics 1.0
 
 // The teach-in buttons of an Orvo3 body and the uncoupling of its remote control, each
 // with a hint; the window's filter hides those that match neither text.
@@ -127,12 +128,12 @@ Column {
             text: qsTr("Uncouple remote control")
             onClicked: {
                 if (column.uncouplingOverlay)
-                    column.uncouplingOverlay.state = "uncoupling"
+                    column.uncouplingOverlay.state = UncouplingOverlay.Uncoupling
                 DtsClient.uncoupleRemoteControl()
             }
             onEnabledChanged: {
-                if (!enabled && column.uncouplingOverlay && column.uncouplingOverlay.state === "uncoupling")
-                    column.uncouplingOverlay.state = "finished"
+                if (!enabled && column.uncouplingOverlay && column.uncouplingOverlay.state === UncouplingOverlay.Uncoupling)
+                    column.uncouplingOverlay.state = UncouplingOverlay.Finished
             }
         }
         TextBase {

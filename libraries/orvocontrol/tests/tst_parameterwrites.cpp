@@ -378,8 +378,10 @@ private slots:
         SimEcuProcess peer;
         QVERIFY(connectOrvo2(peer));
         QSignalSpy written{client(), &DtsClient::parametersWritten};
+        Outcome outcome;
         QVERIFY(Service::get()->writeParameters({change(0x50900, 0x50A00, QStringLiteral("QV-9")),
-                                                 change(0x50B00, 0x50C00, QStringLiteral("EQ-2"))}));
+                                                 change(0x50B00, 0x50C00, QStringLiteral("EQ-2"))},
+                                                {}, recordInto(outcome)));
         QVERIFY(written.wait(CycleTimeoutMs));
         QStringList writes;
         for (const auto &request : requests(peer).split(QLatin1Char(' '))) {
@@ -388,8 +390,27 @@ private slots:
         }
         QCOMPARE(writes, (QStringList{"2e050a", "2e050c", "2e0900"}));
         QVERIFY(requests(peer).contains(QStringLiteral("2e09000001")));
-        // The confirmed commit ends the write: the service does not stay Writing.
+        // The confirmed commit ends the write: the service does not stay Writing, and the
+        // caller learns that the plan went through.
         QTRY_COMPARE_WITH_TIMEOUT(Service::get()->state(), Service::Idle, CycleTimeoutMs);
+        QCOMPARE(outcome.calls, 1);
+        QCOMPARE(outcome.error, Service::NoError);
+    }
+
+    // The screens show success only for a plan that ended without error.
+    void orvo2RefusedWriteIsAFailure()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo2(peer));
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x50C}, {"action", "nrc"}, {"nrc", 0x22}});
+        QVERIFY(peer.sync());
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({change(0x50B00, 0x50C00, QStringLiteral("EQ-3"))}, {},
+                                                recordInto(outcome)));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::GenericError);
+        QVERIFY(!outcome.text.isEmpty());
+        QCOMPARE(Service::get()->state(), Service::Idle);
     }
 
 private:

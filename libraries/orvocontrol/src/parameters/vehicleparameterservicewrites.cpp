@@ -247,30 +247,35 @@ bool VehicleParameterService::writeOrvo2Parameters(const QVariantList &parameter
         return false;
     }
 
-    // The screens follow the client's own parametersWritten for the end of an Orvo2 write;
-    // the service only goes back to Idle when the commit is confirmed or a write of the plan
-    // fails, so that it never stays Writing and a second write waits for the first.
+    // The service reports the end of an Orvo2 write when the commit is confirmed or a write of
+    // the plan fails, so that it never stays Writing, a second write waits for the first, and
+    // the screens learn whether the plan ended without error.
     auto context = new QObject{this};
     m_writeContext = context;
-    const auto end = [this, context] {
+    auto end = [this, context, callback](Error error, const QString &text) mutable {
         if (m_writeContext != context)
             return;
         m_writeContext = nullptr;
         context->deleteLater();
-        setState(Idle);
+        reportResult(callback, error, text, QVector<int>{});
     };
-    connect(client, &DtsClient::parametersWritten, context, [end](const QVector<int> &, EntryId::Value entryId) {
-        if (entryId == Protocol::toEntryId(MessageId::Invalid, 0))
-            end();
-    });
+    connect(client, &DtsClient::parametersWritten, context,
+            [end](const QVector<int> &, EntryId::Value entryId) mutable {
+                if (entryId == Protocol::toEntryId(MessageId::Invalid, 0))
+                    end(NoError, {});
+            });
     const auto requests = plan.value;
-    connect(client, &DtsClient::writeFailed, context, [end, requests](const WriteRequest &failed, const QString &) {
-        const auto isFailed = [&failed](const WriteRequest &request) { return request.writeMessage == failed.writeMessage; };
-        if (std::any_of(requests.cbegin(), requests.cend(), isFailed))
-            end();
-    });
+    connect(client, &DtsClient::writeFailed, context,
+            [end, requests](const WriteRequest &failed, const QString &errorString) mutable {
+                const auto isFailed = [&failed](const WriteRequest &request) {
+                    return request.writeMessage == failed.writeMessage;
+                };
+                if (std::any_of(requests.cbegin(), requests.cend(), isFailed))
+                    end(GenericError, errorString);
+            });
     if (!client->write(plan.value)) {
-        end();
+        m_writeContext = nullptr;
+        context->deleteLater();
         reportParametersRejected(GenericError, tr("The control unit takes no writes now."), {}, std::move(callback));
         return false;
     }
