@@ -116,6 +116,10 @@ DiagnosticsWindow {
             objectName: "vehicleSelection"
             anchors.fill: parent
             screenId: ScreenId.VehicleSelection
+            // Beside the view's own action, which the real vehicle selection brings.
+            floatingActions: vehicleSelection.writeIdentificationAction
+                             ? [vehicleSelection.writeIdentificationAction, readParametersFromCloudAction]
+                             : [readParametersFromCloudAction]
             onVehicleConnected: window.connectedScreen(vehicle)
         }
 
@@ -167,6 +171,22 @@ DiagnosticsWindow {
         objectName: "parameterInfoOverlay"
         anchors.fill: scope
         screen: vehicleParameters
+    }
+
+    // Reading several bodies' parameters ahead, for work where no network reaches; only
+    // while no unit is connected and no parameter write runs.
+    ValkornAction {
+        id: readParametersFromCloudAction
+        objectName: "readParametersFromCloudAction"
+        secondary: true
+        text: _(qsTr("Read parameters\nfrom cloud"))
+        iconSource: "qvv:menuCloud"
+        buttonSize: spr(48)
+        iconSize: spr(28)
+        enabled: ProfileService.hasRoles(ProfileService.ServiceRole) && DtsClient.deviceId === ""
+                 && !vehicleParameters.updateRunning
+                 && (!vehicleParameters.updateAction || vehicleParameters.updateAction.enabled)
+        onTriggered: window.equipmentIdInputDialog.show("Read parameters from cloud")
     }
 
     StatusArea {

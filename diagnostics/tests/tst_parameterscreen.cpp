@@ -34,11 +34,13 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QtPlugin>
 
 #include <memory>
+#include <utility>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
@@ -204,6 +206,7 @@ private slots:
     void changedEquipmentIdNeedsConfirmation();
     void arrowKeysWalkTheEditors();
     void cloudSetFillsTheEditors();
+    void chosenCloudSetFillsTheEditors();
     void orvo2ShowsItsIdentification();
 
 private:
@@ -613,6 +616,69 @@ void ParameterScreenTest::cloudSetFillsTheEditors()
     screenshot(QStringLiteral("parameters-cloud-warning"));
     QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     screenshot(QStringLiteral("parameters-cloud-loaded"));
+}
+
+// The way a user goes: "Read from Cloud", the newest set of the body, "Load Parameters".
+void ParameterScreenTest::chosenCloudSetFillsTheEditors()
+{
+    const auto idle = rowFor(EntryId::ParameterCommonEngineSpeedIdle);
+    QVERIFY(idle);
+    const QJsonArray entries{cloudParameter(QStringLiteral("Idle"), EntryId::ParameterCommonEngineSpeedIdle, "uint16", QByteArray::fromHex("ffff")),
+                             cloudParameter(QStringLiteral("Plate"), EntryId::ConfigSetNumberPlate >> 8, "char12", "CLOUD 2")};
+    // Stored under the unit's own equipment id.
+    const auto unitId = call(editorOf(rowFor(EntryId::ConfigGetEquipmentId)), "currentText").toString().trimmed();
+    QVERIFY(!unitId.isEmpty());
+    auto set = cloudReply(entries);
+    set.insert(QStringLiteral("equipmentId"), unitId);
+    m_service.command({{"cmd", "vehicle"}, {"equipmentId", unitId},
+                       {"history", QJsonArray{QJsonObject{{"id", "S2"}, {"timestamp", "2026-12-01T09:00:00.000Z"},
+                                                          {"username", "anna"}, {"changelog", "Plate"}, {"isFactoryDefault", false}}}},
+                       {"sets", QJsonObject{{"S2", set}}}});
+    QVERIFY(m_service.sync());
+    const auto selection = itemProperty(window(), "parameterSetSelection");
+    const auto closeSelection = qScopeGuard([selection] {
+        QMetaObject::invokeMethod(selection, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    });
+
+    const auto action = screen()->findChild<QObject *>(QStringLiteral("readFromCloudAction"));
+    QVERIFY(action);
+    QTRY_VERIFY(action->property("enabled").toBool());
+    const auto button = [&] {
+        QVariant found;
+        QMetaObject::invokeMethod(window(), "buttonForFloatingAction", Q_RETURN_ARG(QVariant, found),
+                                  Q_ARG(QVariant, QVariant::fromValue(action)));
+        return found.value<QQuickItem *>();
+    };
+    // Once it has come in: the buttons slide and fade in with the screen.
+    QTRY_VERIFY(button() && button()->isVisible() && button()->opacity() == 1.0);
+    QPointF last{-1, -1};
+    const auto resting = [&] {
+        const auto now = button()->mapToScene({});
+        return std::exchange(last, now) == now;
+    };
+    QTRY_VERIFY(resting());
+    click(button());
+    QTRY_VERIFY_WITH_TIMEOUT(selection->isEnabled(), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(selection->property("parameterSetId").toString(), QStringLiteral("S2"), WaitMs);
+    QCOMPARE(selection->property("equipmentId").toString(), unitId);
+    const auto load = selection->findChild<QObject *>(QStringLiteral("loadAction"));
+    QVERIFY(load);
+    QTRY_VERIFY(load->property("enabled").toBool());
+    screenshot(QStringLiteral("parameters-set-selection"));
+    const auto bar = itemProperty(selection, "actionBar");
+    for (const auto child : bar->childItems()) {
+        if (itemProperty<QObject>(child, "action") == load)
+            click(child);
+    }
+
+    const auto plate = rowFor(EntryId::ConfigGetNumberPlate);
+    QTRY_COMPARE_WITH_TIMEOUT(call(editorOf(plate), "currentText").toString(), QStringLiteral("CLOUD 2"), WaitMs);
+    QCOMPARE(call(editorOf(idle), "newValue").toInt(), parameterOf(idle)->defaultValue().toInt());
+    QCOMPARE(parameterOf(plate)->lastChange(), Parameter::ModifiedFromCloud);
+    QTRY_VERIFY(!selection->isVisible());
+    const auto dialog = itemProperty<QObject>(window(), "genericWarningDialog");
+    if (dialog->property("enabled").toBool())
+        QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
 }
 
 void ParameterScreenTest::orvo2ShowsItsIdentification()

@@ -25,6 +25,9 @@ FramelessWindow {
     readonly property alias offlineProfileExpiredDialog: offlineProfileExpired
     readonly property alias privacyStatementDialog: privacyStatement
     readonly property alias bluetoothConnectionAdvice: bluetoothAdvice
+    readonly property alias parameterSetSelection: parameterSetSelection
+    readonly property alias engineSpeedAssistant: engineSpeedAssistant
+    readonly property alias equipmentIdInputDialog: equipmentIdInput
     // Set by the root, whose status area this is.
     property Item statusItem: null
     readonly property var statusAnchors: statusItem ? statusItem.anchors : null
@@ -42,6 +45,11 @@ FramelessWindow {
 
     function showPrivacyStatement() {
         privacyStatement.requested = true
+    }
+
+    function showParameterSetSelection(equipmentId) {
+        parameterSetSelection.equipmentId = equipmentId
+        parameterSetSelection.show("showParameterSetSelection()")
     }
 
     GenericWarningDialog {
@@ -103,6 +111,27 @@ FramelessWindow {
         required: window.showInitialBluetoothAdvice && ProfileService.bluetoothAdviceStatus !== ProfileService.ExpiryNone
         // Not while the advice is still working out whether it is wanted.
         onClosed: Qt.callLater(function () { window.showInitialBluetoothAdvice = false })
+    }
+
+    VehicleParameterSetSelection {
+        id: parameterSetSelection
+        objectName: "parameterSetSelection"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onSelected: window.parameterSetSelected(model)
+    }
+
+    EngineSpeedAssistant {
+        id: engineSpeedAssistant
+        objectName: "engineSpeedAssistant"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onAccepted: VehicleParameterService.updateOilPumpParameters(results)
+    }
+
+    EquipmentIdInputDialog {
+        id: equipmentIdInput
+        objectName: "equipmentIdInputDialog"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        onAccepted: VehicleParameterService.readParametersFromCloud(equipmentIds)
     }
 
     Component.onCompleted: {
