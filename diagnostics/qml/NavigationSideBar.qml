@@ -188,6 +188,7 @@ FocusScope {
 
     Flickable {
         id: flick
+        objectName: "upperList"
         anchors.top: parent.top
         anchors.bottom: lowerColumn.top
         anchors.bottomMargin: inch(0.12)

@@ -18,6 +18,13 @@ DiagnosticsWindow {
     readonly property alias profile: profile
     readonly property alias settings: settings
     readonly property alias schematicDrawings: schematicDrawings
+    readonly property alias errorGuide: errorGuide
+    readonly property alias manualTests: manualTests
+    readonly property alias suggestions: suggestions
+    readonly property alias guideSuccess: guideSuccess
+    readonly property alias guideFailure: guideFailure
+    readonly property alias readings: readings
+    readonly property alias checklist: checklist
     readonly property alias statusArea: statusArea
     readonly property alias statusTags: statusTags
     readonly property alias canMonitorOverlay: canMonitorOverlay
@@ -157,6 +164,52 @@ DiagnosticsWindow {
             objectName: "vehicleParameters"
             anchors.fill: parent
             parameterInfoOverlay: parameterInfoOverlay
+        }
+
+        // The error guide's screens reach the drawings panel and the advice dialog by name.
+        ErrorGuide {
+            id: errorGuide
+            objectName: "errorGuide"
+            anchors.fill: parent
+        }
+
+        ErrorGuideManualTests {
+            id: manualTests
+            objectName: "manualTests"
+            anchors.fill: parent
+        }
+
+        ErrorGuideSuggestions {
+            id: suggestions
+            objectName: "suggestions"
+            anchors.fill: parent
+        }
+
+        ErrorGuideSuccess {
+            id: guideSuccess
+            objectName: "guideSuccess"
+            anchors.fill: parent
+        }
+
+        ErrorGuideFailure {
+            id: guideFailure
+            objectName: "guideFailure"
+            anchors.fill: parent
+        }
+
+        // Both pages side by side on a desktop screen, without the tabs' accent.
+        Readings {
+            id: readings
+            objectName: "readings"
+            anchors.fill: parent
+            accentVisible: false
+            pagedLayout: false
+        }
+
+        DiagnosticsChecklist {
+            id: checklist
+            objectName: "checklist"
+            anchors.fill: parent
         }
 
         SchematicDrawings {

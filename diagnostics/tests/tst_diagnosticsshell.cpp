@@ -1,9 +1,11 @@
 // The desktop program's window under Xvfb, loaded from its real root: the side bar's entries
 // by connection, protocol, roles and developer options, its keyboard (Ctrl with a digit,
-// Ctrl+F, the arrows), and the structure overview with its status panel, issue buttons and
-// issue masks. The vehicles are demo trucks connected directly (the vehicle selection does
-// not connect yet); their body comes from the stand-in web service at sign-in. Every state
-// is saved as a screenshot in the folder "shell" beside the test.
+// Ctrl+F, the arrows), the structure overview with its status panel, issue buttons and issue
+// masks, and a user's way by clicks through the error guide to its result, the readings with
+// their filter, the checklist and the calibration column. The vehicles are demo trucks and
+// simulated units connected directly (the vehicle selection does not connect yet); their body
+// comes from the stand-in web service at sign-in. Every state is saved as a screenshot in the
+// folder "shell" beside the test.
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
@@ -13,6 +15,7 @@
 #include "canmonitorservice.h"
 #include "developerservice.h"
 #include "dtclistmodel.h"
+#include "discoveryservice.h"
 #include "dtsclient.h"
 #include "feature.h"
 #include "knownissue.h"
@@ -27,6 +30,7 @@
 #include "simulatedtruck.h"
 
 #include "dtsclienttesting.h"
+#include "ptylinkplugin.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
 
@@ -36,6 +40,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQmlProperty>
@@ -215,6 +220,14 @@ private slots:
     void simulatedOrvo2UnitShowsItsTroubleCodes();
     void statusTagsFollowTheRun();
 
+    void guideLeadsFromAFeatureToItsResult_data();
+    void guideLeadsFromAFeatureToItsResult();
+    void readingsFilterHidesGroups_data();
+    void readingsFilterHidesGroups();
+    void checklistPagesGoRound_data();
+    void checklistPagesGoRound();
+    void calibrationButtonsStartTeachingOnOrvo3();
+
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
     QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
@@ -224,6 +237,11 @@ private:
     QQuickItem *drawings() const { return rootItem("schematicDrawings"); }
 
     bool connectTruck(const char *address);
+    bool connectUnit(const QString &unit, SimEcuProcess &peer);
+    void clickItem(QQuickItem *item) const;
+    bool clickEntry(const QString &actionName, int screenId);
+    bool clickAction(QObject *action) const;
+    bool answerAll(QQuickItem *list, bool answer) const;
     bool connectDevice(const ValkornDevices::DeviceInfo &device);
     bool selectScreen(int screenId, const QVariantMap &details = {});
     QStringList enabledEntries() const;
@@ -236,6 +254,7 @@ private:
     WebServiceProcess m_service;
     QDir m_shots;
     QString m_truck;
+    PtyLinkPlugin *m_ptyLinks = nullptr;
 };
 
 void DiagnosticsShellTest::initTestCase()
@@ -268,6 +287,8 @@ void DiagnosticsShellTest::initTestCase()
     QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
     QVERIFY(window());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
+    // What a window manager does with the window's minimum size; Xvfb has none.
+    window()->resize(window()->size().expandedTo(window()->minimumSize()));
     window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window()));
 
@@ -299,6 +320,10 @@ void DiagnosticsShellTest::initTestCase()
     QTRY_VERIFY(!itemProperty(window(), "offlineProfileExpiredDialog")->isEnabled());
 
     m_shots = QDir{QCoreApplication::applicationDirPath()};
+    // Orvo3 units speak over their Bluetooth serial link, here a terminal.
+    m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
+    ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
+
     QVERIFY(m_shots.mkpath(QStringLiteral("shell")));
     QVERIFY(m_shots.cd(QStringLiteral("shell")));
     // A language dialog would lie over everything; the language is chosen here.
@@ -393,6 +418,106 @@ QQuickItem *DiagnosticsShellTest::entry(const QString &actionName) const
             return item;
     }
     return nullptr;
+}
+
+// "demo" connects the Orvo2 demo truck, "simulated" the simulated Orvo2 unit on a terminal.
+bool DiagnosticsShellTest::connectUnit(const QString &unit, SimEcuProcess &peer)
+{
+    if (unit == QLatin1String("demo"))
+        return connectTruck(Orvo2Truck);
+    client()->stopClient();
+    if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
+        return false;
+    m_truck.clear();
+    const auto terminal = DtsClientTesting::startSerialUnit(peer, "orvo2", "orvo2.json");
+    return !terminal.isEmpty()
+            && connectDevice(ValkornDevices::DeviceInfo::forSerialPort(terminal, QStringLiteral("Simulated unit"),
+                                                                       ValkornDevices::DeviceInfo::FtdiVendor));
+}
+
+void DiagnosticsShellTest::clickItem(QQuickItem *item) const
+{
+    QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+}
+
+bool DiagnosticsShellTest::clickEntry(const QString &actionName, int screenId)
+{
+    const auto item = entry(actionName);
+    // Entries above it grow and shrink as the connection changes what they offer.
+    const auto sideBarAtRest = [this] {
+        const auto count = call(sideBar(), "actionCount").toInt();
+        for (int i = 0; i < count; ++i) {
+            const auto other = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
+            const auto enabled = other->property("isEnabled").toBool();
+            if (other->opacity() != (enabled ? 1 : 0)
+                || other->height() != (enabled ? other->property("_fullHeight").toReal() : 0))
+                return false;
+        }
+        return true;
+    };
+    if (!item || !QTest::qWaitFor([&] { return item->property("isEnabled").toBool() && sideBarAtRest(); }, WaitMs))
+        return false;
+    // The upper list scrolls the current entry into view, clear of the lower entries.
+    sideBar()->setProperty("currentIndex", call(sideBar(), "indexOf", {QVariant::fromValue<QObject *>(item)}));
+    const auto list = findItem(sideBar(), QStringLiteral("upperList"));
+    const auto inView = [list, item] {
+        if (!list->isAncestorOf(item))
+            return true;
+        const auto top = item->mapToItem(list, {}).y();
+        return top >= 0 && top + item->height() <= list->height() - 0.24 * 96;
+    };
+    if (!list || !QTest::qWaitFor(inView, WaitMs))
+        return false;
+    clickItem(item);
+    return QTest::qWaitFor([this, screenId] { return navigator()->currentScreen() == screenId && settled(); }, WaitMs);
+}
+
+// The round button of a screen's floating action, once it has faded in.
+bool DiagnosticsShellTest::clickAction(QObject *action) const
+{
+    QQuickItem *button = nullptr;
+    const auto shown = QTest::qWaitFor([&] {
+        button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(action)}).value<QQuickItem *>();
+        return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
+    }, WaitMs);
+    if (!shown)
+        return false;
+    clickItem(button);
+    return true;
+}
+
+// Clicks every row's yes/no switch that does not show the answer yet, top to bottom.
+bool DiagnosticsShellTest::answerAll(QQuickItem *list, bool answer) const
+{
+    // The screen has faded in and its rows have come to rest.
+    if (!QTest::qWaitFor([this, list] {
+            return list->opacity() == 1 && settled() && navigator()->currentScreenItem()
+                    && navigator()->currentScreenItem()->opacity() == 1 && !list->property("moving").toBool();
+        }, WaitMs)) {
+        qWarning("%s did not fade in", qPrintable(list->objectName()));
+        return false;
+    }
+    QList<QQuickItem *> switches;
+    // The rows' switches come with their rows' delegates.
+    QTest::qWaitFor([&] {
+        switches = findItems(list, QStringLiteral("answerSwitch"));
+        switches.erase(std::remove_if(switches.begin(), switches.end(), [](QQuickItem *item) { return !item->isVisible(); }),
+                       switches.end());
+        return !switches.isEmpty();
+    }, WaitMs);
+    if (switches.isEmpty()) {
+        qWarning("no answer switch shows in %s", qPrintable(list->objectName()));
+        return false;
+    }
+    for (const auto answerSwitch : switches) {
+        if (answerSwitch->property("checked").toBool() != answer)
+            clickItem(answerSwitch);
+        if (!QTest::qWaitFor([&] { return answerSwitch->property("checked").toBool() == answer; }, WaitMs)) {
+            qWarning("a switch of %s did not take the answer", qPrintable(list->objectName()));
+            return false;
+        }
+    }
+    return true;
 }
 
 void DiagnosticsShellTest::screenshot(const QString &name) const
@@ -908,6 +1033,8 @@ void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
     client()->queryAllData();
     QVERIFY(done.wait(WaitMs));
     QTRY_VERIFY(!valveShown());
+    QTRY_COMPARE(overview()->property("statusText").toString(),
+                 QStringLiteral("No errors found, press\nError Diagnostics Guide to continue"));
     screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));
     client()->stopClient();
     QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
@@ -934,6 +1061,236 @@ void DiagnosticsShellTest::statusTagsFollowTheRun()
     OrvoControl::CanMonitorService::get()->setLoggingEnabled(false);
     enableDeveloperMode(false);
     QTRY_COMPARE(width("dev"), 0.0);
+}
+
+void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<bool>("solved");
+    QTest::addColumn<int>("result");
+
+    QTest::newRow("demo truck, solved") << "demo" << true << int{ScreenId::ErrorGuideSuccess};
+    QTest::newRow("demo truck, not solved") << "demo" << false << int{ScreenId::ErrorGuideFailure};
+    QTest::newRow("simulated unit, solved") << "simulated" << true << int{ScreenId::ErrorGuideSuccess};
+    QTest::newRow("simulated unit, not solved") << "simulated" << false << int{ScreenId::ErrorGuideFailure};
+}
+
+// As a user goes: the overview from the side bar, a feature on the drawing, its function's
+// tests and the suggestions they lead to, answered by clicks; the report goes out before
+// the result shows.
+void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
+{
+    QFETCH(QString, unit);
+    QFETCH(bool, solved);
+    QFETCH(int, result);
+    const auto shot = [&](const char *step) {
+        screenshot(QStringLiteral("guide-%1-%2-%3").arg(unit, solved ? "solved" : "unsolved", QLatin1String(step)));
+    };
+
+    SimEcuProcess peer;
+    QVERIFY(connectUnit(unit, peer));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QVERIFY(clickEntry(QStringLiteral("menuStructureOverview"), ScreenId::StructureOverview));
+    shot("1-overview");
+
+    const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
+    QVERIFY(sideView);
+    const auto legs = sideView->mapToScene({sideView->property("pictureX").toReal() + 150 * sideView->property("pictureScale").toReal(),
+                                            sideView->property("pictureY").toReal() + 240 * sideView->property("pictureScale").toReal()});
+    QTest::mouseClick(window(), Qt::LeftButton, {}, legs.toPoint());
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::ErrorGuideWithFeature});
+    const auto guide = rootItem("errorGuide");
+    const auto functions = findItem(guide, QStringLiteral("functionList"));
+    QVERIFY(functions);
+    QTRY_COMPARE_WITH_TIMEOUT(functions->opacity(), 1.0, WaitMs);
+    QCOMPARE(guide->property("diagnosticsStep").toString(), QStringLiteral("Support legs"));
+    shot("2-feature");
+
+    const auto arrow = findItem(functions, QStringLiteral("functionAction"));
+    QVERIFY(arrow);
+    clickItem(arrow);
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::ErrorGuideManualTests});
+    const auto tests = rootItem("manualTests");
+    QTRY_COMPARE(findItems(tests, QStringLiteral("testRow")).size(), 2);
+    QVERIFY(answerAll(findItem(tests, QStringLiteral("testList")), solved));
+    shot("3-tests");
+
+    QVERIFY(clickAction(itemProperty<QObject>(tests, "continueAction")));
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::ErrorGuideSuggestions});
+    const auto suggestions = rootItem("suggestions");
+    QTRY_VERIFY(findItems(suggestions, QStringLiteral("suggestionRow")).size() > 0);
+    QVERIFY(answerAll(findItem(suggestions, QStringLiteral("suggestionList")), solved));
+    shot("4-suggestions");
+
+    m_service.clearEvents();
+    QVERIFY(clickAction(itemProperty<QObject>(suggestions, "continueAction")));
+    QTRY_COMPARE(navigator()->currentScreen(), result);
+    QVERIFY(settled() || QTest::qWaitFor([this] { return settled(); }, WaitMs));
+    shot("5-result");
+
+    // The report the service records was made on the suggestions, before the result showed.
+    QByteArray body;
+    QTRY_VERIFY_WITH_TIMEOUT([&] {
+        for (const auto &request : m_service.requests()) {
+            if (request.value(QLatin1String("path")).toString() == QLatin1String("/rest/diagnostic"))
+                body = request.value(QLatin1String("body")).toString().toUtf8();
+        }
+        return !body.isEmpty();
+    }(), WaitMs);
+    const auto history = body.mid(body.indexOf("<dataUpdates>"));
+    const auto lastScreen = history.mid(history.lastIndexOf("<screen>"));
+    QVERIFY2(lastScreen.startsWith("<screen><ErrorGuideSuggestions"), history.constData());
+    QCOMPARE(findItem(rootItem(result == ScreenId::ErrorGuideSuccess ? "guideSuccess" : "guideFailure"),
+                      QStringLiteral("resultText"))->isVisible(), true);
+    if (unit != QLatin1String("demo")) {
+        client()->stopClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    }
+}
+
+void DiagnosticsShellTest::readingsFilterHidesGroups_data()
+{
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("demo truck") << "demo";
+    QTest::newRow("simulated unit") << "simulated";
+}
+
+// Both pages side by side; the filter typed after Ctrl+F hides the groups it leaves empty.
+void DiagnosticsShellTest::readingsFilterHidesGroups()
+{
+    QFETCH(QString, unit);
+    SimEcuProcess peer;
+    QVERIFY(connectUnit(unit, peer));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QVERIFY(clickEntry(QStringLiteral("menuReadings"), ScreenId::Readings));
+    const auto readings = rootItem("readings");
+    const auto internal = findItem(readings, QStringLiteral("internalStatus"));
+    const auto external = findItem(readings, QStringLiteral("externalStatus"));
+    QVERIFY(internal && external);
+    const auto shownGroups = [](QQuickItem *page) {
+        QStringList titles;
+        for (const auto group : findItems(page, QStringLiteral("sensorGroup"))) {
+            if (group->isVisible())
+                titles.append(group->property("title").toString());
+        }
+        return titles;
+    };
+    const auto fallbackShown = [](QQuickItem *page) {
+        return findItem(page, QStringLiteral("noReadingsText"))->opacity() == 1;
+    };
+    QTRY_COMPARE(shownGroups(internal), (QStringList{"Power", "Body"}));
+    // The pages stand side by side.
+    QCOMPARE(internal->width(), external->width());
+    QVERIFY(external->mapToScene({}).x() >= internal->mapToScene({}).x() + internal->width());
+    screenshot(QStringLiteral("readings-%1").arg(unit));
+
+    readings->forceActiveFocus();
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(itemProperty(window(), "filterBar")->property("active").toBool());
+    typeText(window(), "batt");
+    QTRY_COMPARE(shownGroups(internal), QStringList{"Power"});
+    QTRY_VERIFY(fallbackShown(external));
+    screenshot(QStringLiteral("readings-%1-filtered").arg(unit));
+
+    typeText(window(), "ery of the moon");
+    QTRY_VERIFY(fallbackShown(internal));
+    QCOMPARE(findItem(internal, QStringLiteral("noReadingsText"))->property("text").toString(),
+             QStringLiteral("No sensor readings have been received yet."));
+    screenshot(QStringLiteral("readings-%1-nothing-matches").arg(unit));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_COMPARE(shownGroups(internal), (QStringList{"Power", "Body"}));
+    if (unit != QLatin1String("demo")) {
+        client()->stopClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    }
+}
+
+void DiagnosticsShellTest::checklistPagesGoRound_data()
+{
+    readingsFilterHidesGroups_data();
+}
+
+// One page per function of the body; the arrow goes on from the last page to the first.
+void DiagnosticsShellTest::checklistPagesGoRound()
+{
+    QFETCH(QString, unit);
+    SimEcuProcess peer;
+    QVERIFY(connectUnit(unit, peer));
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QVERIFY(clickEntry(QStringLiteral("menuChecklist"), ScreenId::DiagnosticsChecklist));
+    const auto checklist = rootItem("checklist");
+    const auto counter = findItem(checklist, QStringLiteral("pageCounter"));
+    QTRY_COMPARE(counter->property("text").toString(), QStringLiteral("<b>1</b>/2"));
+    QTRY_VERIFY(!findItems(checklist, QStringLiteral("sensorRow")).isEmpty());
+    screenshot(QStringLiteral("checklist-%1-1").arg(unit));
+
+    const auto next = itemProperty<QObject>(checklist, "nextAction");
+    QVERIFY(clickAction(next));
+    QTRY_COMPARE(counter->property("text").toString(), QStringLiteral("<b>2</b>/2"));
+    screenshot(QStringLiteral("checklist-%1-2").arg(unit));
+    QVERIFY(clickAction(next));
+    QTRY_COMPARE(counter->property("text").toString(), QStringLiteral("<b>1</b>/2"));
+    if (unit != QLatin1String("demo")) {
+        client()->stopClient();
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    }
+}
+
+// The calibration column over a simulated Orvo3 unit: a button starts the unit's teaching
+// window and then counts down its remaining time, as the advice dialog does.
+void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
+{
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    m_truck.clear();
+    SimEcuProcess unit;
+    const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo3", "orvo3.json");
+    QVERIFY(!terminal.isEmpty());
+    const auto device = DtsClientTesting::truckDevice(QStringLiteral("00:1a:7d:da:35:05"),
+                                                      ValkornDevices::DeviceInfo::Orvo3ControlUnit);
+    m_ptyLinks->route(device.id(), terminal);
+    QVERIFY(connectDevice(device));
+    m_ptyLinks->route(device.id(), {});
+    QCOMPARE(int{client()->diagnosticsProtocol()}, 3);
+    QVERIFY(selectScreen(ScreenId::Readings));
+
+    // The parameter screen that holds it comes later; here it lies over the readings, made
+    // in the window's context as the screens are.
+    QQmlComponent component{m_engine.get()};
+    component.setData("import QtQuick 2.15\nimport Valkorn.Mobile 1.0\nimport Valkorn.Diagnostics 1.0\n"
+                      "Rectangle { color: interfaceStyle.backgroundColor; x: 200; y: 80; width: 400; height: 420\n"
+                      "  VehicleCalibrationColumn { objectName: \"calibrationColumn\"; x: 20; y: 20; width: 360 } }",
+                      QUrl{QStringLiteral("qrc:/qml/calibrationtest.qml")});
+    const std::unique_ptr<QQuickItem> holder{qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(window())))};
+    QVERIFY2(holder, qPrintable(component.errorString()));
+    holder->setParentItem(window()->contentItem());
+    component.completeCreate();
+    const auto column = findItem(holder.get(), QStringLiteral("calibrationColumn"));
+    const auto button = findItem(findItem(column, QStringLiteral("calibration1")), QStringLiteral("calibrationButton"));
+    QVERIFY(button);
+    QTRY_VERIFY(button->isEnabled());
+    QCOMPARE(button->property("text").toString(), QStringLiteral("Start calibration of hook arm"));
+    screenshot(QStringLiteral("calibration-orvo3-idle"));
+
+    QVERIFY(unit.sync());
+    unit.clearEvents();
+    clickItem(button);
+    const auto advice = itemProperty<QObject>(window(), "genericAdviceDialog");
+    QTRY_VERIFY(advice->property("visible").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(DtsClientTesting::requests(unit).contains(QLatin1String("2e1250010000")), WaitMs);
+    // The unit's window lasts five minutes.
+    const QRegularExpression running{QStringLiteral("^Calibrating the hook arm: (5:00|4:[0-5][0-9]) min$")};
+    QTRY_VERIFY2_WITH_TIMEOUT(running.match(button->property("text").toString()).hasMatch(),
+                              qPrintable(button->property("text").toString()), WaitMs);
+    const QRegularExpression remaining{QStringLiteral("^Remaining time: (5:00|4:[0-5][0-9]) min$")};
+    QVERIFY2(remaining.match(advice->property("extraText").toString()).hasMatch(),
+             qPrintable(advice->property("extraText").toString()));
+    screenshot(QStringLiteral("calibration-orvo3-teaching"));
+
+    QMetaObject::invokeMethod(advice, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    QTRY_VERIFY(!advice->property("visible").toBool());
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
 }
 
 int main(int argc, char *argv[])

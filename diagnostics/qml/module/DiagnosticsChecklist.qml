@@ -8,7 +8,7 @@ import Valkorn.Diagnostics 1.0
 ApplicationScreen {
     id: screen
 
-    property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel() : null
+    property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
     readonly property var functions: {
         const found = []
         const features = vehicleModel ? vehicleModel.features : []

@@ -68,7 +68,7 @@ ErrorGuideScreen {
     Navigator.onCurrentScreenChanged: {
         if (Navigator.currentScreenItem !== screen)
             return
-        tests.vehicleModel = screen.vehicleConnected ? ProfileService.vehicleModel() : null
+        tests.vehicleModel = screen.vehicleConnected ? ProfileService.vehicleModel : null
         tests.vehicleFunction = details && details.vehicleFunction ? details.vehicleFunction : null
         tests.knownIssue = details && details.issue ? details.issue : null
         fadeIn.restart()

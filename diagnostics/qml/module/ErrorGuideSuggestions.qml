@@ -71,7 +71,7 @@ ErrorGuideScreen {
         if (Navigator.currentScreenItem !== screen)
             return
         suggestions.testResults = details && details.testResults ? details.testResults : []
-        demoStates.vehicleModel = screen.vehicleConnected ? ProfileService.vehicleModel() : null
+        demoStates.vehicleModel = screen.vehicleConnected ? ProfileService.vehicleModel : null
         demoStates.vehicleFunction = details && details.vehicleFunction ? details.vehicleFunction : null
         demoStates.knownIssue = details && details.issue ? details.issue : null
     }

@@ -13,7 +13,7 @@ ApplicationScreen {
     property bool pagedLayout: true
     readonly property bool fastQueryMode: true
     property bool debugRegions: false
-    property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel() : null
+    property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
     readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null
 
     screenId: ScreenId.Readings

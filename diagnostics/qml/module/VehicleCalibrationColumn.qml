@@ -9,7 +9,7 @@ import Valkorn.Diagnostics 1.0
 Column {
     id: column
 
-    property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel() : null
+    property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
     // The parameter screen's uncoupling overlay, which the uncoupling drives.
     property var uncouplingOverlay: null
     readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null

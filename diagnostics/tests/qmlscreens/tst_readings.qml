@@ -150,4 +150,35 @@ TestCase {
         }
         compare(findChild(window.checklist, "pageCounter").text, "<b>1</b>/3")
     }
+
+    // The trouble-code page: a row per code with the body's issue for it, filtered on the
+    // row's text, and its own text when nothing is left.
+    function test_troubleCodesPage_data() {
+        return [
+            {tag: "no filter", filter: "", codes: ["LTP B0467", "B0099"], issues: ["Valve undercurrent", ""]},
+            {tag: "issue label", filter: "valve", codes: ["LTP B0467"], issues: ["Valve undercurrent"]},
+            {tag: "code without an issue", filter: "b0099", codes: ["B0099"], issues: [""]},
+            {tag: "nothing matches", filter: "brake", codes: [], issues: []},
+        ]
+    }
+
+    function test_troubleCodesPage(data) {
+        window.screensVisible = false
+        const codes = Qt.createQmlObject("import QtQml.Models 2.15\nListModel {\n"
+                                         + "  ListElement { active: true; module: 0; error: 467; errorCount: 3 }\n"
+                                         + "  ListElement { active: false; module: -1; error: 99; errorCount: 1 }\n}", test)
+        const errorsPage = window.create("ReadingsErrors { anchors.fill: parent; filterRegExp: filterBarRegExp }")
+        errorsPage.vehicleModel = body
+        errorsPage.model = codes
+        window.filterBarText = data.filter
+        compare(errorsPage.shownCount, data.codes.length)
+        // Rows left out fade away.
+        tryVerify(function () { return findAll(errorsPage, "troubleCodeRow").length === data.codes.length }, 2000)
+        const rows = findAll(errorsPage, "troubleCodeRow")
+        compare(rows.map(function (row) { return findChild(row, "troubleCode").text }), data.codes)
+        compare(rows.map(function (row) { return findChild(row, "troubleCodeIssue").text }), data.issues)
+        compare(findChild(errorsPage, "noTroubleCodesText").visible, data.codes.length === 0)
+        save("trouble-codes-" + data.tag.replace(/ /g, "-"))
+        errorsPage.destroy()
+    }
 }
