@@ -118,15 +118,26 @@ DiagnosticsWindow {
         anchors.bottom: statusArea.top
         activeFocusItem: window.activeFocusItem
 
-        VehicleSelectionPlaceholder {
+        VehicleSelection {
             id: vehicleSelection
+
+            // The unit that the last hand-over went to.
+            property string connectedDeviceId
+
             objectName: "vehicleSelection"
             anchors.fill: parent
+            // A press on the title bar moves the window: the first row starts below it.
+            anchors.topMargin: window.titleBarArea.height
             screenId: ScreenId.VehicleSelection
             // Beside the view's own action, which the real vehicle selection brings.
             floatingActions: vehicleSelection.writeIdentificationAction
                              ? [vehicleSelection.writeIdentificationAction, readParametersFromCloudAction]
                              : [readParametersFromCloudAction]
+            scrollIndicatorPadding: window.titleBarArea.height
+            profileScreenId: ScreenId.Profile
+            // The firmware update runs in this same screen, switched to its protocol.
+            firmwareUpdateScreenId: ScreenId.VehicleSelection
+            firmwareUpdateScreenDetails: ({"application": DeviceInfo.FirmwareUpdateProtocol})
             onVehicleConnected: window.connectedScreen(vehicle)
         }
 

@@ -3,6 +3,8 @@
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 
+#include "discoveryservice.h"
+
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QQuickItem>
@@ -10,9 +12,10 @@
 #include <QTextStream>
 #include <QTimer>
 
-// Child of a window test: the program's run, quitting once the vehicle list shows the number
-// of vehicles in VALKORN_EXPECT_VEHICLES (or after 20 s), after a screenshot into
-// VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each row's texts as well.
+// Child of a window test: the program's run, quitting once the window is shown and the
+// discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after 20 s),
+// after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
+// row's texts as well. The vehicle selection lists those of them that its protocol serves.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
     const auto roles = model->roleNames();
@@ -34,8 +37,9 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, &application, [&] {
         const auto root = qobject_cast<QQuickWindow *>(application.userInterface());
-        const auto list = root ? root->findChild<QQuickItem *>(QStringLiteral("vehicleList")) : nullptr;
-        const auto count = list ? list->property("count").toInt() : 0;
+        const auto discovery = ValkornDevices::DiscoveryService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+        const QAbstractItemModel *model = discovery ? discovery->vehicleModel() : nullptr;
+        const auto count = model ? model->rowCount() : 0;
         if ((!root || !root->isExposed() || count < expected) && running.elapsed() < 20000)
             return;
         poll.stop();
@@ -43,7 +47,6 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
             root->grabWindow().save(qEnvironmentVariable("VALKORN_SCREENSHOT"));
         QTextStream out{stdout};
         out << "vehicles " << count << Qt::endl;
-        const auto model = list ? list->property("model").value<QAbstractItemModel *>() : nullptr;
         if (model && qEnvironmentVariableIsSet("VALKORN_LIST_VEHICLES"))
             printRows(out, model);
         QCoreApplication::quit();

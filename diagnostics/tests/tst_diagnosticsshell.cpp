@@ -243,6 +243,7 @@ private:
     bool clickAction(QObject *action) const;
     bool answerAll(QQuickItem *list, bool answer) const;
     bool connectDevice(const ValkornDevices::DeviceInfo &device);
+    void holdQueryCycle();
     bool selectScreen(int screenId, const QVariantMap &details = {});
     QStringList enabledEntries() const;
     QQuickItem *entry(const QString &actionName) const;
@@ -255,6 +256,7 @@ private:
     QDir m_shots;
     QString m_truck;
     PtyLinkPlugin *m_ptyLinks = nullptr;
+    bool m_cycleHeld = false;
 };
 
 void DiagnosticsShellTest::initTestCase()
@@ -291,6 +293,13 @@ void DiagnosticsShellTest::initTestCase()
     window()->resize(window()->size().expandedTo(window()->minimumSize()));
     window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window()));
+    // After the vehicle selection has started its next pause.
+    const auto refresh = itemProperty<QObject>(rootItem("vehicleSelection"), "dtsRefresh");
+    QVERIFY(refresh);
+    connect(client(), &DtsClient::queryAllDone, refresh, [this, refresh] {
+        if (m_cycleHeld)
+            refresh->setProperty("running", false);
+    });
 
     // The body, with drawings of its own, signed in through the stand-in.
     const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
@@ -362,8 +371,10 @@ bool DiagnosticsShellTest::selectScreen(int screenId, const QVariantMap &details
 bool DiagnosticsShellTest::connectTruck(const char *address)
 {
     if (m_truck == QLatin1String(address) && client()->deviceId().compare(m_truck, Qt::CaseInsensitive) == 0
-        && client()->state() >= DtsClient::StateReady)
+        && client()->state() >= DtsClient::StateReady) {
+        holdQueryCycle();
         return true;
+    }
     if (client()->state() != DtsClient::StateInitial) {
         client()->stopClient();
         if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
@@ -374,18 +385,27 @@ bool DiagnosticsShellTest::connectTruck(const char *address)
     if (!truck || !connectDevice(truck->deviceInfo()))
         return false;
     m_truck = QString::fromLatin1(address);
+    holdQueryCycle();
     return true;
+}
+
+// The tests set the demo trucks' readings themselves: the vehicle selection's next query
+// cycle would read the demo's own again, so the cycle is held once the running one ends.
+void DiagnosticsShellTest::holdQueryCycle()
+{
+    m_cycleHeld = true;
+    if (client()->state() != DtsClient::StateQuerying)
+        itemProperty<QObject>(rootItem("vehicleSelection"), "dtsRefresh")->setProperty("running", false);
 }
 
 bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &device)
 {
-    QSignalSpy ready{client(), &DtsClient::clientReady};
-    client()->startClient(device, OrvoControl::Protocol::SessionType::Diagnostics);
-    if (!ready.wait(WaitMs))
-        return false;
+    // The vehicle selection runs the query cycle of every connection, the first one as soon
+    // as the client is ready.
+    m_cycleHeld = false;
     QSignalSpy done{client(), &DtsClient::queryAllDone};
-    client()->queryAllData();
-    if (!done.wait(WaitMs))
+    client()->startClient(device, OrvoControl::Protocol::SessionType::Diagnostics);
+    if (!done.wait(WaitMs) && done.isEmpty())
         return false;
 
     profile()->setCustomerId(QStringLiteral("3500"));
@@ -394,6 +414,9 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
     if (!QTest::qWaitFor([] { return profile()->vehicleModel()->objectName() == QLatin1String("shellBody"); }, WaitMs))
         return false;
     profile()->setRoles(ProfileService::Roles(AllRoles));
+    // What picking the vehicle leaves in the vehicle selection, which tells the side bar
+    // whether a vehicle is connected.
+    rootItem("vehicleSelection")->setProperty("currentVehicle", QVariantMap{{QStringLiteral("deviceId"), client()->deviceId()}});
     return true;
 }
 
@@ -945,10 +968,16 @@ void DiagnosticsShellTest::unitTextsShowAsTheyStand()
     screenshot(QStringLiteral("overview-markup-plate"));
 
     // So in the vehicle list: drawn as it stands, the row's text is as wide as its characters.
+    // (Not the current vehicle: its row may show the identification fields instead.)
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    m_truck.clear();
+    rootItem("vehicleSelection")->setProperty("currentVehicle", QVariant::fromValue(nullptr));
     QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    screenshot(QStringLiteral("vehicles-markup-plate"));
     QQuickItem *details = nullptr;
     QTRY_VERIFY((details = [this] {
-        for (const auto item : findItems(rootItem("vehicleSelection"), QStringLiteral("vehicleDetails"))) {
+        for (const auto item : findItems(rootItem("vehicleSelection"), QStringLiteral("detailText"))) {
             if (item->property("text").toString().contains(QLatin1String("<u/>")))
                 return item;
         }
@@ -1029,10 +1058,8 @@ void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
     // Gone from the unit, gone from the overview once read again.
     unit.command({{"cmd", "remove-dtc"}, {"module", 0}, {"error", 467}});
     QVERIFY(unit.sync());
-    QSignalSpy done{client(), &DtsClient::queryAllDone};
-    client()->queryAllData();
-    QVERIFY(done.wait(WaitMs));
-    QTRY_VERIFY(!valveShown());
+    // The vehicle selection's next cycles read them again.
+    QTRY_VERIFY_WITH_TIMEOUT(!valveShown(), WaitMs);
     QTRY_COMPARE(overview()->property("statusText").toString(),
                  QStringLiteral("No errors found, press\nError Diagnostics Guide to continue"));
     screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));

@@ -54,6 +54,7 @@ FramelessWindow {
 
     GenericWarningDialog {
         id: warningDialog
+        objectName: "genericWarningDialog"
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
     }
 

@@ -30,10 +30,20 @@ public:
             m_routes.insert(deviceId, terminal);
     }
 
+    // Reports the device as found, so that the vehicle list offers it.
+    void announce(const ValkornDevices::DeviceInfo &device) { emit deviceDiscovered(device); }
+
     QString shortId() const override { return QStringLiteral("PTY"); }
     bool startDiscovery() override { return false; }
     void stopDiscovery() override {}
-    bool requestPairing(const ValkornDevices::DeviceInfo &) override { return false; }
+    // A terminal needs no pairing: a routed device is paired at once.
+    bool requestPairing(const ValkornDevices::DeviceInfo &device) override
+    {
+        if (!m_routes.contains(device.id()))
+            return false;
+        QTimer::singleShot(0, this, [this, device] { emit pairingSucceeded(device); });
+        return true;
+    }
 
     QIODevice *connectToDevice(const ValkornDevices::DeviceInfo &device, OrvoControl::DiagnosticSession *session) override
     {

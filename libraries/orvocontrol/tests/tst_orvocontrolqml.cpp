@@ -35,10 +35,14 @@ public slots:
 
         // The core's tree is there from the library's load on; taken away, the start-up
         // brings it back.
+        // Each test file has an engine of its own; the tree is taken away before the first
+        // one only, and what that start-up did is what every file is told.
         const auto sqlScript = QStringLiteral(":/com.valkorn.orvocontrol/sql/vehicleparameters.sql");
+        const bool firstEngine = m_start.isEmpty();
         QVariantMap start;
         start.insert(QStringLiteral("treeAtLoad"), QFileInfo::exists(sqlScript));
-        Q_CLEANUP_RESOURCE(orvocontrol);
+        if (firstEngine)
+            Q_CLEANUP_RESOURCE(orvocontrol);
         start.insert(QStringLiteral("treeAfterCleanup"), QFileInfo::exists(sqlScript));
         start.insert(QStringLiteral("first"), OrvoControl::initialize(QStringLiteral("test"), engine));
         const auto discovery = ValkornDevices::DiscoveryService::get();
@@ -55,7 +59,9 @@ public slots:
         const QVariant on = QVariant::fromValue(true);
         start.insert(QStringLiteral("powerStatusOfTrue"),
                      on.value<OrvoControl::Protocol::MotorBridgeEntry::PowerStatus>() == OrvoControl::Protocol::MotorBridgeEntry::On);
-        engine->rootContext()->setContextProperty(QStringLiteral("start"), start);
+        if (firstEngine)
+            m_start = start;
+        engine->rootContext()->setContextProperty(QStringLiteral("start"), m_start);
 
         const QDir module{QStringLiteral(":/imports/Valkorn/OrvoControl/qml/")};
         engine->rootContext()->setContextProperty(QStringLiteral("moduleFiles"),
@@ -72,6 +78,9 @@ public slots:
             tree.insert(QString::fromLatin1(path), QFileInfo{QString::fromLatin1(path)}.size() > 0);
         engine->rootContext()->setContextProperty(QStringLiteral("treeFiles"), tree);
     }
+
+private:
+    QVariantMap m_start;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_orvocontrolqml, Setup)

@@ -20,11 +20,14 @@
 #include "simulatedtruck.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQmlProperty>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -135,6 +138,7 @@ private slots:
     void picturesResolveAtEveryDensity_data();
     void picturesResolveAtEveryDensity();
     void orvo3IconsAreInTheTree();
+    void remoteControlPicturesAreInTheTree();
 
 private:
     std::unique_ptr<VehicleConfigurationProvider> createProvider(const QByteArray &body);
@@ -672,6 +676,59 @@ void VehicleConfigurationTest::orvo3IconsAreInTheTree()
     QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
     for (const auto &file : expected)
         QVERIFY2(QImage{folder.filePath(file)}.width() > 0, qPrintable(file));
+}
+
+// What the remote-control drawing can ask for: its frame pictures, and the button icons that
+// the structure files name for their features and functions. Each resolves at every density
+// and renders; a button icon follows the naming rule (code, row, column, optional main
+// function, optional direction).
+void VehicleConfigurationTest::remoteControlPicturesAreInTheTree()
+{
+    const QStringList frame{"GEN_background", "GEN_button", "GEN_buttonbg", "GEN_leftbutton", "GEN_leftbuttonbg",
+                            "GEN_missing", "GEN_rightbutton", "GEN_rightbuttonbg", "ORVO3"};
+    const QStringList buttonIcons{
+            "CNQ_04A", "CNQ_04B", "CNQ_04C", "CNQ_05A", "CNQ_05B", "CNQ_05C", "CNQ_07A", "GEN_02B", "GEN_03A",
+            "GEN_03C", "GEN_06A", "GEN_06A_in", "GEN_06A_out", "GEN_06B", "GEN_06B_in", "GEN_06B_out", "GEN_06C",
+            "GEN_07A", "GEN_07C", "GEN_08A", "GEN_08C", "HKQ_01B_in", "HKQ_01B_out", "HKQ_04A", "HKQ_04A_in",
+            "HKQ_04A_out", "HKQ_04B", "HKQ_04B_in", "HKQ_04B_out", "HKQ_04C", "HKQ_04C_in", "HKQ_04C_out",
+            "HKQ_05A", "HKQ_05A_in", "HKQ_05A_out", "HKQ_05B", "HKQ_05B_in", "HKQ_05B_out", "HKQ_05C",
+            "HKQ_05C_in", "HKQ_05C_out", "HKQ_08V_C", "SLQ_04A", "SLQ_04A_in", "SLQ_04A_out", "SLQ_04B",
+            "SLQ_04B_in", "SLQ_04B_out", "SLQ_04C", "SLQ_04C_in", "SLQ_04C_out", "SLQ_05A", "SLQ_05A_in",
+            "SLQ_05A_out", "SLQ_05B", "SLQ_05B_in", "SLQ_05B_out", "SLQ_05C", "SLQ_05C_in", "SLQ_05C_out",
+            "SLQ_07A", "SLQ_07A_in", "SLQ_07A_out", "SLQ_07C", "SLQ_07C_in", "SLQ_07C_out", "SLQ_08A",
+            "SLQ_08A_in", "SLQ_08A_out", "SLQ_08C", "SLQ_08C_in", "SLQ_08C_out", "TPQ_07C"};
+    const QRegularExpression rule{QStringLiteral("^(GEN|HKQ|SLQ|WQC|TPQ|CNQ)_0[1-9]([ABC](_[VTC])?|[VTC]_[ABC])(_in|_out)?$")};
+
+    QStringList expected;
+    for (const auto &name : frame + buttonIcons)
+        expected.append(name + QStringLiteral(".png"));
+    expected.sort();
+    const QDir folder{QStringLiteral(":/assets/fallback/icons/remotes")};
+    QCOMPARE(folder.entryList(QDir::Files, QDir::Name), expected);
+
+    const ValkornMobile::AssetProvider assets;
+    for (const auto &name : frame + buttonIcons) {
+        QVERIFY2(frame.contains(name) || rule.match(name).hasMatch(), qPrintable(name));
+        const auto path = QStringLiteral("icons/remotes/%1.png").arg(name);
+        for (const double density : {1.0, 6.0, 14.0, 40.0})
+            QCOMPARE(assets.findAssetPath(density, path), QStringLiteral(":/assets/fallback/") + path);
+        QVERIFY2(!QImage{QStringLiteral(":/assets/fallback/") + path}.isNull(), qPrintable(path));
+    }
+
+    // Whatever the built-in QML names below the folder is one of them.
+    const QRegularExpression named{QStringLiteral("icons/remotes/([A-Za-z0-9_]+\\.png)")};
+    for (const auto &root : {QStringLiteral(":/config"), QStringLiteral(":/imports/Valkorn/OrvoControl")}) {
+        QDirIterator files{root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories};
+        while (files.hasNext()) {
+            QFile file{files.next()};
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            auto matches = named.globalMatch(QString::fromUtf8(file.readAll()));
+            while (matches.hasNext()) {
+                const auto picture = matches.next().captured(1);
+                QVERIFY2(expected.contains(picture), qPrintable(file.fileName() + QStringLiteral(": ") + picture));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(VehicleConfigurationTest)

@@ -206,6 +206,7 @@ Column {
                         elide: Text.ElideRight
                         font.pixelSize: spr(14)
                         textColor: row.labelColor
+                        textFormat: Text.PlainText
                         text: row.structureLabel
                     }
 
@@ -218,11 +219,14 @@ Column {
                         elide: Text.ElideRight
                         font.pixelSize: spr(11)
                         textColor: row.labelColor
+                        textFormat: Text.PlainText
                         text: row.vendorLabel
                         visible: text !== ""
                     }
                 }
 
+                // Names, plates and ids come from the vehicles themselves: markup in them must
+                // neither fetch a picture nor hide the text, so every label shows plain text.
                 Flow {
                     id: details
                     objectName: "details"
@@ -234,8 +238,10 @@ Column {
                         model: details.texts
                         TextLight {
                             required property string modelData
+                            objectName: "detailText"
                             font.pixelSize: spr(11)
                             textColor: interfaceStyle.brightTextColor
+                            textFormat: Text.PlainText
                             text: modelData
                         }
                     }

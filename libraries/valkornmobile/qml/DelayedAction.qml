@@ -10,9 +10,15 @@ Action {
     enabled: confirmed
     reserveSpace: true
 
+    // When the dialog opened, in real time.
+    property double _initializedAt: 0
+
     function initialize() {
-        if (!confirmed)
-            _timer.restart()
+        if (confirmed)
+            return
+        _initializedAt = Date.now()
+        _timer.interval = delay
+        _timer.restart()
     }
 
     function finalize() {
@@ -20,8 +26,18 @@ Action {
         confirmed = false
     }
 
+    // A QML timer runs on the animation clock, which a render loop may advance by whole
+    // frames faster than real time (3.9 s instead of 5 were seen); the delay is a wait in
+    // real time, so the timer is only a reminder to look at the clock again.
     readonly property Timer _timer: Timer {
-        interval: action.delay
-        onTriggered: action.confirmed = true
+        onTriggered: {
+            const left = action._initializedAt + action.delay - Date.now()
+            if (left > 0) {
+                interval = left
+                restart()
+                return
+            }
+            action.confirmed = true
+        }
     }
 }

@@ -35,7 +35,9 @@ Dialog {
 
     contentMargin: titleMargin
     actions: defaultActions
-    onVisibleChanged: _forEachAction(visible ? "initialize" : "finalize")
+    // Opening and closing, not the fade: a popup while the dialog still shows or fades out
+    // closes it and opens it again at once, and its delayed actions must wait anew.
+    onEnabledChanged: _forEachAction(enabled ? "initialize" : "finalize")
 
     contentDelegate: Item {
         implicitWidth: messageText.implicitWidth + indicator.width

@@ -105,6 +105,25 @@ TestCase {
         compare(delayed.finalized, 1)
     }
 
+    // A dialog popped up again while it still shows (or fades out) opens anew: its delayed
+    // actions wait their whole delay again, and actions it no longer shows stop waiting.
+    function test_popupAgainRestartsTheDelay() {
+        const dialog = createDialog("GenericWarningDialog")
+        const delayed = window.create("DelayedAction { delay: 300 }")
+        const other = window.create("DelayedAction { delay: 300 }")
+        dialog.popup("First", {actions: [delayed]})
+        tryCompare(delayed, "enabled", true, 3000)
+        dialog.popup("Second", {actions: [delayed]})
+        verify(!delayed.enabled, "usable at once after the second popup")
+        tryCompare(delayed, "enabled", true, 3000)
+
+        dialog.hide()
+        verify(dialog.visible, "still fading out")
+        dialog.popup("Third", {actions: [other]})
+        verify(!delayed.enabled && !delayed._timer.running, "the replaced action still waits")
+        verify(other._timer.running, "the new action does not wait")
+    }
+
     function test_nonBlockingDialogLeavesContentClickable() {
         const button = window.create("MouseArea { x: 0; y: 0; width: 60; height: 60; property int clicks: 0; onClicked: ++clicks }")
         const dialog = createDialog("GenericDialog", "blocking: false")

@@ -1,0 +1,625 @@
+// The vehicle selection in the desktop program's real window: the list with the demo trucks,
+// a simulated unit on a pseudo-terminal and one on a virtual CAN channel, known from the
+// recent connections; picking a unit connects it and runs the query cycle; an unidentified
+// unit asks for its identity, is written and identified, and the program moves on; a lost
+// link is reported unless the unit was stopped on purpose; a unit with an old firmware is
+// offered the update first. Driven by mouse and keys, with a screenshot of each step
+// beside the test program.
+#include "desktopapplication.h"
+#include "screenid.h"
+#include "screennavigator.h"
+
+#include "demodata.h"
+#include "demoservice.h"
+#include "discoveryservice.h"
+#include "dtsclient.h"
+#include "firmwarelistmodel.h"
+#include "firmwareupdateservice.h"
+#include "platformservice.h"
+#include "productaddress.h"
+#include "profileservice.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "vehicleparameterservice.h"
+#include "webservicetesting.h"
+
+#include "dtsclienttesting.h"
+#include "ptylinkplugin.h"
+#include "simecuprocess.h"
+
+#include "canlibvirtual.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using namespace DtsClientTesting;
+using namespace WebServiceTesting;
+using Diagnostics::ScreenId;
+using Diagnostics::ScreenNavigator;
+using OrvoControl::VehicleParameterService;
+
+namespace {
+
+constexpr int StepTimeoutMs = 20000;
+const QString UnitPlate = QStringLiteral("M-QV 2019");
+const QString OutdatedTruck = QStringLiteral("f2:0b:ad:07:22:03");
+const QString CanUnitName = QStringLiteral("CAN-7000");
+
+QList<QQuickItem *> allItems(QQuickItem *root)
+{
+    QList<QQuickItem *> items{root};
+    for (int i = 0; i < items.size(); ++i)
+        items.append(items.at(i)->childItems());
+    return items;
+}
+
+// Delegates that lists and loaders create hang in the visual tree only.
+QQuickItem *findItem(QQuickItem *root, const QString &objectName)
+{
+    for (const auto item : allItems(root)) {
+        if (item->objectName() == objectName)
+            return item;
+    }
+    return nullptr;
+}
+
+// Shown on screen: visible all the way up, and not faded out.
+bool isShown(const QQuickItem *item)
+{
+    for (auto current = item; current; current = current->parentItem()) {
+        if (!current->isVisible() || current->opacity() <= 0.01)
+            return false;
+    }
+    return true;
+}
+
+// Fully opaque and inside the window: a toast that has finished sliding in.
+bool isSettled(const QQuickItem *item)
+{
+    if (!item || !item->window())
+        return false;
+    for (auto current = item; current; current = current->parentItem()) {
+        if (current->opacity() < 0.99)
+            return false;
+    }
+    const auto bottom = item->mapToScene(QPointF{0, item->height()}).y();
+    return bottom <= item->window()->height();
+}
+
+// The shown item whose text holds `text`, or null.
+QQuickItem *shownText(QQuickItem *root, const QString &text)
+{
+    for (const auto item : allItems(root)) {
+        const auto value = item->property("text");
+        // Buttons show their action's text in capitals.
+        if (value.isValid() && value.toString().contains(text, Qt::CaseInsensitive) && isShown(item))
+            return item;
+    }
+    return nullptr;
+}
+
+// The shown list row of the device.
+QQuickItem *shownRow(QQuickItem *root, const QString &deviceId)
+{
+    for (const auto item : allItems(root)) {
+        if (item->property("deviceId").toString() == deviceId && item->property("entry").isValid() && isShown(item))
+            return item;
+    }
+    return nullptr;
+}
+
+// For failure messages.
+QString shownTexts(QQuickItem *root)
+{
+    QStringList shown;
+    for (const auto item : allItems(root)) {
+        const auto value = item->property("text");
+        if (value.isValid() && !value.toString().isEmpty() && isShown(item))
+            shown.append(value.toString());
+    }
+    return shown.join(QStringLiteral(" | "));
+}
+
+} // namespace
+
+class VehicleSelectionTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit VehicleSelectionTest(Diagnostics::Desktop::Application *application)
+        : m_application{application}
+    {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void listShowsTrucksAndUnit();
+    void unidentifiedUnitIsWrittenAndConnected();
+    void queryCycleFollowsScreen();
+    void lostLinkIsReported_data();
+    void lostLinkIsReported();
+    void outdatedFirmwareIsOfferedTheUpdate();
+    void noUpdateOfferOutsideDiagnostics_data();
+    void noUpdateOfferOutsideDiagnostics();
+    // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
+    // would show no plate in its identification fields.
+    void canUnitConnectsThroughItsChannel();
+
+private:
+    QQuickItem *view() const { return m_view; }
+    QVariant viewProperty(const char *name) const { return m_view->property(name); }
+    void screenshot(const QString &step);
+    bool click(QQuickItem *item);
+    bool clickText(const QString &text);
+    // Starts the simulated Orvo2 unit on a terminal and lists it as a vehicle.
+    bool startUnit(bool identified);
+    bool connectUnit(const DeviceInfo &device);
+    bool connectUnit() { return connectUnit(m_unitDevice); }
+
+    Diagnostics::Desktop::Application *m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+    QQuickItem *m_view = nullptr;
+    WebServiceProcess m_service;
+    PtyLinkPlugin *m_ptyLinks = nullptr;
+    std::unique_ptr<SimEcuProcess> m_unit;
+    DeviceInfo m_unitDevice;
+    // The unit on the virtual CAN channel lives as long as the test.
+    int m_canChannel = -1;
+    std::unique_ptr<SimEcuProcess> m_canUnit;
+    DeviceInfo m_canDevice;
+};
+
+void VehicleSelectionTest::initTestCase()
+{
+    qunsetenv("QT_QTESTLIB_RUNNING"); // lost links and refused pairings are made on purpose
+    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
+    QCoreApplication::setApplicationName(QLatin1String{Diagnostics::Desktop::Application::ApplicationName});
+    QSettings settings;
+    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
+    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    settings.sync();
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(WebServiceProcess::caCertificate());
+    QSslConfiguration::setDefaultConfiguration(tls);
+
+    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
+    QVERIFY(QDir{}.mkpath(demoFolder.path()));
+    const auto demoFile = demoFolder.filePath(QStringLiteral("DemoData.qml"));
+    QFile::remove(demoFile);
+    QVERIFY(QFile::copy(QStringLiteral(VALKORN_FIXTURES "/VehicleSelectionDemoData.qml"), demoFile));
+
+    // The password of the sign-in stays in memory: this test has no secret store.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
+    // The sign-in names the body model of the connected vehicle, a file of the web service.
+    const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
+    QVERIFY(QDir{}.mkpath(stored));
+    QFile::remove(stored + QStringLiteral("TestBody.qml"));
+    QVERIFY(QFile::copy(QStringLiteral(VALKORN_FIXTURES "/errorguide/TestBody.qml"), stored + QStringLiteral("TestBody.qml")));
+    m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
+                              QStringLiteral("https://127.0.0.1:%1/files/TestBody.qml").arg(m_service.port())));
+    QVERIFY(m_service.sync());
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Diagnostics::Desktop::Application::PlatformId},
+                                      QLatin1String{Diagnostics::Desktop::Application::ApplicationName}));
+    const auto profile = OrvoControl::ProfileService::get();
+    profile->setCustomerId(QStringLiteral("9101"));
+    profile->setPassword(QStringLiteral("Select#1"));
+    m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
+    ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
+
+    m_engine->load(QUrl{QLatin1String{Diagnostics::Desktop::Application::RootQml}});
+    QCOMPARE(m_engine->rootObjects().size(), 1);
+    m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
+    QVERIFY(m_window);
+    m_window->resize(1024, 768);
+    QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    m_view = m_window->findChild<QQuickItem *>(QStringLiteral("vehicleSelection"));
+    QVERIFY(m_view);
+    // A language dialog would lie over the list; the language is chosen here.
+    const auto language = m_window->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    if (language && language->isEnabled())
+        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+
+    // A unit on a virtual CAN channel of its own, listed as the vehicle of an earlier
+    // connection. No interface is plugged: programs that count the machine's CAN interfaces
+    // in parallel see nothing of it.
+    m_canChannel = vbusReserveChannel(60000);
+    QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
+    m_canUnit = std::make_unique<SimEcuProcess>();
+    QVERIFY(!m_canUnit->start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                               QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                               unitTable("orvo2.json")})
+                     .isEmpty());
+    m_canDevice = DeviceInfo::forCanChannel(ValkornDevices::ProductAddress{0, 0, m_canChannel}, DeviceInfo::Orvo2ControlUnit,
+                                            DeviceInfo::DiagnosticsProtocol, DeviceInfo::Tipper, DeviceInfo::UnknownVendor,
+                                            {}, CanUnitName, QStringLiteral("ORVO2.REV.9.A"));
+    ValkornDevices::DiscoveryService::get()->updateLastTimeConnected(m_canDevice);
+    m_ptyLinks->announce(m_canDevice);
+}
+
+void VehicleSelectionTest::cleanupTestCase()
+{
+    client()->stopClient();
+    waitForState(DtsClient::StateInitial, LinkTimeoutMs);
+    if (m_canUnit)
+        m_canUnit->stop();
+    if (m_canChannel >= 0)
+        vbusReleaseChannel(m_canChannel);
+}
+
+void VehicleSelectionTest::cleanup()
+{
+    if (const auto dialog = m_window->findChild<QQuickItem *>(QStringLiteral("genericWarningDialog")))
+        QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("cleanup")));
+    QMetaObject::invokeMethod(m_window, "closeSnackBar");
+    QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
+                             5000);
+    client()->stopClient();
+    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+    const auto navigator = ScreenNavigator::get();
+    if (navigator->currentScreen() != ScreenId::VehicleSelection || !navigator->currentScreenDetails().isEmpty())
+        navigator->selectScreen(ScreenId::VehicleSelection, {{QStringLiteral("application"), DeviceInfo::DiagnosticsProtocol}}, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_view->isEnabled(), 5000);
+    if (m_unit)
+        m_unit->stop();
+    m_unit.reset();
+}
+
+void VehicleSelectionTest::screenshot(const QString &step)
+{
+    const auto path = QDir{QCoreApplication::applicationDirPath()}.filePath(QStringLiteral("vehicleselection-%1.png").arg(step));
+    QFile::remove(path);
+    QVERIFY(m_window->grabWindow().save(path));
+}
+
+bool VehicleSelectionTest::click(QQuickItem *item)
+{
+    if (!item)
+        return false;
+    const auto centre = item->mapToScene(QPointF{item->width() / 2, item->height() / 2}).toPoint();
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, centre);
+    return true;
+}
+
+bool VehicleSelectionTest::clickText(const QString &text)
+{
+    QQuickItem *item = nullptr;
+    const auto found = QTest::qWaitFor([&] { return (item = shownText(m_window->contentItem(), text)) != nullptr; },
+                                       StepTimeoutMs);
+    if (!found)
+        qWarning("\"%s\" not shown; shown are: %s", qPrintable(text), qPrintable(shownTexts(m_window->contentItem())));
+    return click(item);
+}
+
+bool VehicleSelectionTest::startUnit(bool identified)
+{
+    m_unit = std::make_unique<SimEcuProcess>();
+    const auto terminal = startSerialUnit(*m_unit, "orvo2", "orvo2.json");
+    if (terminal.isEmpty())
+        return false;
+    if (!identified) {
+        // What a unit reports before anyone gave it its identity.
+        m_unit->command({{"cmd", "set-did"}, {"did", 0x050B}, {"data", QString::fromLatin1(QByteArray{"EQUIPMENT_ID  "}.toHex())}});
+        m_unit->sync();
+    }
+    m_unitDevice = truckDevice(QStringLiteral("00:1a:7d:da:71:30"), DeviceInfo::Orvo2ControlUnit);
+    m_ptyLinks->route(m_unitDevice.id(), terminal);
+    m_ptyLinks->announce(m_unitDevice);
+    return true;
+}
+
+// The list takes no clicks while a sign-in or connection runs, and its rows settle after
+// the unit is announced; a click that did not start a connection is given again.
+bool VehicleSelectionTest::connectUnit(const DeviceInfo &device)
+{
+    QSignalSpy ready{client(), &DtsClient::clientReady};
+    QSignalSpy started{client(), &DtsClient::stateChanged};
+    for (int attempt = 0; attempt < 3 && started.isEmpty(); ++attempt) {
+        if (!QTest::qWaitFor([this] { return !viewProperty("applicationStateAuthenticating").toBool()
+                                             && !viewProperty("applicationStateConnecting").toBool(); },
+                             StepTimeoutMs)) {
+            qWarning("the list stays busy: authenticating %d, connecting %d", viewProperty("applicationStateAuthenticating").toBool(),
+                     viewProperty("applicationStateConnecting").toBool());
+            return false;
+        }
+        QQuickItem *row = nullptr;
+        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), device.id())) != nullptr; },
+                             StepTimeoutMs)) {
+            qWarning("the unit's row is not shown; shown are: %s", qPrintable(shownTexts(m_window->contentItem())));
+            return false;
+        }
+        // The top of the row: below it the row may hold the identification fields.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, row->mapToScene(QPointF{row->width() / 2, 12}).toPoint());
+        started.wait(3000);
+    }
+    if (ready.wait(StepTimeoutMs) || !ready.isEmpty())
+        return true;
+    screenshot(QStringLiteral("not-connected"));
+    return false;
+}
+
+void VehicleSelectionTest::listShowsTrucksAndUnit()
+{
+    QVERIFY(startUnit(true));
+    QTRY_VERIFY_WITH_TIMEOUT(viewProperty("count").toInt() >= 4, StepTimeoutMs);
+    const QStringList names{QStringLiteral("M-QV 1850"), QStringLiteral("M-QV 1853"), UnitPlate, CanUnitName};
+    for (const auto &text : names)
+        QTRY_VERIFY2_WITH_TIMEOUT(shownText(m_window->contentItem(), text), qPrintable(text), StepTimeoutMs);
+    // A row that came last moves into its place before the picture is taken.
+    const auto apart = [this, &names] {
+        QList<qreal> tops;
+        for (const auto &text : names) {
+            auto item = shownText(m_window->contentItem(), text);
+            while (item && !item->property("entry").isValid())
+                item = item->parentItem();
+            if (!item)
+                return false;
+            const auto top = item->mapToScene(QPointF{}).y();
+            for (const auto other : std::as_const(tops)) {
+                if (qAbs(other - top) < item->height())
+                    return false;
+            }
+            tops.append(top);
+        }
+        return true;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(apart(), StepTimeoutMs);
+    // Every row has its picture, and the CAN unit is one of the known vehicles.
+    for (const auto &text : names) {
+        auto row = shownText(m_window->contentItem(), text);
+        while (row && !row->property("entry").isValid())
+            row = row->parentItem();
+        QVERIFY(row);
+        const auto picture = findItem(row, QStringLiteral("picture"));
+        QVERIFY2(picture && picture->property("paintedWidth").toReal() > 0, qPrintable(text));
+    }
+    QVERIFY(shownRow(findItem(m_view, QStringLiteral("knownVehicles")), m_canDevice.id()));
+    screenshot(QStringLiteral("list"));
+}
+
+// The unit of an earlier connection on its virtual CAN channel: the click pairs it through
+// the channel, the client reads it, and the program moves on to the next screen.
+void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
+{
+    QSignalSpy connected{m_view, SIGNAL(vehicleConnected(QVariant))};
+    QSignalSpy cycles{client(), &DtsClient::queryAllDone};
+    QVERIFY(connectUnit(m_canDevice));
+    QCOMPARE(int{client()->device().protocol()}, int{DeviceInfo::CanBusProtocol});
+    QCOMPARE(client()->deviceId(), m_canDevice.id());
+    QVERIFY(cycles.wait(CycleTimeoutMs) || !cycles.isEmpty());
+    QVERIFY(connected.wait(StepTimeoutMs) || !connected.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
+    QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("orvo2 sim"));
+    QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
+    screenshot(QStringLiteral("can-connected"));
+}
+
+// The whole road of an unidentified unit: pairing, connecting, the first cycle, the fields
+// filled with what the unit has, the write, the new identification and the next screen.
+void VehicleSelectionTest::unidentifiedUnitIsWrittenAndConnected()
+{
+    QVERIFY(startUnit(false));
+    QSignalSpy connected{m_view, SIGNAL(vehicleConnected(QVariant))};
+    QVERIFY(connectUnit());
+
+    QTRY_VERIFY_WITH_TIMEOUT(viewProperty("performingVehicleIdentification").toBool(), CycleTimeoutMs);
+    QVERIFY(connected.isEmpty());
+    QQuickItem *equipmentField = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(equipmentField = findItem(m_view, QStringLiteral("equipmentIdField")), 5000);
+    const auto plateField = findItem(m_view, QStringLiteral("numberPlateField"));
+    QVERIFY(plateField);
+    // The placeholder identity is no value; the plate the unit has is kept.
+    QCOMPARE(equipmentField->property("text").toString(), QString{});
+    QCOMPARE(plateField->property("text").toString(), QStringLiteral("M-QV 1850"));
+    QVERIFY(shownText(m_window->contentItem(), QStringLiteral("Identification required")));
+    screenshot(QStringLiteral("identification"));
+
+    if (VehicleParameterService::staticMetaObject.indexOfMethod("writeIdentification(QString,QVariant,QJSValue)") < 0)
+        QSKIP("the parameter service writes no identification yet");
+    QTRY_VERIFY_WITH_TIMEOUT(equipmentField->hasActiveFocus(), 5000);
+    for (const char key : QByteArray{"ORVO2 4711"})
+        QTest::keyClick(m_window, key);
+    QCOMPARE(equipmentField->property("text").toString(), QStringLiteral("ORVO2 4711"));
+    QTest::keyClick(m_window, Qt::Key_Return);
+
+    QVERIFY(connected.wait(StepTimeoutMs) || !connected.isEmpty());
+    QCOMPARE(connected.size(), 1);
+    QVERIFY2(requests(*m_unit).contains(QStringLiteral("2e050c") + QString::fromLatin1(QByteArray{"ORVO2 4711"}.toHex())),
+             qPrintable(requests(*m_unit)));
+    QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("ORVO2 4711"));
+    QCOMPARE(viewProperty("performingVehicleIdentification").toBool(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), QStringLiteral("ORVO2 4711"))), 5000);
+    screenshot(QStringLiteral("connected"));
+}
+
+// A cycle 2.5 s after the last one ended, and 10 ms after it on a screen that asks for
+// fast queries.
+void VehicleSelectionTest::queryCycleFollowsScreen()
+{
+    QVERIFY(startUnit(true));
+    QSignalSpy done{client(), &DtsClient::queryAllDone};
+    QVERIFY(connectUnit());
+    QVERIFY(done.wait(CycleTimeoutMs) || !done.isEmpty());
+
+    // Each cycle's end starts the pause before the next one. (Timing the cycles tells
+    // nothing here: the screens' single reads end with the same signal.)
+    const auto refresh = viewProperty("dtsRefresh").value<QObject *>();
+    QVERIFY(refresh);
+    QVERIFY(done.wait(StepTimeoutMs));
+    QVERIFY(refresh->property("running").toBool());
+    QCOMPARE(refresh->property("interval").toInt(), 2500);
+
+    // A screen that asks for fast queries.
+    QQmlComponent component{m_engine.get()};
+    component.setData("import QtQuick 2.15\nimport Valkorn.Mobile 1.0\nimport Valkorn.Diagnostics 1.0\n"
+                      "ApplicationScreen { anchors.fill: parent; screenId: ScreenId.Readings;"
+                      " property bool fastQueryMode: true }",
+                      QUrl{});
+    std::unique_ptr<QObject> readings{component.create()};
+    QVERIFY2(readings, qPrintable(component.errorString()));
+    qobject_cast<QQuickItem *>(readings.get())->setParentItem(m_view->parentItem());
+    ScreenNavigator::get()->selectScreen(ScreenId::Readings, {}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(refresh->property("interval").toInt(), 10, 5000);
+    // The next cycle follows at once on this screen.
+    QVERIFY(done.wait(StepTimeoutMs));
+    QVERIFY(refresh->property("interval").toInt() == 10);
+    ScreenNavigator::get()->selectScreen(ScreenId::VehicleSelection, {}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(refresh->property("interval").toInt(), 2500, 5000);
+    readings.reset();
+}
+
+void VehicleSelectionTest::lostLinkIsReported_data()
+{
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("unit gone") << "unit gone" << true;
+    QTest::newRow("emergency stop") << "emergency stop" << false;
+    QTest::newRow("client stopped") << "client stopped" << false;
+}
+
+void VehicleSelectionTest::lostLinkIsReported()
+{
+    QFETCH(QString, ending);
+    QFETCH(bool, reported);
+
+    QVERIFY(startUnit(true));
+    QSignalSpy cycles{client(), &DtsClient::queryAllDone};
+    QVERIFY(connectUnit());
+    QVERIFY(cycles.wait(CycleTimeoutMs) || !cycles.isEmpty());
+
+    QSignalSpy states{client(), &DtsClient::stateChanged};
+    if (ending == QLatin1String("emergency stop")) {
+        client()->requestEmergencyStop();
+    } else if (ending == QLatin1String("client stopped")) {
+        client()->stopClient();
+    } else {
+        m_unit->stop();
+        m_unit.reset();
+    }
+    QVERIFY(waitForState(DtsClient::StateInitial, StepTimeoutMs));
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::VehicleSelection}, 5000);
+    const auto lost = QStringLiteral("Connection to vehicle lost");
+    if (reported) {
+        QTRY_VERIFY2_WITH_TIMEOUT(shownText(m_window->contentItem(), lost),
+                                  qPrintable(shownTexts(m_window->contentItem()) + QStringLiteral("; states: ")
+                                             + DtsClientTesting::states(states).join(QLatin1Char(' '))),
+                                  5000);
+        QVERIFY(shownText(m_window->contentItem(), QStringLiteral("Reconnect")));
+        QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), lost)), 5000);
+        screenshot(QStringLiteral("lost"));
+    } else {
+        QTest::qWait(500); // the snack would have been shown with the state change already
+        QVERIFY(!shownText(m_window->contentItem(), lost));
+    }
+}
+
+void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
+{
+    // The firmware archives know revision 5 as the latest of the Orvo3 control units.
+    const auto firmware = OrvoControl::FirmwareUpdateService::get();
+    emit firmware->firmwareListModel()->latestRevisionsFound(
+            {{QString::number(DeviceInfo::Orvo3ControlUnit), 5}});
+    QCOMPARE(firmware->latestRevisions().value(QString::number(DeviceInfo::Orvo3ControlUnit)).toInt(), 5);
+
+    const auto connectAnyway = viewProperty("connectAnywayAction").value<QObject *>();
+    QVERIFY(connectAnyway);
+    const auto dialog = m_window->findChild<QQuickItem *>(QStringLiteral("genericWarningDialog"));
+    QVERIFY(dialog);
+    // The dialog opens within the click: timed from before the click, the wait is at least
+    // the delay (less the animation clock's tick, by which a QML timer may start early); timed
+    // from when the dialog shows, at most the delay and what a loaded machine adds.
+    constexpr qint64 Delay = 5000 - 50;
+    QElapsedTimer sinceClick;
+    sinceClick.start();
+    QVERIFY(clickText(QStringLiteral("M-QV 1853")));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
+    QElapsedTimer sinceShown;
+    sinceShown.start();
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
+                             5000);
+    QVERIFY(!connectAnyway->property("enabled").toBool());
+    QCOMPARE(client()->state(), int{DtsClient::StateInitial});
+    screenshot(QStringLiteral("outdated"));
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QVERIFY2(sinceClick.elapsed() >= Delay, qPrintable(QString::number(sinceClick.elapsed())));
+    QVERIFY2(sinceShown.elapsed() < 5000 + 8000, qPrintable(QString::number(sinceShown.elapsed())));
+
+    // Picked again while the dialog still shows, the vehicle waits the whole delay again.
+    QElapsedTimer sinceAgain;
+    sinceAgain.start();
+    QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_ARG(QVariant, viewProperty("currentVehicle"))));
+    QVERIFY(!connectAnyway->property("enabled").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(connectAnyway->property("enabled").toBool(), 15000);
+    QVERIFY2(sinceAgain.elapsed() >= Delay, qPrintable(QString::number(sinceAgain.elapsed())));
+    screenshot(QStringLiteral("outdated-usable"));
+    QVERIFY(clickText(QStringLiteral("Connect anyway")));
+    QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
+                             5000);
+    // Connects without asking again.
+    QTRY_COMPARE_WITH_TIMEOUT(client()->deviceId().toLower(), OutdatedTruck, StepTimeoutMs);
+}
+
+void VehicleSelectionTest::noUpdateOfferOutsideDiagnostics_data()
+{
+    QTest::addColumn<int>("application");
+
+    QTest::newRow("firmware update") << int{DeviceInfo::FirmwareUpdateProtocol};
+    QTest::newRow("CAN viewer") << int{DeviceInfo::CanViewerProtocol};
+}
+
+void VehicleSelectionTest::noUpdateOfferOutsideDiagnostics()
+{
+    QFETCH(int, application);
+
+    const auto firmware = OrvoControl::FirmwareUpdateService::get();
+    emit firmware->firmwareListModel()->latestRevisionsFound({{QString::number(DeviceInfo::Orvo3ControlUnit), 5}});
+    ScreenNavigator::get()->selectScreen(ScreenId::VehicleSelection, {{QStringLiteral("application"), application}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(viewProperty("applicationProtocol").toInt(), application, 5000);
+
+    const auto truck = ValkornDevices::Demo::DemoService::get()->data()->truckForDeviceId(OutdatedTruck);
+    QVERIFY(truck);
+    const QVariantMap vehicle{{QStringLiteral("deviceId"), OutdatedTruck},
+                              {QStringLiteral("firmwareVersion"), truck->firmwareVersion()},
+                              {QStringLiteral("structureId"), static_cast<int>(truck->structureId())},
+                              {QStringLiteral("transportProtocol"), static_cast<int>(DeviceInfo::BluetoothClassicProtocol)}};
+    QVariant proposed;
+    QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_RETURN_ARG(QVariant, proposed),
+                                      Q_ARG(QVariant, vehicle)));
+    QCOMPARE(proposed.toBool(), false);
+    QVERIFY(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")));
+
+    // The same vehicle on the diagnostics screen is offered the update.
+    ScreenNavigator::get()->selectScreen(ScreenId::VehicleSelection,
+                                         {{QStringLiteral("application"), int{DeviceInfo::DiagnosticsProtocol}}}, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(viewProperty("applicationProtocol").toInt(), int{DeviceInfo::DiagnosticsProtocol}, 5000);
+    QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_RETURN_ARG(QVariant, proposed),
+                                      Q_ARG(QVariant, vehicle)));
+    QCOMPARE(proposed.toBool(), true);
+}
+
+int main(int argc, char *argv[])
+{
+    Diagnostics::Application::prepare();
+    Diagnostics::Desktop::Application application{argc, argv};
+    VehicleSelectionTest test{&application};
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_vehicleselectionwindow.moc"
