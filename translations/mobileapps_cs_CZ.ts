@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Znovu nezobrazovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Dálkové ovládání musí zůstat vypnuté, dokud nebude navázáno diagnostické spojení.
+
+Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Webová služba</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkce</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testovací</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Vypršení offline profilu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 den před varováním</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varování</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 den před chybou</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 den poté</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Zpět na
+produkční
+server</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Režim vývojáře byl vypnut.
+Přepnout také webové služby zpět na produkční server?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Stahování navržených parametrů z cloudu.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Parametry z cloudu nelze stáhnout.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Dolní otáčky motoru bylo nutné zvýšit na minimální otáčky motoru.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Horní otáčky motoru bylo nutné zvýšit na minimální otáčky motoru.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Horní otáčky motoru bylo nutné snížit na mez otáček olejového čerpadla.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Vypočítat otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parametry vozidla</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Převodový poměr:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimální otáčky motoru:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parametry olejového čerpadla</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Průtok:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Mez otáček:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parametry nástavby</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Minimální potřebné množství oleje:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Maximální povolené množství oleje:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Výsledné množství oleje:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maximální otáčky motoru:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Stáhnout parametry vozidel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Stáhnout parametry</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Zadejte čísla výbavy vozidel, abyste stáhli jejich parametry pro použití offline.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>chyba sítě</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>chyba úložiště</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1505,37 @@ ovladač</translation>
     <message>
         <source>DONE</source>
         <translation>HOTOVO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Offline profil vypršel</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Připojte se k internetu a znovu autorizujte svůj účet</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Ověřit</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Přejít na profil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Váš offline profil vyprší za %n den.</numerusform>
+            <numerusform>Váš offline profil vyprší za %n dny.</numerusform>
+            <numerusform>Váš offline profil vyprší za %n dní.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3166,74 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Prohlášení o ochraně osobních údajů</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Přijmout</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Čekání na dokončení ověření.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Pokud máte přihlašovací údaje, vyplňte pole.
+Stisknutím tlačítka se přihlásíte.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Stisknutím tlačítka se odhlásíte.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Zadejte číslo zákazníka a heslo, které jste obdrželi od VALKORN, a získejte přístup k dalším funkcím.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Číslo zákazníka</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Role:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Řidič</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Expert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2987,6 +3300,17 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>External Status</source>
         <translation>Vnější stav</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Chybové kódy</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Nebyly přijaty žádné chybové kódy.</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3464,23 @@ Průvodce diagnostikou chyb pro pokračování</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>Czech</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Odpojování dálkového ovládání.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Odpojení dálkového ovládání proběhlo úspěšně.
+Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením svorky 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Odpojení dálkového ovládání selhalo.</translation>
     </message>
 </context>
 <context>
@@ -3447,14 +3788,6 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Vozidla</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Hledání vozidel…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Neznámé číslo výbavy</translation>
     </message>
@@ -3464,10 +3797,384 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Výběr vozidla</translation>
+        <source>Minimum value:</source>
+        <translation>Minimální hodnota:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Maximální hodnota:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Výchozí hodnota:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Surová hodnota v řídicí jednotce:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Minimální revize:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Popis není k dispozici</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifikátor:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Jak bylo přečteno z řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Použít výchozí hodnotu firmwaru</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Změna není povolena</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Změněno uživatelem</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Zadáno asistentem</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Vyžadováno potvrzení</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Vyžadována aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Změněno cloudem</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Změněno aplikací</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Odmítnuto řídicí jednotkou</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Odmítnuto cloudem</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Odmítnuto aplikací</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Stavové kódy</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Tento parametr není podporován.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizace</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Zobrazit vše</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Načíst parametry</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Načítání parametrizace pro %1 z cloudu VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Parametrizaci pro %1 nelze načíst.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Pro %1 není k dispozici žádná parametrizace.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Tovární parametrizace</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Vlastní parametrizace</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Vytvořeno %1 uživatelem %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Vytvořeno %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Popis není k dispozici</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Při načítání datové sady z cloudu VALKORN došlo k problémům. Pečlivě zkontrolujte níže uvedené parametry.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Následující parametry nelze aktualizovat, protože datová sada z cloudu VALKORN o nich neposkytuje informace:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Následující parametry z cloudu VALKORN diagnostická aplikace nezná:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Vaše parametry upravil VALKORN.
+Před opětovným odesláním zkontrolujte aktualizované parametry.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Upravte parametry podle svých potřeb.
+Změny musí schválit VALKORN.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Vypočítat otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Načíst z cloudu</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Parametry vozidla nelze načíst z VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Parametry vozidla nelze nahrát do VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Počkejte prosím, vaše změny se odesílají ke schválení do VALKORN.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Počkejte prosím, parametry vozidla se aktualizují.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Vaše parametry upravil VALKORN.
+Proto zatím nebyly zapsány do řídicí jednotky.
+Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Vaše parametry řídicí jednotka odmítla.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Parametry vozidla nelze aktualizovat: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Vaše parametry byly zapsány do řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Důvod není znám; nahlaste prosím tento problém.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Zapsat do řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Nebyly změněny žádné parametry, není co dělat.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Spojení s řídicí jednotkou bylo ztraceno.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Tato řídicí jednotka používá zastaralý firmware.
+Aktualizujte jej nyní pro maximální bezpečnost a nejlepší funkčnost.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Tyto parametry byly odmítnuty:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Neznámý parametr 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Některé parametry byly upraveny podle známých mezí firmwaru.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Pečlivě zkontrolujte&lt;/b&gt; zapsané parametry pro bezpečný provoz.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 byl změněn z %3 na %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nedefinováno</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Připojení selhalo</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Spojení s vozidlem ztraceno</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>K řídicí jednotce se zatím nelze připojit.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Je spínač režimu zavádění sepnutý a dálkové ovládání vypnuté?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Je spínač režimu zavádění rozepnutý?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Časové okno překročeno! Diagnostiku je nutné spustit do 2 minut po otočení klíčkem zapalování.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Došlo k chybě komunikace: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Identifikaci vozidla nelze zapsat. Zvažte přepsání firmwaru řídicí jednotky po diagnostice vozidla.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Počáteční parametrizaci nelze zapsat.
+Pro pokračování aktualizujte firmware řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Ověření selhalo.
+Jsou číslo zákazníka a heslo správné?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>K řídicí jednotce se nelze připojit: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Používá toto sériové rozhraní i jiná aplikace?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Zobrazit profil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Přesto připojit</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Aktualizovat firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Znovu připojit</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Resetovat a opakovat</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Znovu připojit bez
+identifikace</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Vyžadována identifikace</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Registrační značka</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Další informace o identifikaci nástavby...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>zadejte tento kód|jako číslo výbavy</translation>
     </message>
 </context>
 <context>
@@ -3491,6 +4198,37 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Obnovit tovární nastavení</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Změnit %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Obnovit tovární nastavení připojené řídicí jednotky?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Změna parametru %1 vyžaduje okamžitou aktualizaci hardwaru novými hodnotami. Pokud jste předtím změnili jiné hodnoty, nemusí být pro nově zvolený typ platné.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Aktualizaci proveďte pouze tehdy, &lt;strong&gt;pokud jste si naprosto jisti&lt;/strong&gt;, že znáte výsledek operace.&lt;br&gt;&lt;br&gt;Po aktualizaci se aplikace znovu připojí k vozidlu. Zrušením se vlastnost vrátí do předchozího stavu.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -3546,6 +4284,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>Parametry této řídicí jednotky byly v cloudu aktualizovány dne %1.
 
 Aktualizujte je prosím co nejdříve pro maximální bezpečnost a nejlepší funkčnost.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Načíst parametry
+z cloudu</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Die Fernbedienung muss ausgeschaltet bleiben, bis die Diagnoseverbindung hergestellt ist.
+
+Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Webdienst</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Ablauf des Offline-Profils</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 Tag vor der Warnung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 Tag vor dem Fehler</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 Tag danach</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Zurück zum
+Produktions-
+server</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Der Entwicklermodus wurde ausgeschaltet.
+Auch die Webdienste wieder auf den Produktionsserver umstellen?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Vorgeschlagene Parameter werden aus der Cloud geladen.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Parameter konnten nicht aus der Cloud geladen werden.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Die untere Motordrehzahl musste auf die Mindestdrehzahl des Motors angehoben werden.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Die obere Motordrehzahl musste auf die Mindestdrehzahl des Motors angehoben werden.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Die obere Motordrehzahl musste auf die Drehzahlgrenze der Ölpumpe gesenkt werden.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Motordrehzahlen berechnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Fahrzeugparameter</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Übersetzung:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimale Motordrehzahl:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Ölpumpenparameter</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Fördermenge:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Drehzahlgrenze:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Aufbauparameter</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Mindestens benötigte Ölmenge:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Höchstens zulässige Ölmenge:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Resultierende Ölmenge:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maximale Motordrehzahl:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Fahrzeugparameter herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Parameter herunterladen</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Geben Sie die Ausrüstungsnummern der Fahrzeuge ein, um deren Parameter für die Offline-Nutzung herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1504,36 @@ herunterladen</translation>
     <message>
         <source>DONE</source>
         <translation>FERTIG</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Offline-Profil ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Bitte verbinden Sie sich mit dem Internet, um Ihr Konto erneut zu autorisieren</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Zum Profil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Ihr Offline-Profil läuft in %n Tag ab.</numerusform>
+            <numerusform>Ihr Offline-Profil läuft in %n Tagen ab.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3164,74 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akzeptieren</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Warte auf den Abschluss der Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Füllen Sie die Felder aus, wenn Sie Zugangsdaten haben.
+Drücken Sie die Schaltfläche zum Anmelden.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Drücken Sie die Schaltfläche zum Abmelden.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Geben Sie die Kundennummer und das Passwort ein, die Sie von VALKORN erhalten haben, um weitere Funktionen zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Kundennummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Rollen:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Experte+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2986,6 +3298,17 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>External Status</source>
         <translation>Externer Status</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Fehlercodes</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Es wurden keine Fehlercodes empfangen.</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3461,23 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>German</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Fernbedienung wird entkoppelt.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Entkoppeln der Fernbedienung erfolgreich.
+Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten oder Klemme 15 unterbrechen.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Entkoppeln der Fernbedienung fehlgeschlagen.</translation>
     </message>
 </context>
 <context>
@@ -3445,14 +3785,6 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Fahrzeuge</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Suche nach Fahrzeugen…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Unbekannte Ausrüstungsnummer</translation>
     </message>
@@ -3462,10 +3794,384 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Fahrzeugauswahl</translation>
+        <source>Minimum value:</source>
+        <translation>Minimalwert:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Maximalwert:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Standardwert:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Rohwert im Steuergerät:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Mindestrevision:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Keine Beschreibung verfügbar</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Kennung:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Wie aus dem Steuergerät gelesen</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Firmware-Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Änderung nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Vom Benutzer geändert</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Vom Assistenten vorgegeben</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Bestätigung erforderlich</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Firmware-Aktualisierung erforderlich</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Von der Cloud geändert</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Von der Anwendung geändert</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Vom Steuergerät abgelehnt</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Von der Cloud abgelehnt</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Von der Anwendung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Statuscodes</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Dieser Parameter wird nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrierungen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Parameter laden</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Parametrierung für %1 wird aus der VALKORN-Cloud geladen...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Parametrierung für %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Keine Parametrierung für %1 verfügbar.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Werksparametrierung</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Kundenparametrierung</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Erstellt am %1 von %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Keine Beschreibung verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Beim Laden des Datensatzes aus der VALKORN-Cloud sind Probleme aufgetreten. Bitte prüfen Sie die unten aufgeführten Parameter sorgfältig.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Die folgenden Parameter konnten nicht aktualisiert werden, da der Datensatz aus der VALKORN-Cloud keine Angaben dazu enthält:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Die folgenden Parameter aus der VALKORN-Cloud sind der Diagnoseanwendung nicht bekannt:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Ihre Parameter wurden von VALKORN angepasst.
+Bitte prüfen Sie die geänderten Parameter, bevor Sie sie erneut senden.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Ändern Sie die Parameter nach Ihren Bedürfnissen.
+VALKORN muss Änderungen freigeben.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Motordrehzahlen berechnen</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Aus der Cloud lesen</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Die Parameter des Fahrzeugs konnten nicht zu VALKORN hochgeladen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Bitte warten, Ihre Änderungen werden zur Freigabe an VALKORN gesendet.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Bitte warten, die Parameter des Fahrzeugs werden aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Ihre Parameter wurden von VALKORN angepasst.
+Daher wurden sie noch nicht in das Steuergerät geschrieben.
+Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Ihre Parameter wurden vom Steuergerät abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Fahrzeugparameter konnten nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Ihre Parameter wurden in das Steuergerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Der Grund ist unbekannt; bitte melden Sie dieses Problem.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>In Steuergerät schreiben</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Es wurden keine Parameter geändert, nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Die Verbindung zum Steuergerät wurde unterbrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Dieses Steuergerät verwendet eine veraltete Firmware.
+Bitte aktualisieren Sie jetzt für maximale Sicherheit und beste Funktion.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Diese Parameter wurden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Unbekannter Parameter 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Einige Parameter wurden an bekannte Firmware-Grenzen angepasst.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Bitte prüfen Sie&lt;/b&gt; die geschriebenen Parameter sorgfältig für einen sicheren Betrieb.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 wurde von %3 auf %4 geändert (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Verbindung zum Fahrzeug verloren</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Verbindung zum Steuergerät noch nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Ist der Bootmodus-Schalter geschlossen und die Fernbedienung ausgeschaltet?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Ist der Bootmodus-Schalter offen?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Zeitfenster überschritten! Die Diagnose muss innerhalb von 2 Minuten nach dem Drehen des Zündschlüssels gestartet werden.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Ein Kommunikationsfehler ist aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Die Fahrzeugidentifikation konnte nicht geschrieben werden. Bitte erwägen Sie, die Firmware des Steuergeräts nach der Diagnose neu zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Die Erstparametrierung konnte nicht geschrieben werden.
+Aktualisieren Sie die Firmware des Steuergeräts, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Anmeldung fehlgeschlagen.
+Sind Kundennummer und Passwort richtig?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Verbindung zum Steuergerät fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Verwendet eine andere Anwendung ebenfalls diese serielle Schnittstelle?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Profil anzeigen</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Trotzdem verbinden</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Zurücksetzen und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Neu verbinden ohne
+Identifikation</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identifikation erforderlich</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Weitere Informationen zur Identifikation des Aufbaus...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>diesen Code|als Ausrüstungsnummer eingeben</translation>
     </message>
 </context>
 <context>
@@ -3489,6 +4195,37 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Das angeschlossene Steuergerät jetzt auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Das Ändern des Parameters %1 erfordert, die Hardware sofort mit den neuen Werten zu aktualisieren. Wenn Sie zuvor andere Werte geändert haben, sind diese für den neu gewählten Typ möglicherweise nicht gültig.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Führen Sie die Aktualisierung nur durch, &lt;strong&gt;wenn Sie sich absolut sicher sind&lt;/strong&gt;, dass Ihnen das Ergebnis bewusst ist.&lt;br&gt;&lt;br&gt;Nach der Aktualisierung verbindet sich die Anwendung erneut mit dem Fahrzeug. Abbrechen setzt die Eigenschaft auf ihren vorherigen Zustand zurück.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -3544,6 +4281,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>Die Parameter dieses Steuergeräts wurden am %1 in der Cloud aktualisiert.
 
 Bitte aktualisieren Sie sie so bald wie möglich für maximale Sicherheit und beste Funktion.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Parameter aus
+der Cloud lesen</translation>
     </message>
 </context>
 </TS>

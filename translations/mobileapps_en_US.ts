@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Web Service</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Offline profile expiry</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 day before warning</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 day before error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 day after</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Return to
+Production
+Server</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Developer mode has been disabled.
+Also switch web services back to production server?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Downloading proposed parameters from cloud.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Could not download parameters from cloud.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Compute engine speeds</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Vehicle parameters</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Gear ratio:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimum engine speed:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Oilpump parameters</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Flow rate:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Speed limit:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Body parameters</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Minimally required amount of oil:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Maximally allowed amount of oil:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Resulting amount of oil:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maximum engine speed:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Download vehicle parameters</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Download parameters</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Enter the vehicle equipment ids to download their parameters for offline usage.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Equipment Id</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>storage error</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1504,36 @@ Driver</translation>
     <message>
         <source>DONE</source>
         <translation>DONE</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Offline profile has expired</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Please connect to the internet to re-authorise your account</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Authenticate</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Go to profile</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Your offline profile expires in %n day(s).</numerusform>
+            <numerusform>Your offline profile expires in %n day(s).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3164,74 @@ Please upgrade as soon as possible.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Privacy Statement</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Waiting for authentication to finish.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Fill in the fields if you have credentials.
+Press the button to login.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Press the button to logout.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Enter the customer id and password given to you by VALKORN to access additional functionality.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Customer id</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Roles:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Expert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2986,6 +3298,17 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>External Status</source>
         <translation>External Status</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Trouble Codes</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>No trouble codes have been received.</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3461,23 @@ Error Diagnostics Guide to continue</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>English</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Uncoupling remote control.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Uncoupling the remote control failed.</translation>
     </message>
 </context>
 <context>
@@ -3445,14 +3785,6 @@ Thank you for helping to improve VALKORN %1.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Vehicles</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Looking for vehicles…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Unknown equipment number</translation>
     </message>
@@ -3462,10 +3794,384 @@ Thank you for helping to improve VALKORN %1.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Vehicle Selection</translation>
+        <source>Minimum value:</source>
+        <translation>Minimum value:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Maximum value:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Default value:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Raw value in ECU:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Minimum revision:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No description available</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifier:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>As read from ECU</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Use firmware default</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Not permitted to change</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modified by user</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Provided by assistent</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Confirmation required</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Firmware update required</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modified by cloud</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modified by application</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Rejected by ECU</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Rejected by cloud</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Rejected by application</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Status codes</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>This parameter is not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizations</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Load Parameters</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Loading parametrization for %1 from VALKORN cloud...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Could not load parametrization for %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>No parametrization available for %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Factory Parametrization</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Custom Parametrization</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Created on %1 by %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Created on %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No description available</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>The following parameters from VALKORN cloud are not known to the Diagnostics application:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Change the parameters to your needs.
+VALKORN will have to approve modifications.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Compute engine speeds</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Read from Cloud</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Please wait while sending your modifications to VALKORN for approval.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Please wait while updating the vehicle&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Your parameters have been rejected by the control unit.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Could not update vehicle parameters: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Your parameters have been written to the control unit.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>The reason is unknown; please report this issue.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Write to ECU</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>No parameters were changed, nothing to do.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>The connection to the control unit was lost.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>These parameters have been rejected:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Unknown parameter 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Some parameters have been modified to match known firmware limits.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 was changed from %3 to %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Connecting failed</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Connection to vehicle lost</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Could not connect to the control unit yet.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Is the boot mode switch closed, and the remote control turned off?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Is the boot mode switch open?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>A communication error occurred: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Authentication failed.
+Are your customer id and password correct?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Could not connect to the control unit: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Is another application also using this serial interface?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Show Profile</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Connect anyway</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Reset and Retry</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Reconnect without
+Identification</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identification required</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Equipment Id</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>More information on how to identify the structure...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>enter this code|as equipment id</translation>
     </message>
 </context>
 <context>
@@ -3489,6 +4195,37 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Ready to reset the attached control unit to its factory settings?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -3544,6 +4281,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>Parameters for this control unit have been updated in the cloud on %1.
 
 Please update as soon as possible for maximum safety and best functionality.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Read parameters
+from cloud</translation>
     </message>
 </context>
 </TS>

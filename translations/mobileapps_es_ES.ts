@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>El mando a distancia debe permanecer apagado hasta que se establezca la conexión de diagnóstico.
+
+Después se puede usar el mando a distancia en el soporte de carga.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Servicio web</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Caducidad del perfil sin conexión</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 día antes de la advertencia</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 día antes del error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 día después</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Volver al
+servidor de
+producción</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Se ha desactivado el modo desarrollador.
+¿Cambiar también los servicios web al servidor de producción?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Máximo</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Descargando los parámetros propuestos desde la nube.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>No se pudieron descargar los parámetros desde la nube.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Hubo que aumentar el régimen inferior del motor hasta el régimen mínimo del motor.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Hubo que aumentar el régimen superior del motor hasta el régimen mínimo del motor.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Hubo que reducir el régimen superior del motor hasta el límite de velocidad de la bomba de aceite.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcular regímenes del motor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parámetros del vehículo</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Relación de transmisión:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Régimen mínimo del motor:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parámetros de la bomba de aceite</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Caudal:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Límite de velocidad:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parámetros de la carrocería</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Cantidad mínima de aceite necesaria:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Cantidad máxima de aceite permitida:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Cantidad de aceite resultante:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Régimen máximo del motor:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Descargar parámetros de vehículos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Descargar parámetros</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Introduzca los números de equipo de los vehículos para descargar sus parámetros y usarlos sin conexión.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>error de red</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>error de almacenamiento</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1504,36 @@ controlador</translation>
     <message>
         <source>DONE</source>
         <translation>HECHO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>El perfil sin conexión ha caducado</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Conéctese a Internet para volver a autorizar su cuenta</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Autenticar</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Ir al perfil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Su perfil sin conexión caduca en %n día.</numerusform>
+            <numerusform>Su perfil sin conexión caduca en %n días.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3164,74 @@ Actualícelo lo antes posible.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Declaración de privacidad</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Esperando a que termine la autenticación.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Rellene los campos si tiene credenciales.
+Pulse el botón para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Pulse el botón para cerrar sesión.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Introduzca el número de cliente y la contraseña que le ha dado VALKORN para acceder a funciones adicionales.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Número de cliente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Roles:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Experto+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2986,6 +3298,17 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>External Status</source>
         <translation>Estado externo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Códigos de error</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>No se han recibido códigos de error.</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3461,23 @@ Guía de diagnóstico de errores para continuar</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>Spanish</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Desacoplando el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Desacoplamiento del mando a distancia correcto.
+Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el borne 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Ha fallado el desacoplamiento del mando a distancia.</translation>
     </message>
 </context>
 <context>
@@ -3445,14 +3785,6 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Vehículos</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Buscando vehículos…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Número de equipo desconocido</translation>
     </message>
@@ -3462,10 +3794,384 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Selección de vehículo</translation>
+        <source>Minimum value:</source>
+        <translation>Valor mínimo:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valor máximo:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Valor predeterminado:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Valor bruto en la unidad de control:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Revisión mínima:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No hay descripción disponible</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identificador:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Tal como se leyó de la unidad de control</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Usar el valor predeterminado del firmware</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>No se permite cambiar</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modificado por el usuario</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Proporcionado por el asistente</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Se requiere confirmación</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Se requiere actualizar el firmware</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modificado por la nube</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modificado por la aplicación</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Rechazado por la unidad de control</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Rechazado por la nube</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Rechazado por la aplicación</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Códigos de estado</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Este parámetro no es compatible.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizaciones</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Cargar parámetros</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Cargando la parametrización de %1 desde la nube de VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>No se pudo cargar la parametrización de %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>No hay parametrización disponible para %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Parametrización de fábrica</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Parametrización personalizada</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Creada el %1 por %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Creada el %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No hay descripción disponible</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>No se pudieron actualizar los siguientes parámetros porque el conjunto de datos de la nube de VALKORN no proporciona información:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Los siguientes parámetros de la nube de VALKORN no son conocidos por la aplicación de diagnóstico:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>VALKORN ha ajustado sus parámetros.
+Compruebe los parámetros actualizados antes de volver a enviarlos.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Cambie los parámetros según sus necesidades.
+VALKORN tendrá que aprobar las modificaciones.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcular regímenes del motor</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Leer de la nube</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>No se pudieron subir los parámetros del vehículo a VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Espere mientras se envían sus modificaciones a VALKORN para su aprobación.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Espere mientras se actualizan los parámetros del vehículo.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>VALKORN ha ajustado sus parámetros.
+Por ello todavía no se han escrito en la unidad de control.
+Compruebe los valores modificados e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>La unidad de control ha rechazado sus parámetros.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>No se pudieron actualizar los parámetros del vehículo: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Sus parámetros se han escrito en la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Se desconoce el motivo; informe de este problema.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Escribir en la unidad de control</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>No se ha cambiado ningún parámetro, no hay nada que hacer.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Se ha perdido la conexión con la unidad de control.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Esta unidad de control usa un firmware obsoleto.
+Actualícelo ahora para obtener la máxima seguridad y el mejor funcionamiento.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Se han rechazado estos parámetros:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Parámetro desconocido 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Algunos parámetros se han modificado para ajustarse a los límites conocidos del firmware.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Compruebe&lt;/b&gt; con atención los parámetros escritos para un funcionamiento seguro.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 cambió de %3 a %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Se perdió la conexión con el vehículo</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Todavía no se pudo conectar con la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>¿Está cerrado el interruptor de modo de arranque y apagado el mando a distancia?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>¿Está abierto el interruptor de modo de arranque?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>¡Ventana de tiempo superada! El diagnóstico debe iniciarse en los 2 minutos siguientes a girar la llave de encendido.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Se ha producido un error de comunicación: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>No se pudo escribir la identificación del vehículo. Considere volver a escribir el firmware de la unidad de control tras diagnosticar el vehículo.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>No se pudo escribir la parametrización inicial.
+Actualice el firmware de la unidad de control para continuar.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Error de autenticación.
+¿Son correctos su número de cliente y su contraseña?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>No se pudo conectar con la unidad de control: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>¿Hay otra aplicación usando también esta interfaz serie?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Conectar de todos modos</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Volver a conectar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Restablecer y reintentar</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Volver a conectar sin
+identificación</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Se requiere identificación</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Más información sobre cómo identificar la carrocería...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>introduzca este código|como número de equipo</translation>
     </message>
 </context>
 <context>
@@ -3489,6 +4195,37 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Restablecer los ajustes de fábrica</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>¿Restablecer los ajustes de fábrica de la unidad de control conectada?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Cambiar el parámetro %1 requiere actualizar inmediatamente el hardware con los nuevos valores. Si antes cambió otros valores, puede que no sean válidos para el tipo recién seleccionado.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Realice la actualización solo &lt;strong&gt;si está completamente seguro&lt;/strong&gt; de conocer el resultado de la operación.&lt;br&gt;&lt;br&gt;Tras la actualización, la aplicación volverá a conectarse al vehículo. Si cancela, la propiedad volverá a su estado anterior.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -3544,6 +4281,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>Los parámetros de esta unidad de control se actualizaron en la nube el %1.
 
 Actualícelos lo antes posible para obtener la máxima seguridad y el mejor funcionamiento.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Leer parámetros
+de la nube</translation>
     </message>
 </context>
 </TS>

@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>La télécommande doit rester éteinte jusqu&apos;à ce que la connexion de diagnostic soit établie.
+
+Ensuite, la télécommande peut être utilisée dans son support de charge.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Service web</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Expiration du profil hors ligne</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 jour avant l&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 jour avant l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 jour après</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Retour au
+serveur de
+production</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Le mode développeur a été désactivé.
+Rebasculer aussi les services web vers le serveur de production ?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Téléchargement des paramètres proposés depuis le cloud.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Impossible de télécharger les paramètres depuis le cloud.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Le régime moteur inférieur a dû être augmenté au régime minimal du moteur.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Le régime moteur supérieur a dû être augmenté au régime minimal du moteur.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Le régime moteur supérieur a dû être réduit à la limite de vitesse de la pompe à huile.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calculer les régimes moteur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Paramètres du véhicule</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Rapport de transmission :</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Régime moteur minimal :</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Paramètres de la pompe à huile</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Limite de vitesse :</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Paramètres de la carrosserie</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Quantité d&apos;huile minimale requise :</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Quantité d&apos;huile maximale autorisée :</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Quantité d&apos;huile obtenue :</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Régime moteur maximal :</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Télécharger les paramètres des véhicules</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Télécharger les paramètres</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Saisissez les numéros d&apos;équipement des véhicules pour télécharger leurs paramètres en vue d&apos;une utilisation hors ligne.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>erreur réseau</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1504,36 @@ le pilote</translation>
     <message>
         <source>DONE</source>
         <translation>TERMINÉ</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Le profil hors ligne a expiré</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Veuillez vous connecter à Internet pour autoriser à nouveau votre compte</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>S&apos;authentifier</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Aller au profil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Votre profil hors ligne expire dans %n jour.</numerusform>
+            <numerusform>Votre profil hors ligne expire dans %n jours.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3164,74 @@ Veuillez le mettre à jour dès que possible.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Déclaration de confidentialité</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>En attente de la fin de l&apos;authentification.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Remplissez les champs si vous disposez d&apos;identifiants.
+Appuyez sur le bouton pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Appuyez sur le bouton pour vous déconnecter.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Saisissez le numéro client et le mot de passe fournis par VALKORN pour accéder à des fonctions supplémentaires.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Numéro client</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Rôles :</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Conducteur</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Expert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2986,6 +3298,17 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>External Status</source>
         <translation>État externe</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Codes d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Aucun code d&apos;erreur n&apos;a été reçu.</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3461,23 @@ Guide de diagnostic des erreurs pour continuer</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>French</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Découplage de la télécommande.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Découplage de la télécommande réussi.
+Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact ou en interrompant la borne 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Échec du découplage de la télécommande.</translation>
     </message>
 </context>
 <context>
@@ -3445,14 +3785,6 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Véhicules</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Recherche de véhicules…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Numéro d&apos;équipement inconnu</translation>
     </message>
@@ -3462,10 +3794,384 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Sélection du véhicule</translation>
+        <source>Minimum value:</source>
+        <translation>Valeur minimale :</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valeur maximale :</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Valeur par défaut :</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Valeur brute dans le calculateur :</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Révision minimale :</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Aucune description disponible</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifiant :</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Tel que lu dans le calculateur</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Utiliser la valeur par défaut du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Modification non autorisée</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modifié par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Fourni par l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Confirmation requise</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Mise à jour du micrologiciel requise</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modifié par le cloud</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modifié par l&apos;application</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Refusé par le calculateur</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Refusé par le cloud</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Refusé par l&apos;application</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Codes d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Ce paramètre n&apos;est pas pris en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Paramétrages</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Charger les paramètres</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Chargement du paramétrage de %1 depuis le cloud VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Impossible de charger le paramétrage de %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Aucun paramétrage disponible pour %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Paramétrage d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Paramétrage personnalisé</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Créé le %1 par %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Créé le %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Aucune description disponible</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Des problèmes sont survenus lors du chargement du jeu de données depuis le cloud VALKORN. Veuillez vérifier attentivement les paramètres ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Les paramètres suivants n&apos;ont pas pu être mis à jour, car le jeu de données du cloud VALKORN ne fournit aucune information :</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Les paramètres suivants du cloud VALKORN ne sont pas connus de l&apos;application de diagnostic :</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Vos paramètres ont été ajustés par VALKORN.
+Veuillez vérifier les paramètres mis à jour avant de les renvoyer.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Modifiez les paramètres selon vos besoins.
+VALKORN devra approuver les modifications.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calculer les régimes moteur</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Lire depuis le cloud</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Impossible d&apos;envoyer les paramètres du véhicule à VALKORN :
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Veuillez patienter pendant l&apos;envoi de vos modifications à VALKORN pour approbation.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Veuillez patienter pendant la mise à jour des paramètres du véhicule.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Vos paramètres ont été ajustés par VALKORN.
+Ils n&apos;ont donc pas encore été écrits dans l&apos;unité de commande.
+Veuillez vérifier les valeurs modifiées et réessayer.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Vos paramètres ont été refusés par l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Impossible de mettre à jour les paramètres du véhicule : %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Vos paramètres ont été écrits dans l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>La raison est inconnue ; veuillez signaler ce problème.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Écrire dans le calculateur</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Aucun paramètre n&apos;a été modifié, rien à faire.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>La connexion à l&apos;unité de commande a été perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Cette unité de commande utilise un micrologiciel obsolète.
+Veuillez le mettre à jour maintenant pour une sécurité maximale et un fonctionnement optimal.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Ces paramètres ont été refusés :</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Paramètre inconnu 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Certains paramètres ont été modifiés pour respecter les limites connues du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Veuillez vérifier&lt;/b&gt; attentivement les paramètres écrits pour un fonctionnement sûr.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 est passé de %3 à %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Connexion au véhicule perdue</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Impossible de se connecter à l&apos;unité de commande pour le moment.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>L&apos;interrupteur de mode d&apos;amorçage est-il fermé et la télécommande éteinte ?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>L&apos;interrupteur de mode d&apos;amorçage est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Délai dépassé ! Le diagnostic doit être lancé dans les 2 minutes suivant la mise du contact.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Une erreur de communication s&apos;est produite : %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Impossible d&apos;écrire l&apos;identification du véhicule. Envisagez de réécrire le micrologiciel du calculateur après le diagnostic du véhicule.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Impossible d&apos;écrire le paramétrage initial.
+Mettez à jour le micrologiciel de l&apos;unité de commande pour continuer.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Échec de l&apos;authentification.
+Votre numéro client et votre mot de passe sont-ils corrects ?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Impossible de se connecter à l&apos;unité de commande : %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Une autre application utilise-t-elle aussi cette interface série ?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Afficher le profil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Se connecter quand même</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Se reconnecter</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Réinitialiser et réessayer</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Se reconnecter sans
+identification</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identification requise</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Plus d&apos;informations sur l&apos;identification de la carrosserie...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>saisir ce code|comme numéro d&apos;équipement</translation>
     </message>
 </context>
 <context>
@@ -3489,6 +4195,37 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1 : %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Rétablir les réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Rétablir les réglages d&apos;usine de l&apos;unité de commande connectée ?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>La modification du paramètre %1 nécessite de mettre immédiatement à jour le matériel avec les nouvelles valeurs. Si vous avez modifié d&apos;autres valeurs auparavant, elles pourraient ne pas être valides pour le type nouvellement choisi.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>N&apos;effectuez la mise à jour que &lt;strong&gt;si vous êtes absolument certain&lt;/strong&gt; de connaître le résultat de l&apos;opération.&lt;br&gt;&lt;br&gt;Après la mise à jour, l&apos;application se reconnectera au véhicule. Annuler rétablira la propriété à son état précédent.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -3544,6 +4281,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>Les paramètres de cette unité de commande ont été mis à jour dans le cloud le %1.
 
 Veuillez les mettre à jour dès que possible pour une sécurité maximale et un fonctionnement optimal.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Lire les paramètres
+depuis le cloud</translation>
     </message>
 </context>
 </TS>

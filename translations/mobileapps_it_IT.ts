@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Il radiocomando deve restare spento finché non viene stabilita la connessione diagnostica.
+
+In seguito il radiocomando può essere usato nella base di ricarica.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Servizio web</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Scadenza del profilo offline</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 giorno prima dell&apos;avviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 giorno prima dell&apos;errore</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 giorno dopo</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Torna al
+server di
+produzione</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>La modalità sviluppatore è stata disattivata.
+Riportare anche i servizi web al server di produzione?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Massimo</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Download dei parametri proposti dal cloud.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Impossibile scaricare i parametri dal cloud.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Il regime motore inferiore è stato aumentato fino al regime minimo del motore.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Il regime motore superiore è stato aumentato fino al regime minimo del motore.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Il regime motore superiore è stato ridotto fino al limite di velocità della pompa dell&apos;olio.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcola i regimi motore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parametri del veicolo</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Rapporto di trasmissione:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Regime motore minimo:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parametri della pompa dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Portata:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Limite di velocità:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parametri dell&apos;allestimento</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Quantità minima di olio richiesta:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Quantità massima di olio consentita:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Quantità di olio risultante:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Regime motore massimo:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Scarica i parametri dei veicoli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Scarica i parametri</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Inserisci i numeri di equipaggiamento dei veicoli per scaricarne i parametri per l&apos;uso offline.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>errore di rete</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>errore di memorizzazione</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1290,6 +1504,36 @@ driver</translation>
     <message>
         <source>DONE</source>
         <translation>FATTO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Il profilo offline è scaduto</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Connettiti a Internet per autorizzare di nuovo il tuo account</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Autentica</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Vai al profilo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Il tuo profilo offline scade tra %n giorno.</numerusform>
+            <numerusform>Il tuo profilo offline scade tra %n giorni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2920,6 +3164,74 @@ Aggiornalo il prima possibile.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>In attesa del termine dell&apos;autenticazione.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Compila i campi se disponi di credenziali.
+Premi il pulsante per accedere.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Premi il pulsante per disconnetterti.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Inserisci il codice cliente e la password forniti da VALKORN per accedere a funzioni aggiuntive.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Codice cliente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Ruoli:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Autista</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Esperto+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2986,6 +3298,17 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>External Status</source>
         <translation>Stato esterno</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Codici di errore</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Non è stato ricevuto alcun codice di errore.</translation>
     </message>
 </context>
 <context>
@@ -3138,6 +3461,23 @@ Guida alla diagnosi degli errori per continuare</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>Italian</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Disaccoppiamento del radiocomando.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Disaccoppiamento del radiocomando riuscito.
+Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsetto 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Disaccoppiamento del radiocomando non riuscito.</translation>
     </message>
 </context>
 <context>
@@ -3445,14 +3785,6 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Veicoli</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Ricerca di veicoli…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Numero di equipaggiamento sconosciuto</translation>
     </message>
@@ -3462,10 +3794,384 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Selezione veicolo</translation>
+        <source>Minimum value:</source>
+        <translation>Valore minimo:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valore massimo:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Valore predefinito:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Valore grezzo nella centralina:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Revisione minima:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Nessuna descrizione disponibile</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identificatore:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Come letto dalla centralina</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Usa il valore predefinito del firmware</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Modifica non consentita</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modificato dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Fornito dall&apos;assistente</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Conferma richiesta</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Aggiornamento firmware necessario</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modificato dal cloud</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modificato dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Rifiutato dalla centralina</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Rifiutato dal cloud</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Rifiutato dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Codici di stato</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Questo parametro non è supportato.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizzazioni</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Carica parametri</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Caricamento della parametrizzazione per %1 dal cloud VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Impossibile caricare la parametrizzazione per %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Nessuna parametrizzazione disponibile per %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Parametrizzazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Parametrizzazione personalizzata</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Creata il %1 da %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Creata il %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Nessuna descrizione disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Impossibile aggiornare i seguenti parametri perché il set di dati del cloud VALKORN non fornisce informazioni:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>I seguenti parametri del cloud VALKORN non sono noti all&apos;applicazione di diagnostica:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>I tuoi parametri sono stati adattati da VALKORN.
+Verifica i parametri aggiornati prima di inviarli di nuovo.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Modifica i parametri secondo le tue esigenze.
+VALKORN dovrà approvare le modifiche.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcola i regimi motore</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Leggi dal cloud</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Impossibile caricare i parametri del veicolo su VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Attendi l&apos;invio delle modifiche a VALKORN per l&apos;approvazione.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Attendi l&apos;aggiornamento dei parametri del veicolo.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>I tuoi parametri sono stati adattati da VALKORN.
+Per questo non sono ancora stati scritti nella centralina.
+Verifica i valori modificati e riprova.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>I tuoi parametri sono stati rifiutati dalla centralina.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Impossibile aggiornare i parametri del veicolo: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>I tuoi parametri sono stati scritti nella centralina.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Il motivo è sconosciuto; segnala questo problema.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Scrivi nella centralina</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Nessun parametro modificato, niente da fare.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>La connessione alla centralina è stata persa.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Questa centralina usa un firmware obsoleto.
+Aggiornalo ora per la massima sicurezza e il miglior funzionamento.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Questi parametri sono stati rifiutati:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Parametro sconosciuto 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Alcuni parametri sono stati modificati per rispettare i limiti noti del firmware.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Verifica&lt;/b&gt; attentamente i parametri scritti per un funzionamento sicuro.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 è stato cambiato da %3 a %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non definito</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Connessione al veicolo persa</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Non è ancora stato possibile connettersi alla centralina.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>L&apos;interruttore della modalità di avvio è chiuso e il radiocomando spento?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>L&apos;interruttore della modalità di avvio è aperto?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Finestra temporale superata! La diagnosi deve essere avviata entro 2 minuti dalla rotazione della chiave di accensione.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Si è verificato un errore di comunicazione: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Impossibile scrivere l&apos;identificazione del veicolo. Valuta di riscrivere il firmware della centralina dopo la diagnosi del veicolo.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Impossibile scrivere la parametrizzazione iniziale.
+Aggiorna il firmware della centralina per procedere.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Autenticazione non riuscita.
+Codice cliente e password sono corretti?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Impossibile connettersi alla centralina: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Un&apos;altra applicazione sta usando questa interfaccia seriale?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Mostra profilo</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Connetti comunque</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Riconnetti</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Ripristina e riprova</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Riconnetti senza
+identificazione</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identificazione necessaria</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Maggiori informazioni su come identificare l&apos;allestimento...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>inserisci questo codice|come numero di equipaggiamento</translation>
     </message>
 </context>
 <context>
@@ -3489,6 +4195,37 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Ripristina le impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica della centralina collegata?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>La modifica del parametro %1 richiede l&apos;aggiornamento immediato dell&apos;hardware con i nuovi valori. Se in precedenza hai modificato altri valori, potrebbero non essere validi per il tipo appena selezionato.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Procedi con l&apos;aggiornamento solo &lt;strong&gt;se sei assolutamente sicuro&lt;/strong&gt; di conoscere il risultato dell&apos;operazione.&lt;br&gt;&lt;br&gt;Dopo l&apos;aggiornamento l&apos;applicazione si riconnetterà al veicolo. Annullando, la proprietà tornerà allo stato precedente.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -3544,6 +4281,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>I parametri di questa centralina sono stati aggiornati nel cloud il %1.
 
 Aggiornali il prima possibile per la massima sicurezza e il miglior funzionamento.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Leggi parametri
+dal cloud</translation>
     </message>
 </context>
 </TS>

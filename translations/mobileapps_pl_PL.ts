@@ -94,6 +94,25 @@
     </message>
 </context>
 <context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Pilot musi pozostać wyłączony do czasu nawiązania połączenia diagnostycznego.
+
+Następnie pilota można używać w stacji ładującej.</translation>
+    </message>
+</context>
+<context>
     <name>BrightStyle</name>
     <message>
         <source>Bright Style</source>
@@ -654,6 +673,63 @@
     </message>
 </context>
 <context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Usługa sieciowa</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testowa</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Wygaśnięcie profilu offline</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 dzień przed ostrzeżeniem</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 dzień przed błędem</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 dzień po</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Powrót do
+serwera
+produkcyjnego</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Tryb programisty został wyłączony.
+Czy przełączyć także usługi sieciowe z powrotem na serwer produkcyjny?</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -704,6 +780,144 @@
     <message>
         <source>Maximum</source>
         <translation>Maksimum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Pobieranie proponowanych parametrów z chmury.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Nie można pobrać parametrów z chmury.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Dolną prędkość obrotową silnika trzeba było zwiększyć do minimalnej prędkości silnika.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Górną prędkość obrotową silnika trzeba było zwiększyć do minimalnej prędkości silnika.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Górną prędkość obrotową silnika trzeba było zmniejszyć do granicy prędkości pompy oleju.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Oblicz prędkości obrotowe silnika</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parametry pojazdu</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Przełożenie:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimalna prędkość obrotowa silnika:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parametry pompy oleju</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Wydajność:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Granica prędkości:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parametry zabudowy</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Minimalna wymagana ilość oleju:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Maksymalna dopuszczalna ilość oleju:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Wynikowa ilość oleju:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maksymalna prędkość obrotowa silnika:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Pobierz parametry pojazdów</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Pobierz parametry</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Wprowadź numery wyposażenia pojazdów, aby pobrać ich parametry do użytku offline.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>błąd sieci</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>błąd zapisu</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
     </message>
 </context>
 <context>
@@ -1291,6 +1505,37 @@ sterownik</translation>
     <message>
         <source>DONE</source>
         <translation>GOTOWE</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Profil offline wygasł</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Połącz się z internetem, aby ponownie autoryzować swoje konto</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Uwierzytelnij</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Przejdź do profilu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Twój profil offline wygaśnie za %n dzień.</numerusform>
+            <numerusform>Twój profil offline wygaśnie za %n dni.</numerusform>
+            <numerusform>Twój profil offline wygaśnie za %n dni.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2921,6 +3166,74 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
 </context>
 <context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Oświadczenie o prywatności</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Oczekiwanie na zakończenie uwierzytelniania.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Wypełnij pola, jeśli masz dane logowania.
+Naciśnij przycisk, aby się zalogować.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Naciśnij przycisk, aby się wylogować.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Wprowadź identyfikator klienta i hasło otrzymane od VALKORN, aby uzyskać dostęp do dodatkowych funkcji.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Identyfikator klienta</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Role:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Kierowca</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Ekspert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ProfilingSensorGroup</name>
     <message>
         <source>Profiling</source>
@@ -2987,6 +3300,17 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>External Status</source>
         <translation>Stan zewnętrzny</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Kody błędów</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Nie odebrano żadnych kodów błędów.</translation>
     </message>
 </context>
 <context>
@@ -3140,6 +3464,23 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
     <message>
         <source>LANGUAGE_NAME_IN_ENGLISH</source>
         <translation>Polish</translation>
+    </message>
+</context>
+<context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Rozłączanie pilota.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Rozłączenie pilota powiodło się.
+Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Rozłączenie pilota nie powiodło się.</translation>
     </message>
 </context>
 <context>
@@ -3447,14 +3788,6 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
 <context>
     <name>VehicleList</name>
     <message>
-        <source>Vehicles</source>
-        <translation>Pojazdy</translation>
-    </message>
-    <message>
-        <source>Looking for vehicles…</source>
-        <translation>Wyszukiwanie pojazdów…</translation>
-    </message>
-    <message>
         <source>Unknown equipment number</source>
         <translation>Nieznany numer wyposażenia</translation>
     </message>
@@ -3464,10 +3797,384 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     </message>
 </context>
 <context>
-    <name>VehicleSelectionPlaceholder</name>
+    <name>VehicleParameterInfo</name>
     <message>
-        <source>Vehicle Selection</source>
-        <translation>Wybór pojazdu</translation>
+        <source>Minimum value:</source>
+        <translation>Wartość minimalna:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Wartość maksymalna:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Wartość domyślna:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Surowa wartość w sterowniku:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Minimalna rewizja:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Brak opisu</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identyfikator:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Odczytane ze sterownika</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Użyj wartości domyślnej oprogramowania</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Brak uprawnień do zmiany</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Zmienione przez użytkownika</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Podane przez asystenta</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Wymagane potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Wymagana aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Zmienione przez chmurę</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Zmienione przez aplikację</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Odrzucone przez sterownik</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Odrzucone przez chmurę</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Odrzucone przez aplikację</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Kody stanu</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Ten parametr nie jest obsługiwany.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametryzacje</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Pokaż wszystkie</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Wczytaj parametry</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Wczytywanie parametryzacji dla %1 z chmury VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Nie można wczytać parametryzacji dla %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Brak parametryzacji dla %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Parametryzacja fabryczna</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Parametryzacja własna</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Utworzono %1 przez %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Utworzono %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Brak opisu</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Nie można zaktualizować poniższych parametrów, ponieważ zestaw danych z chmury VALKORN nie zawiera informacji o nich:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Poniższe parametry z chmury VALKORN nie są znane aplikacji diagnostycznej:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Twoje parametry zostały dostosowane przez VALKORN.
+Sprawdź zaktualizowane parametry przed ponownym wysłaniem.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Zmień parametry zgodnie z potrzebami.
+VALKORN musi zatwierdzić zmiany.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Oblicz prędkości obrotowe silnika</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Odczytaj z chmury</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Nie można pobrać parametrów pojazdu z VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Nie można przesłać parametrów pojazdu do VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Proszę czekać, trwa wysyłanie zmian do VALKORN w celu zatwierdzenia.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Proszę czekać, trwa aktualizacja parametrów pojazdu.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Twoje parametry zostały dostosowane przez VALKORN.
+Dlatego nie zostały jeszcze zapisane w sterowniku.
+Sprawdź zmienione wartości i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Twoje parametry zostały odrzucone przez sterownik.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Nie można zaktualizować parametrów pojazdu: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Twoje parametry zostały zapisane w sterowniku.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Przyczyna jest nieznana; zgłoś ten problem.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Zapisz w sterowniku</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Nie zmieniono żadnych parametrów, nie ma nic do zrobienia.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Połączenie ze sterownikiem zostało utracone.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Ten sterownik używa przestarzałego oprogramowania.
+Zaktualizuj je teraz, aby zapewnić maksymalne bezpieczeństwo i najlepsze działanie.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Te parametry zostały odrzucone:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Nieznany parametr 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Niektóre parametry zostały dostosowane do znanych ograniczeń oprogramowania.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Dokładnie sprawdź&lt;/b&gt; zapisane parametry dla bezpiecznej pracy.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 zmieniono z %3 na %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>niezdefiniowany</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Połączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Utracono połączenie z pojazdem</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Nie udało się jeszcze połączyć ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Czy przełącznik trybu rozruchu jest zamknięty, a pilot wyłączony?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Czy przełącznik trybu rozruchu jest otwarty?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Przekroczono okno czasowe! Diagnostykę należy rozpocząć w ciągu 2 minut od przekręcenia kluczyka zapłonu.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Wystąpił błąd komunikacji: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Nie można zapisać identyfikacji pojazdu. Rozważ ponowne zapisanie oprogramowania sterownika po diagnostyce pojazdu.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Nie można zapisać parametryzacji początkowej.
+Zaktualizuj oprogramowanie sterownika, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Uwierzytelnianie nie powiodło się.
+Czy identyfikator klienta i hasło są poprawne?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Nie można połączyć się ze sterownikiem: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Czy inna aplikacja również używa tego interfejsu szeregowego?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Pokaż profil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Połącz mimo to</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Zaktualizuj oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Połącz ponownie</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Zresetuj i ponów</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Połącz ponownie bez
+identyfikacji</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Wymagana identyfikacja</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Więcej informacji o identyfikacji zabudowy...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>wprowadź ten kod|jako numer wyposażenia</translation>
     </message>
 </context>
 <context>
@@ -3491,6 +4198,37 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>%1: %2 %3</source>
         <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Przywróć ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Zmień %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Czy przywrócić podłączony sterownik do ustawień fabrycznych?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Zmiana parametru %1 wymaga natychmiastowej aktualizacji sprzętu nowymi wartościami. Jeśli wcześniej zmieniono inne wartości, mogą one być nieprawidłowe dla nowo wybranego typu.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Wykonaj aktualizację tylko wtedy, &lt;strong&gt;gdy masz absolutną pewność&lt;/strong&gt;, że znasz skutki tej operacji.&lt;br&gt;&lt;br&gt;Po aktualizacji aplikacja ponownie połączy się z pojazdem. Anulowanie przywróci poprzedni stan właściwości.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -3546,6 +4284,15 @@ Please update as soon as possible for maximum safety and best functionality.</so
         <translation>Parametry tego sterownika zostały zaktualizowane w chmurze dnia %1.
 
 Zaktualizuj je jak najszybciej, aby zapewnić maksymalne bezpieczeństwo i najlepsze działanie.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Odczytaj parametry
+z chmury</translation>
     </message>
 </context>
 </TS>

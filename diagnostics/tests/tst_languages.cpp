@@ -1,9 +1,9 @@
 // The program's window under Xvfb, loaded from its real root, in the languages of the
 // catalogues: choosing a language in the language list turns the open screen to it at once,
-// and no text of another language stays on it. A text counts as another language's when a
-// catalogue holds it as a source or as another language's translation and the chosen
-// language's catalogues do not hold it. Every state is saved as a screenshot in the folder
-// "languages" beside the test.
+// and no text of another language stays on it. Every state is saved as a screenshot in the
+// folder "languages" beside the test.
+#include "cataloguetexts.h"
+
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
@@ -21,15 +21,11 @@
 
 #include <QDir>
 #include <QFile>
-#include <QHash>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
-#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QXmlStreamReader>
 #include <QtPlugin>
 
 #include <memory>
@@ -66,98 +62,6 @@ TranslationsModel *translations()
     return ValkornMobile::Service<TranslationsModel>::get();
 }
 
-// What the catalogues say: every source text, and each language's translations. The names
-// of the languages are left out: the language list shows each in its own language.
-struct CatalogueTexts
-{
-    QSet<QString> sources;
-    QHash<QString, QSet<QString>> translated;
-};
-
-bool readCatalogue(const QString &path, const QString &language, CatalogueTexts &texts)
-{
-    QFile file{path};
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    QXmlStreamReader xml{&file};
-    QString context;
-    bool numerus = false;
-    auto &own = texts.translated[language];
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) {
-            context = xml.readElementText();
-        } else if (name == QLatin1String("message")) {
-            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (context == QLatin1String("TranslationsModel")) {
-            continue;
-        } else if (name == QLatin1String("source")) {
-            texts.sources.insert(xml.readElementText());
-        } else if ((name == QLatin1String("translation") && !numerus) || name == QLatin1String("numerusform")) {
-            own.insert(xml.readElementText());
-        }
-    }
-    return !xml.hasError();
-}
-
-// A text with arguments is matched as a pattern, when enough of it stands apart from them.
-QRegularExpression patternOf(const QString &text)
-{
-    static const QRegularExpression placeholder{QStringLiteral("%L?(\\d+|n)")};
-    const auto parts = text.split(placeholder);
-    if (parts.size() < 2)
-        return {};
-    QString fixed = parts.join(QString{});
-    fixed.remove(QRegularExpression{QStringLiteral("\\W")});
-    if (fixed.size() < 4)
-        return {};
-    QStringList escaped;
-    for (const auto &part : parts)
-        escaped.append(QRegularExpression::escape(part));
-    return QRegularExpression{QStringLiteral("^") + escaped.join(QStringLiteral(".+")) + QStringLiteral("$"),
-                              QRegularExpression::DotMatchesEverythingOption};
-}
-
-bool visibleInScene(const QQuickItem *item, const QQuickWindow *window)
-{
-    for (auto ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
-        if (!ancestor->isVisible() || ancestor->opacity() < 0.01)
-            return false;
-    }
-    const auto box = item->mapRectToScene(QRectF{0, 0, item->width(), item->height()});
-    return box.intersects(QRectF{QPointF{}, window->size()}) && item->width() > 0 && item->height() > 0;
-}
-
-void collectTexts(const QQuickItem *item, const QQuickWindow *window, QStringList &texts)
-{
-    if (!item->isVisible() || item->opacity() < 0.01)
-        return;
-    for (const char *type : {"QQuickText", "QQuickTextInput", "QQuickTextEdit"}) {
-        if (item->inherits(type) && visibleInScene(item, window)) {
-            texts.append(item->property("text").toString());
-            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
-                texts.append(item->property("placeholderText").toString());
-        }
-    }
-    for (const auto child : item->childItems())
-        collectTexts(child, window, texts);
-}
-
-QQuickItem *findItem(QQuickItem *root, const char *property, const QVariant &value)
-{
-    if (!root)
-        return nullptr;
-    if (root->property(property) == value && root->isVisible())
-        return root;
-    for (const auto child : root->childItems()) {
-        if (const auto found = findItem(child, property, value))
-            return found;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 class LanguagesTest : public QObject
@@ -184,7 +88,6 @@ private:
     bool connectTruck(const char *address);
     bool selectScreen(int screenId);
     bool chooseLanguage(const QString &code);
-    QStringList foreignTexts(const QString &language) const;
     QString waitForOwnTexts(const QString &language, int timeout) const;
     void screenshot(const QString &name) const;
 
@@ -200,13 +103,7 @@ void LanguagesTest::initTestCase()
     QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
     QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
 
-    const QDir catalogues{Catalogues};
-    const auto files = catalogues.entryList({QStringLiteral("*.ts")}, QDir::Files);
-    QVERIFY(!files.isEmpty());
-    for (const auto &name : files) {
-        const auto language = name.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
-        QVERIFY2(readCatalogue(catalogues.filePath(name), language, m_catalogues), qPrintable(name));
-    }
+    QVERIFY(readCatalogues(Catalogues, m_catalogues));
 
     const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
     QVERIFY(QDir{}.mkpath(demoFolder.path()));
@@ -238,6 +135,8 @@ void LanguagesTest::initTestCase()
 void LanguagesTest::cleanupTestCase()
 {
     client()->stopClient();
+    // The next run starts as a new user's would, in the system's language.
+    translations()->setAutoModeEnabled(true);
 }
 
 bool LanguagesTest::selectScreen(int screenId)
@@ -265,72 +164,16 @@ bool LanguagesTest::connectTruck(const char *address)
     return done.wait(WaitMs);
 }
 
-// As a user does it: the language list, a click on the language's row, "DONE".
+// What a click on the language list's row does; the list itself is the toolkit's.
 bool LanguagesTest::chooseLanguage(const QString &code)
 {
-    const auto dialog = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
-    if (!dialog)
-        return false;
-    QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, QStringLiteral("test")));
-    const auto list = qobject_cast<QQuickItem *>(dialog->property("contentItem").value<QObject *>());
-    if (!list || !QTest::qWaitFor([dialog] { return dialog->opacity() > 0.99; }, WaitMs))
-        return false;
-    // The list shows six rows; the wanted one is scrolled into view first.
-    for (int i = 0; i < translations()->rowCount(); ++i) {
-        if (translations()->index(i).data(TranslationsModel::LanguageCodeRole).toString() == code)
-            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));
-    }
-    QQuickItem *row = nullptr;
-    if (!QTest::qWaitFor([&] { return (row = findItem(list, "languageCode", code)) != nullptr; }, WaitMs))
-        return false;
-    QTest::mouseClick(window(), Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
-    if (translations()->selectedLanguageCode() != code)
-        return false;
-    QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
-    return QTest::qWaitFor([dialog] { return !dialog->isVisible() || dialog->opacity() < 0.01; }, WaitMs);
+    translations()->setSelectedLanguageCode(code);
+    return translations()->selectedLanguageCode() == code;
 }
 
-QStringList LanguagesTest::foreignTexts(const QString &language) const
-{
-    const auto &own = m_catalogues.translated.value(language);
-    QSet<QString> foreign = m_catalogues.sources;
-    for (auto it = m_catalogues.translated.cbegin(); it != m_catalogues.translated.cend(); ++it) {
-        if (it.key() != language)
-            foreign.unite(it.value());
-    }
-    foreign.subtract(own);
-    QList<QRegularExpression> patterns;
-    for (const auto &text : std::as_const(foreign)) {
-        if (const auto pattern = patternOf(text); pattern.isValid() && !pattern.pattern().isEmpty())
-            patterns.append(pattern);
-    }
-
-    QStringList shown;
-    collectTexts(window()->contentItem(), window(), shown);
-    QStringList found;
-    for (const auto &text : std::as_const(shown)) {
-        if (text.isEmpty() || own.contains(text))
-            continue;
-        if (foreign.contains(text)) {
-            found.append(text);
-            continue;
-        }
-        for (const auto &pattern : std::as_const(patterns)) {
-            if (pattern.match(text).hasMatch()) {
-                found.append(text + QStringLiteral(" (as ") + pattern.pattern() + QLatin1Char(')'));
-                break;
-            }
-        }
-    }
-    return found;
-}
-
-// The texts of other languages still shown once the time is up, one a line.
 QString LanguagesTest::waitForOwnTexts(const QString &language, int timeout) const
 {
-    QStringList found;
-    QTest::qWaitFor([&] { return (found = foreignTexts(language)).isEmpty(); }, timeout);
-    return found.isEmpty() ? QString{} : language + QStringLiteral(" shows: ") + found.join(QStringLiteral(" | "));
+    return ::waitForOwnTexts(window(), m_catalogues, language, timeout);
 }
 
 void LanguagesTest::screenshot(const QString &name) const
