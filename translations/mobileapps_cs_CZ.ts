@@ -2,6 +2,3456 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Spojení ztraceno</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Slabé spojení</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Výběr vozidla</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostika</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>Monitor CAN</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Signály</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Rámce</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Přehled nástavby</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Průvodce diagnostikou chyb</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Kontrolní seznam diagnostiky</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Naměřené hodnoty</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Záznamník událostí</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Nastavení simulovaného nákladního vozu</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontaktujte nás</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Opětovným stisknutím tlačítka „Zpět“ se aplikace zavře</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Pohyby ramene</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Znovu nezobrazovat</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Dálkové ovládání musí zůstat vypnuté, dokud nebude navázáno diagnostické spojení.
+
+Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Světlý styl</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>Vestavěné webové zobrazení není na této platformě k dispozici.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Nahlásit problém</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Odeslat</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>Nahrání &lt;i&gt;protokolu aplikace výrazně pomůže&lt;/i&gt; vývojovému týmu najít problém, na který jste narazili. Protokol aplikace však může obsahovat &lt;i&gt;částečně citlivé&lt;/i&gt; informace, například jména uživatelů a sítí.&lt;br&gt;&lt;br&gt;&lt;b&gt;Povolujete nahrání&lt;/b&gt; protokolu aplikace spolu s tímto hlášením?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Odeslat bez souborů protokolu</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Přiložit soubory protokolu</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>Krátké shrnutí problému</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Číslo zákazníka</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Vaše jméno (nepovinné)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Vaše e-mailová adresa (nepovinné)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>Číslo výbavy vozidla (nepovinné)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrace</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Kalibrace hákového ramene</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Kalibrace zadní ochrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Kalibrace snímače zadní stěny</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Komfortní funkce</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Komunikace</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>Stav chyb CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>Stav chyb CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Řídicí jednotka</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>nainstalováno</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nenainstalováno</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>přes CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nepřipojeno</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>přes %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Neznámý typ %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Rozšiřující deska</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Modul V/V CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Modul V/V CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Modul V/V CAN 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Vývodový hřídel</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>PTO</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Ovládací zařízení</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panel CAN</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>připojeno</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler na HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Nouzové zastavení z bezpečnostního monitoru A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Bezpečnostní monitor A je právě ve stavu nouzového zastavení. Bezpečnostní spínač této jednotky byl vypnut a nyní blokuje většinu funkcí nástavby. Zkontrolujte ostatní hlášené chyby a zjistěte příčinu tohoto nouzového stavu.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Nouzové zastavení z bezpečnostního monitoru B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Bezpečnostní monitor B je právě ve stavu nouzového zastavení. Bezpečnostní spínač této jednotky byl vypnut a nyní blokuje většinu funkcí nástavby. Zkontrolujte ostatní hlášené chyby a zjistěte příčinu tohoto nouzového stavu.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Předch. nouzové zastavení z bezpečnostního monitoru A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Bezpečnostní monitor A byl ve stavu nouzového zastavení a nyní jej opouští. Žádné další kroky nejsou nutné.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Předch. nouzové zastavení z bezpečnostního monitoru B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Bezpečnostní monitor B byl ve stavu nouzového zastavení a nyní jej opouští. Žádné další kroky nejsou nutné.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Chyba komunikace Bluetooth</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>Bezpečnostní monitor nepřijal po dobu 180 ms žádné zprávy Bluetooth. To ukazuje na problém komunikace mezi řídicí jednotkou a dálkovým ovládáním.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Konflikt dálkových ovládání na CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>Bezpečnostní monitor přijal na sběrnici CAN zprávy z více dálkových ovládání. Připojte ke sběrnici CAN pouze jedno dálkové ovládání.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Obecná chyba komunikace</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>Bezpečnostní monitor zjistil chyby v komunikaci Bluetooth i CAN mezi řídicí jednotkou a dálkovým ovládáním. Zkontrolujte ostatní hlášené chyby komunikace a zjistěte příčinu této chyby.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>Chyba synchronizace CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>Bezpečnostní monitor přijal na sběrnici CAN zprávy s neplatným pořadím. To znamená, že se zprávy ztratily nebo byly poškozeny.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>Konflikt CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>Bezpečnostní monitor přijal na sběrnici CAN zprávy z více jednotek CAN Control. Připojte ke sběrnici CAN pouze jednu jednotku CAN Control.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>Vypršel časový limit CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Bezpečnostní monitor nepřijal od CAN Control žádné další zprávy CAN poté, co CAN Control zahájila pohyb nástavby. To znamená, že se zprávy CAN ztratily, byly poškozeny, nebyly odeslány nebo přijaty. Zkontrolujte kabeláž, CAN Control a řídicí jednotku.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>Chyba pořadí CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Bezpečnostní monitor přijal od CAN Control povely k pohybu, aniž by předtím přijal klidové zprávy. To znamená, že se zprávy CAN ztratily, byly poškozeny, nebyly odeslány nebo přijaty. Zkontrolujte kabeláž, CAN Control a řídicí jednotku.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>Nenalezeno žádné ovládací zařízení</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>Bezpečnostní monitor nepřijal zprávy od žádného ovládacího zařízení. V očekávané době nebylo nalezeno ani CAN Control, ani dálkové ovládání.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Protichůdné povely</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>Bezpečnostní monitor přijal současně povely k pohybu z více ovládacích zařízení. Současně smí být používáno pouze jedno ovládací zařízení, buď CAN Control, nebo dálkové ovládání.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>Vypršel časový limit řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Bezpečnostní monitor nepřijal od řídicí jednotky žádné zprávy po dobu nejméně 150 ms. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>Chyba protokolu řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Bezpečnostní monitor přijal od řídicí jednotky nepodporované zprávy. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>Chyba pořadí řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Bezpečnostní monitor přijal od řídicí jednotky zprávy s neočekávaným pořadovým číslem. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Nouzové zastavení z řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>Bezpečnostní monitor přijal nouzové zastavení z řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Vypršel časový limit bezpečnostního monitoru</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Řídicí jednotka nepřijala od bezpečnostního monitoru žádné zprávy po dobu 60 ms. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>Napájení 5 V mimo rozsah</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Bezpečnostní monitor naměřil nesprávné napětí na vnitřním napájecím vedení 5 V. Obraťte se prosím na VALKORN o další pomoc.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>Napájení 3,3 V mimo rozsah</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Bezpečnostní monitor naměřil nesprávné napětí na vnitřním napájecím vedení 3,3 V. Obraťte se prosím na VALKORN o další pomoc.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>Napájení 13,5 V mimo rozsah</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Bezpečnostní monitor naměřil nesprávné napětí na vnitřním napájecím vedení 13,5 V. Obraťte se prosím na VALKORN o další pomoc.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Nepřípustná teplota</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>Bezpečnostní monitor naměřil teplotu mimo povolený rozsah.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Chyba bezpečnostního spínače</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>Bezpečnostní monitor naměřil neočekávané napětí na svém bezpečnostním spínači na straně země. Postupujte podle průvodce diagnostikou chyb.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Zasáhl watchdog</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Zasáhl watchdog bezpečnostního monitoru. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Nouzové zastavení z rámu</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>Bezpečnostní monitor zjistil, že bylo aktivováno nouzové zastavení namontované na rámu. Pokud nouzové zastavení na rámu skutečně aktivováno nebylo, postupujte podle průvodce diagnostikou chyb.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>Chyba EEPROM</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Bezpečnostní monitor zjistil chybu ve své paměti EEPROM. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Autotest selhal</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Automatický autotest bezpečnostního monitoru selhal. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Nekompatibilní bezpečnostní monitory</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Bezpečnostní monitory používají nekompatibilní verze firmwaru. Zkontrolujte firmware řídicí jednotky a bezpečnostních monitorů, abyste vyloučili problém řídicí jednotky.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Nastavení simulovaného nákladního vozu</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Možnosti pro vývojáře</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Režim offline</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Ukládat odpovědi cloudu</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Zobrazit měřicí mřížku</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>Zobrazit monitor CAN</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Vždy zobrazit průvodce chybami</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>neznámá možnost</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Hlášení pádů</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Simulovaný profil zařízení</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>Informace o grafu scény QtQuick</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>Podpora OpenSSL</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Protokolování</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>Režim vývojáře zapnut!</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Testovací pád</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Backend grafu scény:</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>výchozí (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>Renderer OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>Dodavatel OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>Verze OpenGL:</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Verze při kompilaci:</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Verze za běhu:</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>Protokol řídicí jednotky není znám.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>Tento snímač hlásí varování.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>Tento snímač hlásí chybu.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>Hodnota tohoto snímače se zdá platná.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Kontrolní seznam</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Přejeďte doleva nebo stiskněte šipku pro další stránku kontrolního seznamu.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Související snímače</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Webová služba</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkce</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testovací</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Vypršení offline profilu</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 den před varováním</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Varování</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 den před chybou</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Chyba</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 den poté</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Zpět na
+produkční
+server</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Režim vývojáře byl vypnut.
+Přepnout také webové služby zpět na produkční server?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>otevřeno</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>nízká</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>vysoká</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>neznámé: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>zap.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>vyp.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Řízení motoru</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Rozšířené</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Stahování navržených parametrů z cloudu.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Parametry z cloudu nelze stáhnout.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Dolní otáčky motoru bylo nutné zvýšit na minimální otáčky motoru.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Horní otáčky motoru bylo nutné zvýšit na minimální otáčky motoru.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Horní otáčky motoru bylo nutné snížit na mez otáček olejového čerpadla.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Vypočítat otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Použít</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parametry vozidla</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Převodový poměr:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimální otáčky motoru:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parametry olejového čerpadla</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Průtok:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Mez otáček:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parametry nástavby</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Minimální potřebné množství oleje:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Maximální povolené množství oleje:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Výsledky</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Výsledné množství oleje:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maximální otáčky motoru:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Stáhnout parametry vozidel</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Stáhnout parametry</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Zadejte čísla výbavy vozidel, abyste stáhli jejich parametry pro použití offline.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nenalezeno</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>chyba sítě</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>chyba úložiště</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Odstraňování problémů</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Klepněte na funkci, která nefunguje správně.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Klepnutím na položky získáte další informace,
+šipkou spustíte odstraňování problémů.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Klepnutím mimo se vrátíte.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Výsledky odstraňování problémů</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Klepnutím na ikonu kontaktujete Valkorn.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>Váš problém nyní nedokážeme vyřešit.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>Kontaktujte prosím Valkorn co nejdříve!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Odstraňování problémů</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Kontrolní seznam</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Vyberte jeden z ukázkových scénářů výše,
+abyste změnili stav simulovaného nákladního vozu.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Vyberte v seznamu „ano“ nebo „ne“ a
+poté šipkou pokračujte.
+Další informace získáte klepnutím na ikonu vlevo.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Výsledky odstraňování problémů</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Děkujeme, že používáte diagnostickou aplikaci Valkorn</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>Všechny problémy se zdají vyřešeny!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Odstraňování problémů</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Možná řešení</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Vyberte jeden z ukázkových scénářů výše,
+abyste změnili stav simulovaného nákladního vozu.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Vyberte v seznamu „ano“ nebo „ne“ a
+poté šipkou pokračujte.
+Další informace získáte klepnutím na ikonu vlevo.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>Vyřešilo to chybu?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analogový</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Nosič kontejnerů</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Sklápěč</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Sklápěč na asfalt</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Zadní sklápěč</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Nosič kontejnerů SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Nosič kontejnerů SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Nosič kontejnerů SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Sklápěč VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Sklápěč ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Komunální nástavba</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control bez počáteční konfigurace</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control v režimu zavaděče</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>Dálkové ovládání O.R.V.O. v režimu zavaděče</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control s vypršeným intervalem připojení</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>Dálkové ovládání O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>Rozhraní CAN</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>Bezpečnostní monitor A O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>Bezpečnostní monitor B O.R.V.O.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Provozní zpětná vazba (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>Stav paměti flash</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>Obecné možnosti</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Jedinečné identifikační číslo této výbavy VALKORN uvedené v dokladech vozidla.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Registrační značka</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Označení vozidla přidělené majitelem. Vhodnou volbou je registrační značka vozidla.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Vyžadováno potvrzení</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Parkovací brzda</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Brzda</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Převodový stupeň</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutrál</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parkování</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Jízda</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Zpátečka</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Desky</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Připojené desky</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Napájení snímače zapnuto, ale bez proudu (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Proveden restart watchdogem</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Fatální chyba – MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Fatální chyba – BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Fatální chyba – USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Fatální chyba – HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Fatální chyba – I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Fatální chyba – I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Fatální chyba – I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Fatální chyba – I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Fatální chyba – INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Fatální chyba – ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Fatální chyba – INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Fatální chyba – INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Fatální chyba – INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Fatální chyba – CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Fatální chyba – INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Fatální chyba – INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Fatální chyba – INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Fatální chyba – INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Fatální chyba – INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Fatální chyba – INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Fatální chyba – INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Fatální chyba – SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Fatální chyba – MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Fatální chyba – MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Fatální chyba – MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy Background</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy Button</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy COM Send</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy COM Receive</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy IO</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy USART</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy J1939</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy Diagnose</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>Zasáhl watchdog úlohy Applikation</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Inicializace modulu Bluetooth selhala</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>Kontrola I2C selhala</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Fatální chyba – STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Fatální chyba – ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>Přerušení USART1 nastavilo příznak chyby</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>Přerušení USART2 nastavilo příznak chyby</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>Zjištěna chyba odesílání USART</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>Fronta odesílání USART je plná</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>Zjištěna chyba příjmu USART</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>Fronta příjmu USART je plná</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Úloha Button: přetečení DST</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Úloha Button: přetečení SRC</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Ověřování...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Obnovování řídicí jednotky...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Připojování...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>Nalezena %n řídicí jednotka</numerusform>
+            <numerusform>Nalezeny %n řídicí jednotky</numerusform>
+            <numerusform>Nalezeno %n řídicích jednotek</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Nainstalujte podporovaný ovladač CAN</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Zapněte Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Hledání řídicích jednotek v okolí...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>Nenalezeny žádné řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Signál je pro připojení příliš slabý</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Párování selhalo
+Je dálkové ovládání stále aktivní?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>Hledání řídicích jednotek selhalo</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Stáhnout
+ovladač</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Varování!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Vyberte jazyk</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>HOTOVO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Offline profil vypršel</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Připojte se k internetu a znovu autorizujte svůj účet</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Ověřit</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Přejít na profil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Váš offline profil vyprší za %n den.</numerusform>
+            <numerusform>Váš offline profil vyprší za %n dny.</numerusform>
+            <numerusform>Váš offline profil vyprší za %n dní.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Provozní hodiny</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>Nové snímače ORVO3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Neplatné parametry požadavku</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Vytvoření požadavku selhalo</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Chyba sítě: %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>Žádný přístup k síti</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>Žádná odpověď během %1 sekund</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Zpracování výsledku požadavku selhalo: %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>Výsledek požadavku je neplatný.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>Výsledek požadavku je neplatný</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Automatická detekce</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>Nelze se připojit k %1: nepodporovaný protokol %2</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>Připojení k tomuto simulovanému zařízení není povoleno</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>Nelze otevřít simulované zařízení firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>Dálkové ovládání vyžaduje servisní roli.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>Řídicí jednotka neodpovídá. Spojení bude ukončeno.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>Diagnostické spojení nelze spustit. Spojení bude ukončeno.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>Spojení skončilo dříve, než řídicí jednotka potvrdila zápis %1.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>Řídicí jednotka odmítla zápis %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>Řídicí jednotka nečekaně odmítá čtení. Spojení bude ukončeno.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>Řídicí jednotka odmítla zápis %1.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>Řídicí jednotka nečekaně odmítá zápis. Spojení bude ukončeno.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>Pokus o opuštění režimu zavaděče selhal. Zkuste místo toho vyměnit firmware.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>Diagnostické spojení nepřijalo zápis %1.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>Spojení skončilo dříve, než byl zapsán %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Nepodporovaný formát souboru</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>Nelze otevřít %1 pro čtení: %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Vlákno přerušeno</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Předčasný konec datového záznamu</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>Kontrolní součet nesouhlasí</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>Segmentovaný režim adresování není podporován</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Neočekávaná adresa</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Neočekávaná velikost záznamu</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Nepodporovaný typ záznamu</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>záznam %1, posun %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>Řídicí jednotka ORVO2 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>Řídicí jednotka ORVO2.5 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>Komunální řídicí jednotka ORVO2.5 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>Řídicí jednotka ORVO3 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>Řídicí jednotka ORVO3 (z vývojové složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>Řídicí jednotka ORVO3 (ze složky stažených souborů)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>Dálkové ovládání ORVO3 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>Dálkové ovládání ORVO3 (z vývojové složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>Dálkové ovládání ORVO3 (ze složky stažených souborů)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>Bezpečnostní monitor A ORVO3 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>Bezpečnostní monitor B ORVO3 (z místní složky)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>Řídicí jednotka ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>Dálkové ovládání ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>Bezpečnostní monitor A ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>Bezpečnostní monitor B ORVO3</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Komunální nástavba</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>Přístup k internetu není k dispozici.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Stažení archivu firmwaru selhalo.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>Nelze vytvořit místní kopii archivu firmwaru.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>Nelze přečíst místní kopii archivu firmwaru.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nepřipojeno</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>Nelze zapsat firmware pro nepodporovaný hardware</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>Sběrnici CAN nelze sledovat kvůli dalším zařízením. Zkuste to prosím znovu.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>Firmware nelze aktualizovat, dokud je aktivní CAN Control 0. Odpojte CAN Control 0 a před dalším pokusem počkejte 15 sekund.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>Firmware nelze aktualizovat, dokud je aktivní dálkové ovládání. Vypněte dálkové ovládání stisknutím tlačítka nouzového zastavení nebo je vyjměte z nabíjecí kolébky. Poté před dalším pokusem počkejte alespoň 15 sekund.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>Firmware nelze aktualizovat, dokud je aktivní řídicí jednotka. Odpojte řídicí jednotku a před dalším pokusem počkejte 15 sekund.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>Firmware nelze aktualizovat, dokud jsou aktivní další zařízení CAN. Odpojte všechna další zařízení CAN a před dalším pokusem počkejte 15 sekund.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>Požadovaný přístupový klíč nebyl v tomto počítači nalezen. Zkontrolujte složku „Dokumenty“ a svou pracovní kopii repozitáře firmwaru ORVO3.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Úpravy firmwaru řídicích jednotek ORVO3 nejsou na této platformě podporovány.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>Nelze se připojit k řídicí jednotce ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>Nelze restartovat řídicí jednotku ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Chyba při provádění kroku „%1“ pro řídicí jednotku ORVO: %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>Nelze zapsat aktualizaci firmwaru bezpečnostního monitoru: %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>Nelze inicializovat relaci zavaděče</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>Nelze přečíst verzi zavaděče</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Nepodporovaná verze zavaděče: %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>Nelze přečíst verzi čipové sady</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Nepodporovaná čipová sada: 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>Nelze odemknout paměť flash</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>Nelze vymazat paměť flash</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>Nelze zapisovat do paměti flash</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Vypršel časový limit komunikace</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>Nelze přečíst soubor firmwaru: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Diagnostický kód %1 pro %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>Nebyl nalezen podporovaný ovladač CAN.
+Nainstalujte jej nyní.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>náhled</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Nalezen zastaralý ovladač CAN.
+Aktualizujte jej co nejdříve.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>Rozhraní USB (S/N: %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Virtuální rozhraní %1, kanál %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>Čekání na aktualizaci firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>Žádný</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Nosič kontejnerů (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Nosič kontejnerů (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Hákový nosič (řada HLQ)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Hákový nosič (řada HLW)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Třístranný sklápěč (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Komunální služby</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Nosič kontejnerů (SKX 12/16, starý)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Sklápěč na asfalt (starý)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Zadní sklápěč (starý)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Třístranný sklápěč Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Třístranný sklápěč ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Zadní sklápěč ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Nosič kontejnerů (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Rozšiřující deska (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Modul V/V CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Modul V/V CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Modul V/V CAN 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Dálkové ovládání (přes Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Dálkové ovládání (přes CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Aplikace (přes Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>Řadič CAN</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>Joystick CAN</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panel CAN</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler na HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>nedefinováno</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>zapnutí selhalo (chybí proud)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>uvolněno</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>zapnuto</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>uvolnění selhalo (neočekávaný proud)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>neznámý stav %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>volnoběh</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normální</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>zvýšené</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>režim %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>Verze LTP</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>Revize SVN</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>Verze ZP</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Připojená zařízení</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Střední napětí Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Střední napětí Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Střední napětí Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Střední napětí Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Typ nákladního vozu</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Porucha paměti flash</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Střední proud Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>Stav CAN LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>Stav CAN LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>Stav CAN ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>Stav CAN ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Zjištěné typy nákladních vozů</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Pomocný pohon zapnut</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Parkovací brzda zatažena</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Aktuální převodový stupeň</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Provozní doba</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Hlavní funkce %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Vedlejší funkce %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Doba aktivního PTO</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Doba chodu motoru</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>Stav levého sektoru</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>Stav pravého sektoru</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Aktuální využití sektoru</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Počet chyb zápisu</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Počet nekonzistencí</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Počet úspěšných zápisů</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>Provozní stav</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Indikátor téměř plné paměti</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Příznak spuštění</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>Test API</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Aplikační data 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Aplikační data 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Aplikační data 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Test aplikace</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Motor: volnoběžné otáčky</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Motor: pracovní otáčky</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Motor: maximální pracovní otáčky</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Motor: maximální otáčky</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW: úhel vypnutí rychlého odkládání</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW: úhel koncové polohy rychlého nakládání</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW: úhel koncové polohy rychlého spouštění</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW: úhel aktivace nižší rychlosti rychlého nakládání</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW: úhel aktivace nižší rychlosti rychlého spouštění</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW: úhel vyšší rychlosti rychlého nakládání</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW: přídavné zajištění namontováno</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW: podpěra nápravy namontována</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW: ochrana proti podjetí namontována</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW: rezerva 1 namontována</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW: rezerva 2 namontována</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW: objem oleje podvalníku</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW: ochrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW: doba zachycení aktivní</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW: TS namontováno</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW: proud snížené rychlosti</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW: proud koncové polohy</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Dálkové ovládání zapojeno</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS: včetně aktivace</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Aktivovat telematickou diagnostiku</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Režim kolečka</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Kolečko: Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Kolečko: Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Kolečko: Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Kolečko: Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Kolečko: Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Kolečko: Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Sekvenční řízení zapnuto</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>Mezinárodní integrace</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Blokování sklápění: hasiči</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Zajištění kontejneru: zasunout/vysunout</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Nastavení aktuální koncové polohy „dole“</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Vážicí zařízení</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC: tlakový režim</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC: oběhový tlak</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, podpěry: vypínací tlak při zasouvání</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Automatické háky</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, podpěry: vypínací tlak při vysouvání</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, podpěry: nárůst tlaku</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: vypínací tlak</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: max. vypínací tlak</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Výbava plachty</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Doba pohybu plachty: Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Doba pohybu plachty: zadní stěna</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Doba pohybu plachty: automaticky</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Sekvenční řízení plachty: doba pohybu</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Ochrana proti podjetí: dolní mez</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Ochrana proti podjetí: horní mez</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Mezní tlak: sklápěč</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Ochrana proti podjetí: doba pohybu</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>Tlumení koncové polohy zapnuto</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Tlak rychlého spouštění</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Tlak rychlého nakládání</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Rychlé spouštění nebo rychlé nakládání vypnuto</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Přívěs: zadní stěna namontována</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Přívěs: levý Wallglide namontován</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Přívěs: pravý Wallglide namontován</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Proud pomalého zvedání</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Vybraná stránka</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Inicializováno</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Počet synchronizací proměnných</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Adresa Bluetooth</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Adresa dálkového ovládání</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Snímač %1, konfigurace</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Snímač %1, data</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Můstek motoru %1, konfigurace</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>Výstup HS %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>Výstup HS %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Můstek motoru %1, stav</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Můstek motoru %1/%2, proud</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Můstek motoru %1, proud</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Snímač %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Můstek motoru %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>Podpora ORVO3</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Typ řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Výkonový port %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Nouzové zastavení</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Digitální výstupní port %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Volně konfigurovatelný port %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Teplota oleje</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Hladina oleje</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Tlak oleje</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Úhel sklápěcí korby</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Typ nástavby</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Aktivovaná akce</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Sklon ramene namontován</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Sklon teleskopu namontován</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Hodnota snímače sklonu (rameno)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Hodnota snímače sklonu (teleskop)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Kombinovaný sklon (rameno a teleskop)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Vynulovaná hodnota sklonu (rameno)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Vynulovaná hodnota sklonu (teleskop)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Rychlé spouštění aktivní</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Rychlé nakládání aktivní</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Požadavek na otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Sekvenční řízení aktivní</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Regulovaný proud (hlavní rameno)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Naučená dolní mez (sklon teleskopu)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Naučená horní mez (sklon teleskopu)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Naučený rozsah (sklon teleskopu)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Naučená dolní mez (ochrana proti podjetí)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Naučená horní mez (ochrana proti podjetí)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Naučený rozsah (ochrana proti podjetí)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Tlak oleje %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Naučená dolní mez (zadní stěna)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Naučená horní mez (zadní stěna)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Aktuální rychlost vozidla</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Aktuální otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Požadované otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Motor aktivní</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Start motoru aktivní</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Zastavení motoru aktivní</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>LED sklápění</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>LED ochrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>LED zadní stěny</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>LED Wallglyde</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>LED přídavného zajištění</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>LED podpěry nápravy</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>LED výložníku</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>LED vážicího zařízení</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>LED hasičů</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>LED jeřábu</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>LED podpěr</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>LED BKE</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>LED sklápěcího zařízení přívěsu</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>Stav bezpečnostního monitoru A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>Stav bezpečnostního monitoru B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Historie stavu bezpečnostního monitoru A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Historie stavu bezpečnostního monitoru B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Sériové číslo</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Obecné parametry</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Parametry výbavy (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Parametry výbavy (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Parametry výbavy (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Aplikační parametry (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Aplikační parametry (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Aplikační parametry (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Aplikační parametry (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Aplikační parametry (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Aplikační parametry (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Poslední parametrizace</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Protokol dálkového ovládání</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Vybraná hlavní funkce</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Vybraná vedlejší funkce</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Aktuální maska tlačítek</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Verze rozšířeného protokolu</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>Stav ovládacího spínače</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Tlačítko nouzového zastavení aktivní</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>PTO aktivní</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Barva stavu sekvenčního řízení</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>Stav sekvenčního řízení</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Kód chyby</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Pracovní světlo</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Teplota oleje není v pořádku</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Hladina oleje není v pořádku</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Vícenásobný příznak 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Vícenásobný příznak 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Vícenásobný příznak 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Vícenásobný příznak 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Vícenásobný příznak 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Vícenásobný příznak 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Vícenásobný příznak 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Vícenásobný příznak 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Vícenásobný příznak 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Směr sklápění</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Bezpečnostní monitor A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Bezpečnostní monitor B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Síla signálu LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Časový limit kalibrace č. %1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Parametry čerpadla k dispozici</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Převodový poměr olejového čerpadla</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Minimální otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Průtok čerpadla</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Maximální otáčky čerpadla</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Dolní mez oleje</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Horní mez oleje</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Identifikátor čtení 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Identifikátor zápisu 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Úplný dotazovací cyklus</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Položka 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Parametr 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>Stav paměti flash @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>neinicializováno</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>inicializováno</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>chyba</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>neznámý stav %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>neplatné</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nedefinováno</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>prázdné</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>platné</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>přenos dat</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>čeká na platnost</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>příjem</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktivní</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>plné</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>neznámý stav %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>neinicializováno</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>vlevo</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>vpravo</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>neznámý stav %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Surová data</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>neznámý stav: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>zap.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>vyp.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikace</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>vysoká</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>nízká</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>vyp.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Napájení</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Svorka 15, napětí</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Svorka 30, napětí</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>Napájení této nástavby vykazuje problémy.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Prohlášení o ochraně osobních údajů</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Přijmout</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Čekání na dokončení ověření.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Pokud máte přihlašovací údaje, vyplňte pole.
+Stisknutím tlačítka se přihlásíte.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Stisknutím tlačítka se odhlásíte.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Zadejte číslo zákazníka a heslo, které jste obdrželi od VALKORN, a získejte přístup k dalším funkcím.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Číslo zákazníka</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Heslo</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Role:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Řidič</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servis</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Expert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Profilování</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Číst souhrnný stav</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Číst můstky motorů</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>Číst stav CAN</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Číst chybové kódy</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Číst stav paměti flash</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Číst obecný stav</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Číst stav aplikace</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Číst stav vozidla</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Transakci nelze zahájit</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Transakci nelze potvrdit</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Transakci nelze vrátit zpět</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Naměřené hodnoty</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>Vnitřní stav</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>Vnější stav</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Chybové kódy</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Nebyly přijaty žádné chybové kódy.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>Zatím nebyly přijaty žádné hodnoty snímačů.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Nastavení</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Jazyk</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Styl rozhraní</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Zpětná vazba zákazníků</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Nahlásit problém</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Poslat zpětnou vazbu</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Zobrazit prohlášení o ochraně osobních údajů</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Přijato dne %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>vypršelo</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n den</numerusform>
+            <numerusform>%n dny</numerusform>
+            <numerusform>%n dní</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>pomalu</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Přehled nástavby</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Klepnutím kamkoli na obrazovku ukončíte, nebo
+Průvodce diagnostikou chyb pro pokračování</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Nalezeny chyby, klepněte na oblast chyby nebo
+Průvodce diagnostikou chyb pro pokračování</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>Nenalezeny žádné chyby, klepněte na
+Průvodce diagnostikou chyb pro pokračování</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Snímače související s tímto problémem:</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Tmavý styl (výchozí)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>volnoběh</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>Text je příliš krátký, je potřeba alespoň %1 znaků.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>Text je příliš dlouhý, povoleno je nejvýše %1 znaků.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,10 +3467,190 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::TranslationsModel</name>
+    <name>UncouplingOverlay</name>
     <message>
-        <source>Automatic / System Default</source>
-        <translation>Automaticky / systémový standard</translation>
+        <source>Uncoupling remote control.</source>
+        <translation>Odpojování dálkového ovládání.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Odpojení dálkového ovládání proběhlo úspěšně.
+Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením svorky 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Odpojení dálkového ovládání selhalo.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>Pro %1 je k dispozici povinná aktualizace. Doporučujeme tuto aktualizaci nainstalovat &lt;b&gt;co nejdříve&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>Pro %1 je k dispozici aktualizace. Doporučujeme tuto aktualizaci nainstalovat.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>povinná aktualizace</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>zveřejněno %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>velikost archivu %1 MiB</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Poznámky k vydání</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorovat</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Nainstalovat</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>K dispozici je povinná aktualizace</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>K dispozici je aktualizace</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Neočekávaná odpověď delegačního klíče: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Neočekávaný prvek dokumentu: %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Neplatný název objektu blob</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Přihlášení k VALKORN proběhlo úspěšně.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>Nyní můžete tuto kartu prohlížeče bezpečně zavřít a vrátit se do aplikace.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>Přihlášení k VALKORN selhalo.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>Nyní můžete tuto kartu prohlížeče zavřít a vrátit se do aplikace.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>Jste odhlášeni z VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Vaše hlášení bylo odesláno,
+ale nebyl nalezen žádný protokol aplikace.
+Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Vaše hlášení bylo odesláno,
+ale přiložený soubor %2 nelze přečíst.
+Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Vaše hlášení bylo odesláno.
+Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>Hlášení se nepodařilo odeslat.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>Protokol aplikace se nepodařilo odeslat.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>Síťový požadavek selhal.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>Požadavek na ověření selhal.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>Okno prohlížeče bylo zavřeno před dokončením autorizace.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>Okno prohlížeče bylo zavřeno před dokončením odhlášení.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>Hledání okolních řídicích jednotek přes Bluetooth selhalo</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Neznámý výrobce</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Výrobce č. %1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Neidentifikovaná nástavba</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Typ nástavby č. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Neznámé vozidlo</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>dne %1</translation>
     </message>
 </context>
 <context>
@@ -28,6 +3658,641 @@
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Nepodařilo se inicializovat podporu TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::TranslationsModel</name>
+    <message>
+        <source>Automatic / System Default</source>
+        <translation>Automaticky / systémový standard</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornSwitch</name>
+    <message>
+        <source>yes</source>
+        <translation>ano</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>ne</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>hákové rameno</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Spustit kalibraci hákového ramene</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Kalibrace hákového ramene: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Před použitím hákového ramene je nutná kalibrace.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Krok 1: Vysouvejte hákové rameno, dokud nedosáhne koncové polohy.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Krok 2: Zasouvejte hákové rameno, dokud nedosáhne koncové polohy.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>ochranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Spustit kalibraci ochrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Kalibrace ochrany proti podjetí: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Před použitím ochrany proti podjetí je nutná kalibrace.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Krok 1: Vysouvejte ochranu proti podjetí, dokud nedosáhne koncové polohy.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Krok 2: Zasouvejte ochranu proti podjetí, dokud nedosáhne koncové polohy.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>zadní stěnu</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Spustit kalibraci zadní stěny</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Kalibrace zadní stěny: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Před otevíráním a zavíráním zadní stěny je nutná kalibrace.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Krok 1: Otevírejte zadní stěnu, dokud nedosáhne koncové polohy.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Krok 2: Zavírejte zadní stěnu, dokud nedosáhne koncové polohy.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hotovo</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Pro kalibraci zařízení %1 proveďte následující kroky:</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Krok 3: Opakujte kroky 1 a 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Krok 4: Vypněte zapalování.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Krok 5: Znovu zapněte zapalování.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Zbývající čas: %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Odpojit dálkové ovládání</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Odpojí dálkové ovládání. Je to nutné, pokud se používá kabelové ovládací zařízení (CAN Control) a předtím bylo připojeno dálkové ovládání.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Neznámé číslo výbavy</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Revize firmwaru %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Minimální hodnota:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Maximální hodnota:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Výchozí hodnota:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Surová hodnota v řídicí jednotce:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Minimální revize:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Popis není k dispozici</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifikátor:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Jak bylo přečteno z řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Použít výchozí hodnotu firmwaru</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Změna není povolena</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Změněno uživatelem</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Zadáno asistentem</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Vyžadováno potvrzení</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Vyžadována aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Změněno cloudem</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Změněno aplikací</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Odmítnuto řídicí jednotkou</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Odmítnuto cloudem</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Odmítnuto aplikací</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Stavové kódy</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Tento parametr není podporován.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizace</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Zobrazit vše</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Načíst parametry</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Načítání parametrizace pro %1 z cloudu VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Parametrizaci pro %1 nelze načíst.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Pro %1 není k dispozici žádná parametrizace.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Tovární parametrizace</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Vlastní parametrizace</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Vytvořeno %1 uživatelem %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Vytvořeno %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Popis není k dispozici</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Při načítání datové sady z cloudu VALKORN došlo k problémům. Pečlivě zkontrolujte níže uvedené parametry.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Následující parametry nelze aktualizovat, protože datová sada z cloudu VALKORN o nich neposkytuje informace:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Následující parametry z cloudu VALKORN diagnostická aplikace nezná:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Vaše parametry upravil VALKORN.
+Před opětovným odesláním zkontrolujte aktualizované parametry.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Upravte parametry podle svých potřeb.
+Změny musí schválit VALKORN.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Vypočítat otáčky motoru</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Načíst z cloudu</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Parametry vozidla nelze načíst z VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Parametry vozidla nelze nahrát do VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Počkejte prosím, vaše změny se odesílají ke schválení do VALKORN.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Počkejte prosím, parametry vozidla se aktualizují.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Vaše parametry upravil VALKORN.
+Proto zatím nebyly zapsány do řídicí jednotky.
+Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Vaše parametry řídicí jednotka odmítla.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Parametry vozidla nelze aktualizovat: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Vaše parametry byly zapsány do řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Důvod není znám; nahlaste prosím tento problém.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Zapsat do řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Nebyly změněny žádné parametry, není co dělat.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Spojení s řídicí jednotkou bylo ztraceno.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Tato řídicí jednotka používá zastaralý firmware.
+Aktualizujte jej nyní pro maximální bezpečnost a nejlepší funkčnost.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Tyto parametry byly odmítnuty:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Neznámý parametr 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Některé parametry byly upraveny podle známých mezí firmwaru.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Pečlivě zkontrolujte&lt;/b&gt; zapsané parametry pro bezpečný provoz.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 byl změněn z %3 na %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>nedefinováno</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Připojení selhalo</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Spojení s vozidlem ztraceno</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>K řídicí jednotce se zatím nelze připojit.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Je spínač režimu zavádění sepnutý a dálkové ovládání vypnuté?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Je spínač režimu zavádění rozepnutý?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Časové okno překročeno! Diagnostiku je nutné spustit do 2 minut po otočení klíčkem zapalování.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Došlo k chybě komunikace: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Identifikaci vozidla nelze zapsat. Zvažte přepsání firmwaru řídicí jednotky po diagnostice vozidla.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Počáteční parametrizaci nelze zapsat.
+Pro pokračování aktualizujte firmware řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Ověření selhalo.
+Jsou číslo zákazníka a heslo správné?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>K řídicí jednotce se nelze připojit: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Používá toto sériové rozhraní i jiná aplikace?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Zobrazit profil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Přesto připojit</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Aktualizovat firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Znovu připojit</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zobrazit</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Resetovat a opakovat</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Znovu připojit bez
+identifikace</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Vyžadována identifikace</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Registrační značka</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Další informace o identifikaci nástavby...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>zadejte tento kód|jako číslo výbavy</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>zap.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>vyp.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Obnovit tovární nastavení</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Změnit %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Obnovit tovární nastavení připojené řídicí jednotky?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Změna parametru %1 vyžaduje okamžitou aktualizaci hardwaru novými hodnotami. Pokud jste předtím změnili jiné hodnoty, nemusí být pro nově zvolený typ platné.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Aktualizaci proveďte pouze tehdy, &lt;strong&gt;pokud jste si naprosto jisti&lt;/strong&gt;, že znáte výsledek operace.&lt;br&gt;&lt;br&gt;Po aktualizaci se aplikace znovu připojí k vozidlu. Zrušením se vlastnost vrátí do předchozího stavu.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Informace o verzi (řídicí jednotka)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Informace o verzi (rozšiřující deska)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Informace o verzi</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Verze firmwaru</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Možnosti firmwaru</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Verze hardwaru</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Zastaralý firmware</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Tato řídicí jednotka používá zastaralý firmware.
+
+Aktualizujte jej prosím co nejdříve pro maximální bezpečnost a nejlepší funkčnost.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Zastaralé parametry</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Parametry této řídicí jednotky byly v cloudu aktualizovány dne %1.
+
+Aktualizujte je prosím co nejdříve pro maximální bezpečnost a nejlepší funkčnost.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Načíst parametry
+z cloudu</translation>
     </message>
 </context>
 </TS>

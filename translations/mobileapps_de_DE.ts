@@ -2,6 +2,3453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Verbindung verloren</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Schwache Verbindung</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Fahrzeug\auswahl</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnose</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>CAN-Monitor</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Signale</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Aufbauübersicht</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Fehlerdiagnose-Leitfaden</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Diagnose-Checkliste</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Ereignisspeicher</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Einstellungen simulierter Lkw</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Erneutes Drücken von „Zurück“ schließt die Anwendung</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Armbewegungen</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Die Fernbedienung muss ausgeschaltet bleiben, bis die Diagnoseverbindung hergestellt ist.
+
+Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Heller Stil</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>Die eingebettete Webansicht ist auf dieser Plattform nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Problem melden</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>Das Hochladen des &lt;i&gt;Anwendungsprotokolls hilft&lt;/i&gt; dem Entwicklungsteam erheblich, das aufgetretene Problem zu finden. Allerdings kann das Anwendungsprotokoll &lt;i&gt;teilweise vertrauliche&lt;/i&gt; Informationen wie Benutzer- und Netzwerknamen enthalten.&lt;br&gt;&lt;br&gt;&lt;b&gt;Erlauben Sie das Hochladen&lt;/b&gt; des Anwendungsprotokolls zusammen mit dieser Problemmeldung?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Ohne Protokolldateien senden</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Protokolldateien anhängen</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>Eine kurze Zusammenfassung des Problems</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Kundennummer</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Ihr Name (optional)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Ihre E-Mail-Adresse (optional)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>Die Ausrüstungsnummer des Fahrzeugs (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibrierung</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Hakenarm wird kalibriert</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Unterfahrschutz wird kalibriert</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Rückwandsensor wird kalibriert</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Komfortfunktionen</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Kommunikation</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>Fehlerstatus CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>Fehlerstatus CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Steuergerät</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installiert</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>nicht installiert</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>über CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>über %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Unbekannter Typ %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Erweiterungsplatine</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>CAN-E/A-Modul 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>CAN-E/A-Modul 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>CAN-E/A-Modul 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Nebenabtrieb</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>PTO</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Bediengerät</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>CAN-Bedienfeld</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>verbunden</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler auf HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Not-Halt von Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Sicherheitsüberwachung A befindet sich im Not-Halt-Zustand. Der Sicherheitsschalter dieser Einheit ist ausgeschaltet und blockiert nun die meisten Aufbaufunktionen. Bitte prüfen Sie die anderen gemeldeten Fehler, um die Ursache dieses Not-Halt-Zustands zu finden.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Not-Halt von Sicherheitsüberwachung B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Sicherheitsüberwachung B befindet sich im Not-Halt-Zustand. Der Sicherheitsschalter dieser Einheit ist ausgeschaltet und blockiert nun die meisten Aufbaufunktionen. Bitte prüfen Sie die anderen gemeldeten Fehler, um die Ursache dieses Not-Halt-Zustands zu finden.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Vorh. Not-Halt von Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Sicherheitsüberwachung A war im Not-Halt-Zustand und verlässt ihn jetzt. Keine weiteren Maßnahmen nötig.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Vorh. Not-Halt von Sicherheitsüberwachung B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Sicherheitsüberwachung B war im Not-Halt-Zustand und verlässt ihn jetzt. Keine weiteren Maßnahmen nötig.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Bluetooth-Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>Die Sicherheitsüberwachung hat seit 180 ms keine Bluetooth-Nachrichten empfangen. Dies deutet auf ein Kommunikationsproblem zwischen Steuergerät und Fernbedienung hin.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Fernbedienungskonflikt auf CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>Die Sicherheitsüberwachung hat Nachrichten mehrerer Fernbedienungen auf dem CAN-Bus empfangen. Bitte schließen Sie nur eine Fernbedienung an den CAN-Bus an.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Allgemeiner Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>Die Sicherheitsüberwachung hat Fehler sowohl in der Bluetooth- als auch in der CAN-Kommunikation zwischen Steuergerät und Fernbedienung festgestellt. Bitte prüfen Sie die anderen gemeldeten Kommunikationsfehler, um die Ursache dieses Fehlers zu finden.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>CAN-Synchronisationsfehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>Die Sicherheitsüberwachung hat Nachrichten mit ungültiger Reihenfolge auf dem CAN-Bus empfangen. Das bedeutet, dass Nachrichten verloren gingen oder beschädigt wurden.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>CAN-Control-Konflikt</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>Die Sicherheitsüberwachung hat Nachrichten mehrerer CAN-Control-Geräte auf dem CAN-Bus empfangen. Bitte schließen Sie nur ein CAN-Control-Gerät an den CAN-Bus an.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>CAN-Control-Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Die Sicherheitsüberwachung hat keine weiteren CAN-Nachrichten der CAN Control empfangen, nachdem diese eine Aufbaubewegung gestartet hat. Das bedeutet, dass CAN-Nachrichten verloren gingen, beschädigt, nicht gesendet oder nicht empfangen wurden. Bitte prüfen Sie die Verkabelung, die CAN Control und das Steuergerät.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>CAN-Control-Reihenfolgefehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Die Sicherheitsüberwachung hat Bewegungsbefehle der CAN Control empfangen, ohne zuvor Ruhenachrichten zu empfangen. Das bedeutet, dass CAN-Nachrichten verloren gingen, beschädigt, nicht gesendet oder nicht empfangen wurden. Bitte prüfen Sie die Verkabelung, die CAN Control und das Steuergerät.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>Kein Bediengerät gefunden</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>Die Sicherheitsüberwachung hat keine Nachrichten eines Bediengeräts empfangen. Innerhalb der erwarteten Zeit wurde weder eine CAN Control noch eine Fernbedienung gefunden.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Widersprüchliche Bedienung</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>Die Sicherheitsüberwachung hat gleichzeitig Bewegungsbefehle mehrerer Bediengeräte empfangen. Es darf immer nur ein Bediengerät verwendet werden, entweder die CAN Control oder die Fernbedienung.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>Steuergerät-Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Die Sicherheitsüberwachung hat mindestens 150 ms lang keine Nachrichten vom Steuergerät empfangen. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>Steuergerät-Protokollfehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Die Sicherheitsüberwachung hat nicht unterstützte Nachrichten vom Steuergerät empfangen. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>Steuergerät-Reihenfolgefehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Die Sicherheitsüberwachung hat Nachrichten mit unerwarteter Sequenznummer vom Steuergerät empfangen. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Not-Halt vom Steuergerät</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>Die Sicherheitsüberwachung hat einen Not-Halt vom Steuergerät empfangen.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Zeitüberschreitung Sicherheitsüberwachung</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Das Steuergerät hat seit 60 ms keine Nachrichten von der Sicherheitsüberwachung empfangen. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>5-V-Versorgung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Die Sicherheitsüberwachung hat eine falsche Spannung auf der internen 5-V-Versorgung gemessen. Bitte wenden Sie sich für weitere Hilfe an VALKORN.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>3,3-V-Versorgung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Die Sicherheitsüberwachung hat eine falsche Spannung auf der internen 3,3-V-Versorgung gemessen. Bitte wenden Sie sich für weitere Hilfe an VALKORN.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>13,5-V-Versorgung außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Die Sicherheitsüberwachung hat eine falsche Spannung auf der internen 13,5-V-Versorgung gemessen. Bitte wenden Sie sich für weitere Hilfe an VALKORN.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Unzulässige Temperatur</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>Die Sicherheitsüberwachung hat eine Temperatur außerhalb des zulässigen Bereichs gemessen.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Fehler Sicherheitsschalter</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>Die Sicherheitsüberwachung hat eine unerwartete Spannung an ihrem Low-Side-Sicherheitsschalter gemessen. Bitte folgen Sie dem Fehlerdiagnose-Leitfaden für die weitere Diagnose.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Watchdog ausgelöst</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Der Watchdog der Sicherheitsüberwachung hat ausgelöst. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Not-Halt am Rahmen</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>Die Sicherheitsüberwachung hat festgestellt, dass der am Rahmen montierte Not-Halt betätigt wurde. Bitte folgen Sie dem Fehlerdiagnose-Leitfaden, falls der Not-Halt am Rahmen nicht wirklich betätigt wurde.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>EEPROM-Fehler</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Die Sicherheitsüberwachung hat einen Fehler in ihrem EEPROM festgestellt. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Selbsttest fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Der automatische Selbsttest der Sicherheitsüberwachung ist fehlgeschlagen. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Inkompatible Sicherheitsüberwachungen</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Die Sicherheitsüberwachungen verwenden inkompatible Firmware-Versionen. Bitte prüfen Sie die Firmware von Steuergerät und Sicherheitsüberwachungen, um ein Problem mit dem Steuergerät auszuschließen.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Einstellungen simulierter Lkw</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Entwickleroptionen</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Offline-Modus</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Cloud-Antworten speichern</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Messraster anzeigen</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>CAN-Monitor anzeigen</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Fehlerleitfaden immer anzeigen</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>unbekannte Option</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Absturzberichte</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Simuliertes Geräteprofil</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>QtQuick-Szenengraph-Informationen</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>OpenSSL-Unterstützung</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Protokollierung</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>Entwicklermodus aktiviert!</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Absturz zum Testen</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Szenengraph-Backend:</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>Standard (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>OpenGL-Renderer:</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>OpenGL-Hersteller:</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>OpenGL-Version:</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Version beim Kompilieren:</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Laufzeitversion:</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>Das Protokoll des Steuergeräts ist unbekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>Dieser Sensor meldet eine Warnung.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>Dieser Sensor meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>Der Wert dieses Sensors scheint gültig.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Nach links wischen oder Pfeil drücken, um zur nächsten Checklistenseite zu gelangen.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Zugehörige Sensoren</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Webdienst</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produktion</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Ablauf des Offline-Profils</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 Tag vor der Warnung</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 Tag vor dem Fehler</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 Tag danach</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Zurück zum
+Produktions-
+server</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Der Entwicklermodus wurde ausgeschaltet.
+Auch die Webdienste wieder auf den Produktionsserver umstellen?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>unbekannt: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Motorsteuerung</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Motordrehzahl</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Vorgeschlagene Parameter werden aus der Cloud geladen.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Parameter konnten nicht aus der Cloud geladen werden.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Die untere Motordrehzahl musste auf die Mindestdrehzahl des Motors angehoben werden.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Die obere Motordrehzahl musste auf die Mindestdrehzahl des Motors angehoben werden.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Die obere Motordrehzahl musste auf die Drehzahlgrenze der Ölpumpe gesenkt werden.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Motordrehzahlen berechnen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Fahrzeugparameter</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Übersetzung:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimale Motordrehzahl:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Ölpumpenparameter</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Fördermenge:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Drehzahlgrenze:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Aufbauparameter</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Mindestens benötigte Ölmenge:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Höchstens zulässige Ölmenge:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Resultierende Ölmenge:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maximale Motordrehzahl:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Fahrzeugparameter herunterladen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Parameter herunterladen</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Geben Sie die Ausrüstungsnummern der Fahrzeuge ein, um deren Parameter für die Offline-Nutzung herunterzuladen.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nicht gefunden</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>Netzwerkfehler</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>Speicherfehler</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Tippen Sie auf die Funktion, die nicht richtig arbeitet.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Tippen Sie auf Einträge für weitere Informationen
+oder auf den Pfeil, um die Fehlersuche zu starten.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Tippen Sie außerhalb, um zurückzugehen.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Für die gewählte Funktion wurden keine Fehler erkannt, und es ist keine weitere Diagnose bekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Ergebnisse der Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Klicken Sie auf das Symbol, um Valkorn zu kontaktieren.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>Wir können Ihr Problem im Moment nicht lösen.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>Bitte kontaktieren Sie Valkorn so bald wie möglich!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checkliste</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Für die gewählte Funktion wurden keine Fehler erkannt, und es ist keine weitere Diagnose bekannt.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Wählen Sie oben eines der Demo-Szenarien,
+um den Zustand des simulierten Lkw zu ändern.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Wählen Sie in der Liste „ja“ oder „nein“ und
+dann den Pfeil, um fortzufahren.
+Für weitere Informationen tippen Sie auf das Symbol links.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Ergebnisse der Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Danke, dass Sie die Valkorn-Diagnoseanwendung verwenden</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>Alle Probleme scheinen behoben!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Mögliche Lösungen</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Für die gewählte Funktion wurden keine Fehler erkannt, und es ist keine weitere Diagnose bekannt.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Wählen Sie oben eines der Demo-Szenarien,
+um den Zustand des simulierten Lkw zu ändern.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Wählen Sie in der Liste „ja“ oder „nein“ und
+dann den Pfeil, um fortzufahren.
+Für weitere Informationen tippen Sie auf das Symbol links.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>Hat dies den Fehler behoben?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Absetzkipper</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Kipper</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Asphaltkipper</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Hinterkipper</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Absetzkipper SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Absetzkipper SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Absetzkipper SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Kipper VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Kipper ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Kommunalaufbau</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control ohne Erstkonfiguration</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>O.R.V.O. Fernbedienung im Bootloader-Modus</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control mit abgelaufenem Verbindungsintervall</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>O.R.V.O. Fernbedienung</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>CAN-Schnittstelle</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>O.R.V.O. Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>O.R.V.O. Sicherheitsüberwachung B</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Betriebsrückmeldung (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>Flash-Zustand</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>Allgemeine Optionen</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Eindeutige Identifikationsnummer dieser VALKORN-Ausrüstung, wie in den Fahrzeugpapieren angegeben.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Vom Besitzer vergebene Kennung dieses Fahrzeugs. Das Kfz-Kennzeichen ist eine sinnvolle Wahl.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Bestätigung erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Feststellbremse</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Bremse</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Gang</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parken</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Fahren</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Platinen</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Verbundene Platinen</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Sensorversorgung aktiviert, aber kein Strom (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Watchdog Reboot durchgeführt</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Fataler Fehler - MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Fataler Fehler - BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Fataler Fehler - USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Fataler Fehler - HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Fataler Fehler - I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Fataler Fehler - I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Fataler Fehler - INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Fataler Fehler - ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Fataler Fehler - INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Fataler Fehler - INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Fataler Fehler - INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Fataler Fehler - CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Fataler Fehler - INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Fataler Fehler - INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Fataler Fehler - INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Fataler Fehler - INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Fataler Fehler - INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Fataler Fehler - INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Fataler Fehler - SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Fataler Fehler - MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>Watchdog der Background Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>Watchdog der Button Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>Watchdog der COM Task Send hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>Watchdog der COM Task Receive hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>Watchdog der IO Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>Watchdog der USART Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>Watchdog der J1939 Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>Watchdog der Diagnose Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>Watchdog der Applikation Task hat ausgelöst</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Initialisieren des Bluetooth-Moduls fehlerhaft</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>I2C Check ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Fataler Fehler - STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Fataler Fehler - ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>USART1 Interrupt hat ein Fehler-Flag gesetzt</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>USART2 Interrupt hat ein Fehler-Flag gesetzt</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>USART Sendefehler wurde festgestellt</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>USART Sende Queue ist voll</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>USART Empfangsfehler festgestellt</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>USART Empfangs Queue ist voll</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Button-Task: DST Overflow</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Button-Task: SRC Overflow</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Authentifizierung...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Steuergerät wird wiederhergestellt...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>%n Steuergerät gefunden</numerusform>
+            <numerusform>%n Steuergeräte gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Bitte installieren Sie einen unterstützten CAN-Treiber</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Bitte aktivieren Sie Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Suche nach Steuergeräten in der Umgebung...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>Keine Steuergeräte gefunden</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Signal zu schwach zum Verbinden</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Kopplung fehlgeschlagen
+Ist die Fernbedienung noch aktiv?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>Die Suche nach Steuergeräten ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Treiber
+herunterladen</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Warnung!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Sprache wählen</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FERTIG</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Offline-Profil ist abgelaufen</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Bitte verbinden Sie sich mit dem Internet, um Ihr Konto erneut zu autorisieren</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Anmelden</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Zum Profil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Ihr Offline-Profil läuft in %n Tag ab.</numerusform>
+            <numerusform>Ihr Offline-Profil läuft in %n Tagen ab.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Betriebsstunden</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>Neue ORVO3-Sensoren</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Ungültige Anfrageparameter</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Erstellen der Anfrage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>Kein Netzwerkzugang</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>Keine Antwort innerhalb von %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Auswerten des Anfrageergebnisses fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>Das Anfrageergebnis ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>Das Anfrageergebnis ist ungültig</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Automatisch erkennen</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>Verbindung zu %1 nicht möglich: nicht unterstütztes Protokoll %2</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>Verbinden ist für dieses simulierte Gerät nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>Simuliertes Firmware-Gerät konnte nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>Die Fernbedienung erfordert die Servicerolle.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>Das Steuergerät antwortet nicht. Die Verbindung wird beendet.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>Die Diagnoseverbindung konnte nicht gestartet werden. Die Verbindung wird beendet.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>Die Verbindung endete, bevor das Steuergerät das Schreiben von %1 bestätigt hat.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>Das Steuergerät hat das Schreiben von %1 abgelehnt (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>Das Steuergerät lehnt das Lesen unerwartet ab. Die Verbindung wird beendet.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>Das Steuergerät hat das Schreiben von %1 abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>Das Steuergerät lehnt das Schreiben unerwartet ab. Die Verbindung wird beendet.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>Der Versuch, den Bootloader-Modus zu verlassen, ist fehlgeschlagen. Versuchen Sie stattdessen, die Firmware zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>Die Diagnoseverbindung hat das Schreiben von %1 nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>Die Verbindung endete, bevor %1 geschrieben wurde.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Nicht unterstütztes Dateiformat</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>%1 konnte nicht zum Lesen geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Thread unterbrochen</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Vorzeitiges Ende des Datensatzes</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>Prüfsumme stimmt nicht überein</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>Segmentierte Adressierung wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Unerwartete Adresse</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Unerwartete Datensatzgröße</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Nicht unterstützter Datensatztyp</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>Datensatz %1, Offset %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>ORVO2-Steuergerät (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>ORVO2.5-Steuergerät (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>ORVO2.5-Kommunalsteuergerät (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>ORVO3-Steuergerät (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>ORVO3-Steuergerät (aus Entwicklungsordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>ORVO3-Steuergerät (aus Download-Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>ORVO3-Fernbedienung (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>ORVO3-Fernbedienung (aus Entwicklungsordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>ORVO3-Fernbedienung (aus Download-Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>ORVO3-Sicherheitsüberwachung A (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>ORVO3-Sicherheitsüberwachung B (aus lokalem Ordner)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>ORVO3-Steuergerät</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>ORVO3-Fernbedienung</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>ORVO3-Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>ORVO3-Sicherheitsüberwachung B</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Kommunalaufbau</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>Kein Internetzugang verfügbar.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Herunterladen des Firmware-Archivs fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>Lokale Kopie des Firmware-Archivs konnte nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>Lokale Kopie des Firmware-Archivs konnte nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>Firmware für nicht unterstützte Hardware kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>Der CAN-Bus konnte nicht auf andere Geräte überwacht werden. Bitte versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>Die Firmware kann nicht aktualisiert werden, solange CAN Control 0 aktiv ist. Trennen Sie CAN Control 0 und warten Sie 15 Sekunden, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>Die Firmware kann nicht aktualisiert werden, solange die Fernbedienung aktiv ist. Schalten Sie die Fernbedienung durch Drücken des Not-Halt-Tasters aus oder nehmen Sie sie aus der Ladeschale. Warten Sie dann mindestens 15 Sekunden, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>Die Firmware kann nicht aktualisiert werden, solange ein Steuergerät aktiv ist. Trennen Sie das Steuergerät und warten Sie 15 Sekunden, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>Die Firmware kann nicht aktualisiert werden, solange weitere CAN-Geräte aktiv sind. Trennen Sie alle weiteren CAN-Geräte und warten Sie 15 Sekunden, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>Der benötigte Zugangsschlüssel wurde auf diesem Computer nicht gefunden. Bitte prüfen Sie Ihren Ordner „Dokumente“ und Ihre Arbeitskopie des ORVO3-Firmware-Repositorys.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Firmware-Änderungen für ORVO3-Steuergeräte werden auf dieser Plattform nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>Verbindung zum ORVO-Steuergerät fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>Neustart des ORVO-Steuergeräts fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Fehler beim Schritt „%1“ für das ORVO-Steuergerät: %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>Firmware-Aktualisierung der Sicherheitsüberwachung konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>Bootloader-Sitzung konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>Bootloader-Version konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Nicht unterstützte Bootloader-Version: %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>Chipsatz-Version konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Nicht unterstützter Chipsatz: 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>Flash-Speicher konnte nicht entsperrt werden</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>Flash-Speicher konnte nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>Flash-Speicher konnte nicht beschrieben werden</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Zeitüberschreitung der Kommunikation</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>Die Firmware-Datei konnte nicht gelesen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Diagnosecode %1 für %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>Kein unterstützter CAN-Treiber gefunden.
+Bitte jetzt installieren.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Veralteter CAN-Treiber gefunden.
+Bitte so bald wie möglich aktualisieren.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>USB-Schnittstelle (S/N: %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Virtuelle Schnittstelle %1, Kanal %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>Warte auf Firmware-Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Absetzkipper (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Absetzkipper (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Abrollkipper (HLQ-Reihe)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Abrollkipper (HLW-Reihe)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Dreiseitenkipper (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Kommunaldienste</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Absetzkipper (SKX 12/16, alt)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Asphaltkipper (alt)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Hinterkipper (alt)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Dreiseitenkipper Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Dreiseitenkipper ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Hinterkipper ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Absetzkipper (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Erweiterungsplatine (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>CAN-E/A-Modul 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>CAN-E/A-Modul 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>CAN-E/A-Modul 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Fernbedienung (über Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Fernbedienung (über CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Anwendung (über Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>CAN-Controller</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>CAN-Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>CAN-Bedienfeld</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler auf HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>Einschalten fehlgeschlagen (Strom fehlt)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>gelöst</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>eingelegt</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>Lösen fehlgeschlagen (unerwarteter Strom)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unbekannter Zustand %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>erhöht</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>Modus %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>LTP-Version</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN-Revision</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>ZP-Version</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Verbundene Geräte</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Mittlere Spannung Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Mittlere Spannung Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Mittlere Spannung Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Mittlere Spannung Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Lkw-Typ</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Flash-Speicher fehlerhaft</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Mittlerer Strom Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>CAN-Status LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>CAN-Status LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>CAN-Status ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>CAN-Status ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Erkannte Lkw-Typen</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Nebenantrieb eingeschaltet</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Feststellbremse angezogen</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Aktueller Gang</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Betriebszeit</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Hauptfunktion %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Nebenfunktion %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Dauer PTO aktiv</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Dauer Motor läuft</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>Status linker Sektor</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>Status rechter Sektor</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Aktuelle Sektorbelegung</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Anzahl Schreibfehler</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Anzahl Inkonsistenzen</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Anzahl erfolgreicher Schreibvorgänge</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>Betriebsstatus</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Fast-voll-Anzeige</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Start-Flag</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>API-Test</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Anwendungsdaten 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Anwendungsdaten 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Anwendungsdaten 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Anwendungstest</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Motor: Leerlaufdrehzahl</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Motor: Arbeitsdrehzahl</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Motor: maximale Arbeitsdrehzahl</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Motor: Maximaldrehzahl</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW: Winkel schnelles Absetzen aus</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW: Winkel Endlage schnelles Aufziehen</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW: Winkel Endlage schnelles Senken</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW: Winkel langsamere Geschwindigkeit schnelles Aufziehen</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW: Winkel langsamere Geschwindigkeit schnelles Senken</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW: Winkel höhere Geschwindigkeit schnelles Aufziehen</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW: Zusatzverriegelung montiert</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW: Achsabstützung montiert</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW: Unterfahrschutz montiert</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW: Reserve 1 montiert</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW: Reserve 2 montiert</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW: Ölvolumen Tiefladeanhänger</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW: Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW: Fangzeit aktiv</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW: TS montiert</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW: Strom verringerte Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW: Strom Endlage</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Fernbedienung eingesteckt</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS: Aktivierung enthalten</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Telematik-Diagnose aktivieren</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Daumenrad-Modus</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Daumenrad: Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Daumenrad: Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Daumenrad: Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Daumenrad: Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Daumenrad: Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Daumenrad: Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Ablaufsteuerung aktiviert</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>Internationale Integration</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Kipper sperren: Feuerwehr</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Containerverriegelung: ein/aus</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Aktuelle Endlageneinstellung „unten“</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Wiegeeinrichtung</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC: Druckmodus</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC: Umlaufdruck</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, Stützen: Abschaltdruck einfahren</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Automatische Haken</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, Stützen: Abschaltdruck ausfahren</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, Stützen: Druckanstieg</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: Abschaltdruck</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: max. Abschaltdruck</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Planenausstattung</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Planenbewegungszeit: Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Planenbewegungszeit: Rückwand</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Planenbewegungszeit: automatisch</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Planen-Ablaufsteuerung: Bewegungszeit</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Unterfahrschutz: untere Grenze</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Unterfahrschutz: obere Grenze</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Grenzdruck: Kipper</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Unterfahrschutz: Bewegungszeit</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>Endlagendämpfung aktiviert</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Druck Schnellsenken</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Druck Schnellaufziehen</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Schnellsenken oder Schnellaufziehen aus</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Anhänger: Rückwand montiert</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Anhänger: Wallglide links montiert</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Anhänger: Wallglide rechts montiert</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Strom langsames Heben</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Gewählte Seite</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Initialisiert</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Anzahl Variablensynchronisationen</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Bluetooth-Adresse</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Adresse der Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Sensor %1, Konfiguration</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Sensor %1, Daten</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Motorbrücke %1, Konfiguration</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>HS-Ausgang %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>HS-Ausgang %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Motorbrücke %1, Status</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Motorbrücke %1/%2, Strom</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Motorbrücke %1, Strom</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Motorbrücke %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>ORVO3-Unterstützung</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Steuergerätetyp</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Leistungsausgang %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Not-Halt</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Digitaler Ausgang %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Frei konfigurierbarer Anschluss %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Öltemperatur</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Ölstand</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Öldruck</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Kippbrückenwinkel</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Aufbauart</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Aktivierte Aktion</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Neigung Arm montiert</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Neigung Teleskop montiert</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Neigungssensorwert (Arm)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Neigungssensorwert (Teleskop)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Kombinierte Neigung (Arm und Teleskop)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Neigungswert genullt (Arm)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Neigungswert genullt (Teleskop)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Schnellsenken aktiv</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Schnellaufziehen aktiv</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Drehzahlanforderung</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Ablaufsteuerung aktiv</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Geregelter Strom (Hauptarm)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Gelernte untere Grenze (Teleskopneigung)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Gelernte obere Grenze (Teleskopneigung)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Gelernter Bereich (Teleskopneigung)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Gelernte untere Grenze (Unterfahrschutz)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Gelernte obere Grenze (Unterfahrschutz)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Gelernter Bereich (Unterfahrschutz)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Öldruck %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Gelernte untere Grenze (Rückwand)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Gelernte obere Grenze (Rückwand)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Aktuelle Fahrzeuggeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Aktuelle Motordrehzahl</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Angeforderte Motordrehzahl</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Motor aktiv</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Motorstart aktiv</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Motorstopp aktiv</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>LED Kippen</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>LED Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>LED Rückwand</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>LED Wallglyde</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>LED Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>LED Achsabstützung</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>LED Ausleger</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>LED Wiegeeinrichtung</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>LED Feuerwehr</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>LED Kran</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>LED Stützen</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>LED BKE</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>LED Anhänger-Kippeinrichtung</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>Status Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>Status Sicherheitsüberwachung B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Statusverlauf Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Statusverlauf Sicherheitsüberwachung B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Allgemeine Parameter</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Ausstattungsparameter (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Ausstattungsparameter (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Ausstattungsparameter (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Anwendungsparameter (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Anwendungsparameter (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Anwendungsparameter (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Anwendungsparameter (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Anwendungsparameter (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Anwendungsparameter (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Letzte Parametrierung</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Protokoll der Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Gewählte Hauptfunktion</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Gewählte Nebenfunktion</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Aktuelle Tastenmaske</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Version des erweiterten Protokolls</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>Status Bedienschalter</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Not-Halt-Taster aktiv</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>PTO aktiv</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Farbe Ablaufsteuerungszustand</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>Ablaufsteuerungszustand</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Fehlercode</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Arbeitsscheinwerfer</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Öltemperatur nicht OK</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Ölstand nicht OK</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Multi-Flag 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Multi-Flag 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Multi-Flag 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Multi-Flag 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Multi-Flag 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Multi-Flag 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Multi-Flag 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Multi-Flag 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Multi-Flag 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Kipprichtung</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Sicherheitsüberwachung A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Sicherheitsüberwachung B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Signalstärke LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Kalibrierungs-Timeout Nr. %1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Pumpenparameter vorhanden</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Übersetzung der Ölpumpe</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Minimale Motordrehzahl</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Pumpenfördervolumen</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Maximale Pumpendrehzahl</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Untere Ölgrenze</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Obere Ölgrenze</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Lesekennung 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Schreibkennung 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Vollständiger Abfragezyklus</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Eintrag 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Parameter 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>Flash-Zustand @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>nicht initialisiert</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>initialisiert</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unbekannter Zustand %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>ungültig</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>gültig</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>Datenübertragung</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>gültig ausstehend</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>Empfang</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktiv</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>voll</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unbekannter Zustand %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>nicht initialisiert</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>links</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechts</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unbekannter Zustand %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Roh</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>unbekannter Zustand: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identifikation</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Stromversorgung</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Klemme 15, Spannung</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Klemme 30, Spannung</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>Es gibt Probleme mit der Stromversorgung dieses Aufbaus.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Datenschutzerklärung</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akzeptieren</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Warte auf den Abschluss der Anmeldung.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Füllen Sie die Felder aus, wenn Sie Zugangsdaten haben.
+Drücken Sie die Schaltfläche zum Anmelden.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Drücken Sie die Schaltfläche zum Abmelden.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Geben Sie die Kundennummer und das Passwort ein, die Sie von VALKORN erhalten haben, um weitere Funktionen zu nutzen.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Kundennummer</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Rollen:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Fahrer</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Experte+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Profiling</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Zusammenfassungsstatus lesen</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Motorbrücken lesen</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>CAN-Status lesen</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Fehlercodes lesen</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Flash-Zustand lesen</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Allgemeinen Status lesen</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Anwendungsstatus lesen</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Fahrzeugstatus lesen</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Transaktion kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Transaktion kann nicht abgeschlossen werden</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Transaktion kann nicht zurückgesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>Interner Status</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>Externer Status</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Fehlercodes</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Es wurden keine Fehlercodes empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>Es wurden noch keine Sensorwerte empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Darstellungsstil</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Kundenfeedback</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Problem melden</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Feedback geben</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Datenschutzerklärung anzeigen</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Akzeptiert am %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>abgelaufen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>langsam</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Aufbauübersicht</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Tippen Sie irgendwo auf den Bildschirm zum Beenden oder
+auf Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Fehler gefunden, tippen Sie auf den Fehlerbereich oder
+auf Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>Keine Fehler gefunden, tippen Sie auf
+Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Sensoren, die zu diesem Problem gehören:</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Dunkler Stil (Standard)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>Leerlauf</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>Der Text ist zu kurz, mindestens %1 Zeichen sind erforderlich.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>Der Text ist zu lang, höchstens %1 Zeichen sind erlaubt.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,10 +3464,190 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::TranslationsModel</name>
+    <name>UncouplingOverlay</name>
     <message>
-        <source>Automatic / System Default</source>
-        <translation>Automatisch / Systemstandard</translation>
+        <source>Uncoupling remote control.</source>
+        <translation>Fernbedienung wird entkoppelt.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Entkoppeln der Fernbedienung erfolgreich.
+Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten oder Klemme 15 unterbrechen.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Entkoppeln der Fernbedienung fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>Für %1 ist eine Pflichtaktualisierung verfügbar. Es wird empfohlen, diese Aktualisierung &lt;b&gt;so bald wie möglich&lt;/b&gt; zu installieren.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>Für %1 ist eine Aktualisierung verfügbar. Es wird empfohlen, diese Aktualisierung zu installieren.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>Pflichtaktualisierung</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>veröffentlicht am %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>Archivgröße %1 MiB</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Versionshinweise</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installieren</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>Pflichtaktualisierung verfügbar</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Aktualisierung verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Unerwartete Antwort auf den Delegierungsschlüssel: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Unerwartetes Dokumentelement: %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Ungültiger Blob-Name</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Anmeldung bei VALKORN erfolgreich.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>Sie können diesen Browser-Tab jetzt gefahrlos schließen und zur Anwendung zurückkehren.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>Anmeldung bei VALKORN fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>Sie können diesen Browser-Tab jetzt schließen und zur Anwendung zurückkehren.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>Sie sind von VALKORN abgemeldet.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Ihre Problemmeldung wurde übermittelt,
+aber es wurde kein Anwendungsprotokoll gefunden.
+Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Ihre Problemmeldung wurde übermittelt,
+aber die angehängte Datei %2 konnte nicht gelesen werden.
+Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Ihre Problemmeldung wurde übermittelt.
+Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>Die Problemmeldung konnte nicht übermittelt werden.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>Das Anwendungsprotokoll konnte nicht übermittelt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>Eine Netzwerkanfrage ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>Die Anmeldeanfrage ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>Das Browserfenster wurde geschlossen, bevor die Autorisierung abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>Das Browserfenster wurde geschlossen, bevor die Abmeldung abgeschlossen war.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>Die Suche nach Steuergeräten in der Nähe über Bluetooth ist fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Unbekannter Hersteller</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Hersteller Nr. %1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Nicht identifizierter Aufbau</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Aufbautyp Nr. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Unbekanntes Fahrzeug</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>am %1</translation>
     </message>
 </context>
 <context>
@@ -28,6 +3655,641 @@
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>TLS-Unterstützung konnte nicht initialisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::TranslationsModel</name>
+    <message>
+        <source>Automatic / System Default</source>
+        <translation>Automatisch / Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornSwitch</name>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>den Hakenarm</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Kalibrierung des Hakenarms starten</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Hakenarm wird kalibriert: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Vor der Verwendung des Hakenarms ist eine Kalibrierung nötig.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Schritt 1: Fahren Sie den Hakenarm aus, bis die Endlage erreicht ist.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Schritt 2: Fahren Sie den Hakenarm ein, bis die Endlage erreicht ist.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>den Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Kalibrierung des Unterfahrschutzes starten</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Unterfahrschutz wird kalibriert: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Vor der Verwendung des Unterfahrschutzes ist eine Kalibrierung nötig.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Schritt 1: Fahren Sie den Unterfahrschutz aus, bis die Endlage erreicht ist.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Schritt 2: Fahren Sie den Unterfahrschutz ein, bis die Endlage erreicht ist.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>die Rückwand</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Kalibrierung der Rückwand starten</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Rückwand wird kalibriert: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Vor dem Öffnen und Schließen der Rückwand ist eine Kalibrierung nötig.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Schritt 1: Öffnen Sie die Rückwand, bis die Endlage erreicht ist.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Schritt 2: Schließen Sie die Rückwand, bis die Endlage erreicht ist.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fertig</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Bitte führen Sie die folgenden Schritte aus, um %1 zu kalibrieren:</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Schritt 3: Wiederholen Sie Schritt 1 und 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Schritt 4: Schalten Sie die Zündung aus.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Schritt 5: Schalten Sie die Zündung wieder ein.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Verbleibende Zeit: %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Fernbedienung entkoppeln</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Trennt die Fernbedienung. Dies ist nötig, wenn ein kabelgebundenes Bediengerät (CAN Control) verwendet wird und zuvor eine Fernbedienung verbunden war.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Unbekannte Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Firmware-Revision %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Minimalwert:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Maximalwert:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Standardwert:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Rohwert im Steuergerät:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Mindestrevision:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Keine Beschreibung verfügbar</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Kennung:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Wie aus dem Steuergerät gelesen</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Firmware-Standard verwenden</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Änderung nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Vom Benutzer geändert</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Vom Assistenten vorgegeben</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Bestätigung erforderlich</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Firmware-Aktualisierung erforderlich</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Von der Cloud geändert</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Von der Anwendung geändert</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Vom Steuergerät abgelehnt</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Von der Cloud abgelehnt</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Von der Anwendung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Statuscodes</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Dieser Parameter wird nicht unterstützt.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrierungen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Alle anzeigen</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Parameter laden</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Parametrierung für %1 wird aus der VALKORN-Cloud geladen...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Parametrierung für %1 konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Keine Parametrierung für %1 verfügbar.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Werksparametrierung</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Kundenparametrierung</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Erstellt am %1 von %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Erstellt am %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Keine Beschreibung verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Beim Laden des Datensatzes aus der VALKORN-Cloud sind Probleme aufgetreten. Bitte prüfen Sie die unten aufgeführten Parameter sorgfältig.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Die folgenden Parameter konnten nicht aktualisiert werden, da der Datensatz aus der VALKORN-Cloud keine Angaben dazu enthält:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Die folgenden Parameter aus der VALKORN-Cloud sind der Diagnoseanwendung nicht bekannt:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Ihre Parameter wurden von VALKORN angepasst.
+Bitte prüfen Sie die geänderten Parameter, bevor Sie sie erneut senden.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Ändern Sie die Parameter nach Ihren Bedürfnissen.
+VALKORN muss Änderungen freigeben.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Motordrehzahlen berechnen</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Aus der Cloud lesen</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Die Parameter des Fahrzeugs konnten nicht zu VALKORN hochgeladen werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Bitte warten, Ihre Änderungen werden zur Freigabe an VALKORN gesendet.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Bitte warten, die Parameter des Fahrzeugs werden aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Ihre Parameter wurden von VALKORN angepasst.
+Daher wurden sie noch nicht in das Steuergerät geschrieben.
+Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Ihre Parameter wurden vom Steuergerät abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Fahrzeugparameter konnten nicht aktualisiert werden: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Ihre Parameter wurden in das Steuergerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Der Grund ist unbekannt; bitte melden Sie dieses Problem.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>In Steuergerät schreiben</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Es wurden keine Parameter geändert, nichts zu tun.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Die Verbindung zum Steuergerät wurde unterbrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Dieses Steuergerät verwendet eine veraltete Firmware.
+Bitte aktualisieren Sie jetzt für maximale Sicherheit und beste Funktion.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Diese Parameter wurden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Unbekannter Parameter 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Einige Parameter wurden an bekannte Firmware-Grenzen angepasst.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Bitte prüfen Sie&lt;/b&gt; die geschriebenen Parameter sorgfältig für einen sicheren Betrieb.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 wurde von %3 auf %4 geändert (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Verbindung zum Fahrzeug verloren</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Verbindung zum Steuergerät noch nicht möglich.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Ist der Bootmodus-Schalter geschlossen und die Fernbedienung ausgeschaltet?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Ist der Bootmodus-Schalter offen?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Zeitfenster überschritten! Die Diagnose muss innerhalb von 2 Minuten nach dem Drehen des Zündschlüssels gestartet werden.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Ein Kommunikationsfehler ist aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Die Fahrzeugidentifikation konnte nicht geschrieben werden. Bitte erwägen Sie, die Firmware des Steuergeräts nach der Diagnose neu zu schreiben.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Die Erstparametrierung konnte nicht geschrieben werden.
+Aktualisieren Sie die Firmware des Steuergeräts, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Anmeldung fehlgeschlagen.
+Sind Kundennummer und Passwort richtig?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Verbindung zum Steuergerät fehlgeschlagen: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Verwendet eine andere Anwendung ebenfalls diese serielle Schnittstelle?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Profil anzeigen</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Trotzdem verbinden</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Firmware aktualisieren</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Neu verbinden</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Zurücksetzen und erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Neu verbinden ohne
+Identifikation</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identifikation erforderlich</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Weitere Informationen zur Identifikation des Aufbaus...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>diesen Code|als Ausrüstungsnummer eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>ein</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Das angeschlossene Steuergerät jetzt auf Werkseinstellungen zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Das Ändern des Parameters %1 erfordert, die Hardware sofort mit den neuen Werten zu aktualisieren. Wenn Sie zuvor andere Werte geändert haben, sind diese für den neu gewählten Typ möglicherweise nicht gültig.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Führen Sie die Aktualisierung nur durch, &lt;strong&gt;wenn Sie sich absolut sicher sind&lt;/strong&gt;, dass Ihnen das Ergebnis bewusst ist.&lt;br&gt;&lt;br&gt;Nach der Aktualisierung verbindet sich die Anwendung erneut mit dem Fahrzeug. Abbrechen setzt die Eigenschaft auf ihren vorherigen Zustand zurück.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Versionsinformationen (Steuergerät)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Versionsinformationen (Erweiterungsplatine)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Versionsinformationen</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware-Version</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Firmware-Optionen</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Hardware-Version</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Veraltete Firmware</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Dieses Steuergerät verwendet eine veraltete Firmware.
+
+Bitte aktualisieren Sie sie so bald wie möglich für maximale Sicherheit und beste Funktion.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Veraltete Parameter</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Die Parameter dieses Steuergeräts wurden am %1 in der Cloud aktualisiert.
+
+Bitte aktualisieren Sie sie so bald wie möglich für maximale Sicherheit und beste Funktion.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Parameter aus
+der Cloud lesen</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,3453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Connection Lost</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Weak Connection</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Vehicle Selection</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>CAN Monitor</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Signals</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frames</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Structure Overview</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Error Diagnostics Guide</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Diagnostics Checklist</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Event Logger</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Simulated Truck Settings</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contact Us</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Pressing &quot;Back&quot; button again closes the application</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Arm Operations</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Do not show again</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Bright Style</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>The embedded web view is not available on this platform.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Report issue</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Send without log files</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Include log files</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>A short summary describing the issue</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Customer Id</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Your name (optional)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Your email address (optional)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>The vehicle&apos;s equipment id (optional)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Calibrating hook arm</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Calibrating underrun protection</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Calibrating rear wall sensor</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Comfort Functions</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>Error Status CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>Error Status CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Control Unit</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installed</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>not installed</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>via CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>not connected</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>via %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Unknown Type %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Extension Board</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>CAN I/O Module 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>CAN I/O Module 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>CAN I/O Module 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Power Take Off</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>PTO</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Remote Control</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Operating device</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>CAN Panel</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler on HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Emerg.&#x2009;stop from safety monitor A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Emerg.&#x2009;stop from safety monitor B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Bluetooth communication error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Remote control conflict on CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Generic communication error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>CAN synchronization error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>CAN Control conflict</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>CAN Control timeout</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>CAN Control sequence error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>No control device found</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Conflicting operations</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>ECU timeout</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>ECU protocol error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>ECU sequence error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Emergency stop from ECU</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>The safety monitor has received an emergency stop from ECU.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Safety monitor timeout</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>5&#x202f;V supply out of range</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>3.3&#x202f;V supply out of range</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>13.5&#x202f;V supply out of range</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Bad temperature</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>The safety monitor has measured a temperature that is outside the permitted range.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Safety switch error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Watchdog triggered</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Emergency stop from frame</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>EEPROM error</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Self-test failed</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Incompatible safety monitors</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Simulated Truck Settings</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Default</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Developer Options</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Offline Mode</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Store Cloud Responses</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Show Measurement Grid</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>Show CAN Monitor</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Always show error guide</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>unknown option</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Crash reporting</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Simulated Device Profile</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>QtQuick Scene Graph Information</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>OpenSSL Support</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Logging</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>Developer mode enabled!</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Crash for testing</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Scene Graph Backend:</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>default (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>OpenGL Renderer:</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>OpenGL Vendor:</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>OpenGL Version:</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Compile Time Version:</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Runtime Version:</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>The control unit&apos;s protocol is unknown.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>This sensor reports a warning.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>This sensor reports an error.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>This sensor&apos;s value seems valid.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Swipe left or press arrow to continue to next checklist page.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Related Sensors</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Web Service</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testing</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Offline profile expiry</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 day before warning</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 day before error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 day after</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Return to
+Production
+Server</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Developer mode has been disabled.
+Also switch web services back to production server?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>unknown: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Engine Control</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Downloading proposed parameters from cloud.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Could not download parameters from cloud.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Compute engine speeds</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Vehicle parameters</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Gear ratio:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimum engine speed:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Oilpump parameters</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Flow rate:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Speed limit:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Body parameters</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Minimally required amount of oil:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Maximally allowed amount of oil:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Resulting amount of oil:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maximum engine speed:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Download vehicle parameters</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Download parameters</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Enter the vehicle equipment ids to download their parameters for offline usage.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Equipment Id</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>not found</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>network error</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>storage error</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Tap the function that is not working correctly.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Tap items for more information
+or arrow to initiate troubleshooting.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Tap outside to go back.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>No errors detected for the selected function and no further diagnostics are known.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Troubleshooting results</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Click on the icon to contact Valkorn.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>We can&apos;t solve your problem at the moment.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>Please contact Valkorn as soon as possible!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>No errors detected for the selected function and no further diagnostics are known.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Troubleshooting results</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Thank you for using the Valkorn Diagnostics Application</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>All issues seem to be resolved!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Troubleshooting</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Possible solutions</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>No errors detected for the selected function and no further diagnostics are known.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>Did this solve the error?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Skip Handler</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Tipper</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Asphalt Tipper</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Rear Tipper</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Skip Handler SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Skip Handler SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Skip Handler SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Tipper VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Tipper ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Municipal Equipment</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control without initial configuration</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control in boot loader mode</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>O.R.V.O. Remote Control in boot loader mode</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control with connection interval expired</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>O.R.V.O. Remote Control</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>CAN Interface</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>O.R.V.O. safety monitor A</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>O.R.V.O. safety monitor B</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Operational Feedback (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>Flash State</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>General Options</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Equipment Id</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Unique identification number of this VALKORN equipment as found in the vehicle papers.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Confirmation required</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Parking Brake</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Brake</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parking</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Driving</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Boards</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Connected Boards</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Sensor supply activated but no current (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Watchdog reboot performed</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Fatal error - MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Fatal error - BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Fatal error - USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Fatal error - HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Fatal error - I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Fatal error - I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Fatal error - I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Fatal error - I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Fatal error - INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Fatal error - ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Fatal error - INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Fatal error - INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Fatal error - INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Fatal error - CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Fatal error - INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Fatal error - INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Fatal error - INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Fatal error - INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Fatal error - INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Fatal error - INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Fatal error - INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Fatal error - SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Fatal error - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Fatal error - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Fatal error - MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>Watchdog of the Background task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>Watchdog of the Button task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>Watchdog of the COM Send task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>Watchdog of the COM Receive task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>Watchdog of the IO task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>Watchdog of the USART task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>Watchdog of the J1939 task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>Watchdog of the Diagnose task triggered</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>Watchdog of the Applikation task triggered</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Initialization of the Bluetooth module failed</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>I2C check failed</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Fatal error - STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Fatal error - ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>USART1 interrupt has set an error flag</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>USART2 interrupt has set an error flag</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>USART send error detected</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>USART send queue is full</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>USART receive error detected</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>USART receive queue is full</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Button task: DST overflow</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Button task: SRC overflow</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Authenticating...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Recovering the control unit...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connecting...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>%n control unit(s) found</numerusform>
+            <numerusform>%n control unit(s) found</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Please install a supported CAN driver</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Please enable Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Searching for control units in the area...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>No control units found</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Signal too weak to connect</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Pairing failed
+Is the remote control still active?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>The control unit search has failed</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Download
+Driver</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Warning!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Select language</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>DONE</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Offline profile has expired</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Please connect to the internet to re-authorise your account</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Authenticate</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Go to profile</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Your offline profile expires in %n day(s).</numerusform>
+            <numerusform>Your offline profile expires in %n day(s).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Operating Hours</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>New ORVO3 Sensors</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Invalid request parameters</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Request creation failed</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Network error: %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>No network access</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>No answer within %1 seconds</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Parsing the request result failed: %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>The request result is invalid.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>The request result is invalid</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Autodetect</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>Cannot connect to %1: Unsupported protocol %2</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>Connecting is not allowed for this mocked device</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>Could not open mocked firmware device</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>Remote control needs the service role.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>The control unit is not responding. Terminating connection.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>The diagnostic link could not be started. Terminating connection.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>The connection ended before the control unit confirmed writing %1.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>The control unit refused writing %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>The control unit unexpectly rejects reading. Terminating connection.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>The control unit refused writing %1.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>The control unit unexpectly rejects writing. Terminating connection.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>The diagnostic link did not take the write of %1.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>The connection ended before %1 was written.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Unsupported file format</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>Could not open %1 for reading: %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Thread interrupted</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Premature end of data record</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>Checksum does not match</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>Segmented address mode is not supported</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Unexpected address</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Unexpected record size</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Unsupported record type</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>record %1, offset %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>ORVO2 Control Unit (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>ORVO2.5 Control Unit (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>ORVO2.5 Municipal Control Unit (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>ORVO3 Control Unit (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>ORVO3 Control Unit (from development folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>ORVO3 Control Unit (from download folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>ORVO3 Remote Control (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>ORVO3 Remote Control (from development folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>ORVO3 Remote Control (from download folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>ORVO3 safety monitor A (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>ORVO3 safety monitor B (from local folder)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>ORVO3 Control Unit</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>ORVO3 Remote Control</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>ORVO3 safety monitor A</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>ORVO3 safety monitor B</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Municipal Equipment</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>No internet access available.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Download of firmware archive failed.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>Could not create local copy of firmware archive.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>Could not read local copy of the firmware archive.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Not connected</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>Could not write firmware for unsupported hardware</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>Could not watch the CAN bus for other devices. Please try again.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Firmware modifications for ORVO3 based control units are not supported on this platform.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>Could not connect to ORVO control unit: %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>Could not restart the ORVO control unit: %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>Could not write firmware update for safety monitor: %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>Could not initialize bootloader session</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>Could not read bootloader version</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Unsupported bootloader version: %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>Could not read chipset version</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Unsupported chipset: 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>Could not unlock flash memory</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>Could not erase flash memory</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>Could not write to flash memory</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Communication timeout</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>Could not read the firmware file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Diagnostic code %1 for %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>No supported CAN driver found.
+Please install now.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Outdated CAN driver found.
+Please upgrade as soon as possible.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>USB interface (S/N: %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Virtual interface %1, channel %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>Waiting for firmware update</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Skip Handler (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Skip Handler (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Hooklift (HLQ Series)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Hooklift (HLW Series)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Three-way Tipper (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Municipal Services</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Skip Handler (SKX 12/16, old)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Asphalt Tipper (old)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Rear Tipper (old)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Three-way Tipper Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Three-way Tipper ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Rear Tipper ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Skip Handler (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Extension Board (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>CAN I/O Module 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>CAN I/O Module 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>CAN I/O Module 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Remote Control (via Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Remote Control (via CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Application (via Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>CAN Controller</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>CAN Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>CAN Panel</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler on HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>engagement failed (current missing)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>released</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>engaged</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>relasing failed (unexpected current)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unknown state %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>idle</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>raised</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>LTP Version</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>SVN Revision</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>ZP Version</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Connected devices</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Mean voltage Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Mean voltage Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Mean voltage Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Mean voltage Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Truck Type</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Flash memory failing</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Mean current Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>CAN status LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>CAN status LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>CAN status ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>CAN status ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Detected truck types</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Auxiliary Drive enabled</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Parking Brake enabled</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Current gear</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Operating time</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Main function %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Auxiliary function %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Duration PTO active</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Duration engine running</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>Left sector status</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>Right sector status</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Current sector usage</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Write error count</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Inconsistency count</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Succeeded write count</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>Operating status</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Almost full indicator</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Startup flag</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>API test</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Application data 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Application data 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Application data 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Application test</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Engine: idle speed</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Engine: working speed</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Engine: maximum working speed</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Engine: maximum speed</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW: angle to deactivate fast setting down</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW: angle for final position of fast collect</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW: angle for final position of fast sink</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW: angle for activation of slower speed for fast collect</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW: angle for activation of slower speed for fast sink</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW: angle for higher speed of fast collect</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW: addon lock mounted</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW: axle support mounted</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW: underrun protection mounted</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW: reserve 1 mounted</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW: reserve 2 mounted</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW: oil volume of low platform trailer</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW: underrun protection</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW: time catch active</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW: TS mounted</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW: current lowered speed</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW: current final position</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Remote control plugged in</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS: activation included</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Activate telematic diagnostic</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Thumbwheel mode</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Thumbwheel: Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Thumbwheel: Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Thumbwheel: Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Thumbwheel: Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Thumbwheel: Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Thumbwheel: Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Sequence control enabled</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>International integration</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Block Tipper: Fire Department</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Container Lock: In/Out</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Current final position setting &quot;down&quot;</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Weighing Device</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC: Pressure mode</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC: Circulating pressure</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, Jacks: inward cut off pressure</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Automatic Hooks</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, Jacks: outward cut-off pressure</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, Jacks: pressure grade</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: cut-off pressure</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: max. cut-off pressure</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Canvas Equipment</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Canvas Movement Time: Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Canvas Movement Time: Back Panel</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Canvas Movement Time: Automatic</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Canvas Sequence Control: Movement time</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Underrun Protection: Lower border</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Underrun Protection: Upper border</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Border Pressure: Tipper</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Underrun protection: Movement time</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>End cushioning activated</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Pressure fo fast sink</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Pressure for fast collect</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Fast sink or fast collect deactivated</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Trailer: Back panel mounted</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Trailer: Left wallglide mounted</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Trailer: Right wallglide mounted</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Current for slow lifting</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Selected page</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Initialized</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Number of variable synchronizations</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Bluetooth address</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Remote control address</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Sensor %1, configuration</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Sensor %1, data</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Motor Bridge %1, configuration</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>HS Out %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>HS Out %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Motor Bridge %1, status</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Motor Bridge %1/%2, current</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Motor Bridge %1, current</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Motor Bridge %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>ORVO3 Support</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Control Unit Type</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Power Port %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Emergency Stop</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Digital Output Port %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Freely Configurable Port %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Oil Temperature</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Oil Level</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Oil Pressure</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Tipping Bridge Angle</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Body Type</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Activated action</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Inclination arm mounted</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Inclination telescope mounted</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Inclination sensor value (arm)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Inclination sensor value (telescope)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Combined Inclination (arm and telescope)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Inclination value zeroed (arm)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Inclination value zeroed (telescope)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Fast lowering active</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Fast collect active</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Engine speed request</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Sequence control active</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Regulated current (main arm)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Learned lower limit (telescope inclination)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Learned upper limit (telescope inclination)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Learned range (telescope inclination)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Learned lower limit (underrun protection)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Learned upper limit (underrun protection)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Learned range (underrun protection)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Oil pressure %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Learned lower limit (rear wall)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Learned upper limit (rear wall)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Current vehicle speed</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Current engine speed</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Requested engine speed</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Engine active</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Motor start active</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Motor stop active</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>Tipping LED</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>Underrun Protection LED</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>Rear Wall LED</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>Wallglyde LED</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>Addon Lock LED</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>Axle Support LED</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>Boom LED</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>Weighing Device LED</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>Fire Department LED</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>Crane LED</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>Jacks LED</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>BKE LED</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>Trailer Tipping Unit LED</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>Status of safety monitor A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>Status of safety monitor B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Status history of safety monitor A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Status history of safety monitor B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Serial Number</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Generic parameters</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Equipment parameters (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Equipment parameters (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Equipment parameters (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Application parameters (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Application parameters (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Application parameters (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Application parameters (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Application parameters (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Application parameters (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Last parameterization</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Remote control protocol</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Selected main function</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Selected auxiliary function</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Current button mask</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Extended protocol version</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>Control switch status</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Emergency button active</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>PTO active</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Sequence control state color</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>Sequence control state</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Error code</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Working light</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Oil temperature not OK</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Oil level not OK</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Multi flag 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Multi flag 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Multi flag 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Multi flag 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Multi flag 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Multi flag 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Multi flag 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Multi flag 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Multi flag 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Tipping direction</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Safety monitor A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Safety monitor B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Signal Strength LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Calibration Timeout #%1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Pump parameters available</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Transmission ratio of oil pump</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Minimum engine speed</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Pump capacity</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Maximum pump speed</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Lower oil limit</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Upper oil limit</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Read identifier 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Write identifier 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Full query cycle</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Entry 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Parameter 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>Flash State @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>not initialized</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>initialized</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unknown state %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>invalid</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valid</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>transfering data</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>pending valid</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>receiving</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>active</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>full</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unknown state %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>not initialized</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>unknown state %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Raw</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>unknown state: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>high</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>low</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Power Supply</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Clamp 15, Voltage</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Clamp 30, Voltage</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>There are issues with the power supply for this body.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Privacy Statement</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accept</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Waiting for authentication to finish.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Fill in the fields if you have credentials.
+Press the button to login.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Press the button to logout.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Enter the customer id and password given to you by VALKORN to access additional functionality.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Customer id</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Roles:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Driver</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Expert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Profiling</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Read summary state</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Read motorbridges</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>Read CAN state</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Read trouble codes</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Read flash state</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Read generic state</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Read application state</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Read vehicle state</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Unable to begin transaction</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Unable to commit transaction</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Unable to rollback transaction</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Readings</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>Internal Status</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>External Status</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Trouble Codes</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>No trouble codes have been received.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>No sensor readings have been received yet.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Interface Style</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Customer Feedback</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Report Issue</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Give Feedback</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Show Privacy Statement</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Accepted on %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>expired</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n day(s)</numerusform>
+            <numerusform>%n day(s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>slow</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Structure Overview</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Errors found, press error area or
+Error Diagnostics Guide to continue</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>No errors found, press
+Error Diagnostics Guide to continue</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Sensors related to this issue:</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Dark Style (Default)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>idle</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>The text is too short, at least %1 characters are required.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>The text is too long, at most %1 characters are allowed.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,10 +3464,190 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::TranslationsModel</name>
+    <name>UncouplingOverlay</name>
     <message>
-        <source>Automatic / System Default</source>
-        <translation>Automatic/system standard</translation>
+        <source>Uncoupling remote control.</source>
+        <translation>Uncoupling remote control.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Uncoupling the remote control failed.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>An update is available for %1. It is recommended to install this update.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>mandatory update</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>published on %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>archive size %1 MiB</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>Mandatory Update Available</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Update Available</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Unexpected delegation key response: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Unexpected document element: %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Invalid blob name</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Authentication at VALKORN succeeded.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>You can safely close this browser tab and return to the application now.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>Authentication at VALKORN failed.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>You can close this browser tab and return to the application now.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>You are signed out of VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>Failed to submit your issue report.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>Failed to submit application log.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>A network request failed.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>The authentication request failed.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>The browser window was closed before authorization was finished.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>The browser window was closed before the logout process was finished.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>Discovery of nearby control units via Bluetooth has failed</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Unknown vendor</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Vendor #%1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Unidentified structure</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Structure Type #%1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Unknown vehicle</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>on %1</translation>
     </message>
 </context>
 <context>
@@ -28,6 +3655,641 @@
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Could not initialize TLS support.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::TranslationsModel</name>
+    <message>
+        <source>Automatic / System Default</source>
+        <translation>Automatic/system standard</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornSwitch</name>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>the hook arm</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Start calibration of hook arm</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Calibrating the hook arm: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Calibration is needed before using the hook arm.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Step 1: Extend the hook arm until the final position is reached.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Step 2: Retract the hook arm until the final position is reached.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>the underrun protection</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Start calibration of underrun protection</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Calibrating the underrun protection: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Calibration is needed before using the underrun protection.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Step 1: Extend the underrun protection until the final position is reached.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Step 2: Retract the underrun protection until the final position is reached.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>the rear wall</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Start calibration of rear wall</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Calibrating the rear wall: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Calibration is needed before opening and closing the rear wall.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Step 1: Open the rear wall until the final position is reached.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Step 2: Close the rear wall until the final position is reached.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Please perform the following steps to calibrate %1:</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Step 3: Repeat step 1 and 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Step 4: Switch off the ignition.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Step 5: Switch on the ignition again.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Remaining time: %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Uncouple remote control</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Unknown equipment number</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Firmware Revision %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Minimum value:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Maximum value:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Default value:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Raw value in ECU:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Minimum revision:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No description available</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifier:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>As read from ECU</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Use firmware default</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Not permitted to change</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modified by user</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Provided by assistent</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Confirmation required</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Firmware update required</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modified by cloud</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modified by application</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Rejected by ECU</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Rejected by cloud</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Rejected by application</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Status codes</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>This parameter is not supported.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizations</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Show All</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Load Parameters</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Loading parametrization for %1 from VALKORN cloud...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Could not load parametrization for %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>No parametrization available for %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Factory Parametrization</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Custom Parametrization</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Created on %1 by %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Created on %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No description available</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>The following parameters from VALKORN cloud are not known to the Diagnostics application:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameters</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Change the parameters to your needs.
+VALKORN will have to approve modifications.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Compute engine speeds</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Read from Cloud</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Please wait while sending your modifications to VALKORN for approval.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Please wait while updating the vehicle&apos;s parameters.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Your parameters have been rejected by the control unit.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Could not update vehicle parameters: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Your parameters have been written to the control unit.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>The reason is unknown; please report this issue.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Write to ECU</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>No parameters were changed, nothing to do.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>The connection to the control unit was lost.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>These parameters have been rejected:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Unknown parameter 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Some parameters have been modified to match known firmware limits.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 was changed from %3 to %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefined</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Connecting failed</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Connection to vehicle lost</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Could not connect to the control unit yet.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Is the boot mode switch closed, and the remote control turned off?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Is the boot mode switch open?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>A communication error occurred: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Authentication failed.
+Are your customer id and password correct?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Could not connect to the control unit: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Is another application also using this serial interface?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Show Profile</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Connect anyway</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Update firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Reconnect</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Show</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Reset and Retry</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Reconnect without
+Identification</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identification required</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Equipment Id</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>License Plate</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>More information on how to identify the structure...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>enter this code|as equipment id</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Reset to factory settings</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Change %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Ready to reset the attached control unit to its factory settings?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Version Information (Control Unit)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Version Information (Extension Board)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Version Information</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Firmware Version</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Firmware Options</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Hardware Version</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/a</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Outdated Firmware</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Outdated Parameters</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Read parameters
+from cloud</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,3453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Conexión perdida</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Conexión débil</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Selección de vehículo</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnóstico</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>Monitor CAN</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Señales</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Tramas</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Vista general de la carrocería</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Guía de diagnóstico de errores</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Lista de comprobación del diagnóstico</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Ajustes del camión simulado</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contacto</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Si vuelve a pulsar «Atrás» se cerrará la aplicación</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Movimientos del brazo</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>El mando a distancia debe permanecer apagado hasta que se establezca la conexión de diagnóstico.
+
+Después se puede usar el mando a distancia en el soporte de carga.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Estilo claro</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>La vista web integrada no está disponible en esta plataforma.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>Subir el &lt;i&gt;registro de la aplicación ayudará&lt;/i&gt; mucho al equipo de desarrollo a identificar el problema encontrado. No obstante, el registro de la aplicación puede contener información &lt;i&gt;algo sensible&lt;/i&gt;, como nombres de usuario y de red.&lt;br&gt;&lt;br&gt;¿&lt;b&gt;Permite subir&lt;/b&gt; el registro de la aplicación junto con este informe?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Enviar sin archivos de registro</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Incluir archivos de registro</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>Un breve resumen del problema</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Número de cliente</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Su nombre (opcional)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Su dirección de correo electrónico (opcional)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>El número de equipo del vehículo (opcional)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibración</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Calibrando el brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Calibrando la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Calibrando el sensor de la pared trasera</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Funciones de confort</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicación</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>Estado de error CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>Estado de error CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Unidad de control</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>instalado</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>no instalado</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>por CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>no conectado</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>por %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Tipo desconocido %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Placa de ampliación</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Módulo E/S CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Módulo E/S CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Módulo E/S CAN 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Toma de fuerza</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>TDF</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Mando a distancia</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Dispositivo de mando</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panel CAN</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>conectado</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler en HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Parada de emergencia del monitor de seguridad A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>El monitor de seguridad A se encuentra en estado de parada de emergencia. El interruptor de seguridad de esta unidad se ha desconectado y ahora bloquea la mayoría de las funciones de la carrocería. Revise los demás errores notificados para identificar la causa de este estado de emergencia.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Parada de emergencia del monitor de seguridad B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>El monitor de seguridad B se encuentra en estado de parada de emergencia. El interruptor de seguridad de esta unidad se ha desconectado y ahora bloquea la mayoría de las funciones de la carrocería. Revise los demás errores notificados para identificar la causa de este estado de emergencia.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Parada de emergencia ant. del monitor de seguridad A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>El monitor de seguridad A estaba en estado de parada de emergencia y ahora lo abandona. No se requieren más acciones.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Parada de emergencia ant. del monitor de seguridad B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>El monitor de seguridad B estaba en estado de parada de emergencia y ahora lo abandona. No se requieren más acciones.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Error de comunicación Bluetooth</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>El monitor de seguridad no ha recibido mensajes Bluetooth durante 180 ms. Esto indica un problema de comunicación entre la unidad de control y el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Conflicto de mandos a distancia en CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>El monitor de seguridad ha recibido mensajes de varios mandos a distancia en el bus CAN. Conecte solo un mando a distancia al bus CAN.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Error de comunicación general</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>El monitor de seguridad ha detectado errores tanto en la comunicación Bluetooth como en la CAN entre la unidad de control y el mando a distancia. Revise los demás errores de comunicación notificados para identificar la causa de este error.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>Error de sincronización CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>El monitor de seguridad ha recibido mensajes con una secuencia no válida en el bus CAN. Esto significa que se perdieron o se dañaron mensajes.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>Conflicto de CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>El monitor de seguridad ha recibido mensajes de varias unidades CAN Control en el bus CAN. Conecte solo una unidad CAN Control al bus CAN.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>Tiempo de espera de CAN Control agotado</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>El monitor de seguridad no ha recibido más mensajes CAN del CAN Control después de que este iniciara un movimiento de la carrocería. Esto significa que los mensajes CAN se perdieron, se dañaron, no se enviaron o no se recibieron. Compruebe el cableado, el CAN Control y la unidad de control.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>Error de secuencia de CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>El monitor de seguridad ha recibido órdenes de movimiento del CAN Control sin haber recibido antes mensajes de reposo. Esto significa que los mensajes CAN se perdieron, se dañaron, no se enviaron o no se recibieron. Compruebe el cableado, el CAN Control y la unidad de control.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>No se encontró ningún dispositivo de mando</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>El monitor de seguridad no ha recibido mensajes de ningún dispositivo de mando. No se encontró ni un CAN Control ni un mando a distancia en el tiempo previsto.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Órdenes contradictorias</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>El monitor de seguridad ha recibido a la vez órdenes de movimiento de varios dispositivos de mando. Solo se puede usar un dispositivo de mando a la vez: el CAN Control o el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>Tiempo de espera de la unidad de control agotado</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>El monitor de seguridad no ha recibido mensajes de la unidad de control durante al menos 150 ms. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>Error de protocolo de la unidad de control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>El monitor de seguridad ha recibido mensajes no compatibles de la unidad de control. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>Error de secuencia de la unidad de control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>El monitor de seguridad ha recibido de la unidad de control mensajes con un número de secuencia inesperado. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Parada de emergencia de la unidad de control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>El monitor de seguridad ha recibido una parada de emergencia de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Tiempo de espera del monitor de seguridad agotado</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>La unidad de control no ha recibido mensajes del monitor de seguridad durante 60 ms. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>Alimentación de 5 V fuera de rango</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>El monitor de seguridad ha medido una tensión incorrecta en la línea de alimentación interna de 5 V. Póngase en contacto con VALKORN para obtener ayuda.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>Alimentación de 3,3 V fuera de rango</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>El monitor de seguridad ha medido una tensión incorrecta en la línea de alimentación interna de 3,3 V. Póngase en contacto con VALKORN para obtener ayuda.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>Alimentación de 13,5 V fuera de rango</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>El monitor de seguridad ha medido una tensión incorrecta en la línea de alimentación interna de 13,5 V. Póngase en contacto con VALKORN para obtener ayuda.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Temperatura incorrecta</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>El monitor de seguridad ha medido una temperatura fuera del rango permitido.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Error del interruptor de seguridad</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>El monitor de seguridad ha medido una tensión inesperada en su interruptor de seguridad del lado de masa. Siga la guía de diagnóstico de errores.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Watchdog activado</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Se ha activado el watchdog del monitor de seguridad. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Parada de emergencia del bastidor</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>El monitor de seguridad ha detectado que se ha accionado la parada de emergencia montada en el bastidor. Siga la guía de diagnóstico de errores si la parada de emergencia del bastidor no se ha accionado realmente.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>Error de EEPROM</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>El monitor de seguridad ha detectado un error en su EEPROM. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Fallo de la autocomprobación</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Ha fallado la autocomprobación automática del monitor de seguridad. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Monitores de seguridad incompatibles</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Los monitores de seguridad usan versiones de firmware incompatibles. Compruebe el firmware de la unidad de control y de los monitores de seguridad para descartar un problema de la unidad de control.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Ajustes del camión simulado</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Opciones de desarrollador</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Modo sin conexión</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Guardar respuestas de la nube</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Mostrar cuadrícula de medición</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>Mostrar monitor CAN</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Mostrar siempre la guía de errores</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>opción desconocida</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Informes de fallos</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Perfil de dispositivo simulado</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>Información del grafo de escena QtQuick</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>Compatibilidad con OpenSSL</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>¡Modo desarrollador activado!</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Fallo de prueba</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Motor del grafo de escena:</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>predeterminado (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>Renderizador OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>Proveedor OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>Versión de OpenGL:</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Versión de compilación:</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Versión en ejecución:</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>El protocolo de la unidad de control es desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>Este sensor indica una advertencia.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>Este sensor indica un error.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>El valor de este sensor parece válido.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de comprobación</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Deslice a la izquierda o pulse la flecha para pasar a la siguiente página de la lista.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Sensores relacionados</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Servicio web</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Producción</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Pruebas</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Caducidad del perfil sin conexión</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 día antes de la advertencia</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Advertencia</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 día antes del error</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 día después</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Volver al
+servidor de
+producción</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Se ha desactivado el modo desarrollador.
+¿Cambiar también los servicios web al servidor de producción?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>abierto</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>desconocido: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Control del motor</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Régimen del motor</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Ampliado</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Descargando los parámetros propuestos desde la nube.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>No se pudieron descargar los parámetros desde la nube.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Hubo que aumentar el régimen inferior del motor hasta el régimen mínimo del motor.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Hubo que aumentar el régimen superior del motor hasta el régimen mínimo del motor.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Hubo que reducir el régimen superior del motor hasta el límite de velocidad de la bomba de aceite.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcular regímenes del motor</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parámetros del vehículo</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Relación de transmisión:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Régimen mínimo del motor:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parámetros de la bomba de aceite</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Caudal:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Límite de velocidad:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parámetros de la carrocería</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Cantidad mínima de aceite necesaria:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Cantidad máxima de aceite permitida:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Cantidad de aceite resultante:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Régimen máximo del motor:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Descargar parámetros de vehículos</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Descargar parámetros</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Introduzca los números de equipo de los vehículos para descargar sus parámetros y usarlos sin conexión.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>no encontrado</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>error de red</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>error de almacenamiento</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Resolución de problemas</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Toque la función que no funciona correctamente.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Toque los elementos para obtener más información
+o la flecha para iniciar la resolución de problemas.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Toque fuera para volver.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>No se han detectado errores en la función seleccionada y no se conocen más diagnósticos.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Resultados de la resolución de problemas</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Haga clic en el icono para contactar con Valkorn.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>En este momento no podemos resolver su problema.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>¡Póngase en contacto con Valkorn lo antes posible!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Resolución de problemas</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista de comprobación</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>No se han detectado errores en la función seleccionada y no se conocen más diagnósticos.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Seleccione uno de los escenarios de demostración de arriba
+para cambiar el estado del camión simulado.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Seleccione «sí» o «no» en la lista y
+luego la flecha para continuar.
+Para más información, toque el icono de la izquierda.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Resultados de la resolución de problemas</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Gracias por usar la aplicación de diagnóstico de Valkorn</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>¡Todos los problemas parecen resueltos!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Resolución de problemas</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Posibles soluciones</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>No se han detectado errores en la función seleccionada y no se conocen más diagnósticos.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Seleccione uno de los escenarios de demostración de arriba
+para cambiar el estado del camión simulado.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Seleccione «sí» o «no» en la lista y
+luego la flecha para continuar.
+Para más información, toque el icono de la izquierda.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>¿Se ha solucionado el error?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analógico</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Portacontenedores</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Volquete</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Volquete para asfalto</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Volquete trasero</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Portacontenedores SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Portacontenedores SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Portacontenedores SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Volquete VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Volquete ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Equipamiento municipal</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control sin configuración inicial</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control en modo de cargador de arranque</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>Mando a distancia O.R.V.O. en modo de cargador de arranque</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control con intervalo de conexión caducado</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>Mando a distancia O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>Interfaz CAN</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>Monitor de seguridad A O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>Monitor de seguridad B O.R.V.O.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Respuesta de funcionamiento (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>Estado de la memoria flash</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>Opciones generales</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Número de identificación único de este equipo VALKORN, tal como figura en la documentación del vehículo.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Identificación de este vehículo asignada por el propietario. La matrícula del vehículo es una buena opción.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Se requiere confirmación</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Freno de estacionamiento</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Marcha</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Punto muerto</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Estacionamiento</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Marcha adelante</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Marcha atrás</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Placas</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Placas conectadas</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Alimentación del sensor activada pero sin corriente (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Reinicio por watchdog realizado</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Error fatal – MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Error fatal – BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Error fatal – USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Error fatal – HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Error fatal – I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Error fatal – I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Error fatal – I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Error fatal – I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Error fatal – INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Error fatal – ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Error fatal – INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Error fatal – INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Error fatal – INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Error fatal – CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Error fatal – INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Error fatal – INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Error fatal – INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Error fatal – INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Error fatal – INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Error fatal – INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Error fatal – INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Error fatal – SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Error fatal – MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Error fatal – MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Error fatal – MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea Background</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea Button</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea COM Send</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea COM Receive</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea IO</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea USART</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea J1939</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea Diagnose</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>Se ha activado el watchdog de la tarea Applikation</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Error al inicializar el módulo Bluetooth</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>Ha fallado la comprobación I2C</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Error fatal – STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Error fatal – ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>La interrupción USART1 ha activado un indicador de error</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>La interrupción USART2 ha activado un indicador de error</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>Se ha detectado un error de envío USART</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>La cola de envío USART está llena</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>Se ha detectado un error de recepción USART</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>La cola de recepción USART está llena</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Tarea Button: desbordamiento DST</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Tarea Button: desbordamiento SRC</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Autenticando...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Recuperando la unidad de control...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Conectando...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>%n unidad de control encontrada</numerusform>
+            <numerusform>%n unidades de control encontradas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Instale un controlador CAN compatible</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Active el Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Buscando unidades de control en la zona...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>No se encontraron unidades de control</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Señal demasiado débil para conectar</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Error de emparejamiento
+¿Sigue activo el mando a distancia?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>La búsqueda de unidades de control ha fallado</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Descargar
+controlador</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>¡Advertencia!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Seleccionar idioma</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>HECHO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>El perfil sin conexión ha caducado</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Conéctese a Internet para volver a autorizar su cuenta</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Autenticar</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Ir al perfil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Su perfil sin conexión caduca en %n día.</numerusform>
+            <numerusform>Su perfil sin conexión caduca en %n días.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Horas de funcionamiento</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>Nuevos sensores ORVO3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Parámetros de solicitud no válidos</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Error al crear la solicitud</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>Sin acceso a la red</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>Sin respuesta en %1 segundos</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Error al analizar el resultado de la solicitud: %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>El resultado de la solicitud no es válido.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>El resultado de la solicitud no es válido</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Detección automática</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>No se puede conectar con %1: protocolo %2 no compatible</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>No se permite conectar con este dispositivo simulado</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>No se pudo abrir el dispositivo de firmware simulado</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>El mando a distancia requiere el rol de servicio.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>La unidad de control no responde. Se cerrará la conexión.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>No se pudo iniciar el enlace de diagnóstico. Se cerrará la conexión.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>La conexión terminó antes de que la unidad de control confirmara la escritura de %1.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>La unidad de control rechazó la escritura de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>La unidad de control rechaza la lectura de forma inesperada. Se cerrará la conexión.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>La unidad de control rechazó la escritura de %1.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>La unidad de control rechaza la escritura de forma inesperada. Se cerrará la conexión.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>El intento de salir del modo de cargador de arranque ha fallado. Pruebe a sustituir el firmware.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>El enlace de diagnóstico no aceptó la escritura de %1.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>La conexión terminó antes de que se escribiera %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Formato de archivo no compatible</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>No se pudo abrir %1 para lectura: %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Hilo interrumpido</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Fin prematuro del registro de datos</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>La suma de comprobación no coincide</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>El modo de direccionamiento segmentado no es compatible</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Dirección inesperada</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Tamaño de registro inesperado</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Tipo de registro no compatible</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>registro %1, desplazamiento %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>Unidad de control ORVO2 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>Unidad de control ORVO2.5 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>Unidad de control municipal ORVO2.5 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>Unidad de control ORVO3 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>Unidad de control ORVO3 (de la carpeta de desarrollo)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>Unidad de control ORVO3 (de la carpeta de descargas)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>Mando a distancia ORVO3 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>Mando a distancia ORVO3 (de la carpeta de desarrollo)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>Mando a distancia ORVO3 (de la carpeta de descargas)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>Monitor de seguridad A ORVO3 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>Monitor de seguridad B ORVO3 (de la carpeta local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>Unidad de control ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>Mando a distancia ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>Monitor de seguridad A ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>Monitor de seguridad B ORVO3</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Equipamiento municipal</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>No hay acceso a Internet.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Error al descargar el archivo de firmware.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>No se pudo crear una copia local del archivo de firmware.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>No se pudo leer la copia local del archivo de firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>No conectado</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>No se puede escribir firmware para hardware no compatible</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>No se pudo vigilar el bus CAN en busca de otros dispositivos. Inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>No se puede actualizar el firmware mientras CAN Control 0 esté activo. Desconecte CAN Control 0 y espere 15 segundos antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>No se puede actualizar el firmware mientras el mando a distancia esté activo. Apague el mando a distancia pulsando el botón de parada de emergencia o retírelo del soporte de carga. Después espere al menos 15 segundos antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>No se puede actualizar el firmware mientras una unidad de control esté activa. Desconecte la unidad de control y espere 15 segundos antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>No se puede actualizar el firmware mientras haya otros dispositivos CAN activos. Desconecte cualquier dispositivo CAN adicional y espere 15 segundos antes de volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>No se encontró la clave de acceso necesaria en este equipo. Compruebe su carpeta «Documentos» y su copia de trabajo del repositorio de firmware ORVO3.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Las modificaciones de firmware de las unidades de control ORVO3 no son compatibles con esta plataforma.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>No se pudo conectar con la unidad de control ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>No se pudo reiniciar la unidad de control ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Error al realizar el paso «%1» para la unidad de control ORVO: %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>No se pudo escribir la actualización de firmware del monitor de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>No se pudo iniciar la sesión del cargador de arranque</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>No se pudo leer la versión del cargador de arranque</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Versión del cargador de arranque no compatible: %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>No se pudo leer la versión del chipset</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Chipset no compatible: 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>No se pudo desbloquear la memoria flash</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>No se pudo borrar la memoria flash</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>No se pudo escribir en la memoria flash</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Tiempo de espera de comunicación agotado</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>No se pudo leer el archivo de firmware: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Código de diagnóstico %1 para %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>No se encontró ningún controlador CAN compatible.
+Instálelo ahora.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>versión preliminar</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Se encontró un controlador CAN obsoleto.
+Actualícelo lo antes posible.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>Interfaz USB (N/S: %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Interfaz virtual %1, canal %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>Esperando la actualización de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Portacontenedores (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Portacontenedores (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Gancho portacontenedores (serie HLQ)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Gancho portacontenedores (serie HLW)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Volquete trilateral (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Servicios municipales</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Portacontenedores (SKX 12/16, antiguo)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Volquete para asfalto (antiguo)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Volquete trasero (antiguo)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Volquete trilateral Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Volquete trilateral ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Volquete trasero ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Portacontenedores (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Placa de ampliación (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Módulo E/S CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Módulo E/S CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Módulo E/S CAN 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Mando a distancia (por Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Mando a distancia (por CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Aplicación (por Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>Controlador CAN</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>Joystick CAN</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panel CAN</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler en HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>fallo al acoplar (falta corriente)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>liberado</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>acoplado</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>fallo al liberar (corriente inesperada)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>estado desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>ralentí</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>elevado</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>modo %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>Versión LTP</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>Revisión SVN</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>Versión ZP</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Dispositivos conectados</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Tensión media Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Tensión media Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Tensión media Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Tensión media Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Tipo de camión</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Fallo de la memoria flash</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Corriente media Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>Estado CAN LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>Estado CAN LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>Estado CAN ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>Estado CAN ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Tipos de camión detectados</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Accionamiento auxiliar activado</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Freno de estacionamiento activado</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Marcha actual</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Tiempo de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Función principal %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Función auxiliar %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Duración TDF activa</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Duración motor en marcha</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>Estado del sector izquierdo</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>Estado del sector derecho</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Uso actual del sector</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Número de errores de escritura</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Número de incoherencias</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Número de escrituras correctas</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>Estado de funcionamiento</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Indicador de casi lleno</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Indicador de arranque</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>Prueba de API</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Datos de aplicación 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Datos de aplicación 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Datos de aplicación 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Prueba de aplicación</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Motor: régimen de ralentí</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Motor: régimen de trabajo</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Motor: régimen de trabajo máximo</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Motor: régimen máximo</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW: ángulo para desactivar el descenso rápido</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW: ángulo de posición final de la carga rápida</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW: ángulo de posición final del descenso rápido</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW: ángulo de activación de la velocidad reducida de la carga rápida</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW: ángulo de activación de la velocidad reducida del descenso rápido</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW: ángulo de velocidad superior de la carga rápida</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW: bloqueo adicional montado</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW: apoyo de eje montado</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW: protección antiempotramiento montada</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW: reserva 1 montada</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW: reserva 2 montada</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW: volumen de aceite del remolque góndola</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW: protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW: tiempo de captura activo</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW: TS montado</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW: corriente de velocidad reducida</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW: corriente de posición final</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Mando a distancia enchufado</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS: activación incluida</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Activar diagnóstico telemático</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Modo de la ruedecilla</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Ruedecilla: Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Ruedecilla: Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Ruedecilla: Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Ruedecilla: Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Ruedecilla: Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Ruedecilla: Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Control secuencial activado</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>Integración internacional</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Bloqueo del volquete: bomberos</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Bloqueo del contenedor: entrada/salida</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Ajuste de la posición final actual «abajo»</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Dispositivo de pesaje</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC: modo de presión</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC: presión de circulación</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, estabilizadores: presión de corte al recoger</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Ganchos automáticos</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, estabilizadores: presión de corte al extender</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, estabilizadores: aumento de presión</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: presión de corte</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: presión de corte máx.</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Equipamiento de lona</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Tiempo de movimiento de la lona: Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Tiempo de movimiento de la lona: pared trasera</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Tiempo de movimiento de la lona: automático</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Control secuencial de la lona: tiempo de movimiento</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Protección antiempotramiento: límite inferior</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Protección antiempotramiento: límite superior</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Presión límite: volquete</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Protección antiempotramiento: tiempo de movimiento</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>Amortiguación de fin de carrera activada</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Presión de descenso rápido</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Presión de carga rápida</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Descenso rápido o carga rápida desactivados</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Remolque: pared trasera montada</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Remolque: Wallglide izquierdo montado</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Remolque: Wallglide derecho montado</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Corriente de elevación lenta</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Página seleccionada</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Inicializado</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Número de sincronizaciones de variables</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Dirección Bluetooth</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Dirección del mando a distancia</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Sensor %1, configuración</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Sensor %1, datos</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Puente de motor %1, configuración</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>Salida HS %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>Salida HS %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Puente de motor %1, estado</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Puente de motor %1/%2, corriente</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Puente de motor %1, corriente</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Sensor %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Puente de motor %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>Compatibilidad con ORVO3</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Tipo de unidad de control</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Puerto de potencia %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Parada de emergencia</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Puerto de salida digital %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Puerto de configuración libre %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Temperatura del aceite</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Nivel de aceite</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Presión del aceite</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Ángulo de la caja basculante</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Tipo de carrocería</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Acción activada</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Inclinación del brazo montada</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Inclinación del telescopio montada</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Valor del sensor de inclinación (brazo)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Valor del sensor de inclinación (telescopio)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Inclinación combinada (brazo y telescopio)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Valor de inclinación puesto a cero (brazo)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Valor de inclinación puesto a cero (telescopio)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Descenso rápido activo</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Carga rápida activa</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Solicitud de régimen del motor</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Control secuencial activo</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Corriente regulada (brazo principal)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Límite inferior aprendido (inclinación del telescopio)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Límite superior aprendido (inclinación del telescopio)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Rango aprendido (inclinación del telescopio)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Límite inferior aprendido (protección antiempotramiento)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Límite superior aprendido (protección antiempotramiento)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Rango aprendido (protección antiempotramiento)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Presión del aceite %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Límite inferior aprendido (pared trasera)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Límite superior aprendido (pared trasera)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Velocidad actual del vehículo</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Régimen actual del motor</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Régimen del motor solicitado</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Motor activo</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Arranque del motor activo</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Parada del motor activa</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>LED de basculamiento</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>LED de protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>LED de pared trasera</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>LED de Wallglyde</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>LED de bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>LED de apoyo de eje</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>LED de pluma</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>LED del dispositivo de pesaje</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>LED de bomberos</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>LED de grúa</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>LED de estabilizadores</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>LED de BKE</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>LED del dispositivo basculante del remolque</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>Estado del monitor de seguridad A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>Estado del monitor de seguridad B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Historial de estado del monitor de seguridad A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Historial de estado del monitor de seguridad B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Número de serie</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Parámetros genéricos</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Parámetros de equipamiento (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Parámetros de equipamiento (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Parámetros de equipamiento (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Parámetros de aplicación (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Parámetros de aplicación (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Parámetros de aplicación (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Parámetros de aplicación (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Parámetros de aplicación (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Parámetros de aplicación (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Última parametrización</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Protocolo del mando a distancia</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Función principal seleccionada</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Función auxiliar seleccionada</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Máscara de botones actual</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Versión del protocolo ampliado</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>Estado del interruptor de mando</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Botón de emergencia activo</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>TDF activa</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Color del estado del control secuencial</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>Estado del control secuencial</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Código de error</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Luz de trabajo</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Temperatura del aceite incorrecta</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Nivel de aceite incorrecto</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Indicador múltiple 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Indicador múltiple 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Indicador múltiple 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Indicador múltiple 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Indicador múltiple 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Indicador múltiple 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Indicador múltiple 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Indicador múltiple 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Indicador múltiple 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Dirección de basculamiento</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Monitor de seguridad A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Monitor de seguridad B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Intensidad de señal LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Tiempo límite de calibración n.º %1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Parámetros de la bomba disponibles</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Relación de transmisión de la bomba de aceite</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Régimen mínimo del motor</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Caudal de la bomba</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Velocidad máxima de la bomba</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Límite inferior de aceite</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Límite superior de aceite</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Identificador de lectura 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Identificador de escritura 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Ciclo de consulta completo</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Entrada 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Parámetro 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>Estado de la memoria flash @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>no inicializado</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>inicializado</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>estado desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>no válido</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacío</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>válido</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>transfiriendo datos</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>pendiente de validez</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>recibiendo</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>activo</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>lleno</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>estado desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>no inicializado</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>izquierda</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>derecha</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>estado desconocido %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Sin procesar</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>estado desconocido: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bajo</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Alimentación eléctrica</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Borne 15, tensión</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Borne 30, tensión</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>Hay problemas con la alimentación eléctrica de esta carrocería.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Declaración de privacidad</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Perfil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Esperando a que termine la autenticación.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Rellene los campos si tiene credenciales.
+Pulse el botón para iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Pulse el botón para cerrar sesión.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Introduzca el número de cliente y la contraseña que le ha dado VALKORN para acceder a funciones adicionales.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Número de cliente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Roles:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Conductor</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Servicio</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Experto+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Perfilado</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Leer estado resumido</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Leer puentes de motor</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>Leer estado CAN</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Leer códigos de error</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Leer estado de la memoria flash</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Leer estado general</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Leer estado de la aplicación</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Leer estado del vehículo</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>No se puede iniciar la transacción</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>No se puede confirmar la transacción</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>No se puede revertir la transacción</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Lecturas</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>Estado interno</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>Estado externo</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Códigos de error</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>No se han recibido códigos de error.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>Todavía no se han recibido lecturas de sensores.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Estilo de la interfaz</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Opiniones de clientes</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Informar de un problema</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Enviar comentarios</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Mostrar la declaración de privacidad</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Aceptada el %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>caducado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>sin conexión</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lento</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Vista general de la carrocería</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Pulse en cualquier lugar de la pantalla para salir o en
+Guía de diagnóstico de errores para continuar</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Se han encontrado errores, pulse la zona del error o
+Guía de diagnóstico de errores para continuar</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>No se han encontrado errores, pulse
+Guía de diagnóstico de errores para continuar</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Sensores relacionados con este problema:</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Estilo oscuro (predeterminado)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>ralentí</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>El texto es demasiado corto, se requieren al menos %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>El texto es demasiado largo, se permiten como máximo %1 caracteres.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,10 +3464,190 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::TranslationsModel</name>
+    <name>UncouplingOverlay</name>
     <message>
-        <source>Automatic / System Default</source>
-        <translation>Automática/estándar del sistema</translation>
+        <source>Uncoupling remote control.</source>
+        <translation>Desacoplando el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Desacoplamiento del mando a distancia correcto.
+Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el borne 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Ha fallado el desacoplamiento del mando a distancia.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>Hay una actualización obligatoria disponible para %1. Se recomienda instalar esta actualización &lt;b&gt;lo antes posible&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>Hay una actualización disponible para %1. Se recomienda instalar esta actualización.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>actualización obligatoria</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>publicada el %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>tamaño del archivo %1 MiB</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notas de la versión</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>Actualización obligatoria disponible</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Actualización disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Respuesta inesperada de la clave de delegación: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Elemento de documento inesperado: %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Nombre de blob no válido</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Autenticación en VALKORN correcta.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>Ya puede cerrar con seguridad esta pestaña del navegador y volver a la aplicación.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>La autenticación en VALKORN ha fallado.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>Ya puede cerrar esta pestaña del navegador y volver a la aplicación.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>Ha cerrado la sesión en VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Su informe se ha enviado,
+pero no se encontró ningún registro de la aplicación.
+Gracias por ayudar a mejorar VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Su informe se ha enviado,
+pero no se pudo leer el archivo adjunto %2.
+Gracias por ayudar a mejorar VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Su informe se ha enviado.
+Gracias por ayudar a mejorar VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>No se pudo enviar su informe.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>No se pudo enviar el registro de la aplicación.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>Ha fallado una solicitud de red.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>Ha fallado la solicitud de autenticación.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>La ventana del navegador se cerró antes de terminar la autorización.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>La ventana del navegador se cerró antes de terminar el cierre de sesión.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>Ha fallado la búsqueda por Bluetooth de unidades de control cercanas</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Fabricante desconocido</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Fabricante n.º %1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Carrocería no identificada</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Tipo de carrocería n.º %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Vehículo desconocido</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>el %1</translation>
     </message>
 </context>
 <context>
@@ -28,6 +3655,641 @@
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>No se pudo inicializar la compatibilidad con TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::TranslationsModel</name>
+    <message>
+        <source>Automatic / System Default</source>
+        <translation>Automática/estándar del sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornSwitch</name>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>el brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Iniciar la calibración del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Calibrando el brazo de gancho: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Es necesario calibrar antes de usar el brazo de gancho.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Paso 1: extienda el brazo de gancho hasta alcanzar la posición final.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Paso 2: recoja el brazo de gancho hasta alcanzar la posición final.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Iniciar la calibración de la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Calibrando la protección antiempotramiento: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Es necesario calibrar antes de usar la protección antiempotramiento.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Paso 1: extienda la protección antiempotramiento hasta alcanzar la posición final.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Paso 2: recoja la protección antiempotramiento hasta alcanzar la posición final.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>la pared trasera</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Iniciar la calibración de la pared trasera</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Calibrando la pared trasera: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Es necesario calibrar antes de abrir y cerrar la pared trasera.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Paso 1: abra la pared trasera hasta alcanzar la posición final.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Paso 2: cierre la pared trasera hasta alcanzar la posición final.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecho</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Realice los siguientes pasos para calibrar %1:</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Paso 3: repita los pasos 1 y 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Paso 4: apague el encendido.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Paso 5: vuelva a conectar el encendido.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Tiempo restante: %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Desacoplar el mando a distancia</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Desconecta el mando a distancia. Es necesario si se utiliza un dispositivo de mando por cable (CAN Control) y antes estaba conectado un mando a distancia.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Número de equipo desconocido</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Revisión de firmware %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Valor mínimo:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valor máximo:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Valor predeterminado:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Valor bruto en la unidad de control:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Revisión mínima:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No hay descripción disponible</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identificador:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Tal como se leyó de la unidad de control</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Usar el valor predeterminado del firmware</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>No se permite cambiar</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modificado por el usuario</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Proporcionado por el asistente</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Se requiere confirmación</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Se requiere actualizar el firmware</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modificado por la nube</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modificado por la aplicación</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Rechazado por la unidad de control</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Rechazado por la nube</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Rechazado por la aplicación</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Códigos de estado</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Este parámetro no es compatible.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizaciones</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostrar todo</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Cargar parámetros</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Cargando la parametrización de %1 desde la nube de VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>No se pudo cargar la parametrización de %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>No hay parametrización disponible para %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Parametrización de fábrica</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Parametrización personalizada</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Creada el %1 por %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Creada el %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>No hay descripción disponible</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>No se pudieron actualizar los siguientes parámetros porque el conjunto de datos de la nube de VALKORN no proporciona información:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Los siguientes parámetros de la nube de VALKORN no son conocidos por la aplicación de diagnóstico:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parámetros</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>VALKORN ha ajustado sus parámetros.
+Compruebe los parámetros actualizados antes de volver a enviarlos.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Cambie los parámetros según sus necesidades.
+VALKORN tendrá que aprobar las modificaciones.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcular regímenes del motor</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Leer de la nube</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>No se pudieron subir los parámetros del vehículo a VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Espere mientras se envían sus modificaciones a VALKORN para su aprobación.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Espere mientras se actualizan los parámetros del vehículo.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>VALKORN ha ajustado sus parámetros.
+Por ello todavía no se han escrito en la unidad de control.
+Compruebe los valores modificados e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>La unidad de control ha rechazado sus parámetros.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>No se pudieron actualizar los parámetros del vehículo: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Sus parámetros se han escrito en la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Se desconoce el motivo; informe de este problema.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Escribir en la unidad de control</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>No se ha cambiado ningún parámetro, no hay nada que hacer.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Se ha perdido la conexión con la unidad de control.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Esta unidad de control usa un firmware obsoleto.
+Actualícelo ahora para obtener la máxima seguridad y el mejor funcionamiento.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Se han rechazado estos parámetros:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Parámetro desconocido 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Algunos parámetros se han modificado para ajustarse a los límites conocidos del firmware.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Compruebe&lt;/b&gt; con atención los parámetros escritos para un funcionamiento seguro.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 cambió de %3 a %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Se perdió la conexión con el vehículo</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Todavía no se pudo conectar con la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>¿Está cerrado el interruptor de modo de arranque y apagado el mando a distancia?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>¿Está abierto el interruptor de modo de arranque?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>¡Ventana de tiempo superada! El diagnóstico debe iniciarse en los 2 minutos siguientes a girar la llave de encendido.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Se ha producido un error de comunicación: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>No se pudo escribir la identificación del vehículo. Considere volver a escribir el firmware de la unidad de control tras diagnosticar el vehículo.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>No se pudo escribir la parametrización inicial.
+Actualice el firmware de la unidad de control para continuar.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Error de autenticación.
+¿Son correctos su número de cliente y su contraseña?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>No se pudo conectar con la unidad de control: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>¿Hay otra aplicación usando también esta interfaz serie?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Mostrar perfil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Conectar de todos modos</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Actualizar firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Volver a conectar</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Restablecer y reintentar</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Volver a conectar sin
+identificación</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Se requiere identificación</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Más información sobre cómo identificar la carrocería...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>introduzca este código|como número de equipo</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>encendido</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Restablecer los ajustes de fábrica</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Cambiar %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>¿Restablecer los ajustes de fábrica de la unidad de control conectada?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Cambiar el parámetro %1 requiere actualizar inmediatamente el hardware con los nuevos valores. Si antes cambió otros valores, puede que no sean válidos para el tipo recién seleccionado.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Realice la actualización solo &lt;strong&gt;si está completamente seguro&lt;/strong&gt; de conocer el resultado de la operación.&lt;br&gt;&lt;br&gt;Tras la actualización, la aplicación volverá a conectarse al vehículo. Si cancela, la propiedad volverá a su estado anterior.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Información de versión (unidad de control)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Información de versión (placa de ampliación)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Información de versión</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versión de firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Opciones de firmware</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Versión de hardware</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Firmware obsoleto</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Esta unidad de control usa un firmware obsoleto.
+
+Actualícelo lo antes posible para obtener la máxima seguridad y el mejor funcionamiento.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Parámetros obsoletos</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Los parámetros de esta unidad de control se actualizaron en la nube el %1.
+
+Actualícelos lo antes posible para obtener la máxima seguridad y el mejor funcionamiento.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Leer parámetros
+de la nube</translation>
     </message>
 </context>
 </TS>

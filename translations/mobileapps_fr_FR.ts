@@ -2,6 +2,3453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Connexion perdue</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Connexion faible</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Sélection du véhicule</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostic</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>Moniteur CAN</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Signaux</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Trames</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Vue d&apos;ensemble de la carrosserie</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Guide de diagnostic des erreurs</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Liste de contrôle du diagnostic</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Réglages du camion simulé</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Nous contacter</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Appuyer à nouveau sur « Retour » ferme l&apos;application</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Mouvements du bras</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Ne plus afficher</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>La télécommande doit rester éteinte jusqu&apos;à ce que la connexion de diagnostic soit établie.
+
+Ensuite, la télécommande peut être utilisée dans son support de charge.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Style clair</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>L&apos;affichage web intégré n&apos;est pas disponible sur cette plateforme.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>L&apos;envoi du &lt;i&gt;journal de l&apos;application aidera&lt;/i&gt; considérablement l&apos;équipe de développement à identifier le problème rencontré. Le journal de l&apos;application peut toutefois contenir des informations &lt;i&gt;plutôt sensibles&lt;/i&gt;, comme des noms d&apos;utilisateur et de réseau.&lt;br&gt;&lt;br&gt;&lt;b&gt;Autorisez-vous l&apos;envoi&lt;/b&gt; du journal de l&apos;application avec ce signalement ?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Envoyer sans fichiers journaux</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Joindre les fichiers journaux</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>Un bref résumé du problème</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Numéro client</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Votre nom (facultatif)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Votre adresse e-mail (facultatif)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>Le numéro d&apos;équipement du véhicule (facultatif)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Étalonnage</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Étalonnage du bras ampliroll</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Étalonnage de la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Étalonnage du capteur de paroi arrière</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Fonctions de confort</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Communication</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>État d&apos;erreur CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>État d&apos;erreur CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Unité de commande</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installé</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installé</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>via CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>non connecté</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>via %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Type inconnu %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Carte d&apos;extension</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Module E/S CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Module E/S CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Module E/S CAN 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Prise de force</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>PDF</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Télécommande</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Organe de commande</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panneau CAN</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>connecté</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler sur HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Arrêt d&apos;urgence du moniteur de sécurité A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Le moniteur de sécurité A est actuellement en état d&apos;arrêt d&apos;urgence. L&apos;interrupteur de sécurité de cette unité a été coupé et bloque désormais la plupart des fonctions de la carrosserie. Veuillez examiner les autres erreurs signalées pour identifier la cause de cet état d&apos;urgence.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Arrêt d&apos;urgence du moniteur de sécurité B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Le moniteur de sécurité B est actuellement en état d&apos;arrêt d&apos;urgence. L&apos;interrupteur de sécurité de cette unité a été coupé et bloque désormais la plupart des fonctions de la carrosserie. Veuillez examiner les autres erreurs signalées pour identifier la cause de cet état d&apos;urgence.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Arrêt d&apos;urgence préc. du moniteur de sécurité A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Le moniteur de sécurité A était en état d&apos;arrêt d&apos;urgence et le quitte maintenant. Aucune autre action n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Arrêt d&apos;urgence préc. du moniteur de sécurité B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Le moniteur de sécurité B était en état d&apos;arrêt d&apos;urgence et le quitte maintenant. Aucune autre action n&apos;est nécessaire.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Erreur de communication Bluetooth</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>Le moniteur de sécurité n&apos;a reçu aucun message Bluetooth depuis 180 ms. Cela indique un problème de communication entre l&apos;unité de commande et la télécommande.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Conflit de télécommandes sur CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>Le moniteur de sécurité a reçu des messages de plusieurs télécommandes sur le bus CAN. Veuillez ne connecter qu&apos;une seule télécommande au bus CAN.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Erreur de communication générale</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>Le moniteur de sécurité a constaté des erreurs à la fois dans la communication Bluetooth et CAN entre l&apos;unité de commande et la télécommande. Veuillez examiner les autres erreurs de communication signalées pour identifier la cause de cette erreur.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>Erreur de synchronisation CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>Le moniteur de sécurité a reçu des messages dans un ordre invalide sur le bus CAN. Des messages ont donc été perdus ou corrompus.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>Conflit CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>Le moniteur de sécurité a reçu des messages de plusieurs unités CAN Control sur le bus CAN. Veuillez ne connecter qu&apos;une seule unité CAN Control au bus CAN.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>Délai dépassé CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Le moniteur de sécurité n&apos;a plus reçu de messages CAN de la CAN Control après que celle-ci a lancé un mouvement de la carrosserie. Des messages CAN ont donc été perdus, corrompus, non envoyés ou non reçus. Veuillez vérifier le câblage, la CAN Control et le calculateur.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>Erreur de séquence CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Le moniteur de sécurité a reçu des commandes de mouvement de la CAN Control sans avoir reçu de messages de repos auparavant. Des messages CAN ont donc été perdus, corrompus, non envoyés ou non reçus. Veuillez vérifier le câblage, la CAN Control et le calculateur.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>Aucun organe de commande trouvé</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>Le moniteur de sécurité n&apos;a reçu de messages d&apos;aucun organe de commande. Ni CAN Control ni télécommande n&apos;ont été trouvées dans le délai prévu.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Commandes contradictoires</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>Le moniteur de sécurité a reçu simultanément des commandes de mouvement de plusieurs organes de commande. Un seul organe de commande doit être utilisé à la fois : la CAN Control ou la télécommande.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>Délai dépassé calculateur</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Le moniteur de sécurité n&apos;a reçu aucun message du calculateur pendant au moins 150 ms. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>Erreur de protocole calculateur</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Le moniteur de sécurité a reçu des messages non pris en charge du calculateur. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>Erreur de séquence calculateur</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Le moniteur de sécurité a reçu du calculateur des messages avec un numéro de séquence inattendu. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Arrêt d&apos;urgence du calculateur</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>Le moniteur de sécurité a reçu un arrêt d&apos;urgence du calculateur.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Délai dépassé moniteur de sécurité</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>L&apos;unité de commande n&apos;a reçu aucun message du moniteur de sécurité depuis 60 ms. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>Alimentation 5 V hors plage</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Le moniteur de sécurité a mesuré une tension incorrecte sur la ligne d&apos;alimentation interne 5 V. Veuillez contacter VALKORN pour obtenir de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>Alimentation 3,3 V hors plage</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Le moniteur de sécurité a mesuré une tension incorrecte sur la ligne d&apos;alimentation interne 3,3 V. Veuillez contacter VALKORN pour obtenir de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>Alimentation 13,5 V hors plage</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Le moniteur de sécurité a mesuré une tension incorrecte sur la ligne d&apos;alimentation interne 13,5 V. Veuillez contacter VALKORN pour obtenir de l&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Température anormale</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>Le moniteur de sécurité a mesuré une température en dehors de la plage autorisée.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Erreur de l&apos;interrupteur de sécurité</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>Le moniteur de sécurité a mesuré une tension inattendue sur son interrupteur de sécurité côté masse. Veuillez suivre le guide de diagnostic des erreurs.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Chien de garde déclenché</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Le chien de garde du moniteur de sécurité s&apos;est déclenché. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Arrêt d&apos;urgence du châssis</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>Le moniteur de sécurité a constaté que l&apos;arrêt d&apos;urgence monté sur le châssis a été actionné. Veuillez suivre le guide de diagnostic des erreurs si l&apos;arrêt d&apos;urgence du châssis n&apos;a pas réellement été actionné.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>Erreur EEPROM</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Le moniteur de sécurité a détecté une erreur dans son EEPROM. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Échec de l&apos;autotest</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>L&apos;autotest automatique du moniteur de sécurité a échoué. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Moniteurs de sécurité incompatibles</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Les moniteurs de sécurité utilisent des versions de micrologiciel incompatibles. Veuillez vérifier le micrologiciel du calculateur et des moniteurs de sécurité pour exclure un problème de l&apos;unité de commande.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Réglages du camion simulé</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Options développeur</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Mode hors ligne</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Enregistrer les réponses du cloud</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Afficher la grille de mesure</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>Afficher le moniteur CAN</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Toujours afficher le guide des erreurs</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>option inconnue</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Rapports de plantage</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Profil d&apos;appareil simulé</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>Informations sur le graphe de scène QtQuick</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>Prise en charge d&apos;OpenSSL</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Journalisation</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>Mode développeur activé !</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Plantage de test</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Moteur du graphe de scène :</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>par défaut (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>Moteur de rendu OpenGL :</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>Fournisseur OpenGL :</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>Version d&apos;OpenGL :</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Version à la compilation :</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Version à l&apos;exécution :</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>Le protocole de l&apos;unité de commande est inconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>Ce capteur signale un avertissement.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>Ce capteur signale une erreur.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>La valeur de ce capteur semble valide.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Balayez vers la gauche ou appuyez sur la flèche pour passer à la page suivante de la liste de contrôle.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Capteurs associés</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Service web</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Production</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Expiration du profil hors ligne</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 jour avant l&apos;avertissement</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 jour avant l&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 jour après</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Retour au
+serveur de
+production</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Le mode développeur a été désactivé.
+Rebasculer aussi les services web vers le serveur de production ?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>ouvert</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>inconnu : %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>marche</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Commande moteur</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Régime moteur</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Étendu</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Téléchargement des paramètres proposés depuis le cloud.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Impossible de télécharger les paramètres depuis le cloud.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Le régime moteur inférieur a dû être augmenté au régime minimal du moteur.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Le régime moteur supérieur a dû être augmenté au régime minimal du moteur.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Le régime moteur supérieur a dû être réduit à la limite de vitesse de la pompe à huile.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calculer les régimes moteur</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Paramètres du véhicule</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Rapport de transmission :</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Régime moteur minimal :</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Paramètres de la pompe à huile</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Débit :</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Limite de vitesse :</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Paramètres de la carrosserie</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Quantité d&apos;huile minimale requise :</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Quantité d&apos;huile maximale autorisée :</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Quantité d&apos;huile obtenue :</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Régime moteur maximal :</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Télécharger les paramètres des véhicules</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Télécharger les paramètres</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Saisissez les numéros d&apos;équipement des véhicules pour télécharger leurs paramètres en vue d&apos;une utilisation hors ligne.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>introuvable</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>erreur réseau</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>erreur d&apos;enregistrement</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Touchez la fonction qui ne fonctionne pas correctement.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Touchez les éléments pour plus d&apos;informations
+ou la flèche pour lancer le dépannage.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Touchez à l&apos;extérieur pour revenir.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Aucune erreur détectée pour la fonction choisie et aucun autre diagnostic n&apos;est connu.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Résultats du dépannage</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Cliquez sur l&apos;icône pour contacter Valkorn.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>Nous ne pouvons pas résoudre votre problème pour le moment.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>Veuillez contacter Valkorn dès que possible !</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Liste de contrôle</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Aucune erreur détectée pour la fonction choisie et aucun autre diagnostic n&apos;est connu.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Choisissez l&apos;un des scénarios de démonstration ci-dessus
+pour modifier l&apos;état du camion simulé.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Choisissez « oui » ou « non » dans la liste,
+puis la flèche pour continuer.
+Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Résultats du dépannage</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Merci d&apos;utiliser l&apos;application de diagnostic Valkorn</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>Tous les problèmes semblent résolus !</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Dépannage</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Solutions possibles</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Aucune erreur détectée pour la fonction choisie et aucun autre diagnostic n&apos;est connu.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Choisissez l&apos;un des scénarios de démonstration ci-dessus
+pour modifier l&apos;état du camion simulé.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Choisissez « oui » ou « non » dans la liste,
+puis la flèche pour continuer.
+Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>Cela a-t-il résolu l&apos;erreur ?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analogique</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Multibenne</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Benne</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Benne à enrobés</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Benne arrière</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Multibenne SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Multibenne SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Multibenne SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Benne VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Benne ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Équipement municipal</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control sans configuration initiale</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control en mode chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>Télécommande O.R.V.O. en mode chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control avec intervalle de connexion expiré</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>Télécommande O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>Interface CAN</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>Moniteur de sécurité A O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>Moniteur de sécurité B O.R.V.O.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Retour de fonctionnement (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>État de la mémoire flash</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>Options générales</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Numéro d&apos;identification unique de cet équipement VALKORN, tel qu&apos;indiqué dans les papiers du véhicule.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Identifiant de ce véhicule attribué par le propriétaire. Le numéro d&apos;immatriculation est un choix judicieux.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Confirmation requise</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Frein de stationnement</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Frein</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Rapport</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Point mort</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Stationnement</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Marche</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Marche arrière</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Cartes</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Cartes connectées</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Alimentation du capteur activée mais aucun courant (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Redémarrage par chien de garde effectué</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Erreur fatale – MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Erreur fatale – BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Erreur fatale – USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Erreur fatale – HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Erreur fatale – I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Erreur fatale – I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Erreur fatale – I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Erreur fatale – I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Erreur fatale – INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Erreur fatale – ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Erreur fatale – INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Erreur fatale – INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Erreur fatale – INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Erreur fatale – CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Erreur fatale – INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Erreur fatale – INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Erreur fatale – INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Erreur fatale – INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Erreur fatale – INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Erreur fatale – INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Erreur fatale – INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Erreur fatale – SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Erreur fatale – MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Erreur fatale – MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Erreur fatale – MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche Background s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche Button s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche COM Send s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche COM Receive s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche IO s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche USART s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche J1939 s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche Diagnose s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>Le chien de garde de la tâche Applikation s&apos;est déclenché</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Échec de l&apos;initialisation du module Bluetooth</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>Échec du contrôle I2C</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Erreur fatale – STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Erreur fatale – ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>L&apos;interruption USART1 a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>L&apos;interruption USART2 a signalé une erreur</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>Erreur d&apos;émission USART détectée</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>File d&apos;émission USART pleine</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>Erreur de réception USART détectée</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>File de réception USART pleine</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Tâche Button : dépassement DST</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Tâche Button : dépassement SRC</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Authentification...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Restauration de l&apos;unité de commande...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>%n unité de commande trouvée</numerusform>
+            <numerusform>%n unités de commande trouvées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Veuillez installer un pilote CAN pris en charge</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Veuillez activer le Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Recherche d&apos;unités de commande à proximité...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>Aucune unité de commande trouvée</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Signal trop faible pour se connecter</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Échec de l&apos;appairage
+La télécommande est-elle toujours active ?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>La recherche d&apos;unités de commande a échoué</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Télécharger
+le pilote</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Attention !</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Choisir la langue</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>TERMINÉ</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Le profil hors ligne a expiré</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Veuillez vous connecter à Internet pour autoriser à nouveau votre compte</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>S&apos;authentifier</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Aller au profil</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Votre profil hors ligne expire dans %n jour.</numerusform>
+            <numerusform>Votre profil hors ligne expire dans %n jours.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Heures de fonctionnement</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>Nouveaux capteurs ORVO3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Paramètres de requête invalides</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Échec de la création de la requête</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erreur réseau : %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>Pas d&apos;accès réseau</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>Pas de réponse dans les %1 secondes</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Échec de l&apos;analyse du résultat de la requête : %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>Le résultat de la requête est invalide.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>Le résultat de la requête est invalide</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Détection automatique</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>Impossible de se connecter à %1 : protocole %2 non pris en charge</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>La connexion n&apos;est pas autorisée pour cet appareil simulé</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>Impossible d&apos;ouvrir l&apos;appareil de micrologiciel simulé</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>La télécommande nécessite le rôle de service.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>L&apos;unité de commande ne répond pas. Fin de la connexion.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>La liaison de diagnostic n&apos;a pas pu être établie. Fin de la connexion.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>La connexion s&apos;est terminée avant que l&apos;unité de commande ne confirme l&apos;écriture de %1.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>L&apos;unité de commande a refusé l&apos;écriture de %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>L&apos;unité de commande refuse la lecture de manière inattendue. Fin de la connexion.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>L&apos;unité de commande a refusé l&apos;écriture de %1.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>L&apos;unité de commande refuse l&apos;écriture de manière inattendue. Fin de la connexion.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>La tentative de sortie du mode chargeur d&apos;amorçage a échoué. Essayez plutôt de remplacer le micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>La liaison de diagnostic n&apos;a pas accepté l&apos;écriture de %1.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>La connexion s&apos;est terminée avant l&apos;écriture de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Format de fichier non pris en charge</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 en lecture : %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Thread interrompu</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Fin prématurée de l&apos;enregistrement de données</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>La somme de contrôle ne correspond pas</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>Le mode d&apos;adressage segmenté n&apos;est pas pris en charge</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Adresse inattendue</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Taille d&apos;enregistrement inattendue</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Type d&apos;enregistrement non pris en charge</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>enregistrement %1, décalage %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>Unité de commande ORVO2 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>Unité de commande ORVO2.5 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>Unité de commande municipale ORVO2.5 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>Unité de commande ORVO3 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>Unité de commande ORVO3 (dossier de développement)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>Unité de commande ORVO3 (dossier de téléchargement)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>Télécommande ORVO3 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>Télécommande ORVO3 (dossier de développement)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>Télécommande ORVO3 (dossier de téléchargement)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>Moniteur de sécurité A ORVO3 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>Moniteur de sécurité B ORVO3 (dossier local)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>Unité de commande ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>Télécommande ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>Moniteur de sécurité A ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>Moniteur de sécurité B ORVO3</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Équipement municipal</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>Aucun accès à Internet disponible.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Échec du téléchargement de l&apos;archive du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>Impossible de créer une copie locale de l&apos;archive du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>Impossible de lire la copie locale de l&apos;archive du micrologiciel.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connecté</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>Impossible d&apos;écrire le micrologiciel pour un matériel non pris en charge</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>Impossible de surveiller le bus CAN à la recherche d&apos;autres appareils. Veuillez réessayer.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>Impossible de mettre à jour le micrologiciel tant que la CAN Control 0 est active. Déconnectez la CAN Control 0, puis attendez 15 secondes avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>Impossible de mettre à jour le micrologiciel tant que la télécommande est active. Éteignez la télécommande en appuyant sur le bouton d&apos;arrêt d&apos;urgence ou retirez-la de son support de charge. Attendez ensuite au moins 15 secondes avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>Impossible de mettre à jour le micrologiciel tant qu&apos;une unité de commande est active. Déconnectez l&apos;unité de commande, puis attendez 15 secondes avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>Impossible de mettre à jour le micrologiciel tant que d&apos;autres appareils CAN sont actifs. Déconnectez tout appareil CAN supplémentaire, puis attendez 15 secondes avant de réessayer.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>La clé d&apos;accès requise est introuvable sur cet ordinateur. Veuillez vérifier votre dossier « Documents » et votre copie de travail du dépôt du micrologiciel ORVO3.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Les modifications du micrologiciel des unités de commande ORVO3 ne sont pas prises en charge sur cette plateforme.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>Impossible de se connecter à l&apos;unité de commande ORVO : %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>Impossible de redémarrer l&apos;unité de commande ORVO : %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Échec de l&apos;étape « %1 » pour l&apos;unité de commande ORVO : %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>Impossible d&apos;écrire la mise à jour du micrologiciel du moniteur de sécurité : %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>Impossible d&apos;initialiser la session du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>Impossible de lire la version du chargeur d&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Version du chargeur d&apos;amorçage non prise en charge : %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>Impossible de lire la version du jeu de puces</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Jeu de puces non pris en charge : 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>Impossible de déverrouiller la mémoire flash</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>Impossible d&apos;effacer la mémoire flash</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>Impossible d&apos;écrire dans la mémoire flash</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Délai de communication dépassé</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>Impossible de lire le fichier du micrologiciel : %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Code de diagnostic %1 pour %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>Aucun pilote CAN pris en charge trouvé.
+Veuillez l&apos;installer maintenant.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>aperçu</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Pilote CAN obsolète trouvé.
+Veuillez le mettre à jour dès que possible.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>Interface USB (N/S : %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Interface virtuelle %1, canal %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>En attente de la mise à jour du micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Multibenne (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Multibenne (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Ampliroll (série HLQ)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Ampliroll (série HLW)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Benne tri-directionnelle (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Services municipaux</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Multibenne (SKX 12/16, ancienne)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Benne à enrobés (ancienne)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Benne arrière (ancienne)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Benne tri-directionnelle Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Benne tri-directionnelle ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Benne arrière ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Multibenne (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Carte d&apos;extension (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Module E/S CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Module E/S CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Module E/S CAN 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Télécommande (via Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Télécommande (via CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Application (via Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>Contrôleur CAN</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>Joystick CAN</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panneau CAN</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler sur HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>échec de l&apos;engagement (courant absent)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>desserré</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>engagé</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>échec du desserrage (courant inattendu)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>état inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>ralenti</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normal</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>relevé</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>mode %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>Version LTP</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>Révision SVN</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>Version ZP</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Appareils connectés</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Tension moyenne Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Tension moyenne Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Tension moyenne Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Tension moyenne Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Type de camion</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Défaillance de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Courant moyen Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>État CAN LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>État CAN LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>État CAN ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>État CAN ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Types de camion détectés</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Entraînement auxiliaire activé</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Frein de stationnement serré</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Rapport actuel</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Temps de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Fonction principale %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Fonction auxiliaire %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Durée PDF active</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Durée moteur en marche</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>État du secteur gauche</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>État du secteur droit</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Utilisation actuelle du secteur</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Nombre d&apos;erreurs d&apos;écriture</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Nombre d&apos;incohérences</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Nombre d&apos;écritures réussies</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>État de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Indicateur presque plein</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Indicateur de démarrage</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>Test API</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Données d&apos;application 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Données d&apos;application 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Données d&apos;application 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Test d&apos;application</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Moteur : régime de ralenti</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Moteur : régime de travail</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Moteur : régime de travail maximal</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Moteur : régime maximal</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW : angle de désactivation de la dépose rapide</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW : angle de position finale du chargement rapide</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW : angle de position finale de la descente rapide</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW : angle d&apos;activation de la vitesse réduite du chargement rapide</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW : angle d&apos;activation de la vitesse réduite de la descente rapide</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW : angle de vitesse supérieure du chargement rapide</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW : verrouillage supplémentaire monté</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW : appui d&apos;essieu monté</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW : protection anti-encastrement montée</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW : réserve 1 montée</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW : réserve 2 montée</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW : volume d&apos;huile de la remorque surbaissée</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW : protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW : temps de capture actif</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW : TS monté</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW : courant vitesse réduite</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW : courant position finale</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Télécommande branchée</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS : activation incluse</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Activer le diagnostic télématique</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Mode molette</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Molette : Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Molette : Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Molette : Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Molette : Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Molette : Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Molette : Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Commande séquentielle activée</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>Intégration internationale</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Blocage de la benne : pompiers</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Verrouillage du conteneur : entrée/sortie</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Réglage de la position finale actuelle « bas »</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Dispositif de pesage</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC : mode de pression</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC : pression de circulation</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, béquilles : pression de coupure à la rentrée</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Crochets automatiques</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, béquilles : pression de coupure à la sortie</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, béquilles : montée en pression</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV : pression de coupure</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV : pression de coupure max.</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Équipement de bâche</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Temps de mouvement de la bâche : Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Temps de mouvement de la bâche : paroi arrière</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Temps de mouvement de la bâche : automatique</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Commande séquentielle de la bâche : temps de mouvement</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Protection anti-encastrement : limite inférieure</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Protection anti-encastrement : limite supérieure</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Pression limite : benne</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Protection anti-encastrement : temps de mouvement</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>Amortissement de fin de course activé</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Pression de descente rapide</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Pression de chargement rapide</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Descente rapide ou chargement rapide désactivé</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Remorque : paroi arrière montée</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Remorque : Wallglide gauche monté</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Remorque : Wallglide droit monté</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Courant de levage lent</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Page sélectionnée</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Initialisé</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Nombre de synchronisations de variables</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Adresse Bluetooth</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Adresse de la télécommande</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Capteur %1, configuration</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Capteur %1, données</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Pont moteur %1, configuration</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>Sortie HS %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>Sortie HS %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Pont moteur %1, état</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Pont moteur %1/%2, courant</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Pont moteur %1, courant</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Capteur %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Pont moteur %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>Prise en charge ORVO3</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Type d&apos;unité de commande</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Port de puissance %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Port de sortie numérique %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Port librement configurable %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Température d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Niveau d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Pression d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Angle de la benne</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Type de carrosserie</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Action activée</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Inclinaison du bras montée</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Inclinaison du télescope montée</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Valeur du capteur d&apos;inclinaison (bras)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Valeur du capteur d&apos;inclinaison (télescope)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Inclinaison combinée (bras et télescope)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Valeur d&apos;inclinaison remise à zéro (bras)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Valeur d&apos;inclinaison remise à zéro (télescope)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Descente rapide active</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Chargement rapide actif</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Demande de régime moteur</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Commande séquentielle active</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Courant régulé (bras principal)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Limite inférieure apprise (inclinaison du télescope)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Limite supérieure apprise (inclinaison du télescope)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Plage apprise (inclinaison du télescope)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Limite inférieure apprise (protection anti-encastrement)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Limite supérieure apprise (protection anti-encastrement)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Plage apprise (protection anti-encastrement)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Pression d&apos;huile %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Limite inférieure apprise (paroi arrière)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Limite supérieure apprise (paroi arrière)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Vitesse actuelle du véhicule</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Régime moteur actuel</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Régime moteur demandé</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Moteur actif</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Démarrage moteur actif</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Arrêt moteur actif</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>LED benne</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>LED protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>LED paroi arrière</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>LED Wallglyde</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>LED verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>LED appui d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>LED flèche</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>LED dispositif de pesage</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>LED pompiers</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>LED grue</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>LED béquilles</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>LED BKE</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>LED dispositif de bennage de la remorque</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>État du moniteur de sécurité A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>État du moniteur de sécurité B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Historique d&apos;état du moniteur de sécurité A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Historique d&apos;état du moniteur de sécurité B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Paramètres génériques</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Paramètres d&apos;équipement (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Paramètres d&apos;équipement (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Paramètres d&apos;équipement (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Paramètres d&apos;application (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Paramètres d&apos;application (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Paramètres d&apos;application (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Paramètres d&apos;application (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Paramètres d&apos;application (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Paramètres d&apos;application (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Dernier paramétrage</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Protocole de la télécommande</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Fonction principale sélectionnée</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Fonction auxiliaire sélectionnée</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Masque de boutons actuel</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Version du protocole étendu</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>État de l&apos;interrupteur de commande</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Bouton d&apos;urgence actif</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>PDF active</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Couleur de l&apos;état de la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>État de la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Code d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Éclairage de travail</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Température d&apos;huile incorrecte</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Niveau d&apos;huile incorrect</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Indicateur multiple 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Indicateur multiple 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Indicateur multiple 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Indicateur multiple 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Indicateur multiple 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Indicateur multiple 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Indicateur multiple 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Indicateur multiple 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Indicateur multiple 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Sens de bennage</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Moniteur de sécurité A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Moniteur de sécurité B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Force du signal LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Délai d&apos;étalonnage n° %1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Paramètres de pompe disponibles</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Rapport de transmission de la pompe à huile</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Régime moteur minimal</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Débit de la pompe</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Vitesse maximale de la pompe</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Limite d&apos;huile inférieure</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Limite d&apos;huile supérieure</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Identifiant de lecture 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Identifiant d&apos;écriture 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Cycle d&apos;interrogation complet</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Entrée 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Paramètre 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>État de la mémoire flash @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>non initialisé</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>initialisé</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>état inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>invalide</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valide</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>transfert de données</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>en attente de validité</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>réception</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>actif</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>plein</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>état inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>non initialisé</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>état inconnu %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Brut</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>état inconnu : %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>marche</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identification</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>haut</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>bas</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Alimentation électrique</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Borne 15, tension</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Borne 30, tension</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>Il y a des problèmes d&apos;alimentation électrique sur cette carrosserie.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Déclaration de confidentialité</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accepter</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>En attente de la fin de l&apos;authentification.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Remplissez les champs si vous disposez d&apos;identifiants.
+Appuyez sur le bouton pour vous connecter.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Appuyez sur le bouton pour vous déconnecter.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Saisissez le numéro client et le mot de passe fournis par VALKORN pour accéder à des fonctions supplémentaires.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Numéro client</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Rôles :</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Conducteur</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Expert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Profilage</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Lire l&apos;état de synthèse</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Lire les ponts moteurs</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>Lire l&apos;état CAN</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Lire les codes d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Lire l&apos;état de la mémoire flash</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Lire l&apos;état général</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Lire l&apos;état de l&apos;application</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Lire l&apos;état du véhicule</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Impossible de démarrer la transaction</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Impossible de valider la transaction</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Impossible d&apos;annuler la transaction</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>État interne</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>État externe</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Codes d&apos;erreur</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Aucun code d&apos;erreur n&apos;a été reçu.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>Aucune mesure de capteur n&apos;a encore été reçue.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Style de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Avis des clients</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Signaler un problème</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Donner son avis</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Afficher la déclaration de confidentialité</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Acceptée le %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>expiré</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>hors ligne</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lent</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Vue d&apos;ensemble de la carrosserie</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Appuyez n&apos;importe où sur l&apos;écran pour quitter ou sur
+Guide de diagnostic des erreurs pour continuer</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Erreurs trouvées, appuyez sur la zone d&apos;erreur ou sur
+Guide de diagnostic des erreurs pour continuer</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>Aucune erreur trouvée, appuyez sur
+Guide de diagnostic des erreurs pour continuer</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Capteurs liés à ce problème :</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Style sombre (par défaut)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>ralenti</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>Le texte est trop court, au moins %1 caractères sont requis.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>Le texte est trop long, au plus %1 caractères sont autorisés.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,6 +3464,200 @@
     </message>
 </context>
 <context>
+    <name>UncouplingOverlay</name>
+    <message>
+        <source>Uncoupling remote control.</source>
+        <translation>Découplage de la télécommande.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Découplage de la télécommande réussi.
+Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact ou en interrompant la borne 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Échec du découplage de la télécommande.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>Une mise à jour obligatoire est disponible pour %1. Il est recommandé d&apos;installer cette mise à jour &lt;b&gt;dès que possible&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>Une mise à jour est disponible pour %1. Il est recommandé d&apos;installer cette mise à jour.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>mise à jour obligatoire</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>publiée le %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>taille de l&apos;archive %1 Mio</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Notes de version</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>Mise à jour obligatoire disponible</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Mise à jour disponible</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Réponse inattendue de la clé de délégation : %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Élément de document inattendu : %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Nom de blob invalide</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Authentification auprès de VALKORN réussie.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>Vous pouvez fermer cet onglet du navigateur en toute sécurité et revenir à l&apos;application.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>Échec de l&apos;authentification auprès de VALKORN.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>Vous pouvez fermer cet onglet du navigateur et revenir à l&apos;application.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>Vous êtes déconnecté de VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Votre signalement a été envoyé,
+mais aucun journal de l&apos;application n&apos;a été trouvé.
+Merci de nous aider à améliorer VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Votre signalement a été envoyé,
+mais le fichier joint %2 n&apos;a pas pu être lu.
+Merci de nous aider à améliorer VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Votre signalement a été envoyé.
+Merci de nous aider à améliorer VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>Échec de l&apos;envoi de votre signalement.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>Échec de l&apos;envoi du journal de l&apos;application.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>Une requête réseau a échoué.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>La requête d&apos;authentification a échoué.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>La fenêtre du navigateur a été fermée avant la fin de l&apos;autorisation.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>La fenêtre du navigateur a été fermée avant la fin de la déconnexion.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>La recherche d&apos;unités de commande à proximité via Bluetooth a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Fabricant inconnu</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Fabricant n° %1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Carrosserie non identifiée</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Type de carrosserie n° %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Véhicule inconnu</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>le %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::Initialization</name>
+    <message>
+        <source>Could not initialize TLS support.</source>
+        <translation>Impossible d&apos;initialiser la prise en charge de TLS.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::TranslationsModel</name>
     <message>
         <source>Automatic / System Default</source>
@@ -24,10 +3665,631 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::Initialization</name>
+    <name>ValkornSwitch</name>
     <message>
-        <source>Could not initialize TLS support.</source>
-        <translation>Impossible d'initialiser la prise en charge de TLS.</translation>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>le bras ampliroll</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Démarrer l&apos;étalonnage du bras ampliroll</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Étalonnage du bras ampliroll : %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Un étalonnage est nécessaire avant d&apos;utiliser le bras ampliroll.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Étape 1 : sortez le bras ampliroll jusqu&apos;à atteindre la position finale.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Étape 2 : rentrez le bras ampliroll jusqu&apos;à atteindre la position finale.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Démarrer l&apos;étalonnage de la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Étalonnage de la protection anti-encastrement : %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Un étalonnage est nécessaire avant d&apos;utiliser la protection anti-encastrement.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Étape 1 : sortez la protection anti-encastrement jusqu&apos;à atteindre la position finale.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Étape 2 : rentrez la protection anti-encastrement jusqu&apos;à atteindre la position finale.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>la paroi arrière</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Démarrer l&apos;étalonnage de la paroi arrière</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Étalonnage de la paroi arrière : %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Un étalonnage est nécessaire avant d&apos;ouvrir et de fermer la paroi arrière.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Étape 1 : ouvrez la paroi arrière jusqu&apos;à atteindre la position finale.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Étape 2 : fermez la paroi arrière jusqu&apos;à atteindre la position finale.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>terminé</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Veuillez effectuer les étapes suivantes pour étalonner %1 :</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Étape 3 : répétez les étapes 1 et 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Étape 4 : coupez le contact.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Étape 5 : remettez le contact.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Temps restant : %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Découpler la télécommande</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Déconnecte la télécommande. Cette opération est nécessaire si un organe de commande filaire (CAN Control) est utilisé alors qu&apos;une télécommande était connectée auparavant.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Numéro d&apos;équipement inconnu</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Révision du micrologiciel %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Valeur minimale :</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valeur maximale :</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Valeur par défaut :</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Valeur brute dans le calculateur :</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Révision minimale :</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Aucune description disponible</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identifiant :</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Tel que lu dans le calculateur</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Utiliser la valeur par défaut du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Modification non autorisée</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modifié par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Fourni par l&apos;assistant</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Confirmation requise</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Mise à jour du micrologiciel requise</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modifié par le cloud</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modifié par l&apos;application</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Refusé par le calculateur</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Refusé par le cloud</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Refusé par l&apos;application</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Codes d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Ce paramètre n&apos;est pas pris en charge.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Paramétrages</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Tout afficher</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Charger les paramètres</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Chargement du paramétrage de %1 depuis le cloud VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Impossible de charger le paramétrage de %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Aucun paramétrage disponible pour %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Paramétrage d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Paramétrage personnalisé</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Créé le %1 par %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Créé le %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Aucune description disponible</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Des problèmes sont survenus lors du chargement du jeu de données depuis le cloud VALKORN. Veuillez vérifier attentivement les paramètres ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Les paramètres suivants n&apos;ont pas pu être mis à jour, car le jeu de données du cloud VALKORN ne fournit aucune information :</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Les paramètres suivants du cloud VALKORN ne sont pas connus de l&apos;application de diagnostic :</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Vos paramètres ont été ajustés par VALKORN.
+Veuillez vérifier les paramètres mis à jour avant de les renvoyer.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Modifiez les paramètres selon vos besoins.
+VALKORN devra approuver les modifications.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calculer les régimes moteur</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Lire depuis le cloud</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Impossible d&apos;envoyer les paramètres du véhicule à VALKORN :
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Veuillez patienter pendant l&apos;envoi de vos modifications à VALKORN pour approbation.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Veuillez patienter pendant la mise à jour des paramètres du véhicule.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Vos paramètres ont été ajustés par VALKORN.
+Ils n&apos;ont donc pas encore été écrits dans l&apos;unité de commande.
+Veuillez vérifier les valeurs modifiées et réessayer.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Vos paramètres ont été refusés par l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Impossible de mettre à jour les paramètres du véhicule : %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Vos paramètres ont été écrits dans l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>La raison est inconnue ; veuillez signaler ce problème.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Écrire dans le calculateur</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Aucun paramètre n&apos;a été modifié, rien à faire.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>La connexion à l&apos;unité de commande a été perdue.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Cette unité de commande utilise un micrologiciel obsolète.
+Veuillez le mettre à jour maintenant pour une sécurité maximale et un fonctionnement optimal.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Ces paramètres ont été refusés :</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Paramètre inconnu 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Certains paramètres ont été modifiés pour respecter les limites connues du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Veuillez vérifier&lt;/b&gt; attentivement les paramètres écrits pour un fonctionnement sûr.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 est passé de %3 à %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Connexion au véhicule perdue</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Impossible de se connecter à l&apos;unité de commande pour le moment.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>L&apos;interrupteur de mode d&apos;amorçage est-il fermé et la télécommande éteinte ?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>L&apos;interrupteur de mode d&apos;amorçage est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Délai dépassé ! Le diagnostic doit être lancé dans les 2 minutes suivant la mise du contact.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Une erreur de communication s&apos;est produite : %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Impossible d&apos;écrire l&apos;identification du véhicule. Envisagez de réécrire le micrologiciel du calculateur après le diagnostic du véhicule.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Impossible d&apos;écrire le paramétrage initial.
+Mettez à jour le micrologiciel de l&apos;unité de commande pour continuer.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Échec de l&apos;authentification.
+Votre numéro client et votre mot de passe sont-ils corrects ?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Impossible de se connecter à l&apos;unité de commande : %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Une autre application utilise-t-elle aussi cette interface série ?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Afficher le profil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Se connecter quand même</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Mettre à jour le micrologiciel</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Se reconnecter</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Réinitialiser et réessayer</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Se reconnecter sans
+identification</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identification requise</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Plus d&apos;informations sur l&apos;identification de la carrosserie...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>saisir ce code|comme numéro d&apos;équipement</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>marche</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1 : %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Rétablir les réglages d&apos;usine</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifier %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Rétablir les réglages d&apos;usine de l&apos;unité de commande connectée ?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>La modification du paramètre %1 nécessite de mettre immédiatement à jour le matériel avec les nouvelles valeurs. Si vous avez modifié d&apos;autres valeurs auparavant, elles pourraient ne pas être valides pour le type nouvellement choisi.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>N&apos;effectuez la mise à jour que &lt;strong&gt;si vous êtes absolument certain&lt;/strong&gt; de connaître le résultat de l&apos;opération.&lt;br&gt;&lt;br&gt;Après la mise à jour, l&apos;application se reconnectera au véhicule. Annuler rétablira la propriété à son état précédent.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Informations de version (unité de commande)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Informations de version (carte d&apos;extension)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Informations de version</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Version du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Options du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Version du matériel</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Micrologiciel obsolète</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Cette unité de commande utilise un micrologiciel obsolète.
+
+Veuillez le mettre à jour dès que possible pour une sécurité maximale et un fonctionnement optimal.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Paramètres obsolètes</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Les paramètres de cette unité de commande ont été mis à jour dans le cloud le %1.
+
+Veuillez les mettre à jour dès que possible pour une sécurité maximale et un fonctionnement optimal.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Lire les paramètres
+depuis le cloud</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,3453 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Connessione persa</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Connessione debole</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Selezione veicolo</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostica</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>Monitor CAN</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Segnali</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Panoramica dell&apos;allestimento</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Guida alla diagnosi degli errori</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Checklist di diagnostica</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Letture</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Impostazioni del camion simulato</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Contattaci</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Premendo di nuovo &quot;Indietro&quot; l&apos;applicazione si chiude</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Movimenti del braccio</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Il radiocomando deve restare spento finché non viene stabilita la connessione diagnostica.
+
+In seguito il radiocomando può essere usato nella base di ricarica.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Stile chiaro</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>La visualizzazione web integrata non è disponibile su questa piattaforma.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Segnala un problema</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Invia</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>Il caricamento del &lt;i&gt;registro dell&apos;applicazione aiuterà&lt;/i&gt; notevolmente il team di sviluppo a individuare il problema riscontrato. Tuttavia il registro dell&apos;applicazione può contenere informazioni &lt;i&gt;in parte riservate&lt;/i&gt;, come nomi utente e nomi di rete.&lt;br&gt;&lt;br&gt;&lt;b&gt;Consenti il caricamento&lt;/b&gt; del registro dell&apos;applicazione insieme a questa segnalazione?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Invia senza file di registro</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Includi i file di registro</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>Un breve riepilogo del problema</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Codice cliente</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Il tuo nome (facoltativo)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Il tuo indirizzo e-mail (facoltativo)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>Il numero di equipaggiamento del veicolo (facoltativo)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Calibrazione</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Calibrazione del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Calibrazione della protezione antincastro</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Calibrazione del sensore della sponda posteriore</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Funzioni comfort</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Comunicazione</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>Stato errori CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>Stato errori CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Centralina</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>installato</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>non installato</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>tramite CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>non collegato</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>tramite %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Tipo sconosciuto %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Scheda di espansione</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Modulo I/O CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Modulo I/O CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Modulo I/O CAN 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Presa di forza</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>PTO</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Radiocomando</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Dispositivo di comando</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Pannello CAN</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>collegato</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler su HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Arresto di emergenza dal monitor di sicurezza A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Il monitor di sicurezza A è attualmente in stato di arresto di emergenza. L&apos;interruttore di sicurezza di questa unità è stato disattivato e ora blocca la maggior parte delle funzioni dell&apos;allestimento. Controlla gli altri errori segnalati per individuare la causa di questo stato di emergenza.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Arresto di emergenza dal monitor di sicurezza B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Il monitor di sicurezza B è attualmente in stato di arresto di emergenza. L&apos;interruttore di sicurezza di questa unità è stato disattivato e ora blocca la maggior parte delle funzioni dell&apos;allestimento. Controlla gli altri errori segnalati per individuare la causa di questo stato di emergenza.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Arresto di emergenza prec. dal monitor di sicurezza A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Il monitor di sicurezza A era in stato di arresto di emergenza e lo sta lasciando ora. Non sono necessarie altre azioni.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Arresto di emergenza prec. dal monitor di sicurezza B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Il monitor di sicurezza B era in stato di arresto di emergenza e lo sta lasciando ora. Non sono necessarie altre azioni.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Errore di comunicazione Bluetooth</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>Il monitor di sicurezza non ha ricevuto messaggi Bluetooth per 180 ms. Ciò indica un problema di comunicazione tra centralina e radiocomando.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Conflitto di radiocomandi su CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>Il monitor di sicurezza ha ricevuto messaggi da più radiocomandi sul bus CAN. Collega al bus CAN un solo radiocomando.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Errore di comunicazione generico</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>Il monitor di sicurezza ha rilevato errori sia nella comunicazione Bluetooth sia in quella CAN tra centralina e radiocomando. Controlla gli altri errori di comunicazione segnalati per individuare la causa di questo errore.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>Errore di sincronizzazione CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>Il monitor di sicurezza ha ricevuto sul bus CAN messaggi con una sequenza non valida. Ciò significa che dei messaggi sono andati persi o sono stati danneggiati.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>Conflitto CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>Il monitor di sicurezza ha ricevuto messaggi da più unità CAN Control sul bus CAN. Collega al bus CAN una sola unità CAN Control.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>Timeout CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Il monitor di sicurezza non ha ricevuto altri messaggi CAN dal CAN Control dopo che questo ha avviato un movimento dell&apos;allestimento. Ciò significa che i messaggi CAN sono andati persi, sono stati danneggiati, non sono stati inviati o ricevuti. Controlla il cablaggio, il CAN Control e la centralina.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>Errore di sequenza CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Il monitor di sicurezza ha ricevuto comandi di movimento dal CAN Control senza aver ricevuto prima messaggi di riposo. Ciò significa che i messaggi CAN sono andati persi, sono stati danneggiati, non sono stati inviati o ricevuti. Controlla il cablaggio, il CAN Control e la centralina.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>Nessun dispositivo di comando trovato</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>Il monitor di sicurezza non ha ricevuto messaggi da alcun dispositivo di comando. Nel tempo previsto non è stato trovato né un CAN Control né un radiocomando.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Comandi in conflitto</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>Il monitor di sicurezza ha ricevuto contemporaneamente comandi di movimento da più dispositivi di comando. Si deve usare un solo dispositivo di comando alla volta: il CAN Control oppure il radiocomando.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>Timeout centralina</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Il monitor di sicurezza non ha ricevuto messaggi dalla centralina per almeno 150 ms. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>Errore di protocollo della centralina</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Il monitor di sicurezza ha ricevuto dalla centralina messaggi non supportati. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>Errore di sequenza della centralina</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Il monitor di sicurezza ha ricevuto dalla centralina messaggi con un numero di sequenza inatteso. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Arresto di emergenza dalla centralina</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>Il monitor di sicurezza ha ricevuto un arresto di emergenza dalla centralina.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Timeout del monitor di sicurezza</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>La centralina non ha ricevuto messaggi dal monitor di sicurezza per 60 ms. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>Alimentazione 5 V fuori intervallo</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Il monitor di sicurezza ha misurato una tensione errata sulla linea di alimentazione interna a 5 V. Contatta VALKORN per ulteriore assistenza.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>Alimentazione 3,3 V fuori intervallo</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Il monitor di sicurezza ha misurato una tensione errata sulla linea di alimentazione interna a 3,3 V. Contatta VALKORN per ulteriore assistenza.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>Alimentazione 13,5 V fuori intervallo</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Il monitor di sicurezza ha misurato una tensione errata sulla linea di alimentazione interna a 13,5 V. Contatta VALKORN per ulteriore assistenza.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Temperatura anomala</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>Il monitor di sicurezza ha misurato una temperatura al di fuori dell&apos;intervallo consentito.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Errore dell&apos;interruttore di sicurezza</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>Il monitor di sicurezza ha misurato una tensione inattesa sul proprio interruttore di sicurezza lato massa. Segui la guida alla diagnosi degli errori.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Watchdog intervenuto</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>È intervenuto il watchdog del monitor di sicurezza. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Arresto di emergenza dal telaio</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>Il monitor di sicurezza ha rilevato che l&apos;arresto di emergenza montato sul telaio è stato azionato. Segui la guida alla diagnosi degli errori se l&apos;arresto di emergenza sul telaio non è stato realmente azionato.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>Errore EEPROM</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Il monitor di sicurezza ha rilevato un errore nella propria EEPROM. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Autotest non riuscito</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>L&apos;autotest automatico del monitor di sicurezza non è riuscito. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Monitor di sicurezza incompatibili</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>I monitor di sicurezza usano versioni del firmware incompatibili. Controlla il firmware della centralina e dei monitor di sicurezza per escludere un problema della centralina.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Impostazioni del camion simulato</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Predefinito</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Opzioni sviluppatore</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Modalità offline</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Salva le risposte del cloud</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Mostra la griglia di misura</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>Mostra il monitor CAN</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Mostra sempre la guida agli errori</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>opzione sconosciuta</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Segnalazione arresti anomali</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Profilo dispositivo simulato</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>Informazioni sul grafo di scena QtQuick</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>Supporto OpenSSL</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Registrazione</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>Modalità sviluppatore attivata!</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Arresto anomalo di prova</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Backend del grafo di scena:</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>predefinito (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>Renderer OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>Fornitore OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>Versione OpenGL:</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Versione di compilazione:</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Versione in esecuzione:</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>Il protocollo della centralina è sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>Questo sensore segnala un avviso.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>Questo sensore segnala un errore.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>Il valore di questo sensore sembra valido.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Scorri a sinistra o premi la freccia per passare alla pagina successiva della checklist.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Sensori correlati</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Servizio web</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produzione</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Scadenza del profilo offline</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 giorno prima dell&apos;avviso</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avviso</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 giorno prima dell&apos;errore</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 giorno dopo</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Torna al
+server di
+produzione</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>La modalità sviluppatore è stata disattivata.
+Riportare anche i servizi web al server di produzione?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>aperto</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Controllo motore</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Regime motore</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Esteso</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Massimo</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Download dei parametri proposti dal cloud.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Impossibile scaricare i parametri dal cloud.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Il regime motore inferiore è stato aumentato fino al regime minimo del motore.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Il regime motore superiore è stato aumentato fino al regime minimo del motore.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Il regime motore superiore è stato ridotto fino al limite di velocità della pompa dell&apos;olio.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcola i regimi motore</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parametri del veicolo</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Rapporto di trasmissione:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Regime motore minimo:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parametri della pompa dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Portata:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Limite di velocità:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parametri dell&apos;allestimento</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Quantità minima di olio richiesta:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Quantità massima di olio consentita:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Risultati</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Quantità di olio risultante:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Regime motore massimo:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Scarica i parametri dei veicoli</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Scarica i parametri</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Inserisci i numeri di equipaggiamento dei veicoli per scaricarne i parametri per l&apos;uso offline.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>non trovato</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>errore di rete</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>errore di memorizzazione</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Risoluzione dei problemi</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Tocca la funzione che non funziona correttamente.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Tocca le voci per maggiori informazioni
+o la freccia per avviare la risoluzione dei problemi.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Tocca all&apos;esterno per tornare indietro.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Nessun errore rilevato per la funzione selezionata e non sono note altre diagnosi.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Risultati della risoluzione dei problemi</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Fai clic sull&apos;icona per contattare Valkorn.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>Al momento non possiamo risolvere il tuo problema.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>Contatta Valkorn il prima possibile!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Risoluzione dei problemi</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Checklist</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Nessun errore rilevato per la funzione selezionata e non sono note altre diagnosi.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Seleziona uno degli scenari dimostrativi qui sopra
+per cambiare lo stato del camion simulato.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Seleziona &quot;sì&quot; o &quot;no&quot; nell&apos;elenco e
+poi la freccia per continuare.
+Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Risultati della risoluzione dei problemi</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Grazie per aver usato l&apos;applicazione di diagnostica Valkorn</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>Tutti i problemi sembrano risolti!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Risoluzione dei problemi</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Soluzioni possibili</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Nessun errore rilevato per la funzione selezionata e non sono note altre diagnosi.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Seleziona uno degli scenari dimostrativi qui sopra
+per cambiare lo stato del camion simulato.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Seleziona &quot;sì&quot; o &quot;no&quot; nell&apos;elenco e
+poi la freccia per continuare.
+Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>Questo ha risolto l&apos;errore?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analogico</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Scarrabile a catene</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Ribaltabile</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Ribaltabile per asfalto</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Ribaltabile posteriore</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Scarrabile a catene SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Scarrabile a catene SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Scarrabile a catene SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Ribaltabile VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Ribaltabile ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Allestimento municipale</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control senza configurazione iniziale</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control in modalità bootloader</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>Radiocomando O.R.V.O. in modalità bootloader</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control con intervallo di connessione scaduto</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>Radiocomando O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>Interfaccia CAN</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>Monitor di sicurezza A O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>Monitor di sicurezza B O.R.V.O.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Feedback di funzionamento (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>Stato della memoria flash</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>Opzioni generali</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Numero di identificazione univoco di questo equipaggiamento VALKORN, riportato nei documenti del veicolo.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Identificativo del veicolo assegnato dal proprietario. Il numero di targa del veicolo è una scelta sensata.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Conferma richiesta</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Freno di stazionamento</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Freno</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Marcia</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Folle</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Parcheggio</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Marcia avanti</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Retromarcia</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Schede</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Schede collegate</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Alimentazione sensore attivata ma nessuna corrente (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Riavvio da watchdog eseguito</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Errore fatale – MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Errore fatale – BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Errore fatale – USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Errore fatale – HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Errore fatale – I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Errore fatale – I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Errore fatale – I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Errore fatale – I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Errore fatale – INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Errore fatale – ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Errore fatale – INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Errore fatale – INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Errore fatale – INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Errore fatale – CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Errore fatale – INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Errore fatale – INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Errore fatale – INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Errore fatale – INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Errore fatale – INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Errore fatale – INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Errore fatale – INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Errore fatale – SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Errore fatale – MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Errore fatale – MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Errore fatale – MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task Background</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task Button</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task COM Send</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task COM Receive</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task IO</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task USART</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task J1939</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task Diagnose</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>È intervenuto il watchdog del task Applikation</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Inizializzazione del modulo Bluetooth non riuscita</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>Controllo I2C non riuscito</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Errore fatale – STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Errore fatale – ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>L&apos;interrupt USART1 ha impostato un flag di errore</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>L&apos;interrupt USART2 ha impostato un flag di errore</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>Rilevato errore di trasmissione USART</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>La coda di trasmissione USART è piena</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>Rilevato errore di ricezione USART</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>La coda di ricezione USART è piena</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Task Button: overflow DST</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Task Button: overflow SRC</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Autenticazione...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Ripristino della centralina...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>%n centralina trovata</numerusform>
+            <numerusform>%n centraline trovate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Installa un driver CAN supportato</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Attiva il Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Ricerca di centraline nelle vicinanze...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>Nessuna centralina trovata</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Segnale troppo debole per la connessione</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Associazione non riuscita
+Il radiocomando è ancora attivo?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>La ricerca delle centraline non è riuscita</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Scarica
+driver</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Attenzione!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Seleziona la lingua</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>FATTO</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Il profilo offline è scaduto</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Connettiti a Internet per autorizzare di nuovo il tuo account</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Autentica</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Vai al profilo</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Il tuo profilo offline scade tra %n giorno.</numerusform>
+            <numerusform>Il tuo profilo offline scade tra %n giorni.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Ore di funzionamento</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>Nuovi sensori ORVO3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Parametri della richiesta non validi</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Creazione della richiesta non riuscita</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Errore di rete: %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>Nessun accesso alla rete</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>Nessuna risposta entro %1 secondi</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Analisi del risultato della richiesta non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>Il risultato della richiesta non è valido.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>Il risultato della richiesta non è valido</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Rilevamento automatico</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>Impossibile connettersi a %1: protocollo %2 non supportato</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>La connessione non è consentita per questo dispositivo simulato</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>Impossibile aprire il dispositivo firmware simulato</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>Il radiocomando richiede il ruolo di assistenza.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>La centralina non risponde. La connessione verrà chiusa.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>Impossibile avviare il collegamento diagnostico. La connessione verrà chiusa.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>La connessione è terminata prima che la centralina confermasse la scrittura di %1.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>La centralina ha rifiutato la scrittura di %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>La centralina rifiuta inaspettatamente la lettura. La connessione verrà chiusa.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>La centralina ha rifiutato la scrittura di %1.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>La centralina rifiuta inaspettatamente la scrittura. La connessione verrà chiusa.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>Il tentativo di uscire dalla modalità bootloader non è riuscito. Prova invece a sostituire il firmware.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>Il collegamento diagnostico non ha accettato la scrittura di %1.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>La connessione è terminata prima che %1 fosse scritto.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Formato file non supportato</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>Impossibile aprire %1 in lettura: %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Thread interrotto</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Fine prematura del record di dati</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>Il checksum non corrisponde</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>La modalità di indirizzamento segmentato non è supportata</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Indirizzo inatteso</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Dimensione del record inattesa</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Tipo di record non supportato</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>record %1, offset %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>Centralina ORVO2 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>Centralina ORVO2.5 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>Centralina municipale ORVO2.5 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>Centralina ORVO3 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>Centralina ORVO3 (da cartella di sviluppo)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>Centralina ORVO3 (da cartella download)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>Radiocomando ORVO3 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>Radiocomando ORVO3 (da cartella di sviluppo)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>Radiocomando ORVO3 (da cartella download)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>Monitor di sicurezza A ORVO3 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>Monitor di sicurezza B ORVO3 (da cartella locale)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>Centralina ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>Radiocomando ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>Monitor di sicurezza A ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>Monitor di sicurezza B ORVO3</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Allestimento municipale</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>Nessun accesso a Internet disponibile.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Download dell&apos;archivio firmware non riuscito.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>Impossibile creare una copia locale dell&apos;archivio firmware.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>Impossibile leggere la copia locale dell&apos;archivio firmware.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Non connesso</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>Impossibile scrivere il firmware per hardware non supportato</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>Impossibile sorvegliare il bus CAN per altri dispositivi. Riprova.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>Impossibile aggiornare il firmware mentre CAN Control 0 è attivo. Scollega CAN Control 0 e attendi 15 secondi prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>Impossibile aggiornare il firmware mentre il radiocomando è attivo. Spegni il radiocomando premendo il pulsante di arresto di emergenza oppure toglilo dalla base di ricarica. Attendi poi almeno 15 secondi prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>Impossibile aggiornare il firmware mentre una centralina è attiva. Scollega la centralina e attendi 15 secondi prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>Impossibile aggiornare il firmware mentre sono attivi altri dispositivi CAN. Scollega tutti i dispositivi CAN aggiuntivi e attendi 15 secondi prima di riprovare.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>Impossibile trovare la chiave di accesso necessaria su questo computer. Controlla la cartella &quot;Documenti&quot; e la tua copia di lavoro del repository del firmware ORVO3.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Le modifiche al firmware delle centraline ORVO3 non sono supportate su questa piattaforma.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>Impossibile connettersi alla centralina ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>Impossibile riavviare la centralina ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Errore durante il passaggio &quot;%1&quot; per la centralina ORVO: %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>Impossibile scrivere l&apos;aggiornamento firmware del monitor di sicurezza: %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>Impossibile inizializzare la sessione del bootloader</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>Impossibile leggere la versione del bootloader</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Versione del bootloader non supportata: %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>Impossibile leggere la versione del chipset</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Chipset non supportato: 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>Impossibile sbloccare la memoria flash</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>Impossibile cancellare la memoria flash</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>Impossibile scrivere nella memoria flash</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Timeout di comunicazione</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>Impossibile leggere il file del firmware: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Codice diagnostico %1 per %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>Nessun driver CAN supportato trovato.
+Installalo ora.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>anteprima</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Trovato un driver CAN obsoleto.
+Aggiornalo il prima possibile.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>Interfaccia USB (N/S: %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Interfaccia virtuale %1, canale %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>In attesa dell&apos;aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Scarrabile a catene (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Scarrabile a catene (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Scarrabile a gancio (serie HLQ)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Scarrabile a gancio (serie HLW)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Ribaltabile trilaterale (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Servizi municipali</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Scarrabile a catene (SKX 12/16, vecchio)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Ribaltabile per asfalto (vecchio)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Ribaltabile posteriore (vecchio)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Ribaltabile trilaterale Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Ribaltabile trilaterale ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Ribaltabile posteriore ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Scarrabile a catene (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Scheda di espansione (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Modulo I/O CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Modulo I/O CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Modulo I/O CAN 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Radiocomando (tramite Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Radiocomando (tramite CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Applicazione (tramite Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>Controller CAN</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>Joystick CAN</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Pannello CAN</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler su HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>non definito</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>inserimento non riuscito (corrente assente)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>rilasciato</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>inserito</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>rilascio non riuscito (corrente inattesa)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>stato sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>minimo</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normale</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>elevato</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>modalità %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>Versione LTP</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>Revisione SVN</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>Versione ZP</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Dispositivi collegati</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Tensione media Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Tensione media Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Tensione media Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Tensione media Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Tipo di camion</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Guasto della memoria flash</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Corrente media Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>Stato CAN LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>Stato CAN LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>Stato CAN ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>Stato CAN ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Tipi di camion rilevati</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Azionamento ausiliario attivato</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Freno di stazionamento inserito</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Marcia attuale</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Tempo di funzionamento</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Funzione principale %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Funzione ausiliaria %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Durata PTO attiva</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Durata motore in funzione</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>Stato del settore sinistro</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>Stato del settore destro</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Utilizzo attuale del settore</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Numero di errori di scrittura</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Numero di incoerenze</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Numero di scritture riuscite</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>Stato di funzionamento</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Indicatore quasi pieno</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Flag di avvio</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>Test API</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Dati applicazione 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Dati applicazione 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Dati applicazione 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Test applicazione</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Motore: regime di minimo</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Motore: regime di lavoro</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Motore: regime di lavoro massimo</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Motore: regime massimo</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW: angolo di disattivazione della deposizione rapida</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW: angolo della posizione finale del carico rapido</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW: angolo della posizione finale della discesa rapida</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW: angolo di attivazione della velocità ridotta del carico rapido</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW: angolo di attivazione della velocità ridotta della discesa rapida</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW: angolo della velocità maggiore del carico rapido</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW: blocco aggiuntivo montato</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW: supporto assale montato</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW: protezione antincastro montata</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW: riserva 1 montata</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW: riserva 2 montata</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW: volume d&apos;olio del rimorchio ribassato</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW: protezione antincastro</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW: tempo di cattura attivo</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW: TS montato</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW: corrente velocità ridotta</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW: corrente posizione finale</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Radiocomando collegato</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS: attivazione inclusa</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Attiva la diagnostica telematica</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Modalità rotella</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Rotella: Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Rotella: Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Rotella: Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Rotella: Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Rotella: Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Rotella: Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Controllo sequenziale attivato</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>Integrazione internazionale</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Blocco ribaltabile: vigili del fuoco</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Blocco container: dentro/fuori</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Impostazione della posizione finale attuale &quot;basso&quot;</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Dispositivo di pesatura</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC: modalità pressione</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC: pressione di circolazione</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, stabilizzatori: pressione di stacco in rientro</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Ganci automatici</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, stabilizzatori: pressione di stacco in uscita</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, stabilizzatori: aumento di pressione</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: pressione di stacco</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: pressione di stacco max.</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Equipaggiamento telone</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Tempo di movimento del telone: Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Tempo di movimento del telone: sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Tempo di movimento del telone: automatico</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Controllo sequenziale del telone: tempo di movimento</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Protezione antincastro: limite inferiore</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Protezione antincastro: limite superiore</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Pressione limite: ribaltabile</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Protezione antincastro: tempo di movimento</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>Smorzamento di fine corsa attivato</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Pressione di discesa rapida</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Pressione di carico rapido</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Discesa rapida o carico rapido disattivati</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Rimorchio: sponda posteriore montata</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Rimorchio: Wallglide sinistro montato</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Rimorchio: Wallglide destro montato</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Corrente di sollevamento lento</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Pagina selezionata</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Inizializzato</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Numero di sincronizzazioni delle variabili</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Indirizzo Bluetooth</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Indirizzo del radiocomando</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Sensore %1, configurazione</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Sensore %1, dati</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Ponte motore %1, configurazione</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>Uscita HS %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>Uscita HS %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Ponte motore %1, stato</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Ponte motore %1/%2, corrente</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Ponte motore %1, corrente</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Sensore %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Ponte motore %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>Supporto ORVO3</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Tipo di centralina</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Porta di potenza %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Porta di uscita digitale %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Porta liberamente configurabile %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Temperatura dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Livello dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Pressione dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Angolo del cassone</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Tipo di allestimento</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Azione attivata</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Inclinazione del braccio montata</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Inclinazione del telescopio montata</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Valore del sensore di inclinazione (braccio)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Valore del sensore di inclinazione (telescopio)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Inclinazione combinata (braccio e telescopio)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Valore di inclinazione azzerato (braccio)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Valore di inclinazione azzerato (telescopio)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Discesa rapida attiva</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Carico rapido attivo</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Richiesta regime motore</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Controllo sequenziale attivo</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Corrente regolata (braccio principale)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Limite inferiore appreso (inclinazione del telescopio)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Limite superiore appreso (inclinazione del telescopio)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Intervallo appreso (inclinazione del telescopio)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Limite inferiore appreso (protezione antincastro)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Limite superiore appreso (protezione antincastro)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Intervallo appreso (protezione antincastro)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Pressione dell&apos;olio %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Limite inferiore appreso (sponda posteriore)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Limite superiore appreso (sponda posteriore)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Velocità attuale del veicolo</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Regime motore attuale</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Regime motore richiesto</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Motore attivo</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Avviamento motore attivo</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Arresto motore attivo</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>LED ribaltamento</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>LED protezione antincastro</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>LED sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>LED Wallglyde</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>LED blocco aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>LED supporto assale</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>LED braccio</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>LED dispositivo di pesatura</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>LED vigili del fuoco</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>LED gru</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>LED stabilizzatori</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>LED BKE</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>LED dispositivo di ribaltamento del rimorchio</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>Stato del monitor di sicurezza A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>Stato del monitor di sicurezza B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Cronologia stato del monitor di sicurezza A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Cronologia stato del monitor di sicurezza B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numero di serie</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Parametri generici</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Parametri di equipaggiamento (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Parametri di equipaggiamento (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Parametri di equipaggiamento (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Parametri applicativi (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Parametri applicativi (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Parametri applicativi (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Parametri applicativi (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Parametri applicativi (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Parametri applicativi (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Ultima parametrizzazione</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Protocollo del radiocomando</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Funzione principale selezionata</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Funzione ausiliaria selezionata</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Maschera pulsanti attuale</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Versione del protocollo esteso</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>Stato dell&apos;interruttore di comando</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Pulsante di emergenza attivo</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>PTO attiva</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Colore dello stato del controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>Stato del controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Codice di errore</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Luce di lavoro</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Temperatura dell&apos;olio non corretta</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Livello dell&apos;olio non corretto</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Flag multiplo 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Flag multiplo 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Flag multiplo 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Flag multiplo 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Flag multiplo 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Flag multiplo 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Flag multiplo 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Flag multiplo 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Flag multiplo 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Direzione di ribaltamento</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Monitor di sicurezza A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Monitor di sicurezza B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Intensità del segnale LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Timeout di calibrazione n. %1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Parametri della pompa disponibili</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Rapporto di trasmissione della pompa dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Regime motore minimo</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Portata della pompa</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Velocità massima della pompa</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Limite inferiore dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Limite superiore dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Identificatore di lettura 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Identificatore di scrittura 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Ciclo di interrogazione completo</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Voce 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Parametro 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>Stato della memoria flash @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>non inizializzato</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>inizializzato</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>errore</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>stato sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>non valido</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non definito</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuoto</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>valido</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>trasferimento dati</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>in attesa di validità</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>ricezione</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>attivo</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pieno</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>stato sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>non inizializzato</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>sinistra</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>destra</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>stato sconosciuto %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Grezzo</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>stato sconosciuto: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificazione</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>alto</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>basso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Alimentazione</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Morsetto 15, tensione</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Morsetto 30, tensione</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>Ci sono problemi con l&apos;alimentazione di questo allestimento.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Accetta</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profilo</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>In attesa del termine dell&apos;autenticazione.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Compila i campi se disponi di credenziali.
+Premi il pulsante per accedere.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Premi il pulsante per disconnetterti.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Inserisci il codice cliente e la password forniti da VALKORN per accedere a funzioni aggiuntive.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Codice cliente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Ruoli:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Autista</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Assistenza</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Esperto</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Esperto+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Profilazione</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Leggi stato riepilogativo</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Leggi ponti motore</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>Leggi stato CAN</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Leggi codici di errore</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Leggi stato della memoria flash</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Leggi stato generale</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Leggi stato dell&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Leggi stato del veicolo</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Impossibile avviare la transazione</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Impossibile confermare la transazione</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Impossibile annullare la transazione</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Letture</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>Stato interno</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>Stato esterno</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Codici di errore</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Non è stato ricevuto alcun codice di errore.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>Non è stata ancora ricevuta alcuna lettura dei sensori.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Lingua</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Stile dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Feedback dei clienti</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Segnala un problema</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Invia un feedback</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Mostra l&apos;informativa sulla privacy</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Accettata il %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>scaduto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n giorno</numerusform>
+            <numerusform>%n giorni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>lento</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Panoramica dell&apos;allestimento</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Premi in un punto qualsiasi dello schermo per uscire o
+Guida alla diagnosi degli errori per continuare</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Errori trovati, premi l&apos;area dell&apos;errore o
+Guida alla diagnosi degli errori per continuare</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>Nessun errore trovato, premi
+Guida alla diagnosi degli errori per continuare</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Sensori correlati a questo problema:</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Stile scuro (predefinito)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>minimo</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>Il testo è troppo corto, sono richiesti almeno %1 caratteri.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>Il testo è troppo lungo, sono consentiti al massimo %1 caratteri.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,10 +3464,190 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::TranslationsModel</name>
+    <name>UncouplingOverlay</name>
     <message>
-        <source>Automatic / System Default</source>
-        <translation>Automatico / Standard sistema</translation>
+        <source>Uncoupling remote control.</source>
+        <translation>Disaccoppiamento del radiocomando.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Disaccoppiamento del radiocomando riuscito.
+Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsetto 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Disaccoppiamento del radiocomando non riuscito.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>È disponibile un aggiornamento obbligatorio per %1. Si consiglia di installare questo aggiornamento &lt;b&gt;il prima possibile&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>È disponibile un aggiornamento per %1. Si consiglia di installare questo aggiornamento.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>aggiornamento obbligatorio</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>pubblicato il %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>dimensione dell&apos;archivio %1 MiB</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Note di rilascio</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installa</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>Aggiornamento obbligatorio disponibile</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Aggiornamento disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Risposta inattesa della chiave di delega: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Elemento del documento inatteso: %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Nome del blob non valido</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Autenticazione presso VALKORN riuscita.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>Ora puoi chiudere in sicurezza questa scheda del browser e tornare all&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>Autenticazione presso VALKORN non riuscita.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>Ora puoi chiudere questa scheda del browser e tornare all&apos;applicazione.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>Sei disconnesso da VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>La tua segnalazione è stata inviata,
+ma non è stato trovato alcun registro dell&apos;applicazione.
+Grazie per aiutarci a migliorare VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>La tua segnalazione è stata inviata,
+ma non è stato possibile leggere il file allegato %2.
+Grazie per aiutarci a migliorare VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>La tua segnalazione è stata inviata.
+Grazie per aiutarci a migliorare VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>Invio della segnalazione non riuscito.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>Invio del registro dell&apos;applicazione non riuscito.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>Una richiesta di rete non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>La richiesta di autenticazione non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>La finestra del browser è stata chiusa prima del termine dell&apos;autorizzazione.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>La finestra del browser è stata chiusa prima del termine della disconnessione.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>La ricerca via Bluetooth delle centraline vicine non è riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Produttore sconosciuto</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Produttore n. %1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Allestimento non identificato</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Tipo di allestimento n. %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Veicolo sconosciuto</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>il %1</translation>
     </message>
 </context>
 <context>
@@ -28,6 +3655,641 @@
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Impossibile inizializzare il supporto TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::TranslationsModel</name>
+    <message>
+        <source>Automatic / System Default</source>
+        <translation>Automatico / Standard sistema</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornSwitch</name>
+    <message>
+        <source>yes</source>
+        <translation>sì</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>il braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Avvia la calibrazione del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Calibrazione del braccio a gancio: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Prima di usare il braccio a gancio è necessaria una calibrazione.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Passo 1: estendi il braccio a gancio fino a raggiungere la posizione finale.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Passo 2: ritrai il braccio a gancio fino a raggiungere la posizione finale.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>la protezione antincastro</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Avvia la calibrazione della protezione antincastro</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Calibrazione della protezione antincastro: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Prima di usare la protezione antincastro è necessaria una calibrazione.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Passo 1: estendi la protezione antincastro fino a raggiungere la posizione finale.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Passo 2: ritrai la protezione antincastro fino a raggiungere la posizione finale.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>la sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Avvia la calibrazione della sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Calibrazione della sponda posteriore: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Prima di aprire e chiudere la sponda posteriore è necessaria una calibrazione.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Passo 1: apri la sponda posteriore fino a raggiungere la posizione finale.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Passo 2: chiudi la sponda posteriore fino a raggiungere la posizione finale.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>fatto</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Esegui i seguenti passi per calibrare %1:</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Passo 3: ripeti i passi 1 e 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Passo 4: spegni l&apos;accensione.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Passo 5: riaccendi l&apos;accensione.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Tempo rimanente: %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Disaccoppia il radiocomando</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Scollega il radiocomando. È necessario se si usa un dispositivo di comando cablato (CAN Control) e in precedenza era collegato un radiocomando.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Numero di equipaggiamento sconosciuto</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Revisione firmware %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Valore minimo:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Valore massimo:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Valore predefinito:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Valore grezzo nella centralina:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Revisione minima:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Nessuna descrizione disponibile</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identificatore:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Come letto dalla centralina</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Usa il valore predefinito del firmware</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Modifica non consentita</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Modificato dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Fornito dall&apos;assistente</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Conferma richiesta</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Aggiornamento firmware necessario</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Modificato dal cloud</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Modificato dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Rifiutato dalla centralina</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Rifiutato dal cloud</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Rifiutato dall&apos;applicazione</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Codici di stato</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Questo parametro non è supportato.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametrizzazioni</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Mostra tutto</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Carica parametri</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Caricamento della parametrizzazione per %1 dal cloud VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Impossibile caricare la parametrizzazione per %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Nessuna parametrizzazione disponibile per %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Parametrizzazione di fabbrica</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Parametrizzazione personalizzata</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Creata il %1 da %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Creata il %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Nessuna descrizione disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Impossibile aggiornare i seguenti parametri perché il set di dati del cloud VALKORN non fornisce informazioni:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>I seguenti parametri del cloud VALKORN non sono noti all&apos;applicazione di diagnostica:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametri</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>I tuoi parametri sono stati adattati da VALKORN.
+Verifica i parametri aggiornati prima di inviarli di nuovo.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Modifica i parametri secondo le tue esigenze.
+VALKORN dovrà approvare le modifiche.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Calcola i regimi motore</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Leggi dal cloud</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Impossibile caricare i parametri del veicolo su VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Attendi l&apos;invio delle modifiche a VALKORN per l&apos;approvazione.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Attendi l&apos;aggiornamento dei parametri del veicolo.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>I tuoi parametri sono stati adattati da VALKORN.
+Per questo non sono ancora stati scritti nella centralina.
+Verifica i valori modificati e riprova.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>I tuoi parametri sono stati rifiutati dalla centralina.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Impossibile aggiornare i parametri del veicolo: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>I tuoi parametri sono stati scritti nella centralina.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Il motivo è sconosciuto; segnala questo problema.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Scrivi nella centralina</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Nessun parametro modificato, niente da fare.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>La connessione alla centralina è stata persa.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Questa centralina usa un firmware obsoleto.
+Aggiornalo ora per la massima sicurezza e il miglior funzionamento.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Questi parametri sono stati rifiutati:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Parametro sconosciuto 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Alcuni parametri sono stati modificati per rispettare i limiti noti del firmware.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Verifica&lt;/b&gt; attentamente i parametri scritti per un funzionamento sicuro.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 è stato cambiato da %3 a %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>non definito</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Connessione non riuscita</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Connessione al veicolo persa</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Non è ancora stato possibile connettersi alla centralina.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>L&apos;interruttore della modalità di avvio è chiuso e il radiocomando spento?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>L&apos;interruttore della modalità di avvio è aperto?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Finestra temporale superata! La diagnosi deve essere avviata entro 2 minuti dalla rotazione della chiave di accensione.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Si è verificato un errore di comunicazione: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Impossibile scrivere l&apos;identificazione del veicolo. Valuta di riscrivere il firmware della centralina dopo la diagnosi del veicolo.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Impossibile scrivere la parametrizzazione iniziale.
+Aggiorna il firmware della centralina per procedere.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Autenticazione non riuscita.
+Codice cliente e password sono corretti?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Impossibile connettersi alla centralina: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Un&apos;altra applicazione sta usando questa interfaccia seriale?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Mostra profilo</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Connetti comunque</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Aggiorna firmware</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Riconnetti</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostra</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Ripristina e riprova</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Riconnetti senza
+identificazione</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Identificazione necessaria</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Maggiori informazioni su come identificare l&apos;allestimento...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>inserisci questo codice|come numero di equipaggiamento</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>acceso</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Ripristina le impostazioni di fabbrica</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Modifica %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Ripristinare le impostazioni di fabbrica della centralina collegata?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>La modifica del parametro %1 richiede l&apos;aggiornamento immediato dell&apos;hardware con i nuovi valori. Se in precedenza hai modificato altri valori, potrebbero non essere validi per il tipo appena selezionato.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Procedi con l&apos;aggiornamento solo &lt;strong&gt;se sei assolutamente sicuro&lt;/strong&gt; di conoscere il risultato dell&apos;operazione.&lt;br&gt;&lt;br&gt;Dopo l&apos;aggiornamento l&apos;applicazione si riconnetterà al veicolo. Annullando, la proprietà tornerà allo stato precedente.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Informazioni sulla versione (centralina)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Informazioni sulla versione (scheda di espansione)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Informazioni sulla versione</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Versione firmware</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Opzioni firmware</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Versione hardware</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Firmware obsoleto</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Questa centralina usa un firmware obsoleto.
+
+Aggiornalo il prima possibile per la massima sicurezza e il miglior funzionamento.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Parametri obsoleti</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>I parametri di questa centralina sono stati aggiornati nel cloud il %1.
+
+Aggiornali il prima possibile per la massima sicurezza e il miglior funzionamento.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Leggi parametri
+dal cloud</translation>
     </message>
 </context>
 </TS>

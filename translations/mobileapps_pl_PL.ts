@@ -2,6 +2,3456 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name>ApplicationHeader</name>
+    <message>
+        <source>Connection Lost</source>
+        <translation>Utracono połączenie</translation>
+    </message>
+    <message>
+        <source>Weak Connection</source>
+        <translation>Słabe połączenie</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationMenuModel</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Vehicle Selection</source>
+        <translation>Wybór pojazdu</translation>
+    </message>
+    <message>
+        <source>Diagnostics</source>
+        <translation>Diagnostyka</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>CAN Monitor</source>
+        <translation>Monitor CAN</translation>
+    </message>
+    <message>
+        <source>Signals</source>
+        <translation>Sygnały</translation>
+    </message>
+    <message>
+        <source>Frames</source>
+        <translation>Ramki</translation>
+    </message>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Przegląd zabudowy</translation>
+    </message>
+    <message>
+        <source>Error Diagnostics Guide</source>
+        <translation>Przewodnik diagnostyki błędów</translation>
+    </message>
+    <message>
+        <source>Diagnostics Checklist</source>
+        <translation>Lista kontrolna diagnostyki</translation>
+    </message>
+    <message>
+        <source>Readings</source>
+        <translation>Odczyty</translation>
+    </message>
+    <message>
+        <source>Event Logger</source>
+        <translation>Rejestrator zdarzeń</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Ustawienia symulowanej ciężarówki</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Contact Us</source>
+        <translation>Kontakt</translation>
+    </message>
+</context>
+<context>
+    <name>ApplicationScope</name>
+    <message>
+        <source>Pressing &quot;Back&quot; button again closes the application</source>
+        <translation>Ponowne naciśnięcie przycisku „Wstecz” zamyka aplikację</translation>
+    </message>
+</context>
+<context>
+    <name>ArmStatusGroup</name>
+    <message>
+        <source>Arm Operations</source>
+        <translation>Praca ramienia</translation>
+    </message>
+</context>
+<context>
+    <name>BluetoothConnectionAdvice</name>
+    <message>
+        <source>Do not show again</source>
+        <translation>Nie pokazuj ponownie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>The remote control must be switched off until the diagnostics connection is established.
+
+Afterwards the remote control can be used in the charging cradle.</source>
+        <translation>Pilot musi pozostać wyłączony do czasu nawiązania połączenia diagnostycznego.
+
+Następnie pilota można używać w stacji ładującej.</translation>
+    </message>
+</context>
+<context>
+    <name>BrightStyle</name>
+    <message>
+        <source>Bright Style</source>
+        <translation>Jasny styl</translation>
+    </message>
+</context>
+<context>
+    <name>BrowserView</name>
+    <message>
+        <source>The embedded web view is not available on this platform.</source>
+        <translation>Wbudowany widok stron nie jest dostępny na tej platformie.</translation>
+    </message>
+</context>
+<context>
+    <name>BugReportDialog</name>
+    <message>
+        <source>Report issue</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Wyślij</translation>
+    </message>
+    <message>
+        <source>Uploading the &lt;i&gt;application log will help&lt;/i&gt; the development team significantly to identify the problem you encountered. Still the application log might contain &lt;i&gt;somewhat sensitive&lt;/i&gt; information like user and network names.&lt;br&gt;&lt;br&gt;Do you &lt;b&gt;allow to upload&lt;/b&gt; the application log together with this issue report?</source>
+        <translation>Przesłanie &lt;i&gt;dziennika aplikacji bardzo pomoże&lt;/i&gt; zespołowi programistów w znalezieniu napotkanego problemu. Dziennik aplikacji może jednak zawierać &lt;i&gt;dość poufne&lt;/i&gt; informacje, takie jak nazwy użytkowników i sieci.&lt;br&gt;&lt;br&gt;Czy &lt;b&gt;zezwalasz na przesłanie&lt;/b&gt; dziennika aplikacji wraz z tym zgłoszeniem?</translation>
+    </message>
+    <message>
+        <source>Send without log files</source>
+        <translation>Wyślij bez plików dziennika</translation>
+    </message>
+    <message>
+        <source>Include log files</source>
+        <translation>Dołącz pliki dziennika</translation>
+    </message>
+    <message>
+        <source>A short summary describing the issue</source>
+        <translation>Krótkie podsumowanie problemu</translation>
+    </message>
+    <message>
+        <source>Customer Id</source>
+        <translation>Identyfikator klienta</translation>
+    </message>
+    <message>
+        <source>Your name (optional)</source>
+        <translation>Twoje imię i nazwisko (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>Your email address (optional)</source>
+        <translation>Twój adres e-mail (opcjonalnie)</translation>
+    </message>
+    <message>
+        <source>The vehicle&apos;s equipment id (optional)</source>
+        <translation>Numer wyposażenia pojazdu (opcjonalnie)</translation>
+    </message>
+</context>
+<context>
+    <name>CalibrationStatusGroup</name>
+    <message>
+        <source>Calibration</source>
+        <translation>Kalibracja</translation>
+    </message>
+    <message>
+        <source>Calibrating hook arm</source>
+        <translation>Kalibracja ramienia hakowego</translation>
+    </message>
+    <message>
+        <source>Calibrating underrun protection</source>
+        <translation>Kalibracja zabezpieczenia przeciwnajazdowego</translation>
+    </message>
+    <message>
+        <source>Calibrating rear wall sensor</source>
+        <translation>Kalibracja czujnika tylnej ściany</translation>
+    </message>
+</context>
+<context>
+    <name>ComfortFunctionGroup</name>
+    <message>
+        <source>Comfort Functions</source>
+        <translation>Funkcje komfortowe</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationStatus</name>
+    <message>
+        <source>Communication</source>
+        <translation>Komunikacja</translation>
+    </message>
+    <message>
+        <source>Error Status CAN1</source>
+        <translation>Stan błędów CAN1</translation>
+    </message>
+    <message>
+        <source>Error Status CAN2</source>
+        <translation>Stan błędów CAN2</translation>
+    </message>
+</context>
+<context>
+    <name>ControlUnitSensors</name>
+    <message>
+        <source>Control Unit</source>
+        <translation>Sterownik</translation>
+    </message>
+    <message>
+        <source>installed</source>
+        <translation>zainstalowany</translation>
+    </message>
+    <message>
+        <source>not installed</source>
+        <translation>niezainstalowany</translation>
+    </message>
+    <message>
+        <source>via CAN</source>
+        <translation>przez CAN</translation>
+    </message>
+    <message>
+        <source>not connected</source>
+        <translation>niepodłączony</translation>
+    </message>
+    <message>
+        <source>Bluetooth</source>
+        <translation>Bluetooth</translation>
+    </message>
+    <message>
+        <source>CAN</source>
+        <translation>CAN</translation>
+    </message>
+    <message>
+        <source>via %1</source>
+        <translation>przez %1</translation>
+    </message>
+    <message>
+        <source>Unknown Type %1</source>
+        <translation>Nieznany typ %1</translation>
+    </message>
+    <message>
+        <source>Extension Board</source>
+        <translation>Płytka rozszerzeń</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Moduł we/wy CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Moduł we/wy CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Moduł we/wy CAN 3</translation>
+    </message>
+    <message>
+        <source>Power Take Off</source>
+        <translation>Przystawka odbioru mocy</translation>
+    </message>
+    <message>
+        <source>PTO</source>
+        <translation>PTO</translation>
+    </message>
+    <message>
+        <source>Remote Control</source>
+        <translation>Pilot zdalnego sterowania</translation>
+    </message>
+    <message>
+        <source>Operating device</source>
+        <translation>Urządzenie sterujące</translation>
+    </message>
+    <message>
+        <source>Joystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panel CAN</translation>
+    </message>
+    <message>
+        <source>connected</source>
+        <translation>podłączony</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler na HLW</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Zatrzymanie awaryjne z monitora bezpieczeństwa A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Monitor bezpieczeństwa A jest obecnie w stanie zatrzymania awaryjnego. Wyłącznik bezpieczeństwa tego modułu został wyłączony i blokuje teraz większość funkcji zabudowy. Sprawdź pozostałe zgłoszone błędy, aby ustalić przyczynę tego stanu awaryjnego.</translation>
+    </message>
+    <message>
+        <source>Emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Zatrzymanie awaryjne z monitora bezpieczeństwa B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B is currently in the emergency stop state. This unit&apos;s safety switch has been turned off, and blocks most of the body&apos;s operations now. Please inspect the other reported errors to identify the reason for this emergency state.</source>
+        <translation>Monitor bezpieczeństwa B jest obecnie w stanie zatrzymania awaryjnego. Wyłącznik bezpieczeństwa tego modułu został wyłączony i blokuje teraz większość funkcji zabudowy. Sprawdź pozostałe zgłoszone błędy, aby ustalić przyczynę tego stanu awaryjnego.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor A</source>
+        <translation>Poprz. zatrzymanie awaryjne z monitora bezpieczeństwa A</translation>
+    </message>
+    <message>
+        <source>Safety monitor A was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Monitor bezpieczeństwa A był w stanie zatrzymania awaryjnego i właśnie go opuszcza. Nie są potrzebne dalsze działania.</translation>
+    </message>
+    <message>
+        <source>Prev.&#x2009;emerg.&#x2009;stop from safety monitor B</source>
+        <translation>Poprz. zatrzymanie awaryjne z monitora bezpieczeństwa B</translation>
+    </message>
+    <message>
+        <source>Safety monitor B was in the emergency stop state, and is leaving it now. No further actions needed.</source>
+        <translation>Monitor bezpieczeństwa B był w stanie zatrzymania awaryjnego i właśnie go opuszcza. Nie są potrzebne dalsze działania.</translation>
+    </message>
+    <message>
+        <source>Bluetooth communication error</source>
+        <translation>Błąd komunikacji Bluetooth</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any Bluetooth messages for 180&#x202f;ms. This indicates a communication problem between control unit and remote control.</source>
+        <translation>Monitor bezpieczeństwa nie odebrał żadnych komunikatów Bluetooth przez 180 ms. Wskazuje to na problem z komunikacją między sterownikiem a pilotem.</translation>
+    </message>
+    <message>
+        <source>Remote control conflict on CAN</source>
+        <translation>Konflikt pilotów na CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple remote controls on the CAN bus. Please connect only one remote control to the CAN bus.</source>
+        <translation>Monitor bezpieczeństwa wykrył na magistrali CAN komunikaty z kilku pilotów. Podłącz do magistrali CAN tylko jeden pilot.</translation>
+    </message>
+    <message>
+        <source>Generic communication error</source>
+        <translation>Ogólny błąd komunikacji</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed errors in both the Bluetooth and the CAN communication between control unit and remote control. Please inspect the other reported communication errors to identify the reason for this error condition.</source>
+        <translation>Monitor bezpieczeństwa wykrył błędy zarówno w komunikacji Bluetooth, jak i CAN między sterownikiem a pilotem. Sprawdź pozostałe zgłoszone błędy komunikacji, aby ustalić przyczynę tego błędu.</translation>
+    </message>
+    <message>
+        <source>CAN synchronization error</source>
+        <translation>Błąd synchronizacji CAN</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages with invalid sequence on the CAN bus. This means messages got lost, or got corrupted.</source>
+        <translation>Monitor bezpieczeństwa wykrył na magistrali CAN komunikaty z nieprawidłową kolejnością. Oznacza to, że komunikaty zostały utracone lub uszkodzone.</translation>
+    </message>
+    <message>
+        <source>CAN Control conflict</source>
+        <translation>Konflikt CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed messages from multiple CAN Control units on the CAN bus. Please connect only one CAN Control unit to the CAN bus.</source>
+        <translation>Monitor bezpieczeństwa wykrył na magistrali CAN komunikaty z kilku urządzeń CAN Control. Podłącz do magistrali CAN tylko jedno urządzenie CAN Control.</translation>
+    </message>
+    <message>
+        <source>CAN Control timeout</source>
+        <translation>Przekroczenie czasu CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has not observed any further CAN messages from the CAN Control after the CAN Control has initiated a body operation. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Monitor bezpieczeństwa nie odebrał dalszych komunikatów CAN z CAN Control po rozpoczęciu przez nie ruchu zabudowy. Oznacza to, że komunikaty CAN zostały utracone, uszkodzone, nie zostały wysłane lub odebrane. Sprawdź okablowanie, CAN Control i sterownik.</translation>
+    </message>
+    <message>
+        <source>CAN Control sequence error</source>
+        <translation>Błąd kolejności CAN Control</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed body operation commands from the CAN Control without observing any idle messages before. This means that CAN messages got lost, got corrupted, where not sent, or received. Please check the wiring, the CAN control, and the ECU.</source>
+        <translation>Monitor bezpieczeństwa odebrał polecenia ruchu zabudowy z CAN Control bez wcześniejszych komunikatów spoczynkowych. Oznacza to, że komunikaty CAN zostały utracone, uszkodzone, nie zostały wysłane lub odebrane. Sprawdź okablowanie, CAN Control i sterownik.</translation>
+    </message>
+    <message>
+        <source>No control device found</source>
+        <translation>Nie znaleziono urządzenia sterującego</translation>
+    </message>
+    <message>
+        <source>The safety monitor could not observe messages from any control device. Neither a CAN control, nor a remote control were found within the expected time span.</source>
+        <translation>Monitor bezpieczeństwa nie odebrał komunikatów z żadnego urządzenia sterującego. W oczekiwanym czasie nie znaleziono ani CAN Control, ani pilota.</translation>
+    </message>
+    <message>
+        <source>Conflicting operations</source>
+        <translation>Sprzeczne polecenia</translation>
+    </message>
+    <message>
+        <source>The safety monitor observed body operation commands from multiple control devices at the same time. Only one control device must be used at a time, either the CAN control, or the remote control.</source>
+        <translation>Monitor bezpieczeństwa odebrał jednocześnie polecenia ruchu zabudowy z kilku urządzeń sterujących. W danej chwili wolno używać tylko jednego urządzenia sterującego: CAN Control albo pilota.</translation>
+    </message>
+    <message>
+        <source>ECU timeout</source>
+        <translation>Przekroczenie czasu sterownika</translation>
+    </message>
+    <message>
+        <source>The safety monitor did not receive any messages from the ECU for at least 150&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Monitor bezpieczeństwa nie odebrał żadnych komunikatów ze sterownika przez co najmniej 150 ms. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>ECU protocol error</source>
+        <translation>Błąd protokołu sterownika</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received unsupported messages from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Monitor bezpieczeństwa odebrał ze sterownika nieobsługiwane komunikaty. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>ECU sequence error</source>
+        <translation>Błąd kolejności sterownika</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received messages with unexpected sequence number from the ECU. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Monitor bezpieczeństwa odebrał ze sterownika komunikaty z nieoczekiwanym numerem kolejnym. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from ECU</source>
+        <translation>Zatrzymanie awaryjne ze sterownika</translation>
+    </message>
+    <message>
+        <source>The safety monitor has received an emergency stop from ECU.</source>
+        <translation>Monitor bezpieczeństwa odebrał zatrzymanie awaryjne ze sterownika.</translation>
+    </message>
+    <message>
+        <source>Safety monitor timeout</source>
+        <translation>Przekroczenie czasu monitora bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>The control unit has not received any messages from the safety monitor for 60&#x202f;ms. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Sterownik nie odebrał żadnych komunikatów z monitora bezpieczeństwa przez 60 ms. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>5&#x202f;V supply out of range</source>
+        <translation>Zasilanie 5 V poza zakresem</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Monitor bezpieczeństwa zmierzył nieprawidłowe napięcie na wewnętrznej linii zasilania 5 V. Skontaktuj się z VALKORN w celu uzyskania pomocy.</translation>
+    </message>
+    <message>
+        <source>3.3&#x202f;V supply out of range</source>
+        <translation>Zasilanie 3,3 V poza zakresem</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 3.3&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Monitor bezpieczeństwa zmierzył nieprawidłowe napięcie na wewnętrznej linii zasilania 3,3 V. Skontaktuj się z VALKORN w celu uzyskania pomocy.</translation>
+    </message>
+    <message>
+        <source>13.5&#x202f;V supply out of range</source>
+        <translation>Zasilanie 13,5 V poza zakresem</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an incorrect voltage on the internal 13.5&#x202f;V supply line. Please contact VALKORN for further assistance.</source>
+        <translation>Monitor bezpieczeństwa zmierzył nieprawidłowe napięcie na wewnętrznej linii zasilania 13,5 V. Skontaktuj się z VALKORN w celu uzyskania pomocy.</translation>
+    </message>
+    <message>
+        <source>Bad temperature</source>
+        <translation>Nieprawidłowa temperatura</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured a temperature that is outside the permitted range.</source>
+        <translation>Monitor bezpieczeństwa zmierzył temperaturę poza dopuszczalnym zakresem.</translation>
+    </message>
+    <message>
+        <source>Safety switch error</source>
+        <translation>Błąd wyłącznika bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>The safety monitor has measured an unexpected voltage for its low-side safety switch. Please follow the error guide for further diagnostics.</source>
+        <translation>Monitor bezpieczeństwa zmierzył nieoczekiwane napięcie na swoim wyłączniku bezpieczeństwa po stronie masy. Postępuj zgodnie z przewodnikiem diagnostyki błędów.</translation>
+    </message>
+    <message>
+        <source>Watchdog triggered</source>
+        <translation>Zadziałał watchdog</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s watchdog was triggered. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Zadziałał watchdog monitora bezpieczeństwa. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>Emergency stop from frame</source>
+        <translation>Zatrzymanie awaryjne z ramy</translation>
+    </message>
+    <message>
+        <source>The safety monitor has observed that the frame mounted emergency stop was activated. Please follow the error guide for further diagnostics, if the frame mounted emergency stop has not really been really activated.</source>
+        <translation>Monitor bezpieczeństwa wykrył uruchomienie wyłącznika awaryjnego zamontowanego na ramie. Jeśli wyłącznik awaryjny na ramie nie został faktycznie uruchomiony, postępuj zgodnie z przewodnikiem diagnostyki błędów.</translation>
+    </message>
+    <message>
+        <source>EEPROM error</source>
+        <translation>Błąd EEPROM</translation>
+    </message>
+    <message>
+        <source>The safety monitor has detected an error within its EEPROM. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Monitor bezpieczeństwa wykrył błąd w swojej pamięci EEPROM. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>Self-test failed</source>
+        <translation>Autotest nie powiódł się</translation>
+    </message>
+    <message>
+        <source>The safety monitor&apos;s automated self-test has failed. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Automatyczny autotest monitora bezpieczeństwa nie powiódł się. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>Incompatible safety monitors</source>
+        <translation>Niezgodne monitory bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>The safety monitors are using incompatible firmware versions. Please check the firmware installed on ECU and safety monitors to rule out a problem with the control unit.</source>
+        <translation>Monitory bezpieczeństwa używają niezgodnych wersji oprogramowania. Sprawdź oprogramowanie sterownika i monitorów bezpieczeństwa, aby wykluczyć problem ze sterownikiem.</translation>
+    </message>
+</context>
+<context>
+    <name>DemoModeOptions</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>Simulated Truck Settings</source>
+        <translation>Ustawienia symulowanej ciężarówki</translation>
+    </message>
+</context>
+<context>
+    <name>DemoStateSelector</name>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+</context>
+<context>
+    <name>DeveloperOptionsGrid</name>
+    <message>
+        <source>Developer Options</source>
+        <translation>Opcje programisty</translation>
+    </message>
+    <message>
+        <source>Offline Mode</source>
+        <translation>Tryb offline</translation>
+    </message>
+    <message>
+        <source>Store Cloud Responses</source>
+        <translation>Zapisuj odpowiedzi chmury</translation>
+    </message>
+    <message>
+        <source>Show Measurement Grid</source>
+        <translation>Pokaż siatkę pomiarową</translation>
+    </message>
+    <message>
+        <source>Show CAN Monitor</source>
+        <translation>Pokaż monitor CAN</translation>
+    </message>
+    <message>
+        <source>Always show error guide</source>
+        <translation>Zawsze pokazuj przewodnik błędów</translation>
+    </message>
+    <message>
+        <source>unknown option</source>
+        <translation>nieznana opcja</translation>
+    </message>
+    <message>
+        <source>Crash reporting</source>
+        <translation>Raportowanie awarii</translation>
+    </message>
+    <message>
+        <source>Simulated Device Profile</source>
+        <translation>Symulowany profil urządzenia</translation>
+    </message>
+    <message>
+        <source>QtQuick Scene Graph Information</source>
+        <translation>Informacje o grafie sceny QtQuick</translation>
+    </message>
+    <message>
+        <source>OpenSSL Support</source>
+        <translation>Obsługa OpenSSL</translation>
+    </message>
+    <message>
+        <source>Logging</source>
+        <translation>Rejestrowanie</translation>
+    </message>
+    <message>
+        <source>Developer mode enabled!</source>
+        <translation>Tryb programisty włączony!</translation>
+    </message>
+    <message>
+        <source>Crash for testing</source>
+        <translation>Awaria testowa</translation>
+    </message>
+    <message>
+        <source>Scene Graph Backend:</source>
+        <translation>Backend grafu sceny:</translation>
+    </message>
+    <message>
+        <source>default (OpenGL)</source>
+        <translation>domyślny (OpenGL)</translation>
+    </message>
+    <message>
+        <source>OpenGL Renderer:</source>
+        <translation>Renderer OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Vendor:</source>
+        <translation>Dostawca OpenGL:</translation>
+    </message>
+    <message>
+        <source>OpenGL Version:</source>
+        <translation>Wersja OpenGL:</translation>
+    </message>
+    <message>
+        <source>Compile Time Version:</source>
+        <translation>Wersja przy kompilacji:</translation>
+    </message>
+    <message>
+        <source>Runtime Version:</source>
+        <translation>Wersja w czasie działania:</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::DataUpdateService</name>
+    <message>
+        <source>The control unit&apos;s protocol is unknown.</source>
+        <translation>Protokół sterownika jest nieznany.</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsChecklist</name>
+    <message>
+        <source>This sensor reports a warning.</source>
+        <translation>Ten czujnik zgłasza ostrzeżenie.</translation>
+    </message>
+    <message>
+        <source>This sensor reports an error.</source>
+        <translation>Ten czujnik zgłasza błąd.</translation>
+    </message>
+    <message>
+        <source>This sensor&apos;s value seems valid.</source>
+        <translation>Wartość tego czujnika wydaje się prawidłowa.</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista kontrolna</translation>
+    </message>
+    <message>
+        <source>Swipe left or press arrow to continue to next checklist page.</source>
+        <translation>Przesuń w lewo lub naciśnij strzałkę, aby przejść do następnej strony listy kontrolnej.</translation>
+    </message>
+    <message>
+        <source>Related Sensors</source>
+        <translation>Powiązane czujniki</translation>
+    </message>
+</context>
+<context>
+    <name>DiagnosticsSettings</name>
+    <message>
+        <source>Web Service</source>
+        <translation>Usługa sieciowa</translation>
+    </message>
+    <message>
+        <source>Production</source>
+        <translation>Produkcja</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testowa</translation>
+    </message>
+    <message>
+        <source>Offline profile expiry</source>
+        <translation>Wygaśnięcie profilu offline</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>1 day before warning</source>
+        <translation>1 dzień przed ostrzeżeniem</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>1 day before error</source>
+        <translation>1 dzień przed błędem</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+    <message>
+        <source>1 day after</source>
+        <translation>1 dzień po</translation>
+    </message>
+    <message>
+        <source>Return to
+Production
+Server</source>
+        <translation>Powrót do
+serwera
+produkcyjnego</translation>
+    </message>
+    <message>
+        <source>Developer mode has been disabled.
+Also switch web services back to production server?</source>
+        <translation>Tryb programisty został wyłączony.
+Czy przełączyć także usługi sieciowe z powrotem na serwer produkcyjny?</translation>
+    </message>
+</context>
+<context>
+    <name>DigitalSensor</name>
+    <message>
+        <source>open</source>
+        <translation>otwarty</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niski</translation>
+    </message>
+    <message>
+        <source>high</source>
+        <translation>wysoki</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>unknown: %1</source>
+        <translation>nieznany: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+</context>
+<context>
+    <name>EngineControlGroup</name>
+    <message>
+        <source>Engine Control</source>
+        <translation>Sterowanie silnikiem</translation>
+    </message>
+</context>
+<context>
+    <name>EngineOptions</name>
+    <message>
+        <source>Engine speed</source>
+        <translation>Prędkość obrotowa silnika</translation>
+    </message>
+    <message>
+        <source>Extended</source>
+        <translation>Rozszerzone</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maksimum</translation>
+    </message>
+</context>
+<context>
+    <name>EngineSpeedAssistant</name>
+    <message>
+        <source>Downloading proposed parameters from cloud.</source>
+        <translation>Pobieranie proponowanych parametrów z chmury.</translation>
+    </message>
+    <message>
+        <source>Could not download parameters from cloud.</source>
+        <translation>Nie można pobrać parametrów z chmury.</translation>
+    </message>
+    <message>
+        <source>The lower engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Dolną prędkość obrotową silnika trzeba było zwiększyć do minimalnej prędkości silnika.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be increased to match the engine&apos;s minimum speed.</source>
+        <translation>Górną prędkość obrotową silnika trzeba było zwiększyć do minimalnej prędkości silnika.</translation>
+    </message>
+    <message>
+        <source>The upper engine speed had to be reduced to match the oil pump&apos;s speed limit.</source>
+        <translation>Górną prędkość obrotową silnika trzeba było zmniejszyć do granicy prędkości pompy oleju.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Oblicz prędkości obrotowe silnika</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>Vehicle parameters</source>
+        <translation>Parametry pojazdu</translation>
+    </message>
+    <message>
+        <source>Gear ratio:</source>
+        <translation>Przełożenie:</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed:</source>
+        <translation>Minimalna prędkość obrotowa silnika:</translation>
+    </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
+    <message>
+        <source>Oilpump parameters</source>
+        <translation>Parametry pompy oleju</translation>
+    </message>
+    <message>
+        <source>Flow rate:</source>
+        <translation>Wydajność:</translation>
+    </message>
+    <message>
+        <source>l/min</source>
+        <translation>l/min</translation>
+    </message>
+    <message>
+        <source>Speed limit:</source>
+        <translation>Granica prędkości:</translation>
+    </message>
+    <message>
+        <source>Body parameters</source>
+        <translation>Parametry zabudowy</translation>
+    </message>
+    <message>
+        <source>Minimally required amount of oil:</source>
+        <translation>Minimalna wymagana ilość oleju:</translation>
+    </message>
+    <message>
+        <source>l</source>
+        <translation>l</translation>
+    </message>
+    <message>
+        <source>Maximally allowed amount of oil:</source>
+        <translation>Maksymalna dopuszczalna ilość oleju:</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Wyniki</translation>
+    </message>
+    <message>
+        <source>Resulting amount of oil:</source>
+        <translation>Wynikowa ilość oleju:</translation>
+    </message>
+    <message>
+        <source>Maximum engine speed:</source>
+        <translation>Maksymalna prędkość obrotowa silnika:</translation>
+    </message>
+</context>
+<context>
+    <name>EquipmentIdInputDialog</name>
+    <message>
+        <source>Download vehicle parameters</source>
+        <translation>Pobierz parametry pojazdów</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Download parameters</source>
+        <translation>Pobierz parametry</translation>
+    </message>
+    <message>
+        <source>Enter the vehicle equipment ids to download their parameters for offline usage.</source>
+        <translation>Wprowadź numery wyposażenia pojazdów, aby pobrać ich parametry do użytku offline.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>not found</source>
+        <translation>nie znaleziono</translation>
+    </message>
+    <message>
+        <source>network error</source>
+        <translation>błąd sieci</translation>
+    </message>
+    <message>
+        <source>storage error</source>
+        <translation>błąd zapisu</translation>
+    </message>
+    <message>
+        <source> %</source>
+        <translation> %</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuide</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Rozwiązywanie problemów</translation>
+    </message>
+    <message>
+        <source>Tap the function that is not working correctly.</source>
+        <translation>Dotknij funkcji, która nie działa prawidłowo.</translation>
+    </message>
+    <message>
+        <source>Tap items for more information
+or arrow to initiate troubleshooting.</source>
+        <translation>Dotknij elementów, aby uzyskać więcej informacji,
+lub strzałki, aby rozpocząć rozwiązywanie problemów.</translation>
+    </message>
+    <message>
+        <source>Tap outside to go back.</source>
+        <translation>Dotknij poza obszarem, aby wrócić.</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Nie wykryto błędów dla wybranej funkcji i nie są znane dalsze kroki diagnostyczne.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideFailure</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Wyniki rozwiązywania problemów</translation>
+    </message>
+    <message>
+        <source>Click on the icon to contact Valkorn.</source>
+        <translation>Kliknij ikonę, aby skontaktować się z Valkorn.</translation>
+    </message>
+    <message>
+        <source>We can&apos;t solve your problem at the moment.</source>
+        <translation>W tej chwili nie możemy rozwiązać Twojego problemu.</translation>
+    </message>
+    <message>
+        <source>Please contact Valkorn as soon as possible!</source>
+        <translation>Skontaktuj się z Valkorn jak najszybciej!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideManualTests</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Rozwiązywanie problemów</translation>
+    </message>
+    <message>
+        <source>Checklist</source>
+        <translation>Lista kontrolna</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Nie wykryto błędów dla wybranej funkcji i nie są znane dalsze kroki diagnostyczne.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Wybierz jeden z powyższych scenariuszy demonstracyjnych,
+aby zmienić stan symulowanej ciężarówki.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Wybierz na liście „tak” lub „nie”,
+a następnie strzałkę, aby kontynuować.
+Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuccess</name>
+    <message>
+        <source>Troubleshooting results</source>
+        <translation>Wyniki rozwiązywania problemów</translation>
+    </message>
+    <message>
+        <source>Thank you for using the Valkorn Diagnostics Application</source>
+        <translation>Dziękujemy za korzystanie z aplikacji diagnostycznej Valkorn</translation>
+    </message>
+    <message>
+        <source>All issues seem to be resolved!</source>
+        <translation>Wszystkie problemy wydają się rozwiązane!</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorGuideSuggestions</name>
+    <message>
+        <source>Troubleshooting</source>
+        <translation>Rozwiązywanie problemów</translation>
+    </message>
+    <message>
+        <source>Possible solutions</source>
+        <translation>Możliwe rozwiązania</translation>
+    </message>
+    <message>
+        <source>No errors detected for the selected function and no further diagnostics are known.</source>
+        <translation>Nie wykryto błędów dla wybranej funkcji i nie są znane dalsze kroki diagnostyczne.</translation>
+    </message>
+    <message>
+        <source>Select one of the demo scenarios above
+to change the simulated truck&apos;s state.</source>
+        <translation>Wybierz jeden z powyższych scenariuszy demonstracyjnych,
+aby zmienić stan symulowanej ciężarówki.</translation>
+    </message>
+    <message>
+        <source>Select &quot;yes&quot; or &quot;no&quot; on the list and
+then the arrow to continue.
+For more information tap the icon on the left.</source>
+        <translation>Wybierz na liście „tak” lub „nie”,
+a następnie strzałkę, aby kontynuować.
+Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
+    </message>
+    <message>
+        <source>Did this solve the error?</source>
+        <translation>Czy to rozwiązało błąd?</translation>
+    </message>
+</context>
+<context>
+    <name>FallbackConfigurationProvider</name>
+    <message>
+        <source>Analog</source>
+        <translation>Analogowy</translation>
+    </message>
+    <message>
+        <source>Skip Handler</source>
+        <translation>Skip Handler</translation>
+    </message>
+    <message>
+        <source>HLQ</source>
+        <translation>HLQ</translation>
+    </message>
+    <message>
+        <source>HLW / HLZ</source>
+        <translation>HLW / HLZ</translation>
+    </message>
+    <message>
+        <source>Tipper</source>
+        <translation>Wywrotka</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper</source>
+        <translation>Wywrotka do asfaltu</translation>
+    </message>
+    <message>
+        <source>Rear Tipper</source>
+        <translation>Wywrotka tylnozsypowa</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 12/16</source>
+        <translation>Skip Handler SKX 12/16</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 7/10</source>
+        <translation>Skip Handler SKX 7/10</translation>
+    </message>
+    <message>
+        <source>Skip Handler SKX 14/18</source>
+        <translation>Skip Handler SKX 14/18</translation>
+    </message>
+    <message>
+        <source>Tipper VYQ</source>
+        <translation>Wywrotka VYQ</translation>
+    </message>
+    <message>
+        <source>Tipper ZNT</source>
+        <translation>Wywrotka ZNT</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Zabudowa komunalna</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control without initial configuration</source>
+        <translation>O.R.V.O. Control bez konfiguracji początkowej</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control in boot loader mode</source>
+        <translation>O.R.V.O. Control w trybie bootloadera</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control in boot loader mode</source>
+        <translation>Pilot O.R.V.O. w trybie bootloadera</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Control with connection interval expired</source>
+        <translation>O.R.V.O. Control z wygasłym interwałem połączenia</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. Remote Control</source>
+        <translation>Pilot O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>CAN Interface</source>
+        <translation>Interfejs CAN</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor A</source>
+        <translation>Monitor bezpieczeństwa A O.R.V.O.</translation>
+    </message>
+    <message>
+        <source>O.R.V.O. safety monitor B</source>
+        <translation>Monitor bezpieczeństwa B O.R.V.O.</translation>
+    </message>
+</context>
+<context>
+    <name>FeedbackStatusGroup</name>
+    <message>
+        <source>Operational Feedback (CAN)</source>
+        <translation>Informacja zwrotna o pracy (CAN)</translation>
+    </message>
+</context>
+<context>
+    <name>FlashStateSensorGroup</name>
+    <message>
+        <source>Flash State</source>
+        <translation>Stan pamięci flash</translation>
+    </message>
+</context>
+<context>
+    <name>GeneralOptions</name>
+    <message>
+        <source>General Options</source>
+        <translation>Opcje ogólne</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>Unique identification number of this VALKORN equipment as found in the vehicle papers.</source>
+        <translation>Unikalny numer identyfikacyjny tego wyposażenia VALKORN, podany w dokumentach pojazdu.</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>Owner-assigned identification of this vehicle. The vehicle&apos;s license plate number is a reasonable choice.</source>
+        <translation>Oznaczenie pojazdu nadane przez właściciela. Rozsądnym wyborem jest numer rejestracyjny pojazdu.</translation>
+    </message>
+</context>
+<context>
+    <name>GenericDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>GenericQuestionDialog</name>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Wymagane potwierdzenie</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleModel</name>
+    <message>
+        <source>Parking Brake</source>
+        <translation>Hamulec postojowy</translation>
+    </message>
+    <message>
+        <source>Brake</source>
+        <translation>Hamulec</translation>
+    </message>
+    <message>
+        <source>Gear</source>
+        <translation>Bieg</translation>
+    </message>
+    <message>
+        <source>Neutral</source>
+        <translation>Luz</translation>
+    </message>
+    <message>
+        <source>Parking</source>
+        <translation>Postój</translation>
+    </message>
+    <message>
+        <source>Driving</source>
+        <translation>Jazda</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Wsteczny</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>Boards</source>
+        <translation>Płytki</translation>
+    </message>
+    <message>
+        <source>Connected Boards</source>
+        <translation>Podłączone płytki</translation>
+    </message>
+    <message>
+        <source>Sensor supply activated but no current (HS4)</source>
+        <translation>Zasilanie czujnika włączone, ale brak prądu (HS4)</translation>
+    </message>
+    <message>
+        <source>Watchdog Reboot durchgeführt</source>
+        <translation>Wykonano restart przez watchdog</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MEM_MANAGE_FAULT</source>
+        <translation>Błąd krytyczny – MEM_MANAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - BUS_FAULT</source>
+        <translation>Błąd krytyczny – BUS_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - USAGE_FAULT</source>
+        <translation>Błąd krytyczny – USAGE_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - HARD_FAULT</source>
+        <translation>Błąd krytyczny – HARD_FAULT</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_REINIT_ERROR</source>
+        <translation>Błąd krytyczny – I2C_REINIT_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_WRITE_FAILURE_ERROR</source>
+        <translation>Błąd krytyczny – I2C_WRITE_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ERROR</source>
+        <translation>Błąd krytyczny – I2C_READ_FAILURE_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - I2C_READ_FAILURE_ACK_ERROR</source>
+        <translation>Błąd krytyczny – I2C_READ_FAILURE_ACK_ERROR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_ADC</source>
+        <translation>Błąd krytyczny – INIT_ADC</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ADC_DATA</source>
+        <translation>Błąd krytyczny – ADC_DATA</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_USART</source>
+        <translation>Błąd krytyczny – INIT_USART</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TIMER</source>
+        <translation>Błąd krytyczny – INIT_TIMER</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_CAN</source>
+        <translation>Błąd krytyczny – INIT_CAN</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - CNFG_SENSOR</source>
+        <translation>Błąd krytyczny – CNFG_SENSOR</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_IO</source>
+        <translation>Błąd krytyczny – INIT_IO</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_COM</source>
+        <translation>Błąd krytyczny – INIT_COM</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_J1939</source>
+        <translation>Błąd krytyczny – INIT_J1939</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_TRUCK_INTEGRATION</source>
+        <translation>Błąd krytyczny – INIT_TRUCK_INTEGRATION</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_DIAGNOSTICS</source>
+        <translation>Błąd krytyczny – INIT_DIAGNOSTICS</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_EXTERNAL_CAN_MODULE</source>
+        <translation>Błąd krytyczny – INIT_EXTERNAL_CAN_MODULE</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - INIT_APPL</source>
+        <translation>Błąd krytyczny – INIT_APPL</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - SENSOR_NOT_CONFIGURED</source>
+        <translation>Błąd krytyczny – SENSOR_NOT_CONFIGURED</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</source>
+        <translation>Błąd krytyczny – MOTORBRIDGE_UNALLOWED_VALVE_TYPE1</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</source>
+        <translation>Błąd krytyczny – MOTORBRIDGE_UNALLOWED_VALVE_TYPE2</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - MOTORBRIDGE_GENERAL</source>
+        <translation>Błąd krytyczny – MOTORBRIDGE_GENERAL</translation>
+    </message>
+    <message>
+        <source>Watchdog der Background Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania Background</translation>
+    </message>
+    <message>
+        <source>Watchdog der Button Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania Button</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Send hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania COM Send</translation>
+    </message>
+    <message>
+        <source>Watchdog der COM Task Receive hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania COM Receive</translation>
+    </message>
+    <message>
+        <source>Watchdog der IO Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania IO</translation>
+    </message>
+    <message>
+        <source>Watchdog der USART Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania USART</translation>
+    </message>
+    <message>
+        <source>Watchdog der J1939 Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania J1939</translation>
+    </message>
+    <message>
+        <source>Watchdog der Diagnose Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania Diagnose</translation>
+    </message>
+    <message>
+        <source>Watchdog der Applikation Task hat ausgelöst</source>
+        <translation>Zadziałał watchdog zadania Applikation</translation>
+    </message>
+    <message>
+        <source>Initialisieren des Bluetooth-Moduls fehlerhaft</source>
+        <translation>Błąd inicjalizacji modułu Bluetooth</translation>
+    </message>
+    <message>
+        <source>I2C Check ist fehlgeschlagen</source>
+        <translation>Test I2C nie powiódł się</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - STACK_OVERFLOW</source>
+        <translation>Błąd krytyczny – STACK_OVERFLOW</translation>
+    </message>
+    <message>
+        <source>Fataler Fehler - ASSERTION_HAPPENED</source>
+        <translation>Błąd krytyczny – ASSERTION_HAPPENED</translation>
+    </message>
+    <message>
+        <source>USART1 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>Przerwanie USART1 ustawiło flagę błędu</translation>
+    </message>
+    <message>
+        <source>USART2 Interrupt hat ein Fehler-Flag gesetzt</source>
+        <translation>Przerwanie USART2 ustawiło flagę błędu</translation>
+    </message>
+    <message>
+        <source>USART Sendefehler wurde festgestellt</source>
+        <translation>Wykryto błąd wysyłania USART</translation>
+    </message>
+    <message>
+        <source>USART Sende Queue ist voll</source>
+        <translation>Kolejka wysyłania USART jest pełna</translation>
+    </message>
+    <message>
+        <source>USART Empfangsfehler festgestellt</source>
+        <translation>Wykryto błąd odbioru USART</translation>
+    </message>
+    <message>
+        <source>USART Empfangs Queue ist voll</source>
+        <translation>Kolejka odbioru USART jest pełna</translation>
+    </message>
+    <message>
+        <source>Button-Task: DST Overflow</source>
+        <translation>Zadanie Button: przepełnienie DST</translation>
+    </message>
+    <message>
+        <source>Button-Task: SRC Overflow</source>
+        <translation>Zadanie Button: przepełnienie SRC</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</source>
+        <translation>DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_SENSOR_CONFIG</source>
+        <translation>DTC_SOFTWARE_API_SENSOR_CONFIG</translation>
+    </message>
+    <message>
+        <source>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</source>
+        <translation>DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED</translation>
+    </message>
+</context>
+<context>
+    <name>GenericVehicleSelection</name>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Authenticating...</source>
+        <translation>Uwierzytelnianie...</translation>
+    </message>
+    <message>
+        <source>Recovering the control unit...</source>
+        <translation>Przywracanie sterownika...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Łączenie...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n control unit(s) found</source>
+        <translation>
+            <numerusform>Znaleziono %n sterownik</numerusform>
+            <numerusform>Znaleziono %n sterowniki</numerusform>
+            <numerusform>Znaleziono %n sterowników</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Please install a supported CAN driver</source>
+        <translation>Zainstaluj obsługiwany sterownik CAN</translation>
+    </message>
+    <message>
+        <source>Please enable Bluetooth</source>
+        <translation>Włącz Bluetooth</translation>
+    </message>
+    <message>
+        <source>Searching for control units in the area...</source>
+        <translation>Wyszukiwanie sterowników w pobliżu...</translation>
+    </message>
+    <message>
+        <source>No control units found</source>
+        <translation>Nie znaleziono sterowników</translation>
+    </message>
+    <message>
+        <source>Signal too weak to connect</source>
+        <translation>Sygnał zbyt słaby do połączenia</translation>
+    </message>
+    <message>
+        <source>Pairing failed
+Is the remote control still active?</source>
+        <translation>Parowanie nie powiodło się
+Czy pilot jest nadal aktywny?</translation>
+    </message>
+    <message>
+        <source>The control unit search has failed</source>
+        <translation>Wyszukiwanie sterowników nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Download
+Driver</source>
+        <translation>Pobierz
+sterownik</translation>
+    </message>
+</context>
+<context>
+    <name>GenericWarningDialog</name>
+    <message>
+        <source>Warning!</source>
+        <translation>Ostrzeżenie!</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageSelectionDialog</name>
+    <message>
+        <source>Select language</source>
+        <translation>Wybierz język</translation>
+    </message>
+    <message>
+        <source>DONE</source>
+        <translation>GOTOWE</translation>
+    </message>
+</context>
+<context>
+    <name>OfflineProfileExpiredDialog</name>
+    <message>
+        <source>Offline profile has expired</source>
+        <translation>Profil offline wygasł</translation>
+    </message>
+    <message>
+        <source>Please connect to the internet to re-authorise your account</source>
+        <translation>Połącz się z internetem, aby ponownie autoryzować swoje konto</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Authenticate</source>
+        <translation>Uwierzytelnij</translation>
+    </message>
+    <message>
+        <source>Go to profile</source>
+        <translation>Przejdź do profilu</translation>
+    </message>
+    <message numerus="yes">
+        <source>Your offline profile expires in %n day(s).</source>
+        <translation>
+            <numerusform>Twój profil offline wygaśnie za %n dzień.</numerusform>
+            <numerusform>Twój profil offline wygaśnie za %n dni.</numerusform>
+            <numerusform>Twój profil offline wygaśnie za %n dni.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>OperatingHours</name>
+    <message>
+        <source>Operating Hours</source>
+        <translation>Godziny pracy</translation>
+    </message>
+</context>
+<context>
+    <name>Orvo3Sensors</name>
+    <message>
+        <source>New ORVO3 Sensors</source>
+        <translation>Nowe czujniki ORVO3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AbstractWebServiceRequest</name>
+    <message>
+        <source>Invalid request parameters</source>
+        <translation>Nieprawidłowe parametry żądania</translation>
+    </message>
+    <message>
+        <source>Request creation failed</source>
+        <translation>Nie udało się utworzyć żądania</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Błąd sieci: %1</translation>
+    </message>
+    <message>
+        <source>No network access</source>
+        <translation>Brak dostępu do sieci</translation>
+    </message>
+    <message>
+        <source>No answer within %1 seconds</source>
+        <translation>Brak odpowiedzi w ciągu %1 sekund</translation>
+    </message>
+    <message>
+        <source>Parsing the request result failed: %1</source>
+        <translation>Nie udało się przetworzyć wyniku żądania: %1</translation>
+    </message>
+    <message>
+        <source>The request result is invalid.</source>
+        <translation>Wynik żądania jest nieprawidłowy.</translation>
+    </message>
+    <message>
+        <source>The request result is invalid</source>
+        <translation>Wynik żądania jest nieprawidłowy</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::AutoCanMessageDecoder</name>
+    <message>
+        <source>Autodetect</source>
+        <translation>Autowykrywanie</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DiagnosticSession</name>
+    <message>
+        <source>Cannot connect to %1: Unsupported protocol %2</source>
+        <translation>Nie można połączyć z %1: nieobsługiwany protokół %2</translation>
+    </message>
+    <message>
+        <source>Connecting is not allowed for this mocked device</source>
+        <translation>Łączenie z tym symulowanym urządzeniem jest niedozwolone</translation>
+    </message>
+    <message>
+        <source>Could not open mocked firmware device</source>
+        <translation>Nie można otworzyć symulowanego urządzenia oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::DtsClient</name>
+    <message>
+        <source>Remote control needs the service role.</source>
+        <translation>Pilot wymaga roli serwisowej.</translation>
+    </message>
+    <message>
+        <source>The control unit is not responding. Terminating connection.</source>
+        <translation>Sterownik nie odpowiada. Połączenie zostanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link could not be started. Terminating connection.</source>
+        <translation>Nie udało się uruchomić łącza diagnostycznego. Połączenie zostanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the control unit confirmed writing %1.</source>
+        <translation>Połączenie zakończyło się, zanim sterownik potwierdził zapis %1.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1 (%2).</source>
+        <translation>Sterownik odmówił zapisu %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects reading. Terminating connection.</source>
+        <translation>Sterownik nieoczekiwanie odrzuca odczyt. Połączenie zostanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The control unit refused writing %1.</source>
+        <translation>Sterownik odmówił zapisu %1.</translation>
+    </message>
+    <message>
+        <source>The control unit unexpectly rejects writing. Terminating connection.</source>
+        <translation>Sterownik nieoczekiwanie odrzuca zapis. Połączenie zostanie zakończone.</translation>
+    </message>
+    <message>
+        <source>The attempt to recovery from bootloader mode has failed. Try replacing the firmware instead.</source>
+        <translation>Próba wyjścia z trybu bootloadera nie powiodła się. Spróbuj zamiast tego wymienić oprogramowanie.</translation>
+    </message>
+    <message>
+        <source>The diagnostic link did not take the write of %1.</source>
+        <translation>Łącze diagnostyczne nie przyjęło zapisu %1.</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was written.</source>
+        <translation>Połączenie zakończyło się, zanim zapisano %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareFile</name>
+    <message>
+        <source>Unsupported file format</source>
+        <translation>Nieobsługiwany format pliku</translation>
+    </message>
+    <message>
+        <source>Could not open %1 for reading: %2</source>
+        <translation>Nie można otworzyć %1 do odczytu: %2</translation>
+    </message>
+    <message>
+        <source>Thread interrupted</source>
+        <translation>Wątek przerwany</translation>
+    </message>
+    <message>
+        <source>Premature end of data record</source>
+        <translation>Przedwczesny koniec rekordu danych</translation>
+    </message>
+    <message>
+        <source>Checksum does not match</source>
+        <translation>Suma kontrolna się nie zgadza</translation>
+    </message>
+    <message>
+        <source>Segmented address mode is not supported</source>
+        <translation>Tryb adresowania segmentowego nie jest obsługiwany</translation>
+    </message>
+    <message>
+        <source>Unexpected address</source>
+        <translation>Nieoczekiwany adres</translation>
+    </message>
+    <message>
+        <source>Unexpected record size</source>
+        <translation>Nieoczekiwany rozmiar rekordu</translation>
+    </message>
+    <message>
+        <source>Unsupported record type</source>
+        <translation>Nieobsługiwany typ rekordu</translation>
+    </message>
+    <message>
+        <source>record %1, offset %2: %3</source>
+        <translation>rekord %1, przesunięcie %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareListModel</name>
+    <message>
+        <source>ORVO2 Control Unit (from local folder)</source>
+        <translation>Sterownik ORVO2 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Control Unit (from local folder)</source>
+        <translation>Sterownik ORVO2.5 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO2.5 Municipal Control Unit (from local folder)</source>
+        <translation>Sterownik komunalny ORVO2.5 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from local folder)</source>
+        <translation>Sterownik ORVO3 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from development folder)</source>
+        <translation>Sterownik ORVO3 (z folderu deweloperskiego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit (from download folder)</source>
+        <translation>Sterownik ORVO3 (z folderu pobranych)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from local folder)</source>
+        <translation>Pilot ORVO3 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from development folder)</source>
+        <translation>Pilot ORVO3 (z folderu deweloperskiego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control (from download folder)</source>
+        <translation>Pilot ORVO3 (z folderu pobranych)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A (from local folder)</source>
+        <translation>Monitor bezpieczeństwa A ORVO3 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B (from local folder)</source>
+        <translation>Monitor bezpieczeństwa B ORVO3 (z folderu lokalnego)</translation>
+    </message>
+    <message>
+        <source>ORVO3 Control Unit</source>
+        <translation>Sterownik ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 Remote Control</source>
+        <translation>Pilot ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor A</source>
+        <translation>Monitor bezpieczeństwa A ORVO3</translation>
+    </message>
+    <message>
+        <source>ORVO3 safety monitor B</source>
+        <translation>Monitor bezpieczeństwa B ORVO3</translation>
+    </message>
+    <message>
+        <source>Municipal Equipment</source>
+        <translation>Zabudowa komunalna</translation>
+    </message>
+    <message>
+        <source>No internet access available.</source>
+        <translation>Brak dostępu do internetu.</translation>
+    </message>
+    <message>
+        <source>Download of firmware archive failed.</source>
+        <translation>Pobieranie archiwum oprogramowania nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>Could not create local copy of firmware archive.</source>
+        <translation>Nie można utworzyć lokalnej kopii archiwum oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Could not read local copy of the firmware archive.</source>
+        <translation>Nie można odczytać lokalnej kopii archiwum oprogramowania.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::FirmwareUpdateService</name>
+    <message>
+        <source>Not connected</source>
+        <translation>Nie połączono</translation>
+    </message>
+    <message>
+        <source>Could not write firmware for unsupported hardware</source>
+        <translation>Nie można zapisać oprogramowania dla nieobsługiwanego sprzętu</translation>
+    </message>
+    <message>
+        <source>Could not watch the CAN bus for other devices. Please try again.</source>
+        <translation>Nie można obserwować magistrali CAN pod kątem innych urządzeń. Spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while CAN Control 0 is active. Disconnect CAN Control 0, and then wait for 15 seconds before trying again.</source>
+        <translation>Nie można zaktualizować oprogramowania, gdy CAN Control 0 jest aktywne. Odłącz CAN Control 0 i odczekaj 15 sekund przed ponowną próbą.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while the remote control is active. Switch off the remote control by pushing the emergency stop button, or remove it from the charging cradle. Finally wait for at least 15 seconds before trying again.</source>
+        <translation>Nie można zaktualizować oprogramowania, gdy pilot jest aktywny. Wyłącz pilot, naciskając wyłącznik awaryjny, lub wyjmij go z ładowarki. Następnie odczekaj co najmniej 15 sekund przed ponowną próbą.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while a control unit is active. Disconnect the control unit, and then wait for 15 seconds before trying again.</source>
+        <translation>Nie można zaktualizować oprogramowania, gdy sterownik jest aktywny. Odłącz sterownik i odczekaj 15 sekund przed ponowną próbą.</translation>
+    </message>
+    <message>
+        <source>Cannot update the firmware while additional CAN devices are active. Disconnect any additional CAN device, and then wait for 15 seconds before trying again.</source>
+        <translation>Nie można zaktualizować oprogramowania, gdy aktywne są dodatkowe urządzenia CAN. Odłącz wszystkie dodatkowe urządzenia CAN i odczekaj 15 sekund przed ponowną próbą.</translation>
+    </message>
+    <message>
+        <source>Could not find the required access key on this computer. Please check your &quot;Documents&quot; folder, and your working copy of the ORVO3 firmware repository.</source>
+        <translation>Nie znaleziono wymaganego klucza dostępu na tym komputerze. Sprawdź folder „Dokumenty” oraz swoją kopię roboczą repozytorium oprogramowania ORVO3.</translation>
+    </message>
+    <message>
+        <source>Firmware modifications for ORVO3 based control units are not supported on this platform.</source>
+        <translation>Zmiany oprogramowania sterowników ORVO3 nie są obsługiwane na tej platformie.</translation>
+    </message>
+    <message>
+        <source>Could not connect to ORVO control unit: %1.</source>
+        <translation>Nie można połączyć się ze sterownikiem ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Could not restart the ORVO control unit: %1.</source>
+        <translation>Nie można ponownie uruchomić sterownika ORVO: %1.</translation>
+    </message>
+    <message>
+        <source>Failure while performing step &quot;%1&quot; for ORVO control unit: %2</source>
+        <translation>Błąd podczas wykonywania kroku „%1” dla sterownika ORVO: %2</translation>
+    </message>
+    <message>
+        <source>Could not write firmware update for safety monitor: %1</source>
+        <translation>Nie można zapisać aktualizacji oprogramowania monitora bezpieczeństwa: %1</translation>
+    </message>
+    <message>
+        <source>Could not initialize bootloader session</source>
+        <translation>Nie można zainicjować sesji bootloadera</translation>
+    </message>
+    <message>
+        <source>Could not read bootloader version</source>
+        <translation>Nie można odczytać wersji bootloadera</translation>
+    </message>
+    <message>
+        <source>Unsupported bootloader version: %1.%2</source>
+        <translation>Nieobsługiwana wersja bootloadera: %1.%2</translation>
+    </message>
+    <message>
+        <source>Could not read chipset version</source>
+        <translation>Nie można odczytać wersji chipsetu</translation>
+    </message>
+    <message>
+        <source>Unsupported chipset: 0x%1</source>
+        <translation>Nieobsługiwany chipset: 0x%1</translation>
+    </message>
+    <message>
+        <source>Could not unlock flash memory</source>
+        <translation>Nie można odblokować pamięci flash</translation>
+    </message>
+    <message>
+        <source>Could not erase flash memory</source>
+        <translation>Nie można wymazać pamięci flash</translation>
+    </message>
+    <message>
+        <source>Could not write to flash memory</source>
+        <translation>Nie można zapisać do pamięci flash</translation>
+    </message>
+    <message>
+        <source>Communication timeout</source>
+        <translation>Przekroczenie czasu komunikacji</translation>
+    </message>
+    <message>
+        <source>Could not read the firmware file: %1</source>
+        <translation>Nie można odczytać pliku oprogramowania: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KnownIssue</name>
+    <message>
+        <source>Diagnostic code %1 for %2</source>
+        <translation>Kod diagnostyczny %1 dla %2</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::KvaserDiscoveryPlugin</name>
+    <message>
+        <source>No supported CAN driver found.
+Please install now.</source>
+        <translation>Nie znaleziono obsługiwanego sterownika CAN.
+Zainstaluj go teraz.</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>wersja zapoznawcza</translation>
+    </message>
+    <message>
+        <source>Outdated CAN driver found.
+Please upgrade as soon as possible.</source>
+        <translation>Znaleziono przestarzały sterownik CAN.
+Zaktualizuj go jak najszybciej.</translation>
+    </message>
+    <message>
+        <source>USB interface (S/N: %1)</source>
+        <translation>Interfejs USB (nr seryjny: %1)</translation>
+    </message>
+    <message>
+        <source>Virtual interface %1, channel %2</source>
+        <translation>Interfejs wirtualny %1, kanał %2</translation>
+    </message>
+    <message>
+        <source>Waiting for firmware update</source>
+        <translation>Oczekiwanie na aktualizację oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::BodyType</name>
+    <message>
+        <source>None</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 7/10)</source>
+        <translation>Skip Handler (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16)</source>
+        <translation>Skip Handler (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLQ Series)</source>
+        <translation>Hakowiec (seria HLQ)</translation>
+    </message>
+    <message>
+        <source>Hooklift (HLW Series)</source>
+        <translation>Hakowiec (seria HLW)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper (TWX)</source>
+        <translation>Wywrotka trójstronna (TWX)</translation>
+    </message>
+    <message>
+        <source>Municipal Services</source>
+        <translation>Usługi komunalne</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 12/16, old)</source>
+        <translation>Skip Handler (SKX 12/16, stary)</translation>
+    </message>
+    <message>
+        <source>Asphalt Tipper (old)</source>
+        <translation>Wywrotka do asfaltu (stara)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper (old)</source>
+        <translation>Wywrotka tylnozsypowa (stara)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper Thermo (TWX)</source>
+        <translation>Wywrotka trójstronna Thermo (TWX)</translation>
+    </message>
+    <message>
+        <source>Three-way Tipper ZNT (TWX)</source>
+        <translation>Wywrotka trójstronna ZNT (TWX)</translation>
+    </message>
+    <message>
+        <source>Rear Tipper ZNT (BAVO)</source>
+        <translation>Wywrotka tylnozsypowa ZNT (BAVO)</translation>
+    </message>
+    <message>
+        <source>Skip Handler (SKX 14/18)</source>
+        <translation>Skip Handler (SKX 14/18)</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::ConnectedDevicesEntry</name>
+    <message>
+        <source>Extension Board (ZP)</source>
+        <translation>Płytka rozszerzeń (ZP)</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 1</source>
+        <translation>Moduł we/wy CAN 1</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 2</source>
+        <translation>Moduł we/wy CAN 2</translation>
+    </message>
+    <message>
+        <source>CAN I/O Module 3</source>
+        <translation>Moduł we/wy CAN 3</translation>
+    </message>
+    <message>
+        <source>Remote Control (via Bluetooth)</source>
+        <translation>Pilot (przez Bluetooth)</translation>
+    </message>
+    <message>
+        <source>Remote Control (via CAN)</source>
+        <translation>Pilot (przez CAN)</translation>
+    </message>
+    <message>
+        <source>Application (via Bluetooth)</source>
+        <translation>Aplikacja (przez Bluetooth)</translation>
+    </message>
+    <message>
+        <source>CAN Controller</source>
+        <translation>Kontroler CAN</translation>
+    </message>
+    <message>
+        <source>CAN Joystick</source>
+        <translation>Joystick CAN</translation>
+    </message>
+    <message>
+        <source>CAN Panel</source>
+        <translation>Panel CAN</translation>
+    </message>
+    <message>
+        <source>Micro SPS</source>
+        <translation>Micro SPS</translation>
+    </message>
+    <message>
+        <source>Skiphandler on HLW</source>
+        <translation>Skiphandler na HLW</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::DiagnosticMessage</name>
+    <message>
+        <source>Scania</source>
+        <translation>Scania</translation>
+    </message>
+    <message>
+        <source>Daimler</source>
+        <translation>Daimler</translation>
+    </message>
+    <message>
+        <source>MAN</source>
+        <translation>MAN</translation>
+    </message>
+    <message>
+        <source>IVECO</source>
+        <translation>IVECO</translation>
+    </message>
+    <message>
+        <source>DAF</source>
+        <translation>DAF</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V2</source>
+        <translation>Volvo Renault V2</translation>
+    </message>
+    <message>
+        <source>Volvo Renault V3</source>
+        <translation>Volvo Renault V3</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EmergencyState</name>
+    <message>
+        <source>undefined</source>
+        <translation>niezdefiniowany</translation>
+    </message>
+    <message>
+        <source>engagement failed (current missing)</source>
+        <translation>załączenie nie powiodło się (brak prądu)</translation>
+    </message>
+    <message>
+        <source>released</source>
+        <translation>zwolniony</translation>
+    </message>
+    <message>
+        <source>engaged</source>
+        <translation>załączony</translation>
+    </message>
+    <message>
+        <source>relasing failed (unexpected current)</source>
+        <translation>zwolnienie nie powiodło się (nieoczekiwany prąd)</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>nieznany stan %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EngineSpeedRequest</name>
+    <message>
+        <source>idle</source>
+        <translation>bieg jałowy</translation>
+    </message>
+    <message>
+        <source>normal</source>
+        <translation>normalny</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <translation>podwyższony</translation>
+    </message>
+    <message>
+        <source>mode %1</source>
+        <translation>tryb %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::EntryId</name>
+    <message>
+        <source>LTP Version</source>
+        <translation>Wersja LTP</translation>
+    </message>
+    <message>
+        <source>SVN Revision</source>
+        <translation>Rewizja SVN</translation>
+    </message>
+    <message>
+        <source>ZP Version</source>
+        <translation>Wersja ZP</translation>
+    </message>
+    <message>
+        <source>Connected devices</source>
+        <translation>Podłączone urządzenia</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 LTP</source>
+        <translation>Średnie napięcie Kl15 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 LTP</source>
+        <translation>Średnie napięcie Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl15 ZP</source>
+        <translation>Średnie napięcie Kl15 ZP</translation>
+    </message>
+    <message>
+        <source>Mean voltage Kl30 ZP</source>
+        <translation>Średnie napięcie Kl30 ZP</translation>
+    </message>
+    <message>
+        <source>Truck Type</source>
+        <translation>Typ ciężarówki</translation>
+    </message>
+    <message>
+        <source>Flash memory failing</source>
+        <translation>Awaria pamięci flash</translation>
+    </message>
+    <message>
+        <source>Mean current Kl30 LTP</source>
+        <translation>Średni prąd Kl30 LTP</translation>
+    </message>
+    <message>
+        <source>CAN status LTP1</source>
+        <translation>Stan CAN LTP1</translation>
+    </message>
+    <message>
+        <source>CAN status LTP2</source>
+        <translation>Stan CAN LTP2</translation>
+    </message>
+    <message>
+        <source>CAN status ZP1</source>
+        <translation>Stan CAN ZP1</translation>
+    </message>
+    <message>
+        <source>CAN status ZP2</source>
+        <translation>Stan CAN ZP2</translation>
+    </message>
+    <message>
+        <source>Detected truck types</source>
+        <translation>Wykryte typy ciężarówek</translation>
+    </message>
+    <message>
+        <source>Auxiliary Drive enabled</source>
+        <translation>Napęd pomocniczy włączony</translation>
+    </message>
+    <message>
+        <source>Parking Brake enabled</source>
+        <translation>Hamulec postojowy włączony</translation>
+    </message>
+    <message>
+        <source>Current gear</source>
+        <translation>Aktualny bieg</translation>
+    </message>
+    <message>
+        <source>Operating time</source>
+        <translation>Czas pracy</translation>
+    </message>
+    <message>
+        <source>Main function %1</source>
+        <translation>Funkcja główna %1</translation>
+    </message>
+    <message>
+        <source>Auxiliary function %1</source>
+        <translation>Funkcja pomocnicza %1</translation>
+    </message>
+    <message>
+        <source>Duration PTO active</source>
+        <translation>Czas aktywności PTO</translation>
+    </message>
+    <message>
+        <source>Duration engine running</source>
+        <translation>Czas pracy silnika</translation>
+    </message>
+    <message>
+        <source>Left sector status</source>
+        <translation>Stan lewego sektora</translation>
+    </message>
+    <message>
+        <source>Right sector status</source>
+        <translation>Stan prawego sektora</translation>
+    </message>
+    <message>
+        <source>Current sector usage</source>
+        <translation>Aktualne użycie sektora</translation>
+    </message>
+    <message>
+        <source>Write error count</source>
+        <translation>Liczba błędów zapisu</translation>
+    </message>
+    <message>
+        <source>Inconsistency count</source>
+        <translation>Liczba niespójności</translation>
+    </message>
+    <message>
+        <source>Succeeded write count</source>
+        <translation>Liczba udanych zapisów</translation>
+    </message>
+    <message>
+        <source>Operating status</source>
+        <translation>Stan pracy</translation>
+    </message>
+    <message>
+        <source>Almost full indicator</source>
+        <translation>Wskaźnik prawie pełnej pamięci</translation>
+    </message>
+    <message>
+        <source>Startup flag</source>
+        <translation>Flaga uruchomienia</translation>
+    </message>
+    <message>
+        <source>API test</source>
+        <translation>Test API</translation>
+    </message>
+    <message>
+        <source>Application data 1</source>
+        <translation>Dane aplikacji 1</translation>
+    </message>
+    <message>
+        <source>Application data 2</source>
+        <translation>Dane aplikacji 2</translation>
+    </message>
+    <message>
+        <source>Application data 3</source>
+        <translation>Dane aplikacji 3</translation>
+    </message>
+    <message>
+        <source>Application test</source>
+        <translation>Test aplikacji</translation>
+    </message>
+    <message>
+        <source>Engine: idle speed</source>
+        <translation>Silnik: obroty biegu jałowego</translation>
+    </message>
+    <message>
+        <source>Engine: working speed</source>
+        <translation>Silnik: obroty robocze</translation>
+    </message>
+    <message>
+        <source>Engine: maximum working speed</source>
+        <translation>Silnik: maksymalne obroty robocze</translation>
+    </message>
+    <message>
+        <source>Engine: maximum speed</source>
+        <translation>Silnik: obroty maksymalne</translation>
+    </message>
+    <message>
+        <source>HLW: angle to deactivate fast setting down</source>
+        <translation>HLW: kąt wyłączenia szybkiego opuszczania</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast collect</source>
+        <translation>HLW: kąt położenia końcowego szybkiego załadunku</translation>
+    </message>
+    <message>
+        <source>HLW: angle for final position of fast sink</source>
+        <translation>HLW: kąt położenia końcowego szybkiego opuszczania</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast collect</source>
+        <translation>HLW: kąt włączenia wolniejszej prędkości szybkiego załadunku</translation>
+    </message>
+    <message>
+        <source>HLW: angle for activation of slower speed for fast sink</source>
+        <translation>HLW: kąt włączenia wolniejszej prędkości szybkiego opuszczania</translation>
+    </message>
+    <message>
+        <source>HLW: angle for higher speed of fast collect</source>
+        <translation>HLW: kąt wyższej prędkości szybkiego załadunku</translation>
+    </message>
+    <message>
+        <source>HLW: addon lock mounted</source>
+        <translation>HLW: zamontowana blokada dodatkowa</translation>
+    </message>
+    <message>
+        <source>HLW: axle support mounted</source>
+        <translation>HLW: zamontowana podpora osi</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection mounted</source>
+        <translation>HLW: zamontowane zabezpieczenie przeciwnajazdowe</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 1 mounted</source>
+        <translation>HLW: zamontowana rezerwa 1</translation>
+    </message>
+    <message>
+        <source>HLW: reserve 2 mounted</source>
+        <translation>HLW: zamontowana rezerwa 2</translation>
+    </message>
+    <message>
+        <source>HLW: oil volume of low platform trailer</source>
+        <translation>HLW: objętość oleju naczepy niskopodwoziowej</translation>
+    </message>
+    <message>
+        <source>HLW: underrun protection</source>
+        <translation>HLW: zabezpieczenie przeciwnajazdowe</translation>
+    </message>
+    <message>
+        <source>HLW: time catch active</source>
+        <translation>HLW: aktywny czas chwytu</translation>
+    </message>
+    <message>
+        <source>HLW: TS mounted</source>
+        <translation>HLW: zamontowany TS</translation>
+    </message>
+    <message>
+        <source>HLW: current lowered speed</source>
+        <translation>HLW: prąd obniżonej prędkości</translation>
+    </message>
+    <message>
+        <source>HLW: current final position</source>
+        <translation>HLW: prąd położenia końcowego</translation>
+    </message>
+    <message>
+        <source>Remote control plugged in</source>
+        <translation>Pilot podłączony</translation>
+    </message>
+    <message>
+        <source>LS: activation included</source>
+        <translation>LS: z aktywacją</translation>
+    </message>
+    <message>
+        <source>Activate telematic diagnostic</source>
+        <translation>Włącz diagnostykę telematyczną</translation>
+    </message>
+    <message>
+        <source>Thumbwheel mode</source>
+        <translation>Tryb pokrętła</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imin</source>
+        <translation>Pokrętło: Imin</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Imax</source>
+        <translation>Pokrętło: Imax</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Iknick</source>
+        <translation>Pokrętło: Iknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Twknick</source>
+        <translation>Pokrętło: Twknick</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade1</source>
+        <translation>Pokrętło: Grade1</translation>
+    </message>
+    <message>
+        <source>Thumbwheel: Grade2</source>
+        <translation>Pokrętło: Grade2</translation>
+    </message>
+    <message>
+        <source>Sequence control enabled</source>
+        <translation>Sterowanie sekwencyjne włączone</translation>
+    </message>
+    <message>
+        <source>International integration</source>
+        <translation>Integracja międzynarodowa</translation>
+    </message>
+    <message>
+        <source>Block Tipper: Fire Department</source>
+        <translation>Blokada wywrotu: straż pożarna</translation>
+    </message>
+    <message>
+        <source>Container Lock: In/Out</source>
+        <translation>Blokada kontenera: wł./wył.</translation>
+    </message>
+    <message>
+        <source>Current final position setting &quot;down&quot;</source>
+        <translation>Ustawienie aktualnego położenia końcowego „dół”</translation>
+    </message>
+    <message>
+        <source>Weighing Device</source>
+        <translation>Urządzenie ważące</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Pressure mode</source>
+        <translation>SKX/SC: tryb ciśnienia</translation>
+    </message>
+    <message>
+        <source>SKX/SC: Circulating pressure</source>
+        <translation>SKX/SC: ciśnienie obiegowe</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: inward cut off pressure</source>
+        <translation>SKX/SC, podpory: ciśnienie odcięcia przy wsuwaniu</translation>
+    </message>
+    <message>
+        <source>Automatic Hooks</source>
+        <translation>Automatyczne haki</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: outward cut-off pressure</source>
+        <translation>SKX/SC, podpory: ciśnienie odcięcia przy wysuwaniu</translation>
+    </message>
+    <message>
+        <source>SKX/SC, Jacks: pressure grade</source>
+        <translation>SKX/SC, podpory: przyrost ciśnienia</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: ciśnienie odcięcia</translation>
+    </message>
+    <message>
+        <source>SKX/SC, BKE CV: max. cut-off pressure</source>
+        <translation>SKX/SC, BKE CV: maks. ciśnienie odcięcia</translation>
+    </message>
+    <message>
+        <source>Canvas Equipment</source>
+        <translation>Wyposażenie plandeki</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Wallglide</source>
+        <translation>Czas ruchu plandeki: Wallglide</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Back Panel</source>
+        <translation>Czas ruchu plandeki: tylna ściana</translation>
+    </message>
+    <message>
+        <source>Canvas Movement Time: Automatic</source>
+        <translation>Czas ruchu plandeki: automatyczny</translation>
+    </message>
+    <message>
+        <source>Canvas Sequence Control: Movement time</source>
+        <translation>Sterowanie sekwencyjne plandeki: czas ruchu</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Lower border</source>
+        <translation>Zabezpieczenie przeciwnajazdowe: dolna granica</translation>
+    </message>
+    <message>
+        <source>Underrun Protection: Upper border</source>
+        <translation>Zabezpieczenie przeciwnajazdowe: górna granica</translation>
+    </message>
+    <message>
+        <source>Border Pressure: Tipper</source>
+        <translation>Ciśnienie graniczne: wywrotka</translation>
+    </message>
+    <message>
+        <source>Underrun protection: Movement time</source>
+        <translation>Zabezpieczenie przeciwnajazdowe: czas ruchu</translation>
+    </message>
+    <message>
+        <source>End cushioning activated</source>
+        <translation>Amortyzacja położenia końcowego włączona</translation>
+    </message>
+    <message>
+        <source>Pressure fo fast sink</source>
+        <translation>Ciśnienie szybkiego opuszczania</translation>
+    </message>
+    <message>
+        <source>Pressure for fast collect</source>
+        <translation>Ciśnienie szybkiego załadunku</translation>
+    </message>
+    <message>
+        <source>Fast sink or fast collect deactivated</source>
+        <translation>Szybkie opuszczanie lub szybki załadunek wyłączone</translation>
+    </message>
+    <message>
+        <source>Trailer: Back panel mounted</source>
+        <translation>Przyczepa: zamontowana tylna ściana</translation>
+    </message>
+    <message>
+        <source>Trailer: Left wallglide mounted</source>
+        <translation>Przyczepa: zamontowany lewy Wallglide</translation>
+    </message>
+    <message>
+        <source>Trailer: Right wallglide mounted</source>
+        <translation>Przyczepa: zamontowany prawy Wallglide</translation>
+    </message>
+    <message>
+        <source>Current for slow lifting</source>
+        <translation>Prąd powolnego podnoszenia</translation>
+    </message>
+    <message>
+        <source>Selected page</source>
+        <translation>Wybrana strona</translation>
+    </message>
+    <message>
+        <source>Initialized</source>
+        <translation>Zainicjowano</translation>
+    </message>
+    <message>
+        <source>Number of variable synchronizations</source>
+        <translation>Liczba synchronizacji zmiennych</translation>
+    </message>
+    <message>
+        <source>Bluetooth address</source>
+        <translation>Adres Bluetooth</translation>
+    </message>
+    <message>
+        <source>Remote control address</source>
+        <translation>Adres pilota</translation>
+    </message>
+    <message>
+        <source>Sensor %1, configuration</source>
+        <translation>Czujnik %1, konfiguracja</translation>
+    </message>
+    <message>
+        <source>Sensor %1, data</source>
+        <translation>Czujnik %1, dane</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, configuration</source>
+        <translation>Mostek silnikowy %1, konfiguracja</translation>
+    </message>
+    <message>
+        <source>HS Out %1, LTP</source>
+        <translation>Wyjście HS %1, LTP</translation>
+    </message>
+    <message>
+        <source>HS Out %1, ZP</source>
+        <translation>Wyjście HS %1, ZP</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, status</source>
+        <translation>Mostek silnikowy %1, stan</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1/%2, current</source>
+        <translation>Mostek silnikowy %1/%2, prąd</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1, current</source>
+        <translation>Mostek silnikowy %1, prąd</translation>
+    </message>
+    <message>
+        <source>Sensor %1</source>
+        <translation>Czujnik %1</translation>
+    </message>
+    <message>
+        <source>Motor Bridge %1</source>
+        <translation>Mostek silnikowy %1</translation>
+    </message>
+    <message>
+        <source>ORVO3 Support</source>
+        <translation>Obsługa ORVO3</translation>
+    </message>
+    <message>
+        <source>Control Unit Type</source>
+        <translation>Typ sterownika</translation>
+    </message>
+    <message>
+        <source>Power Port %1</source>
+        <translation>Port zasilania %1</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Emergency Stop</source>
+        <translation>Zatrzymanie awaryjne</translation>
+    </message>
+    <message>
+        <source>Digital Output Port %1</source>
+        <translation>Cyfrowy port wyjściowy %1</translation>
+    </message>
+    <message>
+        <source>Freely Configurable Port %1</source>
+        <translation>Dowolnie konfigurowalny port %1</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Temperatura oleju</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Poziom oleju</translation>
+    </message>
+    <message>
+        <source>Oil Pressure</source>
+        <translation>Ciśnienie oleju</translation>
+    </message>
+    <message>
+        <source>Tipping Bridge Angle</source>
+        <translation>Kąt skrzyni wywrotki</translation>
+    </message>
+    <message>
+        <source>Body Type</source>
+        <translation>Typ zabudowy</translation>
+    </message>
+    <message>
+        <source>Activated action</source>
+        <translation>Aktywowana czynność</translation>
+    </message>
+    <message>
+        <source>Inclination arm mounted</source>
+        <translation>Zamontowany czujnik nachylenia ramienia</translation>
+    </message>
+    <message>
+        <source>Inclination telescope mounted</source>
+        <translation>Zamontowany czujnik nachylenia teleskopu</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (arm)</source>
+        <translation>Wartość czujnika nachylenia (ramię)</translation>
+    </message>
+    <message>
+        <source>Inclination sensor value (telescope)</source>
+        <translation>Wartość czujnika nachylenia (teleskop)</translation>
+    </message>
+    <message>
+        <source>Combined Inclination (arm and telescope)</source>
+        <translation>Nachylenie łączne (ramię i teleskop)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (arm)</source>
+        <translation>Wyzerowana wartość nachylenia (ramię)</translation>
+    </message>
+    <message>
+        <source>Inclination value zeroed (telescope)</source>
+        <translation>Wyzerowana wartość nachylenia (teleskop)</translation>
+    </message>
+    <message>
+        <source>Fast lowering active</source>
+        <translation>Szybkie opuszczanie aktywne</translation>
+    </message>
+    <message>
+        <source>Fast collect active</source>
+        <translation>Szybki załadunek aktywny</translation>
+    </message>
+    <message>
+        <source>Engine speed request</source>
+        <translation>Żądanie prędkości obrotowej silnika</translation>
+    </message>
+    <message>
+        <source>Sequence control active</source>
+        <translation>Sterowanie sekwencyjne aktywne</translation>
+    </message>
+    <message>
+        <source>Regulated current (main arm)</source>
+        <translation>Prąd regulowany (ramię główne)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (telescope inclination)</source>
+        <translation>Nauczona dolna granica (nachylenie teleskopu)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (telescope inclination)</source>
+        <translation>Nauczona górna granica (nachylenie teleskopu)</translation>
+    </message>
+    <message>
+        <source>Learned range (telescope inclination)</source>
+        <translation>Nauczony zakres (nachylenie teleskopu)</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (underrun protection)</source>
+        <translation>Nauczona dolna granica (zabezpieczenie przeciwnajazdowe)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (underrun protection)</source>
+        <translation>Nauczona górna granica (zabezpieczenie przeciwnajazdowe)</translation>
+    </message>
+    <message>
+        <source>Learned range (underrun protection)</source>
+        <translation>Nauczony zakres (zabezpieczenie przeciwnajazdowe)</translation>
+    </message>
+    <message>
+        <source>Oil pressure %1</source>
+        <translation>Ciśnienie oleju %1</translation>
+    </message>
+    <message>
+        <source>Learned lower limit (rear wall)</source>
+        <translation>Nauczona dolna granica (tylna ściana)</translation>
+    </message>
+    <message>
+        <source>Learned upper limit (rear wall)</source>
+        <translation>Nauczona górna granica (tylna ściana)</translation>
+    </message>
+    <message>
+        <source>Current vehicle speed</source>
+        <translation>Aktualna prędkość pojazdu</translation>
+    </message>
+    <message>
+        <source>Current engine speed</source>
+        <translation>Aktualna prędkość obrotowa silnika</translation>
+    </message>
+    <message>
+        <source>Requested engine speed</source>
+        <translation>Żądana prędkość obrotowa silnika</translation>
+    </message>
+    <message>
+        <source>Engine active</source>
+        <translation>Silnik aktywny</translation>
+    </message>
+    <message>
+        <source>Motor start active</source>
+        <translation>Rozruch silnika aktywny</translation>
+    </message>
+    <message>
+        <source>Motor stop active</source>
+        <translation>Zatrzymanie silnika aktywne</translation>
+    </message>
+    <message>
+        <source>Tipping LED</source>
+        <translation>Dioda wywrotu</translation>
+    </message>
+    <message>
+        <source>Underrun Protection LED</source>
+        <translation>Dioda zabezpieczenia przeciwnajazdowego</translation>
+    </message>
+    <message>
+        <source>Rear Wall LED</source>
+        <translation>Dioda tylnej ściany</translation>
+    </message>
+    <message>
+        <source>Wallglyde LED</source>
+        <translation>Dioda Wallglyde</translation>
+    </message>
+    <message>
+        <source>Addon Lock LED</source>
+        <translation>Dioda blokady dodatkowej</translation>
+    </message>
+    <message>
+        <source>Axle Support LED</source>
+        <translation>Dioda podpory osi</translation>
+    </message>
+    <message>
+        <source>Boom LED</source>
+        <translation>Dioda wysięgnika</translation>
+    </message>
+    <message>
+        <source>Weighing Device LED</source>
+        <translation>Dioda urządzenia ważącego</translation>
+    </message>
+    <message>
+        <source>Fire Department LED</source>
+        <translation>Dioda straży pożarnej</translation>
+    </message>
+    <message>
+        <source>Crane LED</source>
+        <translation>Dioda żurawia</translation>
+    </message>
+    <message>
+        <source>Jacks LED</source>
+        <translation>Dioda podpór</translation>
+    </message>
+    <message>
+        <source>BKE LED</source>
+        <translation>Dioda BKE</translation>
+    </message>
+    <message>
+        <source>Trailer Tipping Unit LED</source>
+        <translation>Dioda urządzenia wywrotu przyczepy</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor A</source>
+        <translation>Stan monitora bezpieczeństwa A</translation>
+    </message>
+    <message>
+        <source>Status of safety monitor B</source>
+        <translation>Stan monitora bezpieczeństwa B</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor A</source>
+        <translation>Historia stanu monitora bezpieczeństwa A</translation>
+    </message>
+    <message>
+        <source>Status history of safety monitor B</source>
+        <translation>Historia stanu monitora bezpieczeństwa B</translation>
+    </message>
+    <message>
+        <source>Serial Number</source>
+        <translation>Numer seryjny</translation>
+    </message>
+    <message>
+        <source>Generic parameters</source>
+        <translation>Parametry ogólne</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (SKX)</source>
+        <translation>Parametry wyposażenia (SKX)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (HLQ)</source>
+        <translation>Parametry wyposażenia (HLQ)</translation>
+    </message>
+    <message>
+        <source>Equipment parameters (TWX)</source>
+        <translation>Parametry wyposażenia (TWX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLQ)</source>
+        <translation>Parametry aplikacji (HLQ)</translation>
+    </message>
+    <message>
+        <source>Application parameters (HLW)</source>
+        <translation>Parametry aplikacji (HLW)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX)</source>
+        <translation>Parametry aplikacji (SKX)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 12/16)</source>
+        <translation>Parametry aplikacji (SKX 12/16)</translation>
+    </message>
+    <message>
+        <source>Application parameters (SKX 7/10)</source>
+        <translation>Parametry aplikacji (SKX 7/10)</translation>
+    </message>
+    <message>
+        <source>Application parameters (TWX)</source>
+        <translation>Parametry aplikacji (TWX)</translation>
+    </message>
+    <message>
+        <source>Last parameterization</source>
+        <translation>Ostatnia parametryzacja</translation>
+    </message>
+    <message>
+        <source>Remote control protocol</source>
+        <translation>Protokół pilota</translation>
+    </message>
+    <message>
+        <source>Selected main function</source>
+        <translation>Wybrana funkcja główna</translation>
+    </message>
+    <message>
+        <source>Selected auxiliary function</source>
+        <translation>Wybrana funkcja pomocnicza</translation>
+    </message>
+    <message>
+        <source>Current button mask</source>
+        <translation>Aktualna maska przycisków</translation>
+    </message>
+    <message>
+        <source>Extended protocol version</source>
+        <translation>Wersja rozszerzonego protokołu</translation>
+    </message>
+    <message>
+        <source>Control switch status</source>
+        <translation>Stan przełącznika sterującego</translation>
+    </message>
+    <message>
+        <source>Emergency button active</source>
+        <translation>Przycisk awaryjny aktywny</translation>
+    </message>
+    <message>
+        <source>PTO active</source>
+        <translation>PTO aktywne</translation>
+    </message>
+    <message>
+        <source>Sequence control state color</source>
+        <translation>Kolor stanu sterowania sekwencyjnego</translation>
+    </message>
+    <message>
+        <source>Sequence control state</source>
+        <translation>Stan sterowania sekwencyjnego</translation>
+    </message>
+    <message>
+        <source>Error code</source>
+        <translation>Kod błędu</translation>
+    </message>
+    <message>
+        <source>Working light</source>
+        <translation>Światło robocze</translation>
+    </message>
+    <message>
+        <source>Oil temperature not OK</source>
+        <translation>Temperatura oleju nieprawidłowa</translation>
+    </message>
+    <message>
+        <source>Oil level not OK</source>
+        <translation>Poziom oleju nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>Multi flag 0</source>
+        <translation>Flaga wielokrotna 0</translation>
+    </message>
+    <message>
+        <source>Multi flag 1</source>
+        <translation>Flaga wielokrotna 1</translation>
+    </message>
+    <message>
+        <source>Multi flag 2</source>
+        <translation>Flaga wielokrotna 2</translation>
+    </message>
+    <message>
+        <source>Multi flag 3</source>
+        <translation>Flaga wielokrotna 3</translation>
+    </message>
+    <message>
+        <source>Multi flag 4</source>
+        <translation>Flaga wielokrotna 4</translation>
+    </message>
+    <message>
+        <source>Multi flag 5</source>
+        <translation>Flaga wielokrotna 5</translation>
+    </message>
+    <message>
+        <source>Multi flag 6</source>
+        <translation>Flaga wielokrotna 6</translation>
+    </message>
+    <message>
+        <source>Multi flag 7</source>
+        <translation>Flaga wielokrotna 7</translation>
+    </message>
+    <message>
+        <source>Multi flag 8</source>
+        <translation>Flaga wielokrotna 8</translation>
+    </message>
+    <message>
+        <source>Tipping direction</source>
+        <translation>Kierunek wywrotu</translation>
+    </message>
+    <message>
+        <source>Safety monitor A</source>
+        <translation>Monitor bezpieczeństwa A</translation>
+    </message>
+    <message>
+        <source>Safety monitor B</source>
+        <translation>Monitor bezpieczeństwa B</translation>
+    </message>
+    <message>
+        <source>Signal Strength LTP</source>
+        <translation>Siła sygnału LTP</translation>
+    </message>
+    <message>
+        <source>Calibration Timeout #%1</source>
+        <translation>Limit czasu kalibracji nr %1</translation>
+    </message>
+    <message>
+        <source>Pump parameters available</source>
+        <translation>Parametry pompy dostępne</translation>
+    </message>
+    <message>
+        <source>Transmission ratio of oil pump</source>
+        <translation>Przełożenie pompy oleju</translation>
+    </message>
+    <message>
+        <source>Minimum engine speed</source>
+        <translation>Minimalna prędkość obrotowa silnika</translation>
+    </message>
+    <message>
+        <source>Pump capacity</source>
+        <translation>Wydajność pompy</translation>
+    </message>
+    <message>
+        <source>Maximum pump speed</source>
+        <translation>Maksymalna prędkość pompy</translation>
+    </message>
+    <message>
+        <source>Lower oil limit</source>
+        <translation>Dolna granica oleju</translation>
+    </message>
+    <message>
+        <source>Upper oil limit</source>
+        <translation>Górna granica oleju</translation>
+    </message>
+    <message>
+        <source>Read identifier 0x%1</source>
+        <translation>Identyfikator odczytu 0x%1</translation>
+    </message>
+    <message>
+        <source>Write identifier 0x%1</source>
+        <translation>Identyfikator zapisu 0x%1</translation>
+    </message>
+    <message>
+        <source>Full query cycle</source>
+        <translation>Pełny cykl odpytywania</translation>
+    </message>
+    <message>
+        <source>Entry 0x%1</source>
+        <translation>Wpis 0x%1</translation>
+    </message>
+    <message>
+        <source>Parameter 0x%1</source>
+        <translation>Parametr 0x%1</translation>
+    </message>
+    <message>
+        <source>Flash State @%1</source>
+        <translation>Stan pamięci flash @%1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashInitializationState</name>
+    <message>
+        <source>not initialized</source>
+        <translation>niezainicjowany</translation>
+    </message>
+    <message>
+        <source>initialized</source>
+        <translation>zainicjowany</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>błąd</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>nieznany stan %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSectorStatus</name>
+    <message>
+        <source>invalid</source>
+        <translation>nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>niezdefiniowany</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message>
+        <source>valid</source>
+        <translation>prawidłowy</translation>
+    </message>
+    <message>
+        <source>transfering data</source>
+        <translation>przesyłanie danych</translation>
+    </message>
+    <message>
+        <source>pending valid</source>
+        <translation>oczekuje na ważność</translation>
+    </message>
+    <message>
+        <source>receiving</source>
+        <translation>odbieranie</translation>
+    </message>
+    <message>
+        <source>active</source>
+        <translation>aktywny</translation>
+    </message>
+    <message>
+        <source>full</source>
+        <translation>pełny</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>nieznany stan %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Protocol::FlashSelectedPage</name>
+    <message>
+        <source>not initialized</source>
+        <translation>niezainicjowany</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>lewy</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>prawy</translation>
+    </message>
+    <message>
+        <source>unknown state %1</source>
+        <translation>nieznany stan %1</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::RawCanMessageDecoder</name>
+    <message>
+        <source>Raw</source>
+        <translation>Surowe</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::Sensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>unknown state: %1</source>
+        <translation>nieznany stan: %1</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleModel</name>
+    <message>
+        <source>LTP</source>
+        <translation>LTP</translation>
+    </message>
+    <message>
+        <source>ZP</source>
+        <translation>ZP</translation>
+    </message>
+    <message>
+        <source>M%1</source>
+        <translation>M%1</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identyfikacja</translation>
+    </message>
+</context>
+<context>
+    <name>PowerPortSensor</name>
+    <message>
+        <source>high</source>
+        <translation>wysoki</translation>
+    </message>
+    <message>
+        <source>low</source>
+        <translation>niski</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerSupplySensors</name>
+    <message>
+        <source>Power Supply</source>
+        <translation>Zasilanie</translation>
+    </message>
+    <message>
+        <source>Clamp 15, Voltage</source>
+        <translation>Zacisk 15, napięcie</translation>
+    </message>
+    <message>
+        <source>Clamp 30, Voltage</source>
+        <translation>Zacisk 30, napięcie</translation>
+    </message>
+    <message>
+        <source>There are issues with the power supply for this body.</source>
+        <translation>Występują problemy z zasilaniem tej zabudowy.</translation>
+    </message>
+</context>
+<context>
+    <name>PrivacyStatementDialog</name>
+    <message>
+        <source>Privacy Statement</source>
+        <translation>Oświadczenie o prywatności</translation>
+    </message>
+    <message>
+        <source>Accept</source>
+        <translation>Akceptuj</translation>
+    </message>
+</context>
+<context>
+    <name>Profile</name>
+    <message>
+        <source>Profile</source>
+        <translation>Profil</translation>
+    </message>
+    <message>
+        <source>Waiting for authentication to finish.</source>
+        <translation>Oczekiwanie na zakończenie uwierzytelniania.</translation>
+    </message>
+    <message>
+        <source>Fill in the fields if you have credentials.
+Press the button to login.</source>
+        <translation>Wypełnij pola, jeśli masz dane logowania.
+Naciśnij przycisk, aby się zalogować.</translation>
+    </message>
+    <message>
+        <source>Press the button to logout.</source>
+        <translation>Naciśnij przycisk, aby się wylogować.</translation>
+    </message>
+    <message>
+        <source>Enter the customer id and password given to you by VALKORN to access additional functionality.</source>
+        <translation>Wprowadź identyfikator klienta i hasło otrzymane od VALKORN, aby uzyskać dostęp do dodatkowych funkcji.</translation>
+    </message>
+    <message>
+        <source>Customer id</source>
+        <translation>Identyfikator klienta</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>Roles:</source>
+        <translation>Role:</translation>
+    </message>
+    <message>
+        <source>Driver</source>
+        <translation>Kierowca</translation>
+    </message>
+    <message>
+        <source>Service</source>
+        <translation>Serwis</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Ekspert</translation>
+    </message>
+    <message>
+        <source>Expert+</source>
+        <translation>Ekspert+</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>ProfilingSensorGroup</name>
+    <message>
+        <source>Profiling</source>
+        <translation>Profilowanie</translation>
+    </message>
+    <message>
+        <source>Read summary state</source>
+        <translation>Odczyt stanu zbiorczego</translation>
+    </message>
+    <message>
+        <source>Read motorbridges</source>
+        <translation>Odczyt mostków silnikowych</translation>
+    </message>
+    <message>
+        <source>Read CAN state</source>
+        <translation>Odczyt stanu CAN</translation>
+    </message>
+    <message>
+        <source>Read trouble codes</source>
+        <translation>Odczyt kodów błędów</translation>
+    </message>
+    <message>
+        <source>Read flash state</source>
+        <translation>Odczyt stanu pamięci flash</translation>
+    </message>
+    <message>
+        <source>Read generic state</source>
+        <translation>Odczyt stanu ogólnego</translation>
+    </message>
+    <message>
+        <source>Read application state</source>
+        <translation>Odczyt stanu aplikacji</translation>
+    </message>
+    <message>
+        <source>Read vehicle state</source>
+        <translation>Odczyt stanu pojazdu</translation>
+    </message>
+</context>
+<context>
+    <name>QSQLiteDriver</name>
+    <message>
+        <source>Unable to begin transaction</source>
+        <translation>Nie można rozpocząć transakcji</translation>
+    </message>
+    <message>
+        <source>Unable to commit transaction</source>
+        <translation>Nie można zatwierdzić transakcji</translation>
+    </message>
+    <message>
+        <source>Unable to rollback transaction</source>
+        <translation>Nie można wycofać transakcji</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Readings</source>
+        <translation>Odczyty</translation>
+    </message>
+    <message>
+        <source>Internal Status</source>
+        <translation>Stan wewnętrzny</translation>
+    </message>
+    <message>
+        <source>External Status</source>
+        <translation>Stan zewnętrzny</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsErrors</name>
+    <message>
+        <source>Trouble Codes</source>
+        <translation>Kody błędów</translation>
+    </message>
+    <message>
+        <source>No trouble codes have been received.</source>
+        <translation>Nie odebrano żadnych kodów błędów.</translation>
+    </message>
+</context>
+<context>
+    <name>ReadingsSensors</name>
+    <message>
+        <source>No sensor readings have been received yet.</source>
+        <translation>Nie odebrano jeszcze żadnych odczytów czujników.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Język</translation>
+    </message>
+    <message>
+        <source>Interface Style</source>
+        <translation>Styl interfejsu</translation>
+    </message>
+    <message>
+        <source>Customer Feedback</source>
+        <translation>Opinie klientów</translation>
+    </message>
+    <message>
+        <source>Report Issue</source>
+        <translation>Zgłoś problem</translation>
+    </message>
+    <message>
+        <source>Give Feedback</source>
+        <translation>Prześlij opinię</translation>
+    </message>
+    <message>
+        <source>Show Privacy Statement</source>
+        <translation>Pokaż oświadczenie o prywatności</translation>
+    </message>
+    <message>
+        <source>Accepted on %1</source>
+        <translation>Zaakceptowano %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusTagsRow</name>
+    <message>
+        <source>expired</source>
+        <translation>wygasł</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>offline</source>
+        <translation>offline</translation>
+    </message>
+    <message>
+        <source>slow</source>
+        <translation>wolno</translation>
+    </message>
+    <message>
+        <source>dev</source>
+        <translation>dev</translation>
+    </message>
+    <message>
+        <source>staging</source>
+        <translation>staging</translation>
+    </message>
+    <message>
+        <source>canlog</source>
+        <translation>canlog</translation>
+    </message>
+</context>
+<context>
+    <name>StructureOverview</name>
+    <message>
+        <source>Structure Overview</source>
+        <translation>Przegląd zabudowy</translation>
+    </message>
+    <message>
+        <source>Press anywhere on the screen to exit or
+Error Diagnostics Guide to continue</source>
+        <translation>Naciśnij w dowolnym miejscu ekranu, aby wyjść, lub
+Przewodnik diagnostyki błędów, aby kontynuować</translation>
+    </message>
+    <message>
+        <source>Errors found, press error area or
+Error Diagnostics Guide to continue</source>
+        <translation>Znaleziono błędy, naciśnij obszar błędu lub
+Przewodnik diagnostyki błędów, aby kontynuować</translation>
+    </message>
+    <message>
+        <source>No errors found, press
+Error Diagnostics Guide to continue</source>
+        <translation>Nie znaleziono błędów, naciśnij
+Przewodnik diagnostyki błędów, aby kontynuować</translation>
+    </message>
+    <message>
+        <source>Sensors related to this issue:</source>
+        <translation>Czujniki związane z tym problemem:</translation>
+    </message>
+</context>
+<context>
+    <name>Style</name>
+    <message>
+        <source>Dark Style (Default)</source>
+        <translation>Ciemny styl (domyślny)</translation>
+    </message>
+</context>
+<context>
+    <name>TeachingTimeoutSensor</name>
+    <message>
+        <source>idle</source>
+        <translation>bieg jałowy</translation>
+    </message>
+</context>
+<context>
+    <name>TextFieldValidator</name>
+    <message>
+        <source>The text is too short, at least %1 characters are required.</source>
+        <translation>Tekst jest za krótki, wymagane są co najmniej %1 znaki.</translation>
+    </message>
+    <message>
+        <source>The text is too long, at most %1 characters are allowed.</source>
+        <translation>Tekst jest za długi, dozwolone jest najwyżej %1 znaków.</translation>
+    </message>
+</context>
+<context>
+    <name>TiltSensor</name>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+</context>
+<context>
     <name>TranslationsModel</name>
     <message>
         <source>LANGUAGE_CODE</source>
@@ -17,10 +3467,190 @@
     </message>
 </context>
 <context>
-    <name>ValkornMobile::TranslationsModel</name>
+    <name>UncouplingOverlay</name>
     <message>
-        <source>Automatic / System Default</source>
-        <translation>Automatycznie / domyślne ustawienie systemu</translation>
+        <source>Uncoupling remote control.</source>
+        <translation>Rozłączanie pilota.</translation>
+    </message>
+    <message>
+        <source>Uncoupling remote control succeeded.
+Please restart the control unit now by switching off ignition, or interrupting clamp 15.</source>
+        <translation>Rozłączenie pilota powiodło się.
+Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 15.</translation>
+    </message>
+    <message>
+        <source>Uncoupling the remote control failed.</source>
+        <translation>Rozłączenie pilota nie powiodło się.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateNotificationDialog</name>
+    <message>
+        <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
+        <translation>Dostępna jest obowiązkowa aktualizacja dla %1. Zaleca się zainstalowanie tej aktualizacji &lt;b&gt;jak najszybciej&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>An update is available for %1. It is recommended to install this update.</source>
+        <translation>Dostępna jest aktualizacja dla %1. Zaleca się zainstalowanie tej aktualizacji.</translation>
+    </message>
+    <message>
+        <source>mandatory update</source>
+        <translation>aktualizacja obowiązkowa</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>opublikowano %1</translation>
+    </message>
+    <message>
+        <source>archive size %1 MiB</source>
+        <translation>rozmiar archiwum %1 MiB</translation>
+    </message>
+    <message>
+        <source>Release Notes</source>
+        <translation>Informacje o wydaniu</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignoruj</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Zainstaluj</translation>
+    </message>
+    <message>
+        <source>Mandatory Update Available</source>
+        <translation>Dostępna obowiązkowa aktualizacja</translation>
+    </message>
+    <message>
+        <source>Update Available</source>
+        <translation>Dostępna aktualizacja</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::Azure::BlobStorage</name>
+    <message>
+        <source>Unexpected delegation key response: %1</source>
+        <translation>Nieoczekiwana odpowiedź klucza delegowania: %1</translation>
+    </message>
+    <message>
+        <source>Unexpected document element: %1</source>
+        <translation>Nieoczekiwany element dokumentu: %1</translation>
+    </message>
+    <message>
+        <source>Invalid blob name</source>
+        <translation>Nieprawidłowa nazwa obiektu blob</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::ExternalOAuthReplyHandler</name>
+    <message>
+        <source>Authentication at VALKORN succeeded.</source>
+        <translation>Uwierzytelnienie w VALKORN powiodło się.</translation>
+    </message>
+    <message>
+        <source>You can safely close this browser tab and return to the application now.</source>
+        <translation>Możesz bezpiecznie zamknąć tę kartę przeglądarki i wrócić do aplikacji.</translation>
+    </message>
+    <message>
+        <source>Authentication at VALKORN failed.</source>
+        <translation>Uwierzytelnienie w VALKORN nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>You can close this browser tab and return to the application now.</source>
+        <translation>Możesz zamknąć tę kartę przeglądarki i wrócić do aplikacji.</translation>
+    </message>
+    <message>
+        <source>You are signed out of VALKORN.</source>
+        <translation>Wylogowano z VALKORN.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::FeedbackService</name>
+    <message>
+        <source>Your issue report has been submitted,
+but no application log could be found.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Twoje zgłoszenie zostało wysłane,
+ale nie znaleziono dziennika aplikacji.
+Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted,
+but the attached file %2 could not be read.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Twoje zgłoszenie zostało wysłane,
+ale nie można było odczytać załączonego pliku %2.
+Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Your issue report has been submitted.
+Thank you for helping to improve VALKORN %1.</source>
+        <translation>Twoje zgłoszenie zostało wysłane.
+Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
+    </message>
+    <message>
+        <source>Failed to submit your issue report.</source>
+        <translation>Nie udało się wysłać zgłoszenia.</translation>
+    </message>
+    <message>
+        <source>Failed to submit application log.</source>
+        <translation>Nie udało się wysłać dziennika aplikacji.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornCloud::OneDrive::OneDriveService</name>
+    <message>
+        <source>A network request failed.</source>
+        <translation>Żądanie sieciowe nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The authentication request failed.</source>
+        <translation>Żądanie uwierzytelnienia nie powiodło się.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before authorization was finished.</source>
+        <translation>Okno przeglądarki zostało zamknięte przed zakończeniem autoryzacji.</translation>
+    </message>
+    <message>
+        <source>The browser window was closed before the logout process was finished.</source>
+        <translation>Okno przeglądarki zostało zamknięte przed zakończeniem wylogowania.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::BluetoothDiscoveryPlugin</name>
+    <message>
+        <source>Discovery of nearby control units via Bluetooth has failed</source>
+        <translation>Wyszukiwanie sterowników w pobliżu przez Bluetooth nie powiodło się</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::DeviceInfo</name>
+    <message>
+        <source>Unknown vendor</source>
+        <translation>Nieznany producent</translation>
+    </message>
+    <message>
+        <source>Vendor #%1</source>
+        <translation>Producent nr %1</translation>
+    </message>
+    <message>
+        <source>Unidentified structure</source>
+        <translation>Niezidentyfikowana zabudowa</translation>
+    </message>
+    <message>
+        <source>Structure Type #%1</source>
+        <translation>Typ zabudowy nr %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::VehicleListBaseModel</name>
+    <message>
+        <source>Unknown vehicle</source>
+        <translation>Nieznany pojazd</translation>
+    </message>
+    <message>
+        <source>on %1</source>
+        <translation>dnia %1</translation>
     </message>
 </context>
 <context>
@@ -28,6 +3658,641 @@
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Nie można zainicjować obsługi TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::TranslationsModel</name>
+    <message>
+        <source>Automatic / System Default</source>
+        <translation>Automatycznie / domyślne ustawienie systemu</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornSwitch</name>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nie</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleCalibrationColumn</name>
+    <message>
+        <source>the hook arm</source>
+        <translation>ramienia hakowego</translation>
+    </message>
+    <message>
+        <source>Start calibration of hook arm</source>
+        <translation>Rozpocznij kalibrację ramienia hakowego</translation>
+    </message>
+    <message>
+        <source>Calibrating the hook arm: %1</source>
+        <translation>Kalibracja ramienia hakowego: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the hook arm.</source>
+        <translation>Przed użyciem ramienia hakowego wymagana jest kalibracja.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the hook arm until the final position is reached.</source>
+        <translation>Krok 1: Wysuwaj ramię hakowe aż do osiągnięcia położenia końcowego.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the hook arm until the final position is reached.</source>
+        <translation>Krok 2: Wsuwaj ramię hakowe aż do osiągnięcia położenia końcowego.</translation>
+    </message>
+    <message>
+        <source>the underrun protection</source>
+        <translation>zabezpieczenia przeciwnajazdowego</translation>
+    </message>
+    <message>
+        <source>Start calibration of underrun protection</source>
+        <translation>Rozpocznij kalibrację zabezpieczenia przeciwnajazdowego</translation>
+    </message>
+    <message>
+        <source>Calibrating the underrun protection: %1</source>
+        <translation>Kalibracja zabezpieczenia przeciwnajazdowego: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before using the underrun protection.</source>
+        <translation>Przed użyciem zabezpieczenia przeciwnajazdowego wymagana jest kalibracja.</translation>
+    </message>
+    <message>
+        <source>Step 1: Extend the underrun protection until the final position is reached.</source>
+        <translation>Krok 1: Wysuwaj zabezpieczenie przeciwnajazdowe aż do osiągnięcia położenia końcowego.</translation>
+    </message>
+    <message>
+        <source>Step 2: Retract the underrun protection until the final position is reached.</source>
+        <translation>Krok 2: Wsuwaj zabezpieczenie przeciwnajazdowe aż do osiągnięcia położenia końcowego.</translation>
+    </message>
+    <message>
+        <source>the rear wall</source>
+        <translation>tylnej ściany</translation>
+    </message>
+    <message>
+        <source>Start calibration of rear wall</source>
+        <translation>Rozpocznij kalibrację tylnej ściany</translation>
+    </message>
+    <message>
+        <source>Calibrating the rear wall: %1</source>
+        <translation>Kalibracja tylnej ściany: %1</translation>
+    </message>
+    <message>
+        <source>Calibration is needed before opening and closing the rear wall.</source>
+        <translation>Przed otwieraniem i zamykaniem tylnej ściany wymagana jest kalibracja.</translation>
+    </message>
+    <message>
+        <source>Step 1: Open the rear wall until the final position is reached.</source>
+        <translation>Krok 1: Otwieraj tylną ścianę aż do osiągnięcia położenia końcowego.</translation>
+    </message>
+    <message>
+        <source>Step 2: Close the rear wall until the final position is reached.</source>
+        <translation>Krok 2: Zamykaj tylną ścianę aż do osiągnięcia położenia końcowego.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>gotowe</translation>
+    </message>
+    <message>
+        <source>Please perform the following steps to calibrate %1:</source>
+        <translation>Aby skalibrować %1, wykonaj następujące kroki:</translation>
+    </message>
+    <message>
+        <source>Step 3: Repeat step 1 and 2.</source>
+        <translation>Krok 3: Powtórz kroki 1 i 2.</translation>
+    </message>
+    <message>
+        <source>Step 4: Switch off the ignition.</source>
+        <translation>Krok 4: Wyłącz zapłon.</translation>
+    </message>
+    <message>
+        <source>Step 5: Switch on the ignition again.</source>
+        <translation>Krok 5: Ponownie włącz zapłon.</translation>
+    </message>
+    <message>
+        <source>Remaining time: %1 min</source>
+        <translation>Pozostały czas: %1 min</translation>
+    </message>
+    <message>
+        <source>Uncouple remote control</source>
+        <translation>Rozłącz pilota</translation>
+    </message>
+    <message>
+        <source>Disconnects the remote control. This has to be performed if a wired control unit (CAN Control) is used and a remote control was connected before.</source>
+        <translation>Rozłącza pilota. Należy to wykonać, jeśli używane jest przewodowe urządzenie sterujące (CAN Control), a wcześniej był podłączony pilot.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleList</name>
+    <message>
+        <source>Unknown equipment number</source>
+        <translation>Nieznany numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>Firmware Revision %1</source>
+        <translation>Wersja oprogramowania %1</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterInfo</name>
+    <message>
+        <source>Minimum value:</source>
+        <translation>Wartość minimalna:</translation>
+    </message>
+    <message>
+        <source>Maximum value:</source>
+        <translation>Wartość maksymalna:</translation>
+    </message>
+    <message>
+        <source>Default value:</source>
+        <translation>Wartość domyślna:</translation>
+    </message>
+    <message>
+        <source>Raw value in ECU:</source>
+        <translation>Surowa wartość w sterowniku:</translation>
+    </message>
+    <message>
+        <source>Minimum revision:</source>
+        <translation>Minimalna rewizja:</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Brak opisu</translation>
+    </message>
+    <message>
+        <source>Identifier:</source>
+        <translation>Identyfikator:</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterLegend</name>
+    <message>
+        <source>As read from ECU</source>
+        <translation>Odczytane ze sterownika</translation>
+    </message>
+    <message>
+        <source>Use firmware default</source>
+        <translation>Użyj wartości domyślnej oprogramowania</translation>
+    </message>
+    <message>
+        <source>Not permitted to change</source>
+        <translation>Brak uprawnień do zmiany</translation>
+    </message>
+    <message>
+        <source>Modified by user</source>
+        <translation>Zmienione przez użytkownika</translation>
+    </message>
+    <message>
+        <source>Provided by assistent</source>
+        <translation>Podane przez asystenta</translation>
+    </message>
+    <message>
+        <source>Confirmation required</source>
+        <translation>Wymagane potwierdzenie</translation>
+    </message>
+    <message>
+        <source>Firmware update required</source>
+        <translation>Wymagana aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Modified by cloud</source>
+        <translation>Zmienione przez chmurę</translation>
+    </message>
+    <message>
+        <source>Modified by application</source>
+        <translation>Zmienione przez aplikację</translation>
+    </message>
+    <message>
+        <source>Rejected by ECU</source>
+        <translation>Odrzucone przez sterownik</translation>
+    </message>
+    <message>
+        <source>Rejected by cloud</source>
+        <translation>Odrzucone przez chmurę</translation>
+    </message>
+    <message>
+        <source>Rejected by application</source>
+        <translation>Odrzucone przez aplikację</translation>
+    </message>
+    <message>
+        <source>Status codes</source>
+        <translation>Kody stanu</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterRow</name>
+    <message>
+        <source>This parameter is not supported.</source>
+        <translation>Ten parametr nie jest obsługiwany.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameterSetSelection</name>
+    <message>
+        <source>Parametrizations</source>
+        <translation>Parametryzacje</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>Show All</source>
+        <translation>Pokaż wszystkie</translation>
+    </message>
+    <message>
+        <source>Load Parameters</source>
+        <translation>Wczytaj parametry</translation>
+    </message>
+    <message>
+        <source>Loading parametrization for %1 from VALKORN cloud...</source>
+        <translation>Wczytywanie parametryzacji dla %1 z chmury VALKORN...</translation>
+    </message>
+    <message>
+        <source>Could not load parametrization for %1.</source>
+        <translation>Nie można wczytać parametryzacji dla %1.</translation>
+    </message>
+    <message>
+        <source>No parametrization available for %1.</source>
+        <translation>Brak parametryzacji dla %1.</translation>
+    </message>
+    <message>
+        <source>Factory Parametrization</source>
+        <translation>Parametryzacja fabryczna</translation>
+    </message>
+    <message>
+        <source>Custom Parametrization</source>
+        <translation>Parametryzacja własna</translation>
+    </message>
+    <message>
+        <source>Created on %1 by %2</source>
+        <translation>Utworzono %1 przez %2</translation>
+    </message>
+    <message>
+        <source>Created on %1</source>
+        <translation>Utworzono %1</translation>
+    </message>
+    <message>
+        <source>No description available</source>
+        <translation>Brak opisu</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParameters</name>
+    <message>
+        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
+    </message>
+    <message>
+        <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
+        <translation>Nie można zaktualizować poniższych parametrów, ponieważ zestaw danych z chmury VALKORN nie zawiera informacji o nich:</translation>
+    </message>
+    <message>
+        <source>The following parameters from VALKORN cloud are not known to the Diagnostics application:</source>
+        <translation>Poniższe parametry z chmury VALKORN nie są znane aplikacji diagnostycznej:</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametry</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Please verify the updated parameters before sending them again.</source>
+        <translation>Twoje parametry zostały dostosowane przez VALKORN.
+Sprawdź zaktualizowane parametry przed ponownym wysłaniem.</translation>
+    </message>
+    <message>
+        <source>Change the parameters to your needs.
+VALKORN will have to approve modifications.</source>
+        <translation>Zmień parametry zgodnie z potrzebami.
+VALKORN musi zatwierdzić zmiany.</translation>
+    </message>
+    <message>
+        <source>Compute engine speeds</source>
+        <translation>Oblicz prędkości obrotowe silnika</translation>
+    </message>
+    <message>
+        <source>Read from Cloud</source>
+        <translation>Odczytaj z chmury</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleParametersUpdateOverlay</name>
+    <message>
+        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Nie można pobrać parametrów pojazdu z VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Could not upload the vehicle&apos;s parameters to VALKORN:
+%1</source>
+        <translation>Nie można przesłać parametrów pojazdu do VALKORN:
+%1</translation>
+    </message>
+    <message>
+        <source>Please wait while sending your modifications to VALKORN for approval.</source>
+        <translation>Proszę czekać, trwa wysyłanie zmian do VALKORN w celu zatwierdzenia.</translation>
+    </message>
+    <message>
+        <source>Please wait while updating the vehicle&apos;s parameters.</source>
+        <translation>Proszę czekać, trwa aktualizacja parametrów pojazdu.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been adjusted by VALKORN.
+Therefore they have not been written to the control unit yet.
+Please verify the modified values and try again.</source>
+        <translation>Twoje parametry zostały dostosowane przez VALKORN.
+Dlatego nie zostały jeszcze zapisane w sterowniku.
+Sprawdź zmienione wartości i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>Your parameters have been rejected by the control unit.</source>
+        <translation>Twoje parametry zostały odrzucone przez sterownik.</translation>
+    </message>
+    <message>
+        <source>Could not update vehicle parameters: %1</source>
+        <translation>Nie można zaktualizować parametrów pojazdu: %1</translation>
+    </message>
+    <message>
+        <source>Your parameters have been written to the control unit.</source>
+        <translation>Twoje parametry zostały zapisane w sterowniku.</translation>
+    </message>
+    <message>
+        <source>The reason is unknown; please report this issue.</source>
+        <translation>Przyczyna jest nieznana; zgłoś ten problem.</translation>
+    </message>
+    <message>
+        <source>Write to ECU</source>
+        <translation>Zapisz w sterowniku</translation>
+    </message>
+    <message>
+        <source>No parameters were changed, nothing to do.</source>
+        <translation>Nie zmieniono żadnych parametrów, nie ma nic do zrobienia.</translation>
+    </message>
+    <message>
+        <source>The connection to the control unit was lost.</source>
+        <translation>Połączenie ze sterownikiem zostało utracone.</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleSelection</name>
+    <message>
+        <source>This control unit uses an outdated firmware.
+Please update now for maximum safety and best functionality.</source>
+        <translation>Ten sterownik używa przestarzałego oprogramowania.
+Zaktualizuj je teraz, aby zapewnić maksymalne bezpieczeństwo i najlepsze działanie.</translation>
+    </message>
+    <message>
+        <source>These parameters have been rejected:</source>
+        <translation>Te parametry zostały odrzucone:</translation>
+    </message>
+    <message>
+        <source>Unknown parameter 0x%1</source>
+        <translation>Nieznany parametr 0x%1</translation>
+    </message>
+    <message>
+        <source>Some parameters have been modified to match known firmware limits.</source>
+        <translation>Niektóre parametry zostały dostosowane do znanych ograniczeń oprogramowania.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Please verify&lt;/b&gt; the written parameters carefully for secure operation.</source>
+        <translation>&lt;b&gt;Dokładnie sprawdź&lt;/b&gt; zapisane parametry dla bezpiecznej pracy.</translation>
+    </message>
+    <message>
+        <source>%1 was changed from %3 to %4 (%2)</source>
+        <translation>%1 zmieniono z %3 na %4 (%2)</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>niezdefiniowany</translation>
+    </message>
+    <message>
+        <source>Connecting failed</source>
+        <translation>Połączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Connection to vehicle lost</source>
+        <translation>Utracono połączenie z pojazdem</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit yet.</source>
+        <translation>Nie udało się jeszcze połączyć ze sterownikiem.</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch closed, and the remote control turned off?</source>
+        <translation>Czy przełącznik trybu rozruchu jest zamknięty, a pilot wyłączony?</translation>
+    </message>
+    <message>
+        <source>Is the boot mode switch open?</source>
+        <translation>Czy przełącznik trybu rozruchu jest otwarty?</translation>
+    </message>
+    <message>
+        <source>Time window exceeded! Diagnostics must be started within 2 minutes after turning the ignition key.</source>
+        <translation>Przekroczono okno czasowe! Diagnostykę należy rozpocząć w ciągu 2 minut od przekręcenia kluczyka zapłonu.</translation>
+    </message>
+    <message>
+        <source>A communication error occurred: %1</source>
+        <translation>Wystąpił błąd komunikacji: %1</translation>
+    </message>
+    <message>
+        <source>Could not write vehicle identification. Please consider rewriting the ECU&apos;s firmware after diagnosing the vehicle.</source>
+        <translation>Nie można zapisać identyfikacji pojazdu. Rozważ ponowne zapisanie oprogramowania sterownika po diagnostyce pojazdu.</translation>
+    </message>
+    <message>
+        <source>Could not write initial parametrization.
+Update the control unit&apos;s firmware to proceeded.</source>
+        <translation>Nie można zapisać parametryzacji początkowej.
+Zaktualizuj oprogramowanie sterownika, aby kontynuować.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+Are your customer id and password correct?</source>
+        <translation>Uwierzytelnianie nie powiodło się.
+Czy identyfikator klienta i hasło są poprawne?</translation>
+    </message>
+    <message>
+        <source>Could not connect to the control unit: %1.</source>
+        <translation>Nie można połączyć się ze sterownikiem: %1.</translation>
+    </message>
+    <message>
+        <source>Is another application also using this serial interface?</source>
+        <translation>Czy inna aplikacja również używa tego interfejsu szeregowego?</translation>
+    </message>
+    <message>
+        <source>Show Profile</source>
+        <translation>Pokaż profil</translation>
+    </message>
+    <message>
+        <source>Connect anyway</source>
+        <translation>Połącz mimo to</translation>
+    </message>
+    <message>
+        <source>Update firmware</source>
+        <translation>Zaktualizuj oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Reconnect</source>
+        <translation>Połącz ponownie</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Pokaż</translation>
+    </message>
+    <message>
+        <source>Reset and Retry</source>
+        <translation>Zresetuj i ponów</translation>
+    </message>
+    <message>
+        <source>Reconnect without
+Identification</source>
+        <translation>Połącz ponownie bez
+identyfikacji</translation>
+    </message>
+    <message>
+        <source>Identification required</source>
+        <translation>Wymagana identyfikacja</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>More information on how to identify the structure...</source>
+        <translation>Więcej informacji o identyfikacji zabudowy...</translation>
+    </message>
+    <message>
+        <source>enter this code|as equipment id</source>
+        <translation>wprowadź ten kod|jako numer wyposażenia</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleStatus</name>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>on</source>
+        <translation>wł.</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 %3</source>
+        <translation>%1: %2 %3</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleTypeWarningDialog</name>
+    <message>
+        <source>Reset to factory settings</source>
+        <translation>Przywróć ustawienia fabryczne</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>Zmień %1</translation>
+    </message>
+    <message>
+        <source>Ready to reset the attached control unit to its factory settings?</source>
+        <translation>Czy przywrócić podłączony sterownik do ustawień fabrycznych?</translation>
+    </message>
+    <message>
+        <source>Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type.</source>
+        <translation>Zmiana parametru %1 wymaga natychmiastowej aktualizacji sprzętu nowymi wartościami. Jeśli wcześniej zmieniono inne wartości, mogą one być nieprawidłowe dla nowo wybranego typu.</translation>
+    </message>
+    <message>
+        <source>Proceed with the update only &lt;strong&gt;if you are absolutely sure&lt;/strong&gt; that you are aware about the operation&apos;s result.&lt;br&gt;&lt;br&gt;After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state.</source>
+        <translation>Wykonaj aktualizację tylko wtedy, &lt;strong&gt;gdy masz absolutną pewność&lt;/strong&gt;, że znasz skutki tej operacji.&lt;br&gt;&lt;br&gt;Po aktualizacji aplikacja ponownie połączy się z pojazdem. Anulowanie przywróci poprzedni stan właściwości.</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Resetuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>VersionInformation</name>
+    <message>
+        <source>Version Information (Control Unit)</source>
+        <translation>Informacje o wersji (sterownik)</translation>
+    </message>
+    <message>
+        <source>Version Information (Extension Board)</source>
+        <translation>Informacje o wersji (płytka rozszerzeń)</translation>
+    </message>
+    <message>
+        <source>Version Information</source>
+        <translation>Informacje o wersji</translation>
+    </message>
+    <message>
+        <source>Firmware Version</source>
+        <translation>Wersja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Firmware Options</source>
+        <translation>Opcje oprogramowania</translation>
+    </message>
+    <message>
+        <source>Hardware Version</source>
+        <translation>Wersja sprzętu</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>b.d.</translation>
+    </message>
+    <message>
+        <source>Outdated Firmware</source>
+        <translation>Przestarzałe oprogramowanie</translation>
+    </message>
+    <message>
+        <source>This control unit uses an outdated firmware.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Ten sterownik używa przestarzałego oprogramowania.
+
+Zaktualizuj je jak najszybciej, aby zapewnić maksymalne bezpieczeństwo i najlepsze działanie.</translation>
+    </message>
+    <message>
+        <source>Outdated Parameters</source>
+        <translation>Przestarzałe parametry</translation>
+    </message>
+    <message>
+        <source>Parameters for this control unit have been updated in the cloud on %1.
+
+Please update as soon as possible for maximum safety and best functionality.</source>
+        <translation>Parametry tego sterownika zostały zaktualizowane w chmurze dnia %1.
+
+Zaktualizuj je jak najszybciej, aby zapewnić maksymalne bezpieczeństwo i najlepsze działanie.</translation>
+    </message>
+</context>
+<context>
+    <name>vavudurovavavadoze</name>
+    <message>
+        <source>Read parameters
+from cloud</source>
+        <translation>Odczytaj parametry
+z chmury</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "assetprovider.h"
 #include "discoveryservice.h"
 #include "dtsclient.h"
+#include "translationsmodel.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclelistbasemodel.h"
 
@@ -56,6 +57,14 @@ bool Application::initialize(QQmlApplicationEngine *engine, const QString &platf
 
     if (!Diagnostics::initialize(platformId, engine))
         return false;
+
+    // The window's translation function makes only the bindings that call it follow a new
+    // language; the engine evaluates every other binding again, so that the open screens turn
+    // to the new language at once, the texts of functions and lists included.
+    if (const auto translations = ValkornMobile::Service<ValkornMobile::TranslationsModel>::get(Mode::CheckForDestruction)) {
+        connect(translations, &ValkornMobile::TranslationsModel::selectedLanguageCodeChanged, engine,
+                &QQmlEngine::retranslate, Qt::UniqueConnection);
+    }
 
     const auto dataUpdates = ValkornMobile::Service<DataUpdateService>::get(Mode::CheckForDestruction);
 

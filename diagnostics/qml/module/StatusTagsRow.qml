@@ -10,13 +10,13 @@ Row {
 
     readonly property bool _expired: ProfileService.offlineProfileExpiryStatus === ProfileService.ExpiryError
     readonly property var tags: [
-        {name: "slow", text: "slow",
+        {name: "slow", text: _(qsTr("slow")),
          status: DeveloperService.slowdownAnimations ? Status.Notify : Status.Inactive},
-        {name: "dev", text: "dev",
+        {name: "dev", text: _(qsTr("dev")),
          status: DeveloperService.developerModeEnabled ? Status.Warning : Status.Inactive},
-        {name: "staging", text: "staging",
+        {name: "staging", text: _(qsTr("staging")),
          status: ProfileService.webServiceId === ProfileService.WebServiceTesting ? Status.Warning : Status.Inactive},
-        {name: "canlog", text: "canlog",
+        {name: "canlog", text: _(qsTr("canlog")),
          status: CanMonitorService.loggingEnabled ? Status.Notify : Status.Inactive},
         {name: "user", text: ProfileService.isAuthenticated ? ProfileService.customerId : ProfileService.anonymousUserId(),
          status: DeveloperService.developerModeEnabled ? Status.Notify : Status.Inactive},

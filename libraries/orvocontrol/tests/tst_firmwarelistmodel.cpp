@@ -3,6 +3,7 @@
 // container, and by a server of the test's own for the failures the emulator cannot show.
 
 #include "firmwarelistmodel.h"
+#include "sourcetexts.h"
 
 #include "support/cloudpeers.h"
 #include "globalaccessors.h"
@@ -183,6 +184,7 @@ private slots:
         // The preconditions are checked here: a failed soft assertion must log, not abort.
         qunsetenv("QT_QTESTLIB_RUNNING");
         QVERIFY(m_home.isValid());
+        showSourceTexts();
         QVERIFY(QDir{m_home.path()}.mkpath(QStringLiteral("config")));
         QVERIFY(QDir{m_home.path()}.mkpath(QStringLiteral("Documents")));
         QVERIFY(QDir{m_home.path()}.mkpath(QStringLiteral("Downloads")));

@@ -1,6 +1,7 @@
 // The control-unit protocol's vocabulary: identifiers and their texts, entry labels,
 // value types and validation, and the value types that readings carry.
 #include "messagerecorder.h"
+#include "sourcetexts.h"
 #include "bodytype.h"
 #include "connecteddevicesentry.h"
 #include "customentry.h"
@@ -76,6 +77,7 @@ private slots:
         // Refused values and unknown entries are part of what these tests feed in.
         qunsetenv("QT_QTESTLIB_RUNNING");
         QLocale::setDefault(QLocale::c());
+        showSourceTexts();
     }
 
     void identifiersMatchTable()

@@ -1,6 +1,7 @@
 // Parameter definitions: the built-in file, texts, roles, firmware history, value
 // adjustment and the reporting of faulty files.
 #include "messagerecorder.h"
+#include "sourcetexts.h"
 #include "protocol.h"
 #include "staticparametermodel.h"
 #include "translationsmodel.h"
@@ -76,6 +77,7 @@ private slots:
         // The translations model reports its catalogues when it starts; that is not what
         // the recorded messages here are about.
         QVERIFY(ValkornMobile::TranslationsModel::get());
+        showSourceTexts();
     }
 
     void builtInFileLoadsCleanly()
@@ -390,8 +392,8 @@ private slots:
 
         QLocale::setDefault(QLocale{QLocale::English, QLocale::UnitedStates});
         QCOMPARE(parameter.unit(), QStringLiteral("rpm"));
-        // No catalogue holds the English name.
-        QCOMPARE(parameter.name(QStringLiteral("en")), QStringLiteral(""));
+        // The English catalogue holds the name, though it is not installed here.
+        QCOMPARE(parameter.name(QStringLiteral("en")), QStringLiteral("Idle speed"));
         QCOMPARE(parameter.name(QStringLiteral("de")), QStringLiteral("Leerlaufdrehzahl"));
         QLocale::setDefault(QLocale::c());
     }

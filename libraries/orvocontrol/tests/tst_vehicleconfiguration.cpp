@@ -2,6 +2,7 @@
 // stand-in web service with its downloads and their checks, the built-in provider's
 // fallback, the generic and the empty model.
 #include "dtclistmodel.h"
+#include "sourcetexts.h"
 #include "dtsclient.h"
 #include "knownissue.h"
 #include "orvocontrol.h"
@@ -155,6 +156,7 @@ void VehicleConfigurationTest::initTestCase()
 {
     prepareProcess();
     installNetworkAccessManager();
+    showSourceTexts();
     s_defaultHandler = qInstallMessageHandler(recordMessage);
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     m_service.command(provider({}));

@@ -2,6 +2,7 @@
 // parameter definitions, for the body type that the simulated unit on the virtual CAN bus
 // reports; an Orvo2 model keeps the items its structure file declares.
 #include "dtsclienttesting.h"
+#include "sourcetexts.h"
 
 #include "numberparameter.h"
 #include "optionparameter.h"
@@ -122,6 +123,7 @@ void VehicleModelParametersTest::initTestCase()
 {
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
     QVERIFY(client());
+    showSourceTexts();
     m_canChannel = vbusReserveChannel(60000);
     QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
 }

@@ -225,17 +225,17 @@ QString TranslationsModel::lookup(const Language &language, QString (*name)(cons
 
 QString TranslationsModel::languageCode(const QTranslator *translator)
 {
-    return translator->translate(s_identityContext, "LANGUAGE_CODE", nullptr, -1);
+    return translator->translate(s_identityContext, QT_TRANSLATE_NOOP("TranslationsModel", "LANGUAGE_CODE"), nullptr, -1);
 }
 
 QString TranslationsModel::nativeLanguageName(const QTranslator *translator)
 {
-    return translator->translate(s_identityContext, "NATIVE_LANGUAGE_NAME", nullptr, -1);
+    return translator->translate(s_identityContext, QT_TRANSLATE_NOOP("TranslationsModel", "NATIVE_LANGUAGE_NAME"), nullptr, -1);
 }
 
 QString TranslationsModel::englishLanguageName(const QTranslator *translator)
 {
-    return translator->translate(s_identityContext, "LANGUAGE_NAME_IN_ENGLISH", nullptr, -1);
+    return translator->translate(s_identityContext, QT_TRANSLATE_NOOP("TranslationsModel", "LANGUAGE_NAME_IN_ENGLISH"), nullptr, -1);
 }
 
 void TranslationsModel::sortTranslations()

@@ -125,8 +125,11 @@ QString NumberParameter::displayValue(const QVariant &value) const
         }
     }
 
-    if (!m_knownValues.isEmpty())
-        return number ? translated("unknown value (%1)").arg(number) : translated("not configured");
+    if (!m_knownValues.isEmpty()) {
+        if (number)
+            return translated(QT_TRANSLATE_NOOP("OrvoControl::NumberParameter", "unknown value (%1)")).arg(number);
+        return translated(QT_TRANSLATE_NOOP("OrvoControl::NumberParameter", "not configured"));
+    }
 
     const auto text = QLocale{}.toString(number);
     return m_unit.isEmpty() ? text : text + QChar{0x00A0} + m_unit;

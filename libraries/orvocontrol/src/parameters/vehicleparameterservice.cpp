@@ -36,6 +36,9 @@ constexpr int TransmissionRatioReader = 0x1100201;
 // A set the service once delivered broken; it must never be offered.
 const auto BadParameterSetId = QStringLiteral("f79248e6-37ae-45ae-8e6c-4a2f05abbcc8");
 
+const char *const GeneralErrorText =
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                          "General error while requesting documented body parameters. Please check your Internet connection.");
 const char *const UnexpectedResponseText =
         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "Unexpected response while requesting documented body parameters.");
 
@@ -266,28 +269,27 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
         return QJsonDocument{};
     };
 
-    if (ValkornMobile::replyExceededSizeLimit(reply)) {
-        return fail(GenericError, QT_TR_NOOP("General error while requesting documented body parameters. "
-                                             "Please check your Internet connection."));
-    }
+    if (ValkornMobile::replyExceededSizeLimit(reply))
+        return fail(GenericError, GeneralErrorText);
     if (error >= QNetworkReply::ConnectionRefusedError && error < QNetworkReply::ProxyConnectionRefusedError)
-        return fail(NetworkError, QT_TR_NOOP("Network error, retrying later."));
+        return fail(NetworkError, QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "Network error, retrying later."));
     if (error != QNetworkReply::NoError) {
         if (status == 404)
-            return fail(AuthorizationError,
-                        QT_TR_NOOP("No such VALKORN body found, please verify the equipment id used."));
+            return fail(AuthorizationError, QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                              "No such VALKORN body found, please verify the equipment id used."));
         if (status == 403)
             return fail(AuthorizationError,
-                        QT_TR_NOOP("Authorization failed while requesting documented body parameters. Please verify "
-                                   "the equipment id used, and your profile settings."));
+                        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                          "Authorization failed while requesting documented body parameters. Please verify "
+                                          "the equipment id used, and your profile settings."));
         if (status == 401)
             return fail(NetworkError,
-                        QT_TR_NOOP("Network request rejected. Please contact your IT department to verify your "
-                                   "firewall rules. In rare cases this might also be a temporary server issue at "
-                                   "VALKORN's side."));
+                        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                          "Network request rejected. Please contact your IT department to verify your "
+                                          "firewall rules. In rare cases this might also be a temporary server issue at "
+                                          "VALKORN's side."));
         if (status != 400)
-            return fail(GenericError, QT_TR_NOOP("General error while requesting documented body parameters. "
-                                                 "Please check your Internet connection."));
+            return fail(GenericError, GeneralErrorText);
     }
 
     if (error == QNetworkReply::NoError && status == 204) {
@@ -302,7 +304,8 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
     if (parseError.error != QJsonParseError::NoError) {
         qCCritical(lcParameterService, "JSON error for %ls: %ls", qUtf16Printable(equipmentId),
                    qUtf16Printable(parseError.errorString()));
-        return fail(GenericError, QT_TR_NOOP("Malformed response while requesting documented body parameters."));
+        return fail(GenericError, QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                     "Malformed response while requesting documented body parameters."));
     }
     if (status == 400) {
         Model model{ValidationError, document};

@@ -28,10 +28,6 @@
 
 class QNetworkReply;
 
-namespace ValkornMobile {
-enum class DatabaseOpenMode;
-}
-
 namespace OrvoControl {
 class ParameterSetModel;
 class RawDataModel;
@@ -41,6 +37,12 @@ class VehicleParameterService;
 
 // The core library exports the accessor of its service.
 extern template class ORVOCONTROL_EXPORT ValkornMobile::Service<OrvoControl::VehicleParameterService>;
+
+// Declared after the export line: lupdate, finding the namespace declared before it, took the
+// line for a class of its own and then lost the service's class, so its texts went unnamed.
+namespace ValkornMobile {
+enum class DatabaseOpenMode;
+}
 
 namespace OrvoControl {
 

@@ -216,6 +216,20 @@ ParameterGroup *createParameterGroup(VehicleModel *model, const StaticParameterG
     return group;
 }
 
+// The group keeps its title in the current language, connected once: after the title of its
+// definition, which a language change sets first.
+void showAsIdentification(ParameterGroup *group)
+{
+    const auto updateTitle = [group] {
+        group->setTitle(QCoreApplication::translate("OrvoControl::VehicleModel", "Identification"));
+    };
+    if (!group->property("identification").toBool()) {
+        group->setProperty("identification", true);
+        followLanguage(group, updateTitle);
+    }
+    updateTitle();
+}
+
 } // namespace
 
 void VehicleModel::disableStaticParameters()
@@ -224,7 +238,7 @@ void VehicleModel::disableStaticParameters()
         for (const auto parameter : group->parameters()) {
             const auto id = parameter->readingId();
             if (id == EntryId::ConfigGetNumberPlate || id == EntryId::ConfigGetEquipmentId)
-                group->setTitle(QCoreApplication::translate("OrvoControl::VehicleModel", "Identification"));
+                showAsIdentification(group);
             else
                 parameter->setAvailable(false);
         }

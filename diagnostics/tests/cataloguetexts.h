@@ -1,0 +1,189 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QAbstractItemModel>
+#include <QHash>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStringList>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <functional>
+
+// For window tests in the languages of the catalogues: which texts a language owns, and which
+// texts a window shows that belong to another language only. A text counts as another
+// language's when a catalogue holds it as a source or as another language's translation and
+// the chosen language's catalogues do not hold it.
+// What the catalogues say: every source text, and each language's translations. The names
+// of the languages are left out: the language list shows each in its own language.
+struct CatalogueTexts
+{
+    QSet<QString> sources;
+    QHash<QString, QSet<QString>> translated;
+};
+
+inline bool readCatalogue(const QString &path, const QString &language, CatalogueTexts &texts)
+{
+    QFile file{path};
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QXmlStreamReader xml{&file};
+    QString context;
+    bool numerus = false;
+    auto &own = texts.translated[language];
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (context == QLatin1String("TranslationsModel")) {
+            continue;
+        } else if (name == QLatin1String("source")) {
+            texts.sources.insert(xml.readElementText());
+        } else if ((name == QLatin1String("translation") && !numerus) || name == QLatin1String("numerusform")) {
+            own.insert(xml.readElementText());
+        }
+    }
+    return !xml.hasError();
+}
+
+// A text with arguments is matched as a pattern, when enough of it stands apart from them.
+inline QRegularExpression patternOf(const QString &text)
+{
+    static const QRegularExpression placeholder{QStringLiteral("%L?(\\d+|n)")};
+    const auto parts = text.split(placeholder);
+    if (parts.size() < 2)
+        return {};
+    QString fixed = parts.join(QString{});
+    fixed.remove(QRegularExpression{QStringLiteral("\\W")});
+    if (fixed.size() < 4)
+        return {};
+    QStringList escaped;
+    for (const auto &part : parts)
+        escaped.append(QRegularExpression::escape(part));
+    return QRegularExpression{QStringLiteral("^") + escaped.join(QStringLiteral(".+")) + QStringLiteral("$"),
+                              QRegularExpression::DotMatchesEverythingOption};
+}
+
+inline bool visibleInScene(const QQuickItem *item, const QQuickWindow *window)
+{
+    for (auto ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
+        if (!ancestor->isVisible() || ancestor->opacity() < 0.01)
+            return false;
+    }
+    const auto box = item->mapRectToScene(QRectF{0, 0, item->width(), item->height()});
+    return box.intersects(QRectF{QPointF{}, window->size()}) && item->width() > 0 && item->height() > 0;
+}
+
+inline void collectTexts(const QQuickItem *item, const QQuickWindow *window, QStringList &texts)
+{
+    if (!item->isVisible() || item->opacity() < 0.01)
+        return;
+    for (const char *type : {"QQuickText", "QQuickTextInput", "QQuickTextEdit"}) {
+        if (item->inherits(type) && visibleInScene(item, window)) {
+            texts.append(item->property("text").toString());
+            if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+                texts.append(item->property("placeholderText").toString());
+        }
+    }
+    for (const auto child : item->childItems())
+        collectTexts(child, window, texts);
+}
+
+// Every catalogue of the folder, its language taken from the file name.
+inline bool readCatalogues(const QString &folder, CatalogueTexts &texts)
+{
+    const QDir catalogues{folder};
+    const auto files = catalogues.entryList({QStringLiteral("*.ts")}, QDir::Files);
+    for (const auto &name : files) {
+        const auto language = name.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+        if (!readCatalogue(catalogues.filePath(name), language, texts))
+            return false;
+    }
+    return !files.isEmpty();
+}
+
+// The texts the window shows that only another language has.
+inline QStringList foreignTexts(const QQuickWindow *window, const CatalogueTexts &texts, const QString &language)
+{
+    const auto own = texts.translated.value(language);
+    QSet<QString> foreign = texts.sources;
+    for (auto it = texts.translated.cbegin(); it != texts.translated.cend(); ++it) {
+        if (it.key() != language)
+            foreign.unite(it.value());
+    }
+    foreign.subtract(own);
+    QList<QRegularExpression> patterns;
+    for (const auto &text : std::as_const(foreign)) {
+        if (const auto pattern = patternOf(text); !pattern.pattern().isEmpty())
+            patterns.append(pattern);
+    }
+
+    QStringList shown;
+    collectTexts(window->contentItem(), window, shown);
+    QStringList found;
+    for (const auto &text : std::as_const(shown)) {
+        if (text.isEmpty() || own.contains(text))
+            continue;
+        if (foreign.contains(text)) {
+            found.append(text);
+            continue;
+        }
+        for (const auto &pattern : std::as_const(patterns)) {
+            if (pattern.match(text).hasMatch()) {
+                found.append(text + QStringLiteral(" (as ") + pattern.pattern() + QLatin1Char(')'));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+// The texts of other languages still shown once the time is up, one message; empty when none.
+inline QString waitForOwnTexts(const QQuickWindow *window, const CatalogueTexts &texts, const QString &language, int timeout)
+{
+    QStringList found;
+    QTest::qWaitFor([&] { return (found = foreignTexts(window, texts, language)).isEmpty(); }, timeout);
+    return found.isEmpty() ? QString{} : language + QStringLiteral(" shows: ") + found.join(QStringLiteral(" | "));
+}
+
+// The window's language list (the same list the settings screen shows), as a user picks from
+// it: the list opened, the row scrolled into view and clicked, the list closed with "DONE".
+inline bool chooseLanguage(QQuickWindow *window, const QString &code)
+{
+    const auto dialog = window->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    if (!dialog)
+        return false;
+    QMetaObject::invokeMethod(dialog, "show", Q_ARG(QVariant, QStringLiteral("test")));
+    const auto list = qobject_cast<QQuickItem *>(dialog->property("contentItem").value<QObject *>());
+    if (!list || !QTest::qWaitFor([dialog] { return dialog->opacity() > 0.99; }, 15000))
+        return false;
+    const auto model = list->property("model").value<QAbstractItemModel *>();
+    for (int i = 0; model && i < model->rowCount(); ++i) {
+        if (model->index(i, 0).data(256).toString() == code)
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));
+    }
+    const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
+        if (item->property("languageCode").toString() == code && item->isVisible())
+            return item;
+        for (const auto child : item->childItems()) {
+            if (const auto found = find(child))
+                return found;
+        }
+        return nullptr;
+    };
+    QQuickItem *row = nullptr;
+    if (!QTest::qWaitFor([&] { return (row = find(list)) != nullptr; }, 15000))
+        return false;
+    QTest::mouseClick(window, Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    return QTest::qWaitFor([dialog] { return !dialog->isVisible() || dialog->opacity() < 0.01; }, 15000);
+}

@@ -1,0 +1,243 @@
+// The program's window under Xvfb, loaded from its real root, in the languages of the
+// catalogues: choosing a language in the language list turns the open screen to it at once,
+// and no text of another language stays on it. Every state is saved as a screenshot in the
+// folder "languages" beside the test.
+#include "cataloguetexts.h"
+
+#include "desktopapplication.h"
+#include "diagnosticsinitialization.h"
+#include "screenid.h"
+#include "screennavigator.h"
+
+#include "assetprovider.h"
+#include "dtsclient.h"
+#include "platformservice.h"
+#include "profileservice.h"
+#include "translationsmodel.h"
+
+#include "demodata.h"
+#include "demoservice.h"
+#include "simulatedtruck.h"
+
+#include <QDir>
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QTest>
+#include <QtPlugin>
+
+#include <memory>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using Diagnostics::ScreenId;
+using OrvoControl::DtsClient;
+using ValkornMobile::TranslationsModel;
+using Desktop = Diagnostics::Desktop::Application;
+
+namespace {
+
+constexpr int WaitMs = 15000;
+// Bindings are evaluated again within the language change; this only lets the scene redraw.
+constexpr int AtOnceMs = 1000;
+constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
+constexpr int AllRoles = 31;
+const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
+const auto Catalogues = QStringLiteral(VALKORN_TRANSLATIONS);
+
+DtsClient *client()
+{
+    return DtsClient::get();
+}
+
+Diagnostics::ScreenNavigator *navigator()
+{
+    return Diagnostics::ScreenNavigator::get();
+}
+
+TranslationsModel *translations()
+{
+    return ValkornMobile::Service<TranslationsModel>::get();
+}
+
+} // namespace
+
+class LanguagesTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit LanguagesTest(Desktop *application)
+        : m_application{application}
+    {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void openScreensTurnToTheChosenLanguage_data();
+    void openScreensTurnToTheChosenLanguage();
+    void everyLanguageShowsOnlyItsOwnTexts_data();
+    void everyLanguageShowsOnlyItsOwnTexts();
+
+private:
+    QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
+
+    bool connectTruck(const char *address);
+    bool selectScreen(int screenId);
+    bool chooseLanguage(const QString &code);
+    QString waitForOwnTexts(const QString &language, int timeout) const;
+    void screenshot(const QString &name) const;
+
+    Desktop *m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    CatalogueTexts m_catalogues;
+    QDir m_shots;
+};
+
+void LanguagesTest::initTestCase()
+{
+    qunsetenv("QT_QTESTLIB_RUNNING");
+    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
+    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+
+    QVERIFY(readCatalogues(Catalogues, m_catalogues));
+
+    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
+    QVERIFY(QDir{}.mkpath(demoFolder.path()));
+    QFile::remove(demoFolder.filePath(QStringLiteral("DemoData.qml")));
+    QVERIFY(QFile::copy(Fixtures + QStringLiteral("DemoData.qml"), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
+
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
+                                      QLatin1String{Desktop::ApplicationName}));
+    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
+    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
+    QVERIFY(window());
+    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    window()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(window()));
+    const auto dialog = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    QVERIFY(dialog);
+    if (dialog->isEnabled())
+        QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+
+    // Every screen of the side bar is open to this user.
+    OrvoControl::ProfileService::get()->setRoles(OrvoControl::ProfileService::Roles(AllRoles));
+
+    m_shots = QDir{QCoreApplication::applicationDirPath()};
+    QVERIFY(m_shots.mkpath(QStringLiteral("languages")));
+    QVERIFY(m_shots.cd(QStringLiteral("languages")));
+}
+
+void LanguagesTest::cleanupTestCase()
+{
+    client()->stopClient();
+    // The next run starts as a new user's would, in the system's language.
+    translations()->setAutoModeEnabled(true);
+}
+
+bool LanguagesTest::selectScreen(int screenId)
+{
+    navigator()->selectScreen(screenId, {}, 0);
+    return QTest::qWaitFor([screenId] { return navigator()->currentScreen() == screenId && !navigator()->transitionActive(); },
+                           WaitMs);
+}
+
+bool LanguagesTest::connectTruck(const char *address)
+{
+    if (client()->deviceId().compare(QLatin1String(address), Qt::CaseInsensitive) == 0
+        && client()->state() >= DtsClient::StateReady)
+        return true;
+    const auto data = ValkornDevices::Demo::DemoService::get()->data();
+    const auto truck = data ? data->truckForDeviceId(QString::fromLatin1(address)) : nullptr;
+    if (!truck)
+        return false;
+    QSignalSpy ready{client(), &DtsClient::clientReady};
+    client()->startClient(truck->deviceInfo(), OrvoControl::Protocol::SessionType::Diagnostics);
+    if (!ready.wait(WaitMs))
+        return false;
+    QSignalSpy done{client(), &DtsClient::queryAllDone};
+    client()->queryAllData();
+    return done.wait(WaitMs);
+}
+
+// What a click on the language list's row does; the list itself is the toolkit's.
+bool LanguagesTest::chooseLanguage(const QString &code)
+{
+    translations()->setSelectedLanguageCode(code);
+    return translations()->selectedLanguageCode() == code;
+}
+
+QString LanguagesTest::waitForOwnTexts(const QString &language, int timeout) const
+{
+    return ::waitForOwnTexts(window(), m_catalogues, language, timeout);
+}
+
+void LanguagesTest::screenshot(const QString &name) const
+{
+    // The animations of the last change have run out.
+    QTest::qWait(600);
+    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+}
+
+void LanguagesTest::openScreensTurnToTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("vehicle selection") << int(ScreenId::VehicleSelection) << false;
+    QTest::newRow("structure overview") << int(ScreenId::StructureOverview) << true;
+}
+
+void LanguagesTest::openScreensTurnToTheChosenLanguage()
+{
+    QFETCH(int, screen);
+    QFETCH(bool, connected);
+    if (connected)
+        QVERIFY(connectTruck(Orvo3Truck));
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
+    QVERIFY(selectScreen(screen));
+    auto left = waitForOwnTexts(QStringLiteral("en_US"), WaitMs);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+
+    QVERIFY(chooseLanguage(QStringLiteral("pl_PL")));
+    QCOMPARE(navigator()->currentScreen(), screen);
+    left = waitForOwnTexts(QStringLiteral("pl_PL"), AtOnceMs);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    screenshot(QStringLiteral("pl_PL-") + QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
+    left = waitForOwnTexts(QStringLiteral("en_US"), AtOnceMs);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+}
+
+void LanguagesTest::everyLanguageShowsOnlyItsOwnTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "pl_PL"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+void LanguagesTest::everyLanguageShowsOnlyItsOwnTexts()
+{
+    QFETCH(QString, language);
+    QVERIFY(connectTruck(Orvo3Truck));
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QVERIFY(chooseLanguage(language));
+    const auto left = waitForOwnTexts(language, AtOnceMs);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    screenshot(QStringLiteral("overview-") + language);
+}
+
+int main(int argc, char *argv[])
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    LanguagesTest test{&application};
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_languages.moc"
