@@ -415,9 +415,11 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
     // must not count, or the hand-over comes in the middle of the test's own steps.
     QSignalSpy signedIn{profile(), &ProfileService::authenticationSuccess};
     profile()->authenticate();
-    if (!QTest::qWaitFor([&signedIn] {
+    // A vehicle the selection still holds from before is handed over at once: that screen
+    // change runs out here too.
+    if (!QTest::qWaitFor([this, &signedIn] {
             return !signedIn.isEmpty() && !profile()->isAuthenticating()
-                    && profile()->vehicleModel()->objectName() == QLatin1String("shellBody");
+                    && profile()->vehicleModel()->objectName() == QLatin1String("shellBody") && settled();
         }, WaitMs))
         return false;
     profile()->setRoles(ProfileService::Roles(AllRoles));
