@@ -410,8 +410,17 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
 
     profile()->setCustomerId(QStringLiteral("3500"));
     profile()->setPassword(QStringLiteral("Shell#1"));
+    // The sign-in's answer loads the body anew, and the vehicle selection hands a connected
+    // vehicle over to its screen on every new body: the body left by an earlier connection
+    // must not count, or the hand-over comes in the middle of the test's own steps.
+    QSignalSpy signedIn{profile(), &ProfileService::authenticationSuccess};
     profile()->authenticate();
-    if (!QTest::qWaitFor([] { return profile()->vehicleModel()->objectName() == QLatin1String("shellBody"); }, WaitMs))
+    // A vehicle the selection still holds from before is handed over at once: that screen
+    // change runs out here too.
+    if (!QTest::qWaitFor([this, &signedIn] {
+            return !signedIn.isEmpty() && !profile()->isAuthenticating()
+                    && profile()->vehicleModel()->objectName() == QLatin1String("shellBody") && settled();
+        }, WaitMs))
         return false;
     profile()->setRoles(ProfileService::Roles(AllRoles));
     // What picking the vehicle leaves in the vehicle selection, which tells the side bar
