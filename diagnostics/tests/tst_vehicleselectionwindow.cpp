@@ -234,6 +234,13 @@ void VehicleSelectionTest::initTestCase()
     const auto language = m_window->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
     if (language && language->isEnabled())
         QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    // A fresh profile has no valid offline profile, and the window keeps its expiry dialog
+    // over the list until a sign-in, as the user would make, ends it.
+    profile->authenticate();
+    QTRY_VERIFY_WITH_TIMEOUT(profile->isAuthenticated(), StepTimeoutMs);
+    const auto expired = m_window->findChild<QQuickItem *>(QStringLiteral("offlineProfileExpiredDialog"));
+    QVERIFY(expired);
+    QTRY_VERIFY_WITH_TIMEOUT(!expired->isEnabled(), StepTimeoutMs);
 
     // A unit on a virtual CAN channel of its own, listed as the vehicle of an earlier
     // connection. No interface is plugged: programs that count the machine's CAN interfaces
