@@ -706,6 +706,9 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
         button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(action)}).value<QQuickItem *>();
         return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
     }, WaitMs));
+    // The column slides its buttons when the screen's actions change: click where it rests.
+    QPointF last{-1, -1};
+    QTRY_VERIFY(std::exchange(last, button->mapToScene({})) == button->mapToScene({}));
     click(button);
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
     screenshot(QStringLiteral("parameters-written"));

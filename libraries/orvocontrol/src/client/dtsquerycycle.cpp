@@ -126,8 +126,11 @@ void DtsClient::queryAllData()
         completeCycle = planOrvo3Cycle();
         break;
     case Protocols::Unknown:
-        // The answer decides the generation.
-        m_scheduledQueries.push_back(MessageId::Orvo3IdentifiersSupported);
+        // The answer decides the generation; a cycle asked for while the question waits
+        // does not ask it twice.
+        if (std::find(m_scheduledQueries.cbegin(), m_scheduledQueries.cend(), MessageId::Orvo3IdentifiersSupported)
+                   == m_scheduledQueries.cend())
+            m_scheduledQueries.push_back(MessageId::Orvo3IdentifiersSupported);
         break;
     }
     if (completeCycle)

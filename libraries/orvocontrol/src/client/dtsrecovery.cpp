@@ -118,6 +118,9 @@ void DtsClient::handleRefusedRead()
     if (read == MessageId::Orvo3IdentifiersSupported && m_diagnosticsProtocol == Protocols::Unknown) {
         qCInfo(lcDtsClient(), "ORVO3 identifiers not supported, assuming ORVO2 hardware");
         setDiagnosticsProtocol(Protocols::Orvo2);
+    } else if (read == MessageId::Orvo3IdentifiersSupported && m_diagnosticsProtocol == Protocols::Orvo2) {
+        // A late answer to a question already settled.
+        qCInfo(lcDtsClient(), "ORVO3 identifiers not supported again, staying with ORVO2");
     } else if (read == MessageId::GetParameterizationTimestamp) {
         qCInfo(lcDtsClient(), "Could not read parameterization timestamp, ignoring this error");
         m_parameterTimestampNeeded = false;
