@@ -75,11 +75,15 @@ inline QRegularExpression patternOf(const QString &text)
 
 inline bool visibleInScene(const QQuickItem *item, const QQuickWindow *window)
 {
+    const auto box = item->mapRectToScene(QRectF{0, 0, item->width(), item->height()});
     for (auto ancestor = item; ancestor; ancestor = ancestor->parentItem()) {
         if (!ancestor->isVisible() || ancestor->opacity() < 0.01)
             return false;
+        // A text slid out of a clipping item (the status area's previous line) is not seen.
+        if (ancestor != item && ancestor->clip()
+            && !box.intersects(ancestor->mapRectToScene(QRectF{0, 0, ancestor->width(), ancestor->height()})))
+            return false;
     }
-    const auto box = item->mapRectToScene(QRectF{0, 0, item->width(), item->height()});
     return box.intersects(QRectF{QPointF{}, window->size()}) && item->width() > 0 && item->height() > 0;
 }
 

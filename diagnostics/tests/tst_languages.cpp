@@ -40,8 +40,10 @@ using Desktop = Diagnostics::Desktop::Application;
 namespace {
 
 constexpr int WaitMs = 15000;
-// Bindings are evaluated again within the language change; this only lets the scene redraw.
-constexpr int AtOnceMs = 1000;
+// Bindings are evaluated again within the language change; this only lets the scene redraw
+// and the status area slide its line in, which takes longer in the sanitizer build. Without
+// the retranslation the texts never change, however long the wait.
+constexpr int AtOnceMs = 5000;
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
 constexpr int AllRoles = 31;
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
