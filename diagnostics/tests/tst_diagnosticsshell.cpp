@@ -33,6 +33,7 @@
 #include "ptylinkplugin.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
+#include "windowtesting.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,7 +43,6 @@
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -64,6 +64,7 @@ using OrvoControl::ProfileService;
 using OrvoControl::RawDataEntry;
 using OrvoControl::Protocol::EntryId;
 using Desktop = Diagnostics::Desktop::Application;
+using namespace WindowTesting;
 
 namespace {
 
@@ -90,76 +91,13 @@ Diagnostics::ScreenNavigator *navigator()
     return Diagnostics::ScreenNavigator::get();
 }
 
-QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
-{
-    QVariant result;
-    QGenericArgument args[3];
-    for (int i = 0; i < arguments.size() && i < 3; ++i)
-        args[i] = Q_ARG(QVariant, arguments.at(i));
-    QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2]);
-    return result;
-}
-
-// A script in the window's own context, as its screens see it.
-QVariant evaluate(QObject *window, const char *script)
-{
-    QQmlExpression expression{qmlContext(window), window, QString::fromLatin1(script)};
-    const auto result = expression.evaluate();
-    if (expression.hasError())
-        qWarning("%s: %s", script, qPrintable(expression.error().toString()));
-    return result;
-}
-
-template<class T = QQuickItem>
-T *itemProperty(QObject *object, const char *name)
-{
-    return qobject_cast<T *>(object->property(name).value<QObject *>());
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (const auto child : root->childItems()) {
-        if (const auto found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> findItems(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    if (root->objectName() == name)
-        found.append(root);
-    for (const auto child : root->childItems())
-        found.append(findItems(child, name));
-    return found;
-}
-
 void enableDeveloperMode(bool enabled)
 {
-    const auto developer = ValkornMobile::DeveloperService::get();
     if (!enabled) {
-        developer->stopDeveloperMode();
+        ValkornMobile::DeveloperService::get()->stopDeveloperMode();
         return;
     }
-    // The gesture: alternating sides, as often as each step asks.
-    constexpr int steps[] = {3, 1, 4, 1, 6, 2};
-    for (int step = 0; step < 6 && !developer->developerModeEnabled(); ++step) {
-        for (int i = 0; i < steps[step]; ++i)
-            developer->triggerDeveloperMode(step % 2 == 0 ? 1 : 2);
-    }
-}
-
-void typeText(QWindow *window, const char *text)
-{
-    for (auto c = text; *c; ++c)
-        QTest::keyClick(window, *c);
+    enterDeveloperMode();
 }
 
 void setReading(EntryId::Value id, const QVariant &value, const QString &unit = {})

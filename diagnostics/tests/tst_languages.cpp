@@ -3,6 +3,7 @@
 // and no text of another language stays on it. Every state is saved as a screenshot in the
 // folder "languages" beside the test.
 #include "cataloguetexts.h"
+#include "windowtesting.h"
 
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
@@ -36,6 +37,7 @@ using Diagnostics::ScreenId;
 using OrvoControl::DtsClient;
 using ValkornMobile::TranslationsModel;
 using Desktop = Diagnostics::Desktop::Application;
+using namespace WindowTesting;
 
 namespace {
 
@@ -126,8 +128,16 @@ void LanguagesTest::initTestCase()
     if (dialog->isEnabled())
         QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
 
-    // Every screen of the side bar is open to this user.
-    OrvoControl::ProfileService::get()->setRoles(OrvoControl::ProfileService::Roles(AllRoles));
+    // Every screen of the side bar is open to this user, who has been here before: the privacy
+    // statement accepted and the offline profile valid, so that no window-wide dialog covers
+    // the screens the pictures are taken of (forcing the expiry takes developer mode).
+    const auto profile = OrvoControl::ProfileService::get();
+    profile->setRoles(OrvoControl::ProfileService::Roles(AllRoles));
+    profile->acceptPrivacyStatement();
+    QVERIFY(enterDeveloperMode());
+    profile->enforceOfflineProfileExpiryStatus(OrvoControl::ProfileService::ExpiryNone, 30);
+    ValkornMobile::DeveloperService::get()->stopDeveloperMode();
+    QTRY_COMPARE(profile->offlineProfileExpiryStatus(), OrvoControl::ProfileService::ExpiryNone);
 
     m_shots = QDir{QCoreApplication::applicationDirPath()};
     QVERIFY(m_shots.mkpath(QStringLiteral("languages")));

@@ -18,12 +18,12 @@
 #include "vehicleparameterservice.h"
 
 #include "webservicetesting.h"
+#include "windowtesting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QQmlApplicationEngine>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -45,6 +45,7 @@ using OrvoControl::ProfileService;
 using OrvoControl::VehicleParameterService;
 using OrvoControl::Protocol::EntryId;
 using Desktop = Diagnostics::Desktop::Application;
+using namespace WindowTesting;
 
 namespace {
 
@@ -105,40 +106,6 @@ QVariantMap toMap(const QVariant &value)
     if (value.userType() == qMetaTypeId<QJSValue>())
         return value.value<QJSValue>().toVariant().toMap();
     return value.toMap();
-}
-
-QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
-{
-    QVariant result;
-    QGenericArgument args[2];
-    for (int i = 0; i < arguments.size() && i < 2; ++i)
-        args[i] = Q_ARG(QVariant, arguments.at(i));
-    QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), args[0], args[1]);
-    return result;
-}
-
-template<class T = QQuickItem>
-T *itemProperty(QObject *object, const char *name)
-{
-    return object ? qobject_cast<T *>(object->property(name).value<QObject *>()) : nullptr;
-}
-
-QList<QQuickItem *> findItems(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    if (root->objectName() == name)
-        found.append(root);
-    for (const auto child : root->childItems())
-        found.append(findItems(child, name));
-    return found;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    const auto found = findItems(root, name);
-    return found.isEmpty() ? nullptr : found.first();
 }
 
 // Visible texts, as the eye reads them: top to bottom.

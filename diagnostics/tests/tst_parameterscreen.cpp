@@ -23,13 +23,13 @@
 #include "dtsclienttesting.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
+#include "windowtesting.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -51,6 +51,7 @@ using OrvoControl::Parameter;
 using OrvoControl::ProfileService;
 using OrvoControl::Protocol::EntryId;
 using Desktop = Diagnostics::Desktop::Application;
+using namespace WindowTesting;
 
 namespace {
 
@@ -72,56 +73,6 @@ ProfileService *profile()
 Diagnostics::ScreenNavigator *navigator()
 {
     return Diagnostics::ScreenNavigator::get();
-}
-
-QVariant evaluate(QObject *window, const QString &script)
-{
-    QQmlExpression expression{qmlContext(window), window, script};
-    const auto result = expression.evaluate();
-    if (expression.hasError())
-        qWarning("%s: %s", qPrintable(script), qPrintable(expression.error().toString()));
-    return result;
-}
-
-QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
-{
-    QVariant result;
-    QGenericArgument args[2];
-    for (int i = 0; i < arguments.size() && i < 2; ++i)
-        args[i] = Q_ARG(QVariant, arguments.at(i));
-    QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), args[0], args[1]);
-    return result;
-}
-
-QQuickItem *findItem(QQuickItem *root, const QString &name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (const auto child : root->childItems()) {
-        if (const auto found = findItem(child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QList<QQuickItem *> findItems(QQuickItem *root, const QString &name)
-{
-    QList<QQuickItem *> found;
-    if (!root)
-        return found;
-    if (root->objectName() == name)
-        found.append(root);
-    for (const auto child : root->childItems())
-        found.append(findItems(child, name));
-    return found;
-}
-
-template<class T = QQuickItem>
-T *itemProperty(QObject *object, const char *name)
-{
-    return qobject_cast<T *>(object->property(name).value<QObject *>());
 }
 
 Parameter *parameterOf(QQuickItem *row)
@@ -155,13 +106,6 @@ QQuickItem *editorItemOf(QQuickItem *row)
 QQuickItem *markOf(QQuickItem *row)
 {
     return itemProperty(row, "statusMark");
-}
-
-// Key by key, as QTest types only into widgets.
-void typeText(QWindow *window, const QString &text)
-{
-    for (const auto c : text)
-        QTest::keyClick(window, c.toLatin1());
 }
 
 QJsonObject cloudParameter(const QString &description, int id, const char *type, const QByteArray &data)

@@ -16,11 +16,11 @@
 #include "translationsmodel.h"
 
 #include "webservicetesting.h"
+#include "windowtesting.h"
 
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
-#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
@@ -29,7 +29,6 @@
 #include <QtPlugin>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
@@ -39,6 +38,7 @@ using Diagnostics::ScreenId;
 using OrvoControl::AbstractWebServiceRequest;
 using OrvoControl::ProfileService;
 using Desktop = Diagnostics::Desktop::Application;
+using namespace WindowTesting;
 
 namespace {
 
@@ -52,33 +52,6 @@ ProfileService *profile()
 ValkornMobile::DeveloperService *developer()
 {
     return ValkornMobile::DeveloperService::get();
-}
-
-QVariant evaluate(QObject *scope, const QString &script)
-{
-    QQmlExpression expression{qmlContext(scope), scope, script};
-    const auto result = expression.evaluate();
-    if (expression.hasError())
-        qWarning("%s: %s", qPrintable(script), qPrintable(expression.error().toString()));
-    return result;
-}
-
-QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
-{
-    if (!root)
-        return nullptr;
-    if (matches(root))
-        return root;
-    for (const auto child : root->childItems()) {
-        if (const auto found = findItem(child, matches))
-            return found;
-    }
-    return nullptr;
-}
-
-QQuickItem *findNamed(QQuickItem *root, const QString &name)
-{
-    return findItem(root, [&](QQuickItem *item) { return item->objectName() == name; });
 }
 
 bool shown(const QQuickItem *item)
@@ -290,17 +263,12 @@ bool ProfileSettingsTest::clickChoice(const QString &label, const QString &hint)
     return true;
 }
 
-// Developer mode by its gesture's steps, as the status area passes them on (the gesture's
-// clicks are the toolkit's own and checked there); then the settings screen.
+// Developer mode afresh by its gesture (leaving it drops what the previous case forced), then
+// the settings screen.
 bool ProfileSettingsTest::enterDeveloperMode()
 {
-    constexpr int steps[] = {3, 1, 4, 1, 6, 2};
     developer()->stopDeveloperMode();
-    for (int step = 0; step < 6; ++step) {
-        for (int i = 0; i < steps[step]; ++i)
-            developer()->triggerDeveloperMode(step % 2 == 0 ? 1 : 2);
-    }
-    return developer()->developerModeEnabled() && clickEntry(QStringLiteral("menuSettings"), ScreenId::Settings);
+    return WindowTesting::enterDeveloperMode() && clickEntry(QStringLiteral("menuSettings"), ScreenId::Settings);
 }
 
 void ProfileSettingsTest::typeText(const QString &text) const
@@ -316,7 +284,7 @@ bool ProfileSettingsTest::signIn(const QString &id, const QString &password)
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
     if (!form)
         return false;
-    const auto idField = findNamed(form, QStringLiteral("customerIdField"));
+    const auto idField = findItem(form, QStringLiteral("customerIdField"));
     if (!dismissSnacks())
         return false;
     click(idField);
@@ -325,7 +293,7 @@ bool ProfileSettingsTest::signIn(const QString &id, const QString &password)
     typeText(id);
     // Enter moves on to the password, and there signs in.
     QTest::keyClick(window(), Qt::Key_Return);
-    if (!findNamed(form, QStringLiteral("passwordField"))->hasActiveFocus())
+    if (!findItem(form, QStringLiteral("passwordField"))->hasActiveFocus())
         return false;
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Backspace);
@@ -347,9 +315,9 @@ bool ProfileSettingsTest::signOut()
 QStringList ProfileSettingsTest::shownRoles() const
 {
     QStringList names;
-    const auto column = findNamed(profileScreen(), QStringLiteral("rolesColumn"));
+    const auto column = findItem(profileScreen(), QStringLiteral("rolesColumn"));
     for (const int role : {1, 2, 4, 8, 16}) {
-        const auto item = findNamed(column, QStringLiteral("role%1").arg(role));
+        const auto item = findItem(column, QStringLiteral("role%1").arg(role));
         if (!item || !item->property("active").toBool() || !shown(item))
             continue;
         const auto text = findItem(item, [](QQuickItem *child) { return child->property("text").isValid(); });
@@ -381,7 +349,7 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     QTRY_VERIFY_WITH_TIMEOUT(privacy->isEnabled(), WaitMs);
     QTRY_COMPARE(privacy->opacity(), 1.0);
-    const auto view = findNamed(privacy, QStringLiteral("privacyStatementView"));
+    const auto view = findItem(privacy, QStringLiteral("privacyStatementView"));
     QVERIFY(view);
     QVERIFY(view->property("documentText").toString().contains(QStringLiteral("Datenschutz")));
     screenshot(QStringLiteral("privacy-statement"));
@@ -408,7 +376,7 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     QVERIFY(!expired->isEnabled());
 
     // The statement asked for again from the settings, where its acceptance shows.
-    const auto accepted = findNamed(settingsScreen(), QStringLiteral("acceptedOn"));
+    const auto accepted = findItem(settingsScreen(), QStringLiteral("acceptedOn"));
     QTRY_VERIFY(accepted->isVisible());
     const auto link = findItem(settingsScreen(), [](QQuickItem *item) {
         return item->property("text").toString() == QLatin1String("Show Privacy Statement");
@@ -443,17 +411,17 @@ void ProfileSettingsTest::signInShowsTheHeldRolesAndSignOutDropsThem()
     QCOMPARE(profile()->customerId(), id);
     QTRY_COMPARE(shownRoles(), roles);
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
-    QVERIFY(!findNamed(form, QStringLiteral("customerIdField"))->isEnabled());
-    QTRY_VERIFY(!findNamed(form, QStringLiteral("passwordField"))->isVisible());
+    QVERIFY(!findItem(form, QStringLiteral("customerIdField"))->isEnabled());
+    QTRY_VERIFY(!findItem(form, QStringLiteral("passwordField"))->isVisible());
     QCOMPARE(profileScreen()->property("statusText").toString(), QStringLiteral("Press the button to logout."));
     screenshot(QStringLiteral("profile-signed-in-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
 
     QVERIFY(clickFloatingAction(profileScreen(), "signOutAction"));
     QTRY_VERIFY(!profile()->isAuthenticated());
     QCOMPARE(profile()->roles(), ProfileService::Roles{ProfileService::DriverRole});
-    QTRY_VERIFY(findNamed(form, QStringLiteral("passwordField"))->isVisible());
+    QTRY_VERIFY(findItem(form, QStringLiteral("passwordField"))->isVisible());
     QTRY_COMPARE(shownRoles(), QStringList{});
-    QVERIFY(findNamed(form, QStringLiteral("customerIdField"))->isEnabled());
+    QVERIFY(findItem(form, QStringLiteral("customerIdField"))->isEnabled());
     QCOMPARE(profileScreen()->property("statusText").toString(),
              QStringLiteral("Fill in the fields if you have credentials.\nPress the button to login."));
     screenshot(QStringLiteral("profile-signed-out"));
@@ -468,7 +436,7 @@ void ProfileSettingsTest::wrongPasswordLeavesTheFormOpen()
     QVERIFY(!profile()->isAuthenticated());
     QCOMPARE(profile()->roles(), ProfileService::Roles{ProfileService::DriverRole});
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
-    QTRY_VERIFY(findNamed(form, QStringLiteral("passwordField"))->isEnabled());
+    QTRY_VERIFY(findItem(form, QStringLiteral("passwordField"))->isEnabled());
     QVERIFY(profileScreen()->property("signInAction").value<QObject *>()->property("enabled").toBool());
     // A refused sign-in leaves no valid profile: the next one restores it.
     QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
@@ -561,7 +529,7 @@ void ProfileSettingsTest::leavingDeveloperModeOffersProductionAgain()
     QTRY_COMPARE(profile()->webServiceId(), ProfileService::WebServiceTesting);
 
     const auto grid = settingsScreen()->property("developerOptionsGrid").value<QQuickItem *>();
-    const auto modeSwitch = findNamed(grid, QStringLiteral("developerModeSwitch"));
+    const auto modeSwitch = findItem(grid, QStringLiteral("developerModeSwitch"));
     scrollIntoView(modeSwitch);
     click(modeSwitch);
     QTRY_VERIFY(!developer()->developerModeEnabled());

@@ -1,0 +1,102 @@
+#pragma once
+
+// What the desktop program's window tests do to its items: find them by name or by a test,
+// read their object properties, call their QML functions, evaluate an expression in their
+// context and type into the focused one; and developer mode entered by its gesture.
+
+#include "developerservice.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlExpression>
+#include <QQuickItem>
+#include <QTest>
+#include <QVariant>
+#include <QWindow>
+
+#include <functional>
+
+namespace WindowTesting {
+
+// A QML function of the object, with up to three arguments.
+inline QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
+{
+    QVariant result;
+    QGenericArgument args[3];
+    for (int i = 0; i < arguments.size() && i < 3; ++i)
+        args[i] = Q_ARG(QVariant, arguments.at(i));
+    QMetaObject::invokeMethod(object, function, Q_RETURN_ARG(QVariant, result), args[0], args[1], args[2]);
+    return result;
+}
+
+// An expression in the object's own context; a failing one is logged and gives no value.
+inline QVariant evaluate(QObject *scope, const QString &script)
+{
+    QQmlExpression expression{qmlContext(scope), scope, script};
+    const auto result = expression.evaluate();
+    if (expression.hasError())
+        qWarning("%s: %s", qPrintable(script), qPrintable(expression.error().toString()));
+    return result;
+}
+
+template<class T = QQuickItem>
+T *itemProperty(QObject *object, const char *name)
+{
+    return object ? qobject_cast<T *>(object->property(name).value<QObject *>()) : nullptr;
+}
+
+// The first item of the tree, depth first, that passes the test.
+inline QQuickItem *findItem(QQuickItem *root, const std::function<bool(QQuickItem *)> &matches)
+{
+    if (!root)
+        return nullptr;
+    if (matches(root))
+        return root;
+    for (const auto child : root->childItems()) {
+        if (const auto found = findItem(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+inline QQuickItem *findItem(QQuickItem *root, const QString &name)
+{
+    return findItem(root, [&name](QQuickItem *item) { return item->objectName() == name; });
+}
+
+inline QList<QQuickItem *> findItems(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> found;
+    if (!root)
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (const auto child : root->childItems())
+        found.append(findItems(child, name));
+    return found;
+}
+
+// Key by key, as QTest types only into widgets.
+inline void typeText(QWindow *window, const QString &text)
+{
+    for (const auto c : text)
+        QTest::keyClick(window, c.toLatin1());
+}
+
+// Developer mode by its gesture's steps, alternating sides, as the status area passes them
+// on (the gesture's clicks are the toolkit's own and checked there).
+inline bool enterDeveloperMode()
+{
+    const auto developer = ValkornMobile::DeveloperService::get();
+    if (developer->developerModeEnabled())
+        return true;
+    developer->stopDeveloperMode();
+    constexpr int steps[] = {3, 1, 4, 1, 6, 2};
+    for (int step = 0; step < 6; ++step) {
+        for (int i = 0; i < steps[step]; ++i)
+            developer->triggerDeveloperMode(step % 2 == 0 ? 1 : 2);
+    }
+    return developer->developerModeEnabled();
+}
+
+} // namespace WindowTesting
