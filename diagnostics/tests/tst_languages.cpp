@@ -1,10 +1,13 @@
 // The program's window under Xvfb, loaded from its real root, in the languages of the
-// catalogues: choosing a language in the language list turns the open screen to it at once,
-// and no text of another language stays on it. Every state is saved as a screenshot in the
-// folder "languages" beside the test.
+// catalogues: choosing a language in the language list (the window's dialog or the settings
+// screen) turns the open screen to it at once, and no text of another language stays on it.
+// The user is signed in at the stand-in web service. Every state is saved as a screenshot in
+// the folder "languages" beside the test.
 #include "cataloguetexts.h"
+#include "webservicetesting.h"
 #include "windowtesting.h"
 
+#include "abstractwebservicerequest.h"
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
@@ -25,7 +28,9 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSslConfiguration>
 #include <QTest>
 #include <QtPlugin>
 
@@ -37,6 +42,7 @@ using Diagnostics::ScreenId;
 using OrvoControl::DtsClient;
 using ValkornMobile::TranslationsModel;
 using Desktop = Diagnostics::Desktop::Application;
+using namespace WebServiceTesting;
 using namespace WindowTesting;
 
 namespace {
@@ -85,6 +91,7 @@ private slots:
     void openScreensTurnToTheChosenLanguage();
     void everyLanguageShowsOnlyItsOwnTexts_data();
     void everyLanguageShowsOnlyItsOwnTexts();
+    void settingsScreenTurnsAtOnce();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -96,6 +103,7 @@ private:
     void screenshot(const QString &name) const;
 
     Desktop *m_application;
+    WebServiceProcess m_service;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     CatalogueTexts m_catalogues;
     QDir m_shots;
@@ -108,15 +116,27 @@ void LanguagesTest::initTestCase()
     QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
 
     QVERIFY(readCatalogues(Catalogues, m_catalogues));
+    QSettings settings;
+    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
+    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    settings.sync();
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(WebServiceProcess::caCertificate());
+    QSslConfiguration::setDefaultConfiguration(tls);
+    QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
+    m_service.command(account(QStringLiteral("4711"), QStringLiteral("Staff#1"), QStringLiteral("valkorn")));
+    QVERIFY(m_service.sync());
 
     const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
     QVERIFY(QDir{}.mkpath(demoFolder.path()));
     QFile::remove(demoFolder.filePath(QStringLiteral("DemoData.qml")));
     QVERIFY(QFile::copy(Fixtures + QStringLiteral("DemoData.qml"), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
 
+    installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
                                       QLatin1String{Desktop::ApplicationName}));
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
     ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
     QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
     QVERIFY(window());
@@ -128,16 +148,16 @@ void LanguagesTest::initTestCase()
     if (dialog->isEnabled())
         QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
 
-    // Every screen of the side bar is open to this user, who has been here before: the privacy
-    // statement accepted and the offline profile valid, so that no window-wide dialog covers
-    // the screens the pictures are taken of (forcing the expiry takes developer mode).
+    // A signed-in staff member, who has accepted the privacy statement: every screen of the
+    // side bar is open, and no window-wide dialog covers the screens the pictures are taken of.
     const auto profile = OrvoControl::ProfileService::get();
-    profile->setRoles(OrvoControl::ProfileService::Roles(AllRoles));
     profile->acceptPrivacyStatement();
-    QVERIFY(enterDeveloperMode());
-    profile->enforceOfflineProfileExpiryStatus(OrvoControl::ProfileService::ExpiryNone, 30);
-    ValkornMobile::DeveloperService::get()->stopDeveloperMode();
-    QTRY_COMPARE(profile->offlineProfileExpiryStatus(), OrvoControl::ProfileService::ExpiryNone);
+    profile->setCustomerId(QStringLiteral("4711"));
+    profile->setPassword(QStringLiteral("Staff#1"));
+    profile->authenticate();
+    QTRY_VERIFY_WITH_TIMEOUT(profile->isAuthenticated(), WaitMs);
+    QCOMPARE(int(profile->roles()), AllRoles);
+    QCOMPARE(profile->offlineProfileExpiryStatus(), OrvoControl::ProfileService::ExpiryNone);
 
     m_shots = QDir{QCoreApplication::applicationDirPath()};
     QVERIFY(m_shots.mkpath(QStringLiteral("languages")));
@@ -176,11 +196,10 @@ bool LanguagesTest::connectTruck(const char *address)
     return done.wait(WaitMs);
 }
 
-// What a click on the language list's row does; the list itself is the toolkit's.
+// By the window's language list, as a user picks from it.
 bool LanguagesTest::chooseLanguage(const QString &code)
 {
-    translations()->setSelectedLanguageCode(code);
-    return translations()->selectedLanguageCode() == code;
+    return ::chooseLanguage(window(), code) && translations()->selectedLanguageCode() == code;
 }
 
 QString LanguagesTest::waitForOwnTexts(const QString &language, int timeout) const
@@ -241,6 +260,27 @@ void LanguagesTest::everyLanguageShowsOnlyItsOwnTexts()
     const auto left = waitForOwnTexts(language, AtOnceMs);
     QVERIFY2(left.isEmpty(), qPrintable(left));
     screenshot(QStringLiteral("overview-") + language);
+}
+
+// The settings screen's own list: a click on a row turns the screen it stands on.
+void LanguagesTest::settingsScreenTurnsAtOnce()
+{
+    QVERIFY(chooseLanguage(QStringLiteral("en_US")));
+    QVERIFY(selectScreen(ScreenId::Settings));
+    const auto screen = itemProperty(window(), "settings");
+    for (const auto code : {QStringLiteral("pl_PL"), QStringLiteral("en_US")}) {
+        QQuickItem *row = nullptr;
+        QTRY_VERIFY((row = findItem(screen, [&](QQuickItem *item) {
+                         return item->property("languageCode").toString() == code && item->isVisible();
+                     })));
+        scrollIntoView(row);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+        QCOMPARE(translations()->selectedLanguageCode(), code);
+        QCOMPARE(navigator()->currentScreen(), int(ScreenId::Settings));
+        const auto left = waitForOwnTexts(code, AtOnceMs);
+        QVERIFY2(left.isEmpty(), qPrintable(left));
+        screenshot(QStringLiteral("settings-") + code);
+    }
 }
 
 int main(int argc, char *argv[])

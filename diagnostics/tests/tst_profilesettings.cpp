@@ -101,7 +101,6 @@ private:
     QQuickItem *settingsScreen() const { return rootItem("settings"); }
 
     void click(QQuickItem *item, Qt::MouseButton button = Qt::LeftButton) const;
-    void scrollIntoView(QQuickItem *item) const;
     bool dismissSnacks() const;
     bool clickEntry(const QString &actionName, int screenId);
     bool clickFloatingAction(QQuickItem *screen, const char *action);
@@ -180,21 +179,6 @@ bool ProfileSettingsTest::dismissSnacks() const
 {
     QMetaObject::invokeMethod(window(), "closeSnackBar");
     return QTest::qWaitFor([this] { return !window()->property("hasToasts").toBool(); }, WaitMs);
-}
-
-// Scrolls the nearest flickable around the item so that the item stands in its middle.
-void ProfileSettingsTest::scrollIntoView(QQuickItem *item) const
-{
-    auto flickable = item->parentItem();
-    while (flickable && !flickable->property("contentY").isValid())
-        flickable = flickable->parentItem();
-    if (!flickable)
-        return;
-    const auto content = flickable->property("contentItem").value<QQuickItem *>();
-    const auto y = item->mapToItem(content, QPointF{}).y();
-    const auto maximum = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
-    flickable->setProperty("contentY", std::clamp(y - flickable->height() / 2, 0.0, maximum));
-    QTest::qWait(100);
 }
 
 bool ProfileSettingsTest::clickEntry(const QString &actionName, int screenId)
@@ -342,12 +326,21 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     QVERIFY(!profile()->privacyStatementAccepted());
     QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
     QTRY_VERIFY(language->isEnabled());
-    QTRY_VERIFY(expired->isEnabled());
     QVERIFY2(!privacy->isEnabled(), "the language is chosen first");
+    QVERIFY2(!expired->isEnabled(), "the language is chosen first");
 
-    ValkornMobile::TranslationsModel::get()->setAutoModeEnabled(true);
-    QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    // English, picked with the mouse.
+    QTRY_COMPARE(language->opacity(), 1.0);
+    const auto english = findItem(language, [](QQuickItem *item) {
+        return item->property("languageCode").toString() == QLatin1String("en_US");
+    });
+    QVERIFY(english);
+    click(english);
+    QTRY_VERIFY(!ValkornMobile::TranslationsModel::get()->isAutoModeEnabled());
+    QCOMPARE(ValkornMobile::TranslationsModel::get()->selectedLanguageCode(), QStringLiteral("en_US"));
+    QVERIFY(clickDialogAction(language, QStringLiteral("Done")));
     QTRY_VERIFY_WITH_TIMEOUT(privacy->isEnabled(), WaitMs);
+    QVERIFY2(!expired->isEnabled(), "the statement is accepted first");
     QTRY_COMPARE(privacy->opacity(), 1.0);
     const auto view = findItem(privacy, QStringLiteral("privacyStatementView"));
     QVERIFY(view);

@@ -2,7 +2,8 @@
 
 // What the desktop program's window tests do to its items: find them by name or by a test,
 // read their object properties, call their QML functions, evaluate an expression in their
-// context and type into the focused one; and developer mode entered by its gesture.
+// context, scroll them into view and type into the focused one; and developer mode entered
+// by its gesture.
 
 #include "developerservice.h"
 
@@ -14,9 +15,25 @@
 #include <QVariant>
 #include <QWindow>
 
+#include <algorithm>
 #include <functional>
 
 namespace WindowTesting {
+
+// Scrolls the nearest flickable around the item so that the item stands in its middle.
+inline void scrollIntoView(QQuickItem *item)
+{
+    auto flickable = item->parentItem();
+    while (flickable && !flickable->property("contentY").isValid())
+        flickable = flickable->parentItem();
+    if (!flickable)
+        return;
+    const auto content = flickable->property("contentItem").value<QQuickItem *>();
+    const auto y = item->mapToItem(content, QPointF{}).y();
+    const auto maximum = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+    flickable->setProperty("contentY", std::clamp(y - flickable->height() / 2, 0.0, maximum));
+    QTest::qWait(100);
+}
 
 // A QML function of the object, with up to three arguments.
 inline QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})

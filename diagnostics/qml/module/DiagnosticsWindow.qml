@@ -95,6 +95,7 @@ FramelessWindow {
         id: offlineProfileExpired
         objectName: "offlineProfileExpiredDialog"
         minimumSize: minimumDialogSize(); maximumSize: defaultDialogSize(); greaterSize: greaterDialogSize()
+        waiting: languageDialog.enabled || privacyStatement.enabled
     }
 
     PrivacyStatementDialog {

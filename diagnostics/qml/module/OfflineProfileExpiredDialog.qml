@@ -10,9 +10,13 @@ GenericWarningDialog {
     id: dialog
 
     property bool requested: false
+    // Set while the window asks something first (the language, the privacy statement), which
+    // this dialog would otherwise cover.
+    property bool waiting: false
     readonly property bool required: ProfileService.offlineProfileExpiryStatus === ProfileService.ExpiryError
     // Held back where the user signs in, or it would block the very form that ends it.
-    readonly property bool heldBack: Navigator.currentScreen === ScreenId.Profile || ProfileService.isAuthenticating
+    readonly property bool heldBack: waiting || Navigator.currentScreen === ScreenId.Profile
+                                     || ProfileService.isAuthenticating
     readonly property bool _wanted: (requested || required) && !heldBack
 
     function _update() {
