@@ -2,7 +2,8 @@
 // the virtual CAN bus, whose body type picks the parameters from the definitions, and an
 // Orvo2 unit on a pseudo-terminal. Rows, editors, status marks, the information popup and
 // the legend are driven by mouse and keys; a stored set comes from the stand-in web
-// service. Every state is saved as a screenshot in the folder "parameters" beside the test.
+// service; the screen is shown in each language of the catalogues. Every state is saved as a
+// screenshot in the folder "parameters" beside the test.
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
@@ -16,10 +17,12 @@
 #include "platformservice.h"
 #include "productaddress.h"
 #include "profileservice.h"
+#include "translationsmodel.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclemodel.h"
 
 #include "canlibvirtual.h"
+#include "cataloguetexts.h"
 #include "dtsclienttesting.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
@@ -39,6 +42,7 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -149,9 +153,12 @@ private slots:
     void rolesLockTheFields();
     void changedEquipmentIdNeedsConfirmation();
     void arrowKeysWalkTheEditors();
+    void editorsMoveOutFromUnderTheActions();
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
     void writeToEcuReachesTheUnit();
+    void everyLanguageShowsOnlyItsOwnTexts_data();
+    void everyLanguageShowsOnlyItsOwnTexts();
     void orvo2ShowsItsIdentification();
 
 private:
@@ -206,6 +213,9 @@ void ParameterScreenTest::initTestCase()
     const auto language = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
     if (language && language->isEnabled())
         QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+
+    // A user who has accepted the privacy statement: a language chosen later does not ask for it.
+    profile()->acceptPrivacyStatement();
 
     // The body the sign-in names, where the provider would have stored it.
     const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
@@ -525,6 +535,45 @@ void ParameterScreenTest::arrowKeysWalkTheEditors()
 // A stored set: its default marker gives the default, an entry under the message
 // identifier reaches the editor of the full one, and names from the set or the definitions
 // appear in the warning as text, never as markup.
+// The floating actions stand over the last column; scrolled to its end, the view shows every
+// editor clear of them.
+void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
+{
+    QList<QRectF> buttons;
+    QVariantList actions;
+    QQmlListReference list{screen(), "floatingActions"};
+    for (int i = 0; i < list.count(); ++i)
+        actions << QVariant::fromValue(list.at(i));
+    QCOMPARE(actions.size(), 3);
+    QTRY_VERIFY(std::all_of(actions.cbegin(), actions.cend(), [&](const QVariant &action) {
+        const auto button = call(window(), "buttonForFloatingAction", {action}).value<QQuickItem *>();
+        return button && button->isVisible() && button->opacity() == 1;
+    }));
+    for (const auto &action : actions) {
+        const auto button = call(window(), "buttonForFloatingAction", {action}).value<QQuickItem *>();
+        buttons << button->mapRectToScene(QRectF{0, 0, button->width(), button->height()});
+    }
+    const auto covered = [&] {
+        QStringList titles;
+        for (const auto row : parameterRows()) {
+            const auto editor = editorItemOf(row);
+            if (!row->isVisible() || !editor)
+                continue;
+            const auto box = editor->mapRectToScene(QRectF{0, 0, editor->width(), editor->height()});
+            if (std::any_of(buttons.cbegin(), buttons.cend(), [&](const QRectF &button) { return button.intersects(box); }))
+                titles << row->property("title").toString();
+        }
+        return titles;
+    };
+    QVERIFY2(!covered().isEmpty(), "this window is meant to have editors under the actions");
+
+    const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
+    QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));
+    screenshot(QStringLiteral("parameters-scrolled-to-the-end"));
+    view->setProperty("contentX", 0);
+}
+
 void ParameterScreenTest::cloudSetFillsTheEditors()
 {
     const auto idle = rowFor(EntryId::ParameterCommonEngineSpeedIdle);
@@ -713,6 +762,32 @@ void ParameterScreenTest::orvo2ShowsItsIdentification()
 
     client()->stopClient();
     QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, WaitMs));
+}
+
+void ParameterScreenTest::everyLanguageShowsOnlyItsOwnTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char *code : {"cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "pl_PL"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Chosen in the window's language list over the open screen, which turns at once.
+void ParameterScreenTest::everyLanguageShowsOnlyItsOwnTexts()
+{
+    QFETCH(QString, language);
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    // The other cases read the English texts.
+    const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
+    CatalogueTexts catalogues;
+    QVERIFY(readCatalogues(QStringLiteral(VALKORN_TRANSLATIONS), catalogues));
+    QVERIFY(chooseLanguage(window(), language));
+    QCOMPARE(translations->selectedLanguageCode(), language);
+    QCOMPARE(navigator()->currentScreen(), int{ScreenId::Parameters});
+    // The window keeps the size it was given.
+    QCOMPARE(window()->size(), QSize(1240, 880));
+    const auto left = waitForOwnTexts(window(), catalogues, language, 5000);
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    screenshot(QStringLiteral("parameters-") + language);
 }
 
 int main(int argc, char *argv[])

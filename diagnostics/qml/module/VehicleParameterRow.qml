@@ -135,6 +135,14 @@ FocusScope {
         }
     }
 
+    // The value as text. The unit and the names of known values are read here, so that a
+    // binding on the text follows them when they change with the language.
+    function _displayValue(value) {
+        const known = parameter.knownValues
+        const unit = parameter.unit
+        return parameter.displayValue(value)
+    }
+
     function _userChanged() {
         parameter.lastChange = Parameter.ModifiedByUser
     }
@@ -186,7 +194,7 @@ FocusScope {
 
             readOnly: true
             horizontalAlignment: TextInput.AlignRight
-            text: row.parameter ? row.parameter.displayValue(_value) : ""
+            text: row.parameter ? row._displayValue(_value) : ""
             activeFocusOnTab: true
             Keys.onPressed: row._keyPressed(event)
             onActiveFocusChanged: row._focusChanged(activeFocus)
@@ -273,7 +281,7 @@ FocusScope {
                 bottom: row.parameter.minimumValue
                 top: row.parameter.maximumValue
             }
-            inactiveText: isNaN(newValue()) ? text : row.parameter.displayValue(newValue())
+            inactiveText: isNaN(newValue()) ? text : row._displayValue(newValue())
             onTextChanged: {
                 if (!_assigning)
                     row._userChanged()

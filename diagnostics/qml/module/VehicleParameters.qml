@@ -1,4 +1,5 @@
 import QtQuick 2.15
+import QtQuick.Window 2.15
 import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.OrvoControl.Protocol 1.0
@@ -23,6 +24,15 @@ ApplicationScreen {
     readonly property int svnRevision: vehicleModel && vehicleModel.svnRevision ? vehicleModel.svnRevision : 0
     readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null
     readonly property bool horizontalLayout: orientation === Qt.Horizontal
+    // Room past the last column (below the last row) into which the rows can be moved out
+    // from under the window's floating actions.
+    readonly property real actionRoom: {
+        const window = Window.window
+        if (!window || window.floatingActionWidth === undefined || floatingActions.length === 0)
+            return 0
+        return horizontalLayout ? window.floatingActionWidth + 2 * window.floatingActionMargin
+                                : window.floatingActionHeight + 2 * window.floatingActionMargin
+    }
     readonly property bool helpShown: Navigator.currentScreen === ScreenId.Parameters
                                       && !!Navigator.currentScreenDetails.showHelp
     readonly property int columnCount: Math.max(1, Math.floor(width / spr(350)))
@@ -329,8 +339,8 @@ ApplicationScreen {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         width: screen.helpShown && screen.horizontalLayout ? parent.width - screen.columnWidth : parent.width
-        contentWidth: screen.horizontalLayout ? Math.max(width, flow.width) : width
-        contentHeight: screen.horizontalLayout ? height : flow.height + 2 * flow.y
+        contentWidth: screen.horizontalLayout ? Math.max(width, flow.width + screen.actionRoom) : width
+        contentHeight: screen.horizontalLayout ? height : flow.height + 2 * flow.y + screen.actionRoom
         flickableDirection: screen.horizontalLayout ? Flickable.HorizontalFlick : Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
         clip: true

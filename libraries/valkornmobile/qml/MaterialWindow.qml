@@ -238,16 +238,29 @@ Window {
         return blocker.enabled
     }
 
+    // The default size (the simulated device's, in developer mode) at the start and whenever
+    // it changes, held as values: a change of language evaluates every binding again, and a
+    // binding here would undo the user's own resizing.
+    function _takeDefaultSize() {
+        const size = defaultSize()
+        width = size.width
+        height = size.height
+    }
+
     flags: windowFlags
     width: defaultSize().width
     height: defaultSize().height
 
     Behavior on color { ColorAnimation { duration: 250 } }
 
-    Component.onCompleted: {
-        if (visibility === Window.Windowed) {
-            width = Qt.binding(function () { return defaultSize().width })
-            height = Qt.binding(function () { return defaultSize().height })
+    // Also drops the bindings above.
+    Component.onCompleted: _takeDefaultSize()
+
+    Connections {
+        target: AssetProvider
+        function onWindowSizeChanged() {
+            if (window.visibility === Window.Windowed)
+                window._takeDefaultSize()
         }
     }
 

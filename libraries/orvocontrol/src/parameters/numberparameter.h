@@ -24,7 +24,6 @@ class ORVOCONTROL_EXPORT NumberParameter : public Parameter
     Q_PROPERTY(double offsetValue READ offsetValue WRITE setOffsetValue NOTIFY offsetValueChanged)
     Q_PROPERTY(double outerScaleValue READ outerScaleValue WRITE setOuterScaleValue NOTIFY outerScaleValueChanged)
     Q_PROPERTY(double innerScaleValue READ innerScaleValue WRITE setInnerScaleValue NOTIFY innerScaleValueChanged)
-    Q_PROPERTY(QVariantList knownValues READ knownValuesForQml WRITE setKnownValuesFromQml NOTIFY knownValuesChanged)
     Q_PROPERTY(QString unit READ unit WRITE setUnit NOTIFY unitChanged)
 
 public:
@@ -63,7 +62,7 @@ public:
     double innerScaleValue() const { return m_innerScaleValue; }
     void setInnerScaleValue(double scaleValue);
     void setKnownValues(const QVector<KnownValue> &values);
-    void setKnownValuesFromQml(const QVariantList &values);
+    void setKnownValuesFromQml(const QVariantList &values) override;
     QString unit() const { return m_unit; }
     void setUnit(const QString &unit);
 

@@ -7,6 +7,7 @@
 #include "modelhelper.h"
 
 #include <QCoreApplication>
+#include <QQmlInfo>
 
 namespace OrvoControl {
 
@@ -71,6 +72,12 @@ void Parameter::setIsDefaultValue(bool isDefaultValue)
 {
     const auto watcher = watchPropertyChanges(this, &Parameter::isDefaultValue, &Parameter::isDefaultValueChanged);
     m_isDefaultValue = isDefaultValue;
+}
+
+void Parameter::setKnownValuesFromQml(const QVariantList &values)
+{
+    if (!values.isEmpty())
+        qmlWarning(this) << idStr().constData() << " Known values are only for number parameters";
 }
 
 QVariantList Parameter::knownValuesForQml() const

@@ -37,7 +37,7 @@ class ORVOCONTROL_EXPORT Parameter : public QObject, public QQmlParserStatus
     Q_PROPERTY(QVariant defaultValue READ defaultValue WRITE setDefaultValue NOTIFY defaultValueChanged)
     Q_PROPERTY(bool hasDefaultValue READ hasDefaultValue NOTIFY defaultValueChanged)
     Q_PROPERTY(bool isDefaultValue READ isDefaultValue NOTIFY isDefaultValueChanged)
-    Q_PROPERTY(QVariantList knownValues READ knownValuesForQml NOTIFY knownValuesChanged)
+    Q_PROPERTY(QVariantList knownValues READ knownValuesForQml WRITE setKnownValuesFromQml NOTIFY knownValuesChanged)
     Q_PROPERTY(int requiredRoles READ requiredRoles WRITE setRequiredRoles NOTIFY requiredRolesChanged)
     Q_PROPERTY(OrvoControl::Parameter::Origin lastChange READ lastChange WRITE setLastChange NOTIFY lastChangeChanged)
     Q_PROPERTY(bool hasOriginalValue READ hasOriginalValue NOTIFY lastChangeChanged)
@@ -100,6 +100,8 @@ public:
     bool hasDefaultValue() const { return m_defaultValue.isValid(); }
     bool isDefaultValue() const { return m_isDefaultValue; }
     QVariantList knownValuesForQml() const;
+    // Only numbers have known values; the others refuse them.
+    virtual void setKnownValuesFromQml(const QVariantList &values);
     int requiredRoles() const { return m_requiredRoles; }
     void setRequiredRoles(int requiredRoles);
     Origin lastChange() const { return m_lastChange; }

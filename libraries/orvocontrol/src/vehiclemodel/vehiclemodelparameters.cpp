@@ -141,14 +141,15 @@ NumberParameter *ParameterFactory::createNumber(const StaticParameter &definitio
     number->setMinimumValue(definition.minimumValue(m_revision));
     number->setMaximumValue(definition.maximumValue(m_revision));
     number->setCombineValues(definition.type() == StaticParameter::Bitmask);
-    number->setUnit(definition.translate(definition.unit()));
 
+    // The unit and the names of known values are texts of the current language.
     const auto revision = m_revision;
-    const auto updateKnownValues = [number, definition, revision] {
+    const auto updateTexts = [number, definition, revision] {
+        number->setUnit(definition.translate(definition.unit()));
         number->setKnownValues(VehicleModel::collectKnownValues(definition, revision));
     };
-    followLanguage(number, updateKnownValues);
-    updateKnownValues();
+    followLanguage(number, updateTexts);
+    updateTexts();
     return number;
 }
 
