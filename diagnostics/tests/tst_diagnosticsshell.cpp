@@ -227,8 +227,10 @@ void DiagnosticsShellTest::initTestCase()
     QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
     QVERIFY(window());
     QVERIFY(QTest::qWaitForWindowExposed(window()));
-    // What a window manager does with the window's minimum size; Xvfb has none.
-    window()->resize(window()->size().expandedTo(window()->minimumSize()));
+    // The window opens at least at its minimum size, which the screens are laid out for (Xvfb
+    // has no window manager that would see to it).
+    QVERIFY(window()->minimumWidth() > 0 && window()->minimumHeight() > 0);
+    QCOMPARE(window()->size().expandedTo(window()->minimumSize()), window()->size());
     window()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(window()));
     // After the vehicle selection has started its next pause.

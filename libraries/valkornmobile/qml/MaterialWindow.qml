@@ -238,13 +238,13 @@ Window {
         return blocker.enabled
     }
 
-    // The default size (the simulated device's, in developer mode) at the start and whenever
-    // it changes, held as values: a change of language evaluates every binding again, and a
-    // binding here would undo the user's own resizing.
+    // The default size (the simulated device's, in developer mode), never below the window's
+    // minimum, at the start and whenever it changes; held as values: a change of language
+    // evaluates every binding again, and a binding here would undo the user's own resizing.
     function _takeDefaultSize() {
         const size = defaultSize()
-        width = size.width
-        height = size.height
+        width = Math.max(size.width, minimumWidth)
+        height = Math.max(size.height, minimumHeight)
     }
 
     flags: windowFlags
