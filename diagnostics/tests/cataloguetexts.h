@@ -12,8 +12,9 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "windowtesting.h"
+
 #include <algorithm>
-#include <functional>
 
 // For window tests in the languages of the catalogues: which texts a language owns, and which
 // texts a window shows that belong to another language only. A text counts as another
@@ -175,17 +176,13 @@ inline bool chooseLanguage(QQuickWindow *window, const QString &code)
         if (model->index(i, 0).data(256).toString() == code)
             QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));
     }
-    const std::function<QQuickItem *(QQuickItem *)> find = [&](QQuickItem *item) -> QQuickItem * {
-        if (item->property("languageCode").toString() == code && item->isVisible())
-            return item;
-        for (const auto child : item->childItems()) {
-            if (const auto found = find(child))
-                return found;
-        }
-        return nullptr;
-    };
     QQuickItem *row = nullptr;
-    if (!QTest::qWaitFor([&] { return (row = find(list)) != nullptr; }, 15000))
+    if (!QTest::qWaitFor([&] {
+            row = WindowTesting::findItem(list, [&](QQuickItem *item) {
+                return item->property("languageCode").toString() == code && item->isVisible();
+            });
+            return row != nullptr;
+        }, 15000))
         return false;
     QTest::mouseClick(window, Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
     QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));

@@ -181,6 +181,7 @@ private:
     WebServiceProcess m_service;
     SimEcuProcess m_unit;
     QDir m_shots;
+    CatalogueTexts m_catalogues;
     int m_canChannel = -1;
 };
 
@@ -778,14 +779,14 @@ void ParameterScreenTest::everyLanguageShowsOnlyItsOwnTexts()
     const auto translations = ValkornMobile::TranslationsModel::get();
     // The other cases read the English texts.
     const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
-    CatalogueTexts catalogues;
-    QVERIFY(readCatalogues(QStringLiteral(VALKORN_TRANSLATIONS), catalogues));
+    if (m_catalogues.sources.isEmpty())
+        QVERIFY(readCatalogues(QStringLiteral(VALKORN_TRANSLATIONS), m_catalogues));
     QVERIFY(chooseLanguage(window(), language));
     QCOMPARE(translations->selectedLanguageCode(), language);
     QCOMPARE(navigator()->currentScreen(), int{ScreenId::Parameters});
     // The window keeps the size it was given.
     QCOMPARE(window()->size(), QSize(1240, 880));
-    const auto left = waitForOwnTexts(window(), catalogues, language, 5000);
+    const auto left = waitForOwnTexts(window(), m_catalogues, language, 5000);
     QVERIFY2(left.isEmpty(), qPrintable(left));
     screenshot(QStringLiteral("parameters-") + language);
 }

@@ -331,6 +331,7 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
 
     // English, picked with the mouse.
     QTRY_COMPARE(language->opacity(), 1.0);
+    screenshot(QStringLiteral("first-start-language"));
     const auto english = findItem(language, [](QQuickItem *item) {
         return item->property("languageCode").toString() == QLatin1String("en_US");
     });
