@@ -1,5 +1,4 @@
 import QtQuick 2.7
-import QtGraphicalEffects 1.0
 
 Item {
     id: button
@@ -73,22 +72,40 @@ Item {
             border.width: button.borderWidth
             clip: true
 
-            ConicalGradient {
+            // The progress as a ring fill, clockwise from twelve o'clock, inside the
+            // button's outline. Drawn by a shader of its own: the graphical effects' gradients
+            // hold items outside the item tree that keep a window they have left, and a button
+            // deleted after its window then crashed.
+            ShaderEffect {
                 id: progressFill
+                objectName: "progressFill"
                 anchors.fill: parent
                 readonly property real progress: button.action ? button.action.progress : -1
                 property real shownProgress: Math.max(0, Math.min(1, progress))
                 Behavior on shownProgress { NumberAnimation { duration: 100 } }
+                readonly property color color: button.action ? button.action.progressColor : "transparent"
+                readonly property size size: Qt.size(width, height)
+                readonly property real radius: fill.radius
                 opacity: progress >= 0 && progress <= 1 ? 1 : 0
                 Behavior on opacity { NumberAnimation { duration: 100 } }
                 visible: opacity > 0
-                source: Rectangle { width: fill.width; height: fill.height; radius: height / 2 }
-                gradient: Gradient {
-                    GradientStop { position: 0; color: button.action ? button.action.progressColor : "transparent" }
-                    GradientStop { position: progressFill.shownProgress; color: button.action ? button.action.progressColor : "transparent" }
-                    GradientStop { position: Math.min(1, progressFill.shownProgress + 0.0001); color: "transparent" }
-                    GradientStop { position: 1; color: "transparent" }
-                }
+
+                fragmentShader: "
+                    uniform lowp float qt_Opacity;
+                    uniform highp float shownProgress;
+                    uniform highp vec2 size;
+                    uniform highp float radius;
+                    uniform lowp vec4 color;
+                    varying highp vec2 qt_TexCoord0;
+                    void main() {
+                        highp vec2 fromCenter = qt_TexCoord0 * size - size / 2.0;
+                        highp float turn = atan(fromCenter.x, -fromCenter.y) / 6.2831853;
+                        turn = turn < 0.0 ? turn + 1.0 : turn;
+                        highp vec2 corner = abs(fromCenter) - (size / 2.0 - vec2(radius));
+                        highp float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - radius;
+                        lowp float alpha = clamp(0.5 - outside, 0.0, 1.0) * step(turn, shownProgress) * color.a * qt_Opacity;
+                        gl_FragColor = vec4(color.rgb * alpha, alpha);
+                    }"
             }
         }
 

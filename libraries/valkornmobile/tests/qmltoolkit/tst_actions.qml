@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import QtTest 1.2
+import QtQuick.Window 2.15
 import Valkorn.Mobile 1.0
 
 TestCase {
@@ -58,6 +59,60 @@ TestCase {
         mouseClick(button, button.radius, button.radius)
         spy.wait(1000)
         compare(spy.count, 2)
+    }
+
+    // The progress fills the button clockwise from twelve o'clock.
+    function test_progressFillsClockwise_data() {
+        return [
+            {tag: "none", progress: -1, filled: []},
+            {tag: "a quarter", progress: 0.25, filled: [45]},
+            {tag: "three quarters", progress: 0.75, filled: [45, 135, 225]},
+            {tag: "full", progress: 1, filled: [45, 135, 225, 315]},
+        ]
+    }
+
+    function test_progressFillsClockwise(data) {
+        const button = window.create("FloatingActionButton { x: 40; y: 40; labelVisible: false\n"
+                                     + "  action: FloatingAction { color: \"#0000ff\"; progressColor: \"#ff0000\"; elevation: 0; progress: "
+                                     + data.progress + " } }")
+        tryCompare(button.action, "progress", data.progress)
+        // Past the fade-in and the fill's own animation.
+        wait(400)
+        const image = grabImage(window.contentItem)
+        for (const angle of [45, 135, 225, 315]) {
+            // Half-way out from the centre, clear of the icon's middle and the outline.
+            const turn = (angle - 90) * Math.PI / 180
+            const x = Math.round(button.x + button.radius + Math.cos(turn) * button.radius * 0.7)
+            const y = Math.round(button.y + button.radius + Math.sin(turn) * button.radius * 0.7)
+            const expected = data.filled.indexOf(angle) >= 0 ? "#ff0000" : "#0000ff"
+            verify(Qt.colorEqual(image.pixel(x, y), expected),
+                   "at %1°: %2, expected %3".arg(angle).arg(image.pixel(x, y)).arg(expected))
+        }
+    }
+
+    function staleItems(item, expected, found) {
+        found = found || []
+        if (item.Window.window !== expected)
+            found.push(String(item) + " in " + String(item.Window.window))
+        for (let i = 0; i < item.children.length; ++i)
+            staleItems(item.children[i], expected, found)
+        return found
+    }
+
+    // A button that moves to another window, or out of every window, keeps no part in the
+    // old one: a part left behind was used after that window was gone.
+    function test_buttonLeavesItsWindowWhole() {
+        const other = Qt.createComponent("TestWindow.qml").createObject(null)
+        tryCompare(other, "visible", true)
+        const button = window.create("FloatingActionButton { x: 50; y: 50; action: FloatingAction { text: \"Go\"; progress: 0.5 } }")
+        waitForRendering(button)
+        button.parent = other.contentItem
+        waitForRendering(button)
+        compare(staleItems(button, other), [])
+        button.parent = null
+        compare(staleItems(button, null), [])
+        button.destroy()
+        other.destroy()
     }
 
     function test_delayedActionTriggerResetsWhenDeactivated() {
