@@ -80,7 +80,10 @@ TestCase {
         tryVerify(function () { return !Navigator.transitionActive }, 3000)
         if (Navigator.currentScreenItem)
             tryCompare(Navigator.currentScreenItem, "opacity", 1, 3000)
+        // Held until the deletion has run: a window nothing holds may be taken by the
+        // garbage collector halfway through its own deletion, which crashes inside Qt.
         window.destroy()
+        wait(0)
         window = null
     }
 

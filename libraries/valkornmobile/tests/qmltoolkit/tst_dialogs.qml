@@ -19,7 +19,10 @@ TestCase {
     }
 
     function cleanup() {
+        // Held until the deletion has run: a window nothing holds may be taken by the
+        // garbage collector halfway through its own deletion, which crashes inside Qt.
         window.destroy()
+        wait(0)
         window = null
     }
 
