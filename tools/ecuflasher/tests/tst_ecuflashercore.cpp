@@ -6,14 +6,21 @@ extern "C" {
 }
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtEndian>
 #include <QtTest>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pty.h>
+#include <termios.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -100,6 +107,81 @@ protected:
 
 private:
     int m_master;
+};
+
+// Carries bytes between our sender's pseudo-terminal and rb's. rb empties its input each
+// time it has sent 'C' (at the start and after the header); what our sender sends in between
+// is lost, and rb's 10 s wait for the next block then runs in step with our sender's wait for
+// the 'C' after a refusal, so every retry fails (a busy machine is enough). The relay hands
+// rb's bytes on once rb waits in read() again, ready as the bootloader is.
+class PtyRelay
+{
+public:
+    PtyRelay(int senderSide, int receiverSide, qint64 receiverPid)
+        : m_senderSide(senderSide)
+        , m_receiverSide(receiverSide)
+        , m_receiverSyscall(QStringLiteral("/proc/%1/syscall").arg(receiverPid))
+        , m_thread([this] { run(); })
+    {
+    }
+    ~PtyRelay()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    void run()
+    {
+        char buffer[4096];
+        while (!m_stop) {
+            pollfd sides[2] = {{m_senderSide, POLLIN, 0}, {m_receiverSide, POLLIN, 0}};
+            if (::poll(sides, 2, 50) <= 0)
+                continue;
+            if (sides[0].revents & POLLIN) {
+                const ssize_t count = ::read(m_senderSide, buffer, sizeof buffer);
+                if (count > 0)
+                    writeAll(m_receiverSide, buffer, count);
+            }
+            if (sides[1].revents & POLLIN) {
+                const ssize_t count = ::read(m_receiverSide, buffer, sizeof buffer);
+                if (count > 0) {
+                    waitUntilReceiverReads();
+                    writeAll(m_senderSide, buffer, count);
+                }
+            }
+        }
+    }
+
+    // At most a second: rb's read of its standard input (x86-64 system call 0 on fd 0).
+    void waitUntilReceiverReads()
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (!m_stop && clock.elapsed() < 1000) {
+            QFile syscall(m_receiverSyscall);
+            if (syscall.open(QIODevice::ReadOnly) && syscall.readAll().startsWith("0 0x0 "))
+                return;
+            QThread::usleep(200);
+        }
+    }
+
+    static void writeAll(int fd, const char *data, ssize_t count)
+    {
+        while (count > 0) {
+            const ssize_t written = ::write(fd, data, size_t(count));
+            if (written <= 0)
+                return;
+            data += written;
+            count -= written;
+        }
+    }
+
+    const int m_senderSide;
+    const int m_receiverSide;
+    const QString m_receiverSyscall;
+    std::atomic_bool m_stop{false};
+    std::thread m_thread;
 };
 
 } // namespace
@@ -235,21 +317,30 @@ void EcuFlasherCoreTest::containerHeader()
 // sector) as the file name and writes the data blocks, padding included, into that file.
 void EcuFlasherCoreTest::ymodemBlocksReachRb()
 {
-    int master = -1;
-    int slave = -1;
-    QVERIFY(::openpty(&master, &slave, nullptr, nullptr, nullptr) == 0);
-    const QString slavePath = QString::fromLocal8Bit(::ttyname(slave));
+    int rbMaster = -1;
+    int rbSlave = -1;
+    int senderMaster = -1;
+    int senderSlave = -1;
+    QVERIFY(::openpty(&rbMaster, &rbSlave, nullptr, nullptr, nullptr) == 0);
+    QVERIFY(::openpty(&senderMaster, &senderSlave, nullptr, nullptr, nullptr) == 0);
+    termios raw;
+    ::tcgetattr(rbSlave, &raw);
+    ::cfmakeraw(&raw);
+    ::tcsetattr(rbSlave, TCSANOW, &raw);
+    const QString senderPath = QString::fromLocal8Bit(::ttyname(senderSlave));
     QDir receiveFolder(m_folder.filePath(QStringLiteral("rb")));
     QVERIFY(receiveFolder.mkpath(QStringLiteral(".")));
 
-    PtyReceiver rb(master);
+    PtyReceiver rb(rbMaster);
     rb.setWorkingDirectory(receiveFolder.path());
     rb.setStandardErrorFile(m_folder.filePath(QStringLiteral("rb.log")));
     rb.start(QStringLiteral("rb"), {QStringLiteral("--ymodem"), QStringLiteral("-vv")});
     QVERIFY(rb.waitForStarted());
+    ::close(rbMaster);
+    std::unique_ptr<PtyRelay> relay(new PtyRelay(senderMaster, rbSlave, rb.processId()));
 
-    QCOMPARE(comInit(true, 0, slavePath.toLocal8Bit().constData(), 0), 0);
-    ::close(slave);
+    QCOMPARE(comInit(true, 0, senderPath.toLocal8Bit().constData(), 0), 0);
+    ::close(senderSlave);
     // The receiver asks for CRC mode first; the bootloader's command exchange takes that
     // place in the tool.
     QCOMPARE(comWaitChar(10000), int(YMODEM_CRC_REQUEST));
@@ -261,10 +352,17 @@ void EcuFlasherCoreTest::ymodemBlocksReachRb()
     _qvvUsartDeinit();
     rb.kill();
     rb.waitForFinished(5000);
-    ::close(master);
+    relay.reset();
+    ::close(senderMaster);
+    ::close(rbSlave);
 
     QFile received(receiveFolder.filePath(QStringLiteral("\x06")));
-    QVERIFY2(received.open(QIODevice::ReadOnly), qPrintable(receiveFolder.entryList(QDir::Files).join(',')));
+    if (!received.open(QIODevice::ReadOnly)) {
+        QFile log(m_folder.filePath(QStringLiteral("rb.log")));
+        log.open(QIODevice::ReadOnly);
+        QFAIL(qPrintable(QStringLiteral("nothing received (files: %1); rb said:\n%2")
+                             .arg(receiveFolder.entryList(QDir::Files).join(','), QString::fromLocal8Bit(log.readAll()))));
+    }
     const QByteArray data = received.readAll();
     QCOMPARE(data.left(payload.size()), payload);
     QCOMPARE(data.mid(payload.size()), QByteArray(data.size() - payload.size(), '\x1A'));
