@@ -46,6 +46,12 @@ function(valkorn_add_test name)
     endif()
 endfunction()
 
+# Each test gets a virtual CAN bus of its own, named after the build folder and the test, so
+# that tests running side by side, two trees' runs at once, or the program beside a test run
+# never see each other's frames.
+string(MD5 _valkorn_canbus_prefix "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_valkorn_canbus_prefix}" 0 8 _valkorn_canbus_prefix)
+
 # valkorn_test_environment(<test> <gui>): the environment every registered test runs in.
 function(valkorn_test_environment test gui)
     set(home ${CMAKE_BINARY_DIR}/testhome/${test})
@@ -60,6 +66,7 @@ function(valkorn_test_environment test gui)
         XDG_RUNTIME_DIR=${home}/runtime
         TMPDIR=${home}/tmp
         QML_DISABLE_DISK_CACHE=1
+        VALKORN_CANBUS=${_valkorn_canbus_prefix}-${test}
     )
     if(NOT gui)
         list(APPEND env QT_QPA_PLATFORM=offscreen)

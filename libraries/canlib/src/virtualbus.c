@@ -11,6 +11,7 @@
 #include <signal.h>
 #include <stdatomic.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <sys/file.h>
 #include <sys/mman.h>
@@ -133,10 +134,37 @@ static int initChannelLock(pthread_mutex_t *lock)
     return result;
 }
 
+/* VALKORN_CANBUS names a bus of its own: test runs side by side (and the program beside
+ * a test run) then never see each other's frames. Without it every process of the user
+ * shares the one default bus. Only letters, digits, '-', '_' and '.' may name a bus. */
+static int segmentName(char *name, size_t size)
+{
+    const char *bus = getenv("VALKORN_CANBUS");
+    if (bus == NULL || *bus == '\0') {
+        snprintf(name, size, "/valkorn-canlib-vbus-%u-%d", (unsigned)getuid(), VBUS_LAYOUT);
+        return 1;
+    }
+    size_t length = strlen(bus);
+    if (length > 64)
+        return 0;
+    for (size_t i = 0; i < length; ++i) {
+        char c = bus[i];
+        int allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')
+                      || c == '-' || c == '_' || c == '.';
+        if (!allowed)
+            return 0;
+    }
+    snprintf(name, size, "/valkorn-canlib-vbus-%u-%d-%s", (unsigned)getuid(), VBUS_LAYOUT, bus);
+    return 1;
+}
+
 static void attach(void)
 {
-    char name[64];
-    snprintf(name, sizeof name, "/valkorn-canlib-vbus-%u-%d", (unsigned)getuid(), VBUS_LAYOUT);
+    char name[128];
+    if (!segmentName(name, sizeof name)) {
+        s_attachStatus = canERR_PARAM;
+        return;
+    }
     int fd = shm_open(name, O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         s_attachStatus = canERR_HARDWARE;
