@@ -8,6 +8,7 @@
 #include "programrun.h"
 #include "childhome.h"
 #include "diagnosticsinitialization.h"
+#include "qmlwarnings.h"
 
 #include "deploymentservice.h"
 #include "developerservice.h"
@@ -230,7 +231,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     DesktopProgramTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_desktopprogram.moc"
