@@ -30,16 +30,24 @@ endif()
 # valkorn_add_test(<name> SOURCES ... [LIBRARIES ...] [GUI] [TIMEOUT s] [DATA dir] [ARGS ...])
 #
 # One Qt Test executable registered with CTest. Pure-logic tests run on the offscreen
-# platform; GUI tests use the X server CTest runs under. Every test gets a home and
-# XDG folders of its own below the build folder, so nothing touches the user's files.
+# platform; GUI tests each under a virtual X server of their own (cmake/xserver.sh), so
+# that they run side by side without taking each other's keyboard focus. Every test gets
+# a home and XDG folders of its own below the build folder, so nothing touches the user's
+# files.
 function(valkorn_add_test name)
     cmake_parse_arguments(arg "GUI" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt5::Test ${arg_LIBRARIES})
+    # Qt Test's private side: the check of QML warnings (tests/support/qmlwarnings.h).
+    target_link_libraries(${name} PRIVATE Qt5::Test Qt5::TestPrivate ${arg_LIBRARIES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
     if(arg_DATA)
         target_compile_definitions(${name} PRIVATE VALKORN_TEST_DATA="${arg_DATA}")
     endif()
-    add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})
+    if(arg_GUI)
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${arg_ARGS})
+    else()
+        add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})
+    endif()
     valkorn_test_environment(${name} ${arg_GUI})
     if(arg_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
@@ -78,10 +86,6 @@ function(valkorn_test_environment test gui)
     # leftovers. Every other check stays on; leaks are looked for in the other tests.
     if(gui)
         valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
-        # All windows share CTest's one X server, where each new window takes the keyboard
-        # focus: a window test typing keys would lose them to another test's window. Window
-        # tests therefore run one at a time, beside the tests without windows.
-        set_property(TEST ${test} APPEND PROPERTY RESOURCE_LOCK x-display)
     endif()
 endfunction()
 

@@ -6,7 +6,9 @@ import Valkorn.Mobile 1.0
 Item {
     id: entry
 
-    required property QtObject modelData
+    // Not a QtObject property: the engine would clear that itself when the model's actions are
+    // destroyed at the end, which counts as a write that breaks the tie to the model.
+    required property var modelData
     required property int index
     // The static entries count on from the last upper one.
     property int indexOffset: 0

@@ -8,6 +8,7 @@
 #include "programrun.h"
 #include "childhome.h"
 #include "diagnosticsinitialization.h"
+#include "qmlwarnings.h"
 
 #include "deploymentservice.h"
 #include "developerservice.h"
@@ -19,6 +20,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -134,6 +136,11 @@ void DesktopProgramTest::startsWithDemoTrucksAndQuits()
     QVERIFY2(result.exitCode == 0, result.errors.right(3000).constData());
     QCOMPARE(result.output.trimmed(), QByteArray{"vehicles 2"});
     QVERIFY(QFile::exists(screenshot));
+    // From start to quit, the QML engine had nothing to complain about (but for the services
+    // being singletons of the configuration provider's engine too: see qmlwarnings.h).
+    const QRegularExpression qmlWarning{QStringLiteral(R"((?:warning|critical) (?:default|qml|js) (?:(?:qrc|file):[^\n]*?\.(?:qml|js)(?::\d+)*: |QQml(?!Engine::setContextForObject)\w*:)[^\n]*)")};
+    const auto warning = qmlWarning.match(QString::fromUtf8(result.errors));
+    QVERIFY2(!warning.hasMatch(), qPrintable(warning.captured()));
     // Every library wrote under the program's names.
     QVERIFY2(QFile::exists(home.filePath(QStringLiteral("config/Q.V.Valkorn/Vavudurovav Avadoze.conf"))),
              qPrintable(QDir{home.filePath(QStringLiteral("config"))}.entryList().join(QLatin1Char(' '))));
@@ -230,7 +237,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     DesktopProgramTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_desktopprogram.moc"

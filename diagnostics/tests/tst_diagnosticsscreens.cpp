@@ -1,6 +1,7 @@
 // The diagnostics screens in a real window through Qt Quick Test: each test file gets an
 // engine set up as the program sets up its own, and a folder for its screenshots.
 #include "diagnosticsinitialization.h"
+#include "qmlwarnings.h"
 
 #include "profileservice.h"
 
@@ -38,6 +39,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         if (!Diagnostics::initialize(QStringLiteral("test"), engine))
             qFatal("The diagnostics module did not initialise");
         // The checklist is a screen of the service staff.

@@ -10,6 +10,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
+#include "qmlwarnings.h"
 
 #include "assetprovider.h"
 #include "canmonitorservice.h"
@@ -240,6 +241,9 @@ void DiagnosticsShellTest::initTestCase()
         if (m_cycleHeld)
             refresh->setProperty("running", false);
     });
+
+    // The body's "Lift tipper" has no manual tests, which the model tells the body's author.
+    QmlWarnings::allow(QRegularExpression{QStringLiteral(R"(ShellBody\.qml:\d+:\d+: QML Function: No manual tests defined)")});
 
     // The body, with drawings of its own, signed in through the stand-in.
     const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
@@ -1234,7 +1238,7 @@ void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
     // in the window's context as the screens are.
     QQmlComponent component{m_engine.get()};
     component.setData("import QtQuick 2.15\nimport Valkorn.Mobile 1.0\nimport Valkorn.Diagnostics 1.0\n"
-                      "Rectangle { color: interfaceStyle.backgroundColor; x: 200; y: 80; width: 400; height: 420\n"
+                      "Rectangle { color: interfaceStyle.windowBackgroundColor; x: 200; y: 80; width: 400; height: 420\n"
                       "  VehicleCalibrationColumn { objectName: \"calibrationColumn\"; x: 20; y: 20; width: 360 } }",
                       QUrl{QStringLiteral("qrc:/qml/calibrationtest.qml")});
     const std::unique_ptr<QQuickItem> holder{qobject_cast<QQuickItem *>(component.beginCreate(qmlContext(window())))};
@@ -1276,7 +1280,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     DiagnosticsShellTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_diagnosticsshell.moc"

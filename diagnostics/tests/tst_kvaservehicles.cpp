@@ -5,6 +5,7 @@
 // stand-in tool, the CAN-monitor tool and the CAN library beside it.
 #include "programrun.h"
 #include "childhome.h"
+#include "qmlwarnings.h"
 
 #include "kvaserdiscoveryplugin.h"
 #include "simecuprocess.h"
@@ -150,7 +151,7 @@ int main(int argc, char *argv[])
 
     QCoreApplication application{argc, argv};
     KvaserVehiclesTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_kvaservehicles.moc"

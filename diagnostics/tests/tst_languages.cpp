@@ -6,6 +6,7 @@
 #include "cataloguetexts.h"
 #include "webservicetesting.h"
 #include "windowtesting.h"
+#include "qmlwarnings.h"
 
 #include "abstractwebservicerequest.h"
 #include "desktopapplication.h"
@@ -289,7 +290,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     LanguagesTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_languages.moc"

@@ -6,6 +6,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
+#include "qmlwarnings.h"
 
 #include "assetprovider.h"
 #include "dtsclient.h"
@@ -701,7 +702,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     ParameterDialogsTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_parameterdialogs.moc"

@@ -8,6 +8,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
+#include "qmlwarnings.h"
 
 #include "assetprovider.h"
 #include "dtsclient.h"
@@ -797,7 +798,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     ParameterScreenTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_parameterscreen.moc"

@@ -4,6 +4,7 @@
 // virtual CAN bus, Orvo2 on a pseudo-terminal). Every state is saved as a screenshot in the
 // folder "parameterwrite" beside the test.
 #include "diagnosticsinitialization.h"
+#include "qmlwarnings.h"
 
 #include "dtsclient.h"
 #include "numberparameter.h"
@@ -598,5 +599,5 @@ void ParameterWriteFlowTest::uncouplingThatDoesNotFinishFails()
     QTRY_COMPARE(QQmlProperty::read(uncoupling, QStringLiteral("state")).toInt(), int{UncouplingIdle});
 }
 
-QTEST_MAIN(ParameterWriteFlowTest)
+QMLWARNINGS_TEST_MAIN(ParameterWriteFlowTest)
 #include "tst_parameterwriteflow.moc"

@@ -9,6 +9,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
+#include "qmlwarnings.h"
 
 #include "assetprovider.h"
 #include "developerservice.h"
@@ -597,7 +598,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     ProfileSettingsTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_profilesettings.moc"

@@ -8,6 +8,7 @@
 #include "desktopapplication.h"
 #include "screenid.h"
 #include "screennavigator.h"
+#include "qmlwarnings.h"
 
 #include "demodata.h"
 #include "demoservice.h"
@@ -626,7 +627,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Diagnostics::Desktop::Application application{argc, argv};
     VehicleSelectionTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_vehicleselectionwindow.moc"

@@ -47,7 +47,7 @@ Item {
     onVisibleChanged: _updateBlocking()
     Component.onCompleted: _updateBlocking()
     Component.onDestruction: {
-        if (_host && typeof unblockContentFor === "function")
+        if (_host && typeof _gone === "boolean" && !_gone)
             unblockContentFor(overlay)
     }
 

@@ -3,6 +3,7 @@
 #include "canlib.h"
 #include "canlibvirtual.h"
 
+#include <QProcess>
 #include <QTest>
 
 #include <atomic>
@@ -88,6 +89,9 @@ private slots:
     void reservationsKeepTestsApart();
     void notifiesReceivedFrames();
     void socketCanChannels();
+    void busNamesKeepRunsApart();
+    void refusesBadBusNames_data();
+    void refusesBadBusNames();
 
 private:
     int m_channel = -1;
@@ -453,6 +457,108 @@ void CanlibTest::socketCanChannels()
     QCOMPARE(canClose(handle), canOK);
 }
 
-QTEST_GUILESS_MAIN(CanlibTest)
+namespace {
+
+// The test program again as a child on the bus the environment names (the bus is chosen
+// once per process, so another bus needs another process). Roles:
+//   listen CH: says "ready" once open on channel CH, then prints the first frame's id
+//   send CH ID: writes one frame with that id on channel CH
+//   open: prints the status of opening the first virtual channel
+QProcess *startChild(const QByteArray &bus, const QStringList &role)
+{
+    auto child = new QProcess;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VALKORN_CANBUS"), QString::fromLatin1(bus));
+    environment.insert(QStringLiteral("CANLIB_TEST_CHILD"), role.join(QLatin1Char(' ')));
+    child->setProcessEnvironment(environment);
+    child->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child->start(QCoreApplication::applicationFilePath(), {});
+    return child;
+}
+
+QByteArray childOutput(QProcess *child)
+{
+    child->waitForFinished(20000);
+    const auto output = child->readAllStandardOutput().trimmed();
+    delete child;
+    return output;
+}
+
+int runChild(const QByteArray &role)
+{
+    const auto words = role.split(' ');
+    canInitializeLibrary();
+    if (words.value(0) == "open") {
+        const canHandle handle = canOpenChannel(vbusFirstVirtualChannel(), canOPEN_ACCEPT_VIRTUAL);
+        printf("%d\n", handle >= 0 ? 0 : handle);
+        return 0;
+    }
+    const canHandle handle = openOn(words.value(1).toInt());
+    if (handle < 0)
+        return 1;
+    if (words.value(0) == "send")
+        return writeFrame(handle, words.value(2).toLong(), "x") == canOK ? 0 : 1;
+    printf("ready\n");
+    fflush(stdout);
+    const Frame frame = readFrame(handle, 15000);
+    printf("%lx\n", frame.status == canOK ? frame.id : -1L);
+    return 0;
+}
+
+} // namespace
+
+void CanlibTest::busNamesKeepRunsApart()
+{
+    // Two listeners, one on this process's bus and one on another bus: a frame written
+    // here reaches only the first; the second hears the frame sent on its own bus first.
+    const auto ownBus = qgetenv("VALKORN_CANBUS");
+    const QByteArray otherBus = ownBus + "-other";
+    const auto channel = QString::number(m_channel);
+    QProcess *sameBus = startChild(ownBus, {QStringLiteral("listen"), channel});
+    QProcess *apart = startChild(otherBus, {QStringLiteral("listen"), channel});
+    for (QProcess *listener : {sameBus, apart}) {
+        QTRY_VERIFY_WITH_TIMEOUT(listener->canReadLine() || listener->state() == QProcess::NotRunning, 20000);
+        QCOMPARE(listener->readLine().trimmed(), QByteArray("ready"));
+    }
+
+    canHandle writer = open();
+    QCOMPARE(writeFrame(writer, 0x111, "own"), canOK);
+    QProcess *sender = startChild(otherBus, {QStringLiteral("send"), channel, QStringLiteral("%1").arg(0x222)});
+    QCOMPARE(childOutput(sender), QByteArray());
+    QCOMPARE(childOutput(sameBus), QByteArray("111"));
+    QCOMPARE(childOutput(apart), QByteArray("222"));
+}
+
+void CanlibTest::refusesBadBusNames_data()
+{
+    QTest::addColumn<QByteArray>("bus");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("letters digits and marks") << QByteArray("run-2_a.b") << true;
+    QTest::newRow("a path") << QByteArray("../other") << false;
+    QTest::newRow("a slash") << QByteArray("a/b") << false;
+    QTest::newRow("a blank") << QByteArray("a b") << false;
+    QTest::newRow("too long") << QByteArray(65, 'a') << false;
+}
+
+void CanlibTest::refusesBadBusNames()
+{
+    QFETCH(QByteArray, bus);
+    QFETCH(bool, accepted);
+    const auto status = childOutput(startChild(qgetenv("VALKORN_CANBUS") + "-" + bus, {QStringLiteral("open")}));
+    if (accepted)
+        QCOMPARE(status, QByteArray("0"));
+    else
+        QVERIFY2(status.toInt() < 0, status.constData());
+}
+
+int main(int argc, char *argv[])
+{
+    const auto role = qgetenv("CANLIB_TEST_CHILD");
+    if (!role.isEmpty())
+        return runChild(role);
+    QCoreApplication application{argc, argv};
+    CanlibTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_canlib.moc"

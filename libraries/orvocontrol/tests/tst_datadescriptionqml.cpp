@@ -1,5 +1,6 @@
 // The decoded-value types as QML sees them, built from hand-written JSON by the mock format.
 #include "datadescriptiontypes.h"
+#include "qmlwarnings.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -15,6 +16,8 @@ public slots:
         qunsetenv("QT_QTESTLIB_RUNNING");
         OrvoControl::DataDescriptionFormat::registerTypes();
     }
+
+    void qmlEngineAvailable(QQmlEngine *) { QmlWarnings::install(); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_datadescriptionqml, Setup)

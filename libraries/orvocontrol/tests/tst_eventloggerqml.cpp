@@ -1,6 +1,7 @@
 // The event-logger test types as QML declares them: mock categories, definitions and events
 // fill the event and history-event models through the service's database.
 #include "orvocontrol.h"
+#include "qmlwarnings.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -12,6 +13,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         // No Bluetooth radio here; the variable is read only for it.
         qputenv("QVV_BLUETOOTH_DISABLED", "");
         OrvoControl::initialize(QStringLiteral("test"), engine);

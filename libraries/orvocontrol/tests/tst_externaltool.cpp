@@ -1,7 +1,8 @@
 // How the core library runs its console tools: lookup in the application folder only, the
-// one-variable environment, standard input and exit codes, the tools' log records on
-// standard error, and a hanging tool at the end of its wrapper. The tools are the real
-// valkorn-canmonitor and this program itself started as a child (see main).
+// bare environment (the logging switch and the virtual CAN bus), standard input and exit
+// codes, the tools' log records on standard error, and a hanging tool at the end of its
+// wrapper. The tools are the real valkorn-canmonitor and this program itself started as a
+// child (see main).
 #include "externaltool.h"
 
 #include "canlibvirtual.h"
@@ -109,7 +110,7 @@ private slots:
     void init();
 
     void onlyTheApplicationFolderCounts();
-    void childSeesOneVariableAndArgumentsInOrder();
+    void childSeesOnlyItsVariablesAndArgumentsInOrder();
     void standardInputIsWrittenAndClosed();
     void exitCodeDecides_data();
     void exitCodeDecides();
@@ -169,7 +170,7 @@ void ExternalToolTest::onlyTheApplicationFolderCounts()
     QCOMPARE(warnings.first().message, QStringLiteral("Could not find external tool \"valkorn-pathonly\""));
 }
 
-void ExternalToolTest::childSeesOneVariableAndArgumentsInOrder()
+void ExternalToolTest::childSeesOnlyItsVariablesAndArgumentsInOrder()
 {
     qputenv("VALKORN_PARENT_ONLY", "secret");
     Tool tool{Monitor, {QStringLiteral("--channel=%1").arg(m_channel)}};
@@ -184,7 +185,8 @@ void ExternalToolTest::childSeesOneVariableAndArgumentsInOrder()
 
     QFile environ{QStringLiteral("/proc/%1/environ").arg(tool.process()->processId())};
     QVERIFY(environ.open(QIODevice::ReadOnly));
-    QCOMPARE(environ.readAll(), QByteArray("QT_FORCE_STDERR_LOGGING=1", 26));
+    // Only the logging switch, and the virtual CAN bus this test runs on.
+    QCOMPARE(environ.readAll(), QByteArray("QT_FORCE_STDERR_LOGGING=1", 26) + "VALKORN_CANBUS=" + qgetenv("VALKORN_CANBUS") + '\0');
 
     tool.kill();
     QVERIFY(finished.wait(5000));

@@ -1,33 +1,13 @@
 // The remote-control view in a real window: its drawing of a vehicle model's buttons, the
 // warning fills, the zoom onto one button and its clicks.
 #include "orvocontrol.h"
-#include "service.h"
-#include "toolkit/abstractscreennavigator.h"
+#include "qmlwarnings.h"
+#include "singlescreennavigator.h"
 
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
-
-namespace {
-
-// The window needs a navigator; the view itself is not a screen.
-class SingleScreenNavigator : public ValkornMobile::AbstractScreenNavigator,
-                              public ValkornMobile::Service<SingleScreenNavigator>
-{
-    Q_OBJECT
-
-public:
-    explicit SingleScreenNavigator(QObject *parent = nullptr)
-        : AbstractScreenNavigator{{1, {}}, parent}
-    {}
-
-    bool backButtonRequired() const override { return false; }
-    bool accessPermitted(int) const override { return true; }
-    int mainScreenId(int screenId) const override { return screenId; }
-};
-
-} // namespace
 
 class Setup : public QObject
 {
@@ -43,6 +23,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         qputenv("QVV_BLUETOOTH_DISABLED", "");
         if (!OrvoControl::initialize(QStringLiteral("test"), engine))
             qFatal("The core library did not initialise");

@@ -4,6 +4,7 @@
 #include "discoveryserviceplugin.h"
 #include "motorbridgeentry.h"
 #include "orvocontrol.h"
+#include "qmlwarnings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         // The uncreatable types are created on purpose; their errors must not end the run.
         qunsetenv("QT_QTESTLIB_RUNNING");
         // No Bluetooth radio here; the variable is read only for it.

@@ -2,6 +2,7 @@
 // result reaches the JavaScript function once, and the service ends idle.
 #include "orvocontrol.h"
 #include "webservicetesting.h"
+#include "qmlwarnings.h"
 
 #include <QJsonArray>
 #include <QQmlEngine>
@@ -40,6 +41,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         qputenv("XDG_CACHE_HOME", m_home.filePath(QStringLiteral("cache")).toUtf8());
         WebServiceTesting::prepareProcess();
         WebServiceTesting::installNetworkAccessManager();

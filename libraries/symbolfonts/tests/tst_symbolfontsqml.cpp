@@ -4,6 +4,7 @@
 #include "fontawesomesolidfont.h"
 #include "mobileqvfont.h"
 #include "symbolfonts.h"
+#include "qmlwarnings.h"
 
 #include <QMetaProperty>
 #include <QQmlContext>
@@ -34,6 +35,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         using namespace SymbolFonts;
         engine->rootContext()->setContextProperty(QStringLiteral("glyphNames"), QVariantMap{
             {QStringLiteral("FontAwesome"), glyphNames(FontAwesomeFont::staticMetaObject)},

@@ -1,6 +1,8 @@
 // The browser overlay in a toolkit window: it casts the toolkit's shadow around the
 // placeholder web view, which still tells the user that no embedded browser exists.
 #include "valkorncloud.h"
+#include "qmlwarnings.h"
+#include "singlescreennavigator.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -18,7 +20,11 @@ private:
     QQmlEngine m_engine;
 
 private slots:
-    void initTestCase() { QVERIFY(ValkornCloud::initialize(QStringLiteral("vavudurovavavadoze-windows-32bit"), &m_engine)); }
+    void initTestCase()
+    {
+        ValkornMobile::AbstractScreenNavigator::registerImplementation<SingleScreenNavigator>();
+        QVERIFY(ValkornCloud::initialize(QStringLiteral("vavudurovavavadoze-windows-32bit"), &m_engine));
+    }
 
     void shadowAndNotice()
     {
@@ -61,5 +67,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(BrowserOverlayTest)
+QMLWARNINGS_TEST_MAIN(BrowserOverlayTest)
 #include "tst_browseroverlay.moc"

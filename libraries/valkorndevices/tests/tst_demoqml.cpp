@@ -6,6 +6,7 @@
 #include "service.h"
 #include "toolkit/abstractscreennavigator.h"
 #include "valkorndevices.h"
+#include "qmlwarnings.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,6 +76,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         if (!ValkornMobile::initialize(engine) || !ValkornDevices::initialize(engine))
             qFatal("The libraries did not initialise");
         engine->addImportPath(QStringLiteral(":/imports"));

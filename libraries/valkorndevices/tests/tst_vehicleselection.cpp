@@ -9,6 +9,7 @@
 #include "toolkit/abstractscreennavigator.h"
 #include "valkorndevices.h"
 #include "vehiclelistbasemodel.h"
+#include "qmlwarnings.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -198,6 +199,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         if (!ValkornMobile::initialize(engine) || !ValkornDevices::initialize(engine))
             qFatal("The libraries did not initialise");
         const auto gallery = QDir::current().absoluteFilePath(QStringLiteral("gallery"));

@@ -43,14 +43,24 @@ ElevatedItem {
                 || 0.8 * preferredHeight() > preferredWidth()
     }
 
+    // The category has no name until it is complete, and a dialog may be shown by a binding
+    // of the window that is being made: such early records are left out.
+    property bool _complete: false
+    Component.onCompleted: _complete = true
+
+    function _debug(text) {
+        if (_complete)
+            console.debug(logging, text)
+    }
+
     function show(reason) {
-        console.debug(logging, "show(%1)".arg(reason))
+        _debug("show(%1)".arg(reason))
         result = Dialog.Result.None
         enabled = true
     }
 
     function hide(reason) {
-        console.debug(logging, "hide(%1)".arg(reason))
+        _debug("hide(%1)".arg(reason))
         enabled = false
         closed(reason === undefined ? "" : reason)
     }
@@ -116,7 +126,7 @@ ElevatedItem {
     onBlockingChanged: _updateBlocking()
     Component.onDestruction: {
         // When the window goes first, there is nothing left to unblock.
-        if (_blocked && typeof unblockContentFor === "function")
+        if (_blocked && typeof _gone === "boolean" && !_gone)
             unblockContentFor(dialog)
     }
 

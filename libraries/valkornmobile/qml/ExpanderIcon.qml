@@ -44,7 +44,8 @@ Item {
         imageSize: icon.iconSize
         width: icon.iconSize
         height: icon.iconSize
-        source: icon.iconSource
+        // A text icon's address ("fas:…") is no image: the image gets nothing to load.
+        source: icon.iconMode === ExpanderIcon.ImageBaseMode ? icon.iconSource : ""
         visible: icon.iconMode === ExpanderIcon.ImageBaseMode && !icon.keyText
     }
 

@@ -31,6 +31,7 @@ Window {
     readonly property Style brightStyle: BrightStyle {}
     readonly property Style darkStyle: DarkStyle {}
     readonly property QtObject dialogContext: null
+    property bool _gone: false
     readonly property bool isPortraitMode: width < height
     readonly property bool isIPad: Qt.platform.os === "ios" && (Screen.width === 1024 || Screen.width === 768)
     readonly property Margins screenMargins: Margins {
@@ -255,6 +256,9 @@ Window {
 
     // Also drops the bindings above.
     Component.onCompleted: _takeDefaultSize()
+    // Items that go after the window (dialogs, overlays) look at this before they hand their
+    // block back: once the window has gone, even looking up one of its functions fails.
+    Component.onDestruction: _gone = true
 
     Connections {
         target: AssetProvider

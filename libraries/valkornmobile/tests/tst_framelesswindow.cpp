@@ -4,6 +4,7 @@
 // driven by xdotool, with the demo window in a child process.
 #include "initialization.h"
 #include "toolkit/framelesswindowsupport.h"
+#include "qmlwarnings.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -390,7 +391,7 @@ int main(int argc, char **argv)
 
     QGuiApplication application{argc, argv};
     FramelessWindowTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_framelesswindow.moc"

@@ -3,6 +3,7 @@
 #include "applicationlog.h"
 #include "globalaccessors.h"
 #include "initialization.h"
+#include "qmlwarnings.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -218,7 +219,7 @@ int main(int argc, char **argv)
 
     QCoreApplication application{argc, argv};
     InitializationTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_initialization.moc"

@@ -2,6 +2,7 @@
 // computed apart from it by fixtures/minichart_reference.py from the chart's drawing rule.
 #include "initialization.h"
 #include "toolkit/minichartitem.h"
+#include "qmlwarnings.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -251,7 +252,7 @@ int main(int argc, char **argv)
 {
     QGuiApplication application{argc, argv};
     MiniChartTest test;
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_minichart.moc"

@@ -1,6 +1,7 @@
 // Registration helpers seen from QML: a folder of QML files, a service singleton, a list
 // property over a plain list and the QML id of an object.
 #include "qmlhelpers.h"
+#include "qmlwarnings.h"
 
 #include <QQmlEngine>
 #include <QtQuickTest>
@@ -70,6 +71,7 @@ class Setup : public QObject
 public slots:
     void qmlEngineAvailable(QQmlEngine *)
     {
+        QmlWarnings::install();
         registerQmlDir(QStringLiteral(":/testqml"), "Valkorn.Test", 1, 0);
         registerQmlDir(QStringLiteral(":/no/such/folder"), "Valkorn.Test", 1, 0);
         qmlRegisterSingletonType<Counter>("Valkorn.Test", 1, 0, "Counter", registerSingleton<Counter>);

@@ -2,6 +2,7 @@
 #include "applicationlog.h"
 #include "developerservice.h"
 #include "openglinformation.h"
+#include "qmlwarnings.h"
 
 #include <QFile>
 #include <QQmlContext>
@@ -165,5 +166,5 @@ private:
     std::unique_ptr<QQuickView> m_view;
 };
 
-QTEST_MAIN(SceneInspectorTest)
+QMLWARNINGS_TEST_MAIN(SceneInspectorTest)
 #include "tst_sceneinspector.moc"

@@ -8,6 +8,7 @@
 #include "support/cloudpeers.h"
 #include "toolkit/abstractscreennavigator.h"
 #include "valkorncloud.h"
+#include "qmlwarnings.h"
 
 #include <QBuffer>
 #include <QDesktopServices>
@@ -134,6 +135,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         if (!ValkornMobile::initialize(engine) || !ValkornCloud::initialize(ApplicationId, engine))
             qFatal("The libraries did not initialise");
         engine->addImportPath(QStringLiteral(":/imports"));

@@ -3,6 +3,7 @@
 #include "initialization.h"
 #include "service.h"
 #include "toolkit/abstractscreennavigator.h"
+#include "qmlwarnings.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -61,6 +62,7 @@ public slots:
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        QmlWarnings::install();
         if (!initialize(engine))
             qFatal("The framework did not initialise");
         // The key bindings of the test files need the debug bindings.

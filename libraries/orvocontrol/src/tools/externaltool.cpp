@@ -150,7 +150,7 @@ QProcess *ExternalTool::createProcess(const QStringList &arguments)
     m_process = new QProcess{this};
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
-    // The tools open the CAN channels of the bus this process was given, not the default one.
+    // A tool on the virtual CAN bus must see the same bus as the program that started it.
     const auto bus = qEnvironmentVariable("VALKORN_CANBUS");
     if (!bus.isEmpty())
         environment.insert(QStringLiteral("VALKORN_CANBUS"), bus);

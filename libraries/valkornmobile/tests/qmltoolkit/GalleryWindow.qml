@@ -218,6 +218,7 @@ ValkornWindow {
                         Repeater {
                             model: 3
                             ExpanderIcon {
+                                required property int index
                                 containerItem: null
                                 expansionProgress: index / 2
                                 keyText: index === 0 ? "P1" : ""
@@ -252,7 +253,6 @@ ValkornWindow {
                         dashboardVisible: true
                         dashboardDelegate: TextLight { text: "Good"; verticalAlignment: Text.AlignVCenter }
                         detailDelegate: TextLight { text: "Details of " + modelData; wrapMode: Text.Wrap }
-                        model: modelData
                     }
                 }
 
