@@ -185,6 +185,7 @@ private slots:
     void failedSourceReadIsReadAgain();
     void undecodableEventIsSkipped();
     void leftoverPartsGoToNextTask();
+    void leftoverPartsAfterAnotherReplyAreDropped_data();
     void leftoverPartsAfterAnotherReplyAreDropped();
     void resetDuringReadEndsEverything();
     void replyWithoutTaskIsIgnored();
@@ -527,10 +528,19 @@ void TestEventLoggerService::leftoverPartsGoToNextTask()
     QCOMPARE(service()->state(), ServiceState::RequestFailed);
 }
 
+void TestEventLoggerService::leftoverPartsAfterAnotherReplyAreDropped_data()
+{
+    QTest::addColumn<bool>("staleLastPart");
+    QTest::newRow("its last part comes late") << true;
+    // A first part again is a new read-out: its later parts are not taken for the old one's.
+    QTest::newRow("the unit starts over") << false;
+}
+
 // The rest of an abandoned read-out may come after replies of other jobs; it is still
 // dropped, also by the task after next.
 void TestEventLoggerService::leftoverPartsAfterAnotherReplyAreDropped()
 {
+    QFETCH(bool, staleLastPart);
     const auto history = readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2),
                                            historyRecord(25, 3, 0x30, 3), historyRecord(25, 4, 0x40, 4)});
     m_unit.answer = [](const QByteArray &request) -> QList<QByteArray> {
@@ -550,7 +560,8 @@ void TestEventLoggerService::leftoverPartsAfterAnotherReplyAreDropped()
     QTRY_COMPARE_WITH_TIMEOUT(m_unit.requests.size(), 4, ReadTimeoutMs);
     QCoreApplication::processEvents();
     QCOMPARE(m_unit.requests.at(3), QByteArray::fromHex("0e01000000"));
-    service()->onReplyReceived(history.at(3));
+    if (staleLastPart)
+        service()->onReplyReceived(history.at(3));
     for (const auto &reply : history)
         service()->onReplyReceived(reply);
     QVERIFY(waitForIdle());
