@@ -9,7 +9,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(fuzz_hdlcreader fuzz_remotecontrolmessage fuzz_eventlogger)
+    targets=(fuzz_hdlcreader fuzz_remotecontrolmessage fuzz_eventlogger fuzz_canmonitorline)
 fi
 
 export CCACHE_DIR=${CCACHE_DIR:-$HOME/.cache/valkorn-ccache}

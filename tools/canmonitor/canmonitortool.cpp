@@ -221,7 +221,9 @@ void CanMonitorTool::writeFrame(const QJsonObject &frame)
 
 void CanMonitorTool::writeLine(const QByteArray &line)
 {
-    for (const Stream &stream : std::as_const(m_streams)) {
+    // A stream's flush may drop a stream of the list.
+    const auto streams = m_streams;
+    for (const Stream &stream : streams) {
         if (!stream.device)
             continue;
         stream.device->write(line);

@@ -23,37 +23,78 @@ QString socketName(const QTcpSocket *socket)
 CanProxyServer::CanProxyServer(CanMonitorTool *tool, QObject *parent)
     : QObject{parent}
     , m_tool{tool}
-    , m_server{new QTcpServer{this}}
 {
-    connect(m_server, &QTcpServer::newConnection, this, &CanProxyServer::acceptClients);
 }
 
 bool CanProxyServer::listen(const QHostAddress &address, quint16 port)
 {
-    if (!m_server->listen(address, port)) {
-        qCWarning(lcServer, "Could not listen at port %d: %ls", int(port), qUtf16Printable(m_server->errorString()));
+    QString error;
+    const auto server = openServer(address, port, &error);
+    if (!server) {
+        qCWarning(lcServer, "Could not listen at port %d: %ls", int(port), qUtf16Printable(error));
         return false;
     }
-    qCInfo(lcServer, "Listening at %ls, port %d...", qUtf16Printable(m_server->serverAddress().toString()),
-           int(m_server->serverPort()));
+    // Clients that resolve "localhost" to the IPv6 loopback reach the same server.
+    if (address == QHostAddress{QHostAddress::LocalHost}
+        && !openServer(QHostAddress::LocalHostIPv6, server->serverPort(), &error)) {
+        qCWarning(lcServer, "Could not listen at ::1, port %d: %ls", int(server->serverPort()),
+                  qUtf16Printable(error));
+    }
     return true;
 }
 
-void CanProxyServer::acceptClients()
+QTcpServer *CanProxyServer::openServer(const QHostAddress &address, quint16 port, QString *error)
 {
-    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+    auto *server = new QTcpServer{this};
+    if (!server->listen(address, port)) {
+        *error = server->errorString();
+        delete server;
+        return nullptr;
+    }
+    qCInfo(lcServer, "Listening at %ls, port %d...", qUtf16Printable(server->serverAddress().toString()),
+           int(server->serverPort()));
+    connect(server, &QTcpServer::newConnection, this, [this, server] { acceptClients(server); });
+    m_servers.append(server);
+    return server;
+}
+
+void CanProxyServer::acceptClients(QTcpServer *server)
+{
+    while (QTcpSocket *socket = server->nextPendingConnection()) {
+        if (m_clients >= MaxClients) {
+            qCWarning(lcServer, "Refused client %ls: %d clients are connected already",
+                      qUtf16Printable(socketName(socket)), m_clients);
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        ++m_clients;
+        socket->setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, SocketSendBufferBytes);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readRequests(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             qCInfo(lcServer, "Client disconnected: %ls", qUtf16Printable(socketName(socket)));
             dropClient(socket);
         });
         qCInfo(lcServer, "Client accepted: %ls", qUtf16Printable(socketName(socket)));
-        m_tool->addStream({socket, [](QIODevice *device) { static_cast<QTcpSocket *>(device)->flush(); }});
+        m_tool->addStream({socket, [this](QIODevice *device) { sendFrameLines(static_cast<QTcpSocket *>(device)); }});
     }
+}
+
+void CanProxyServer::sendFrameLines(QTcpSocket *socket)
+{
+    socket->flush();
+    if (socket->bytesToWrite() <= MaxPendingBytes)
+        return;
+    qCWarning(lcServer, "Client %ls does not read: more than %lld bytes wait for it; dropped",
+              qUtf16Printable(socketName(socket)), MaxPendingBytes);
+    socket->disconnect(this);
+    socket->abort();
+    dropClient(socket);
 }
 
 void CanProxyServer::dropClient(QTcpSocket *socket)
 {
+    --m_clients;
     m_tool->removeStream(socket);
     socket->deleteLater();
 }

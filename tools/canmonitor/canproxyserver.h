@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 
 class CanMonitorTool;
@@ -21,19 +22,31 @@ public:
     static constexpr int MaxChannelDataLength = 1024;
     // A client whose line never ends is dropped rather than buffered for ever.
     static constexpr qint64 MaxLineBytes = 64 * 1024;
+    // A client that stops reading is dropped once this much waits for it (about ten seconds
+    // of a loaded bus), rather than buffered for ever.
+    static constexpr qint64 MaxPendingBytes = 1024 * 1024;
+    // What the system holds for a client beyond that; fixed, so that a slow client shows.
+    static constexpr int SocketSendBufferBytes = 64 * 1024;
+    static constexpr int MaxClients = 16;
 
     CanProxyServer(CanMonitorTool *tool, QObject *parent = nullptr);
 
+    // At the loopback address (QHostAddress::LocalHost) the server listens on the IPv6
+    // loopback as well, where the system has one.
     bool listen(const QHostAddress &address, quint16 port);
 
     // The answer R of {"response": R} for one call.
     QJsonObject execute(const QJsonObject &call) const;
 
 private:
-    void acceptClients();
+    // A server listening at the address, or null with the reason in error.
+    QTcpServer *openServer(const QHostAddress &address, quint16 port, QString *error);
+    void acceptClients(QTcpServer *server);
     void readRequests(QTcpSocket *socket);
     void dropClient(QTcpSocket *socket);
+    void sendFrameLines(QTcpSocket *socket);
 
     CanMonitorTool *m_tool;
-    QTcpServer *m_server;
+    QList<QTcpServer *> m_servers;
+    int m_clients = 0;
 };

@@ -60,10 +60,29 @@ void TestCanMonitorWrapper::readsLines_data()
                               << QStringLiteral("Received data that is not a valid JSON object: PONG");
     QTest::newRow("array") << QByteArray("[1,2]") << false << 0 << 0u << QByteArray() << qint64(-1)
                            << QStringLiteral("Received data that is not a valid JSON object: [1,2]");
-    QTest::newRow("id as text") << QByteArray(R"({"deviceTimeUs":14,"message":{"id":"291","data":"00"}})") << false
-                                << 0 << 0u << QByteArray() << qint64(14)
-                                << QStringLiteral("Received data does not contain a valid messageId or messageData: "
-                                                  R"({"deviceTimeUs":14,"message":{"id":"291","data":"00"}})");
+    // A line with any bad field is dropped whole: no frame, and the clock stays where it was.
+    const QString badTime = QStringLiteral("Received data does not contain a valid device timestamp: ");
+    const QString badFrame = QStringLiteral("Received data does not contain a valid messageId or messageData: ");
+    const auto dropped = [&](const char *name, const QByteArray &line, const QString &warning) {
+        QTest::newRow(name) << line << false << 0 << 0u << QByteArray() << qint64(-1)
+                            << warning + QString::fromLatin1(line);
+    };
+    dropped("id as text", R"({"deviceTimeUs":14,"message":{"id":"291","data":"00"}})", badFrame);
+    dropped("negative id", R"({"deviceTimeUs":14,"message":{"id":-1,"data":"00"}})", badFrame);
+    dropped("id beyond 29 bits", R"({"deviceTimeUs":14,"message":{"id":536870912,"data":"00"}})", badFrame);
+    dropped("id beyond 64 bits", R"({"deviceTimeUs":14,"message":{"id":1e30,"data":"00"}})", badFrame);
+    dropped("id with a fraction", R"({"deviceTimeUs":14,"message":{"id":2.5,"data":"00"}})", badFrame);
+    dropped("non-hex data", R"({"deviceTimeUs":14,"message":{"id":291,"data":"0g"}})", badFrame);
+    dropped("half a byte", R"({"deviceTimeUs":14,"message":{"id":291,"data":"01 2"}})", badFrame);
+    dropped("more than 64 bytes", R"({"deviceTimeUs":14,"message":{"id":291,"data":")" + QByteArray(130, 'a') + R"("}})",
+            badFrame);
+    dropped("message not an object", R"({"deviceTimeUs":14,"message":[291]})", badFrame);
+    dropped("negative time", R"({"deviceTimeUs":-5,"status":-2})", badTime);
+    dropped("time beyond 64 bits", R"({"deviceTimeUs":1e300,"status":-2})", badTime);
+    dropped("time with a fraction", R"({"deviceTimeUs":0.5,"status":-2})", badTime);
+    QTest::newRow("64 bytes") << QByteArray(R"({"deviceTimeUs":15,"message":{"id":536870911,"data":")")
+                                         + QByteArray(128, 'f') + R"("}})"
+                              << true << 1 << 0x1FFFFFFFu << QByteArray(64, char(0xFF)) << qint64(15) << QString();
 }
 
 void TestCanMonitorWrapper::readsLines()

@@ -158,6 +158,13 @@ void TestEventDatabase::malformedDocument_data()
     QTest::newRow("counter wider than 8 bytes") << event(R"("id": 2, "eventName": "E", "eventCounterLength": 9)")
                                                 << QStringList{valueCheck("eventCounterLength"), eventFailed,
                                                                categoryFailed};
+    // Read as an integer, these would pass as 0 and 2.
+    QTest::newRow("counter beyond every integer") << event(R"("id": 2, "eventName": "E", "eventCounterLength": 1e10)")
+                                                  << QStringList{valueCheck("eventCounterLength"), eventFailed,
+                                                                 categoryFailed};
+    QTest::newRow("counter with a fraction") << event(R"("id": 2, "eventName": "E", "eventCounterLength": 2.5)")
+                                             << QStringList{valueCheck("eventCounterLength"), eventFailed,
+                                                            categoryFailed};
     QTest::newRow("checksum") << event(R"("id": 2, "eventName": "E", "crcType": "CRC8")")
                               << QStringList{valueCheck("crcType"), eventFailed, categoryFailed};
     QTest::newRow("data as array") << event(R"("id": 2, "eventName": "E", "data": [])")

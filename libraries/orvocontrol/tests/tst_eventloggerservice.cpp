@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -64,6 +65,18 @@ QList<QByteArray> readout(quint8 job, quint16 eventId, const QList<QByteArray> &
 
 const QByteArray StatusV1 = QByteArray::fromHex("2c0201000000");
 
+// A unit with protocol version 1 and these history records, oldest first; a read of the
+// last n entries gets the newest n.
+std::function<QList<QByteArray>(const QByteArray &)> historyOf(const QList<QByteArray> &records)
+{
+    return [records](const QByteArray &request) -> QList<QByteArray> {
+        if (request == QByteArray::fromHex("2c"))
+            return {StatusV1};
+        const auto lastN = int(quint8(request.at(3)) | quint8(request.at(4)) << 8);
+        return readout(0x0E, 1, lastN == 0 ? records : records.mid(qMax(0, int(records.size()) - lastN)));
+    };
+}
+
 // The unit behind the send function: records each request and posts the transmit
 // confirmation and its scripted answers from a worker thread.
 struct ScriptedUnit
@@ -100,6 +113,23 @@ ValkornDevices::DeviceInfo truck(const QString &equipmentNumber)
                                                      equipmentNumber, {}, {});
 }
 
+// The simulated Orvo3 unit on the virtual CAN channel, and the device it is to the client.
+bool startUnit(SimEcuProcess &peer, int channel)
+{
+    return !peer.start({QStringLiteral("--can"), QString::number(channel), QStringLiteral("--canlib"),
+                        QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                        unitTable("orvo3.json")})
+                .isEmpty();
+}
+
+ValkornDevices::DeviceInfo simulatedUnit(int channel)
+{
+    return ValkornDevices::DeviceInfo::forCanChannel(
+        {0, 0, channel}, ValkornDevices::DeviceInfo::Orvo3ControlUnit, ValkornDevices::DeviceInfo::DiagnosticsProtocol,
+        ValkornDevices::DeviceInfo::UnknownStructure, ValkornDevices::DeviceInfo::UnknownVendor,
+        QStringLiteral("SIM-EQ"), {}, {});
+}
+
 Service *service()
 {
     return Service::get();
@@ -109,6 +139,14 @@ EventKey keyOfRow(int row)
 {
     const auto model = service()->historyEventModel();
     return model->data(model->index(row), HistoryEventModel::EventKeyRole).value<EventKey>();
+}
+
+QList<EventKey> historyKeys()
+{
+    QList<EventKey> keys;
+    for (int row = 0; row < service()->historyEventModel()->rowCount(); ++row)
+        keys.append(keyOfRow(row));
+    return keys;
 }
 
 int sourceStatus(int row)
@@ -139,15 +177,21 @@ private slots:
     void historyOutcomes_data();
     void historyOutcomes();
     void repeatedTimestampsKeepEveryRow();
+    void readingAgainKeepsTheRows();
+    void oversizedReadoutEndsAtItsFirstPart_data();
+    void oversizedReadoutEndsAtItsFirstPart();
     void sourceRead_data();
     void sourceRead();
     void failedSourceReadIsReadAgain();
     void undecodableEventIsSkipped();
     void leftoverPartsGoToNextTask();
+    void leftoverPartsAfterAnotherReplyAreDropped_data();
+    void leftoverPartsAfterAnotherReplyAreDropped();
     void resetDuringReadEndsEverything();
     void replyWithoutTaskIsIgnored();
 
     void simulatedUnitOverCan();
+    void undecodableHistoryOverCan();
 
 private:
     ScriptedUnit m_unit;
@@ -190,11 +234,7 @@ void TestEventLoggerService::connectReadsStatusThenHistory()
 {
     const QList<QByteArray> records{historyRecord(25, 10, 0x1000, 1, 100), historyRecord(25, 20, 0x1010, 2, 200),
                                     historyRecord(25, 30, 0x1020, 3, 300), historyRecord(25, 40, 0x1030, 4, 400)};
-    m_unit.answer = [&records](const QByteArray &request) -> QList<QByteArray> {
-        if (request == QByteArray::fromHex("2c"))
-            return {StatusV1};
-        return readout(0x0E, 1, records);
-    };
+    m_unit.answer = historyOf(records);
     QSignalSpy states{service(), &Service::stateChanged};
     QList<double> progress;
     const QObject watcher;
@@ -268,15 +308,23 @@ void TestEventLoggerService::historyOutcomes_data()
     QTest::addColumn<QList<QByteArray>>("parts");
     QTest::addColumn<ServiceState::Value>("state");
     QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("warning");
 
     const auto good = readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2)});
-    QTest::newRow("no entries") << QList<QByteArray>{QByteArray::fromHex("0e02")} << ServiceState::Ready << 0;
-    QTest::newRow("error reply") << QList<QByteArray>{QByteArray::fromHex("0e03")} << ServiceState::RequestFailed << 0;
+    QTest::newRow("no entries") << QList<QByteArray>{QByteArray::fromHex("0e02")} << ServiceState::Ready << 0
+                                << QString{};
+    QTest::newRow("error reply") << QList<QByteArray>{QByteArray::fromHex("0e03")} << ServiceState::RequestFailed << 0
+                                 << QString{};
     QTest::newRow("parts out of order") << QList<QByteArray>{good.at(1), good.at(0)} << ServiceState::RequestFailed
-                                        << 0;
+                                        << 0 << QString{};
     QTest::newRow("unknown source skipped")
         << readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(999, 2, 0x20, 2)}) << ServiceState::Ready
-        << 1;
+        << 1 << QStringLiteral("Skipped 1 of 2 history entries that could not be decoded");
+    // A unit of another record layout, or whose events the database lacks, has a history
+    // that we cannot show; that is no empty history.
+    QTest::newRow("no entry decodes")
+        << readout(0x0E, 1, {historyRecord(999, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2).left(18)})
+        << ServiceState::RequestFailed << 0 << QStringLiteral("None of the 2 history entries could be decoded");
 }
 
 void TestEventLoggerService::historyOutcomes()
@@ -284,9 +332,12 @@ void TestEventLoggerService::historyOutcomes()
     QFETCH(QList<QByteArray>, parts);
     QFETCH(ServiceState::Value, state);
     QFETCH(int, rows);
+    QFETCH(QString, warning);
     m_unit.answer = [parts](const QByteArray &request) -> QList<QByteArray> {
         return request == QByteArray::fromHex("2c") ? QList<QByteArray>{StatusV1} : parts;
     };
+    if (!warning.isEmpty())
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
 
     service()->connectToDevice(truck(QStringLiteral("EQ1")));
     QTRY_VERIFY_WITH_TIMEOUT(m_unit.requests.size() == 2 && service()->state() != ServiceState::RequestInProgress,
@@ -306,6 +357,65 @@ void TestEventLoggerService::repeatedTimestampsKeepEveryRow()
     service()->connectToDevice(truck(QStringLiteral("EQ1")));
     QTRY_COMPARE_WITH_TIMEOUT(service()->historyEventModel()->rowCount(), 2, ReadTimeoutMs);
     QVERIFY(!(keyOfRow(0) == keyOfRow(1)));
+}
+
+// The screen connects each time it opens, and a read of the last entries names entries the
+// model already has: they stay one row each, also where two records are alike in all.
+void TestEventLoggerService::readingAgainKeepsTheRows()
+{
+    const QList<QByteArray> records{historyRecord(25, 1, 0x10, 1, 100), historyRecord(25, 2, 0x20, 2, 200),
+                                    historyRecord(25, 2, 0x20, 2, 200), historyRecord(25, 3, 0x30, 3, 300)};
+    m_unit.answer = historyOf(records);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("repeats the time stamp 200 ms")});
+    service()->connectToDevice(truck(QStringLiteral("EQ1")));
+    QTRY_COMPARE_WITH_TIMEOUT(service()->historyEventModel()->rowCount(), 4, ReadTimeoutMs);
+    QVERIFY(waitForIdle());
+    const auto keys = historyKeys();
+
+    for (const int lastN : {2, 3, 2}) {
+        if (lastN == 3)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("repeats the time stamp 200 ms")});
+        service()->fetchHistory(quint16(lastN));
+        QVERIFY(waitForIdle());
+        QCOMPARE(historyKeys(), keys);
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression{QStringLiteral("repeats the time stamp 200 ms")});
+    service()->connectToDevice(truck(QStringLiteral("EQ1")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_unit.requests.size(), 7, ReadTimeoutMs);
+    QVERIFY(waitForIdle());
+    QCOMPARE(service()->state(), ServiceState::Ready);
+    QCOMPARE(historyKeys(), keys);
+}
+
+void TestEventLoggerService::oversizedReadoutEndsAtItsFirstPart_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<quint32>("announced");
+    // The history record is 19 bytes; the event memory has 24-bit addresses.
+    QTest::newRow("more than the event memory holds") << 0 << quint32(0x1000000 / 19 + 1);
+    QTest::newRow("the most a read-out can announce") << 0 << quint32(0xFFFFFFFF);
+    QTest::newRow("more than asked for") << 2 << quint32(3);
+}
+
+// A unit that announces more parts than there can be does not make us collect them.
+void TestEventLoggerService::oversizedReadoutEndsAtItsFirstPart()
+{
+    QFETCH(int, asked);
+    QFETCH(quint32, announced);
+    const auto record = historyRecord(25, 1, 0x10, 1);
+    m_unit.answer = [&](const QByteArray &) {
+        return QList<QByteArray>{part(0x0E, 1, announced, 0, record), part(0x0E, 1, announced, 1, record)};
+    };
+    QList<double> progress;
+    const QObject watcher;
+    connect(service(), &Service::progressChanged, &watcher, [&progress] { progress.append(service()->progress()); });
+
+    service()->fetchHistory(quint16(asked));
+    QVERIFY(waitForIdle());
+    QCOMPARE(service()->state(), ServiceState::RequestFailed);
+    QCOMPARE(service()->historyEventModel()->rowCount(), 0);
+    QVERIFY2(std::none_of(progress.begin(), progress.end(), [](double value) { return value > 0; }),
+             "a part of the read-out was taken");
 }
 
 void TestEventLoggerService::sourceRead_data()
@@ -418,6 +528,47 @@ void TestEventLoggerService::leftoverPartsGoToNextTask()
     QCOMPARE(service()->state(), ServiceState::RequestFailed);
 }
 
+void TestEventLoggerService::leftoverPartsAfterAnotherReplyAreDropped_data()
+{
+    QTest::addColumn<bool>("staleLastPart");
+    QTest::newRow("its last part comes late") << true;
+    // A first part again is a new read-out: its later parts are not taken for the old one's.
+    QTest::newRow("the unit starts over") << false;
+}
+
+// The rest of an abandoned read-out may come after replies of other jobs; it is still
+// dropped, also by the task after next.
+void TestEventLoggerService::leftoverPartsAfterAnotherReplyAreDropped()
+{
+    QFETCH(bool, staleLastPart);
+    const auto history = readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2),
+                                           historyRecord(25, 3, 0x30, 3), historyRecord(25, 4, 0x40, 4)});
+    m_unit.answer = [](const QByteArray &request) -> QList<QByteArray> {
+        if (request == QByteArray::fromHex("2c"))
+            return {StatusV1};
+        return {};
+    };
+    service()->connectToDevice(truck(QStringLiteral("EQ1")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_unit.requests.size(), 2, ReadTimeoutMs);
+    QCoreApplication::processEvents();
+    service()->onReplyReceived(history.at(0));
+    service()->onReplyReceived(history.at(2));
+    QCOMPARE(service()->state(), ServiceState::RequestFailed);
+
+    // The status read answers before the abandoned read-out's last part arrives.
+    service()->connectToDevice(truck(QStringLiteral("EQ1")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_unit.requests.size(), 4, ReadTimeoutMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_unit.requests.at(3), QByteArray::fromHex("0e01000000"));
+    if (staleLastPart)
+        service()->onReplyReceived(history.at(3));
+    for (const auto &reply : history)
+        service()->onReplyReceived(reply);
+    QVERIFY(waitForIdle());
+    QCOMPARE(service()->state(), ServiceState::Ready);
+    QCOMPARE(service()->historyEventModel()->rowCount(), 4);
+}
+
 // A reset drops the running read and everything queued; nothing of them reports later.
 void TestEventLoggerService::resetDuringReadEndsEverything()
 {
@@ -464,10 +615,7 @@ void TestEventLoggerService::replyWithoutTaskIsIgnored()
 void TestEventLoggerService::simulatedUnitOverCan()
 {
     SimEcuProcess peer;
-    QVERIFY(!peer.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
-                         QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
-                         unitTable("orvo3.json")})
-                     .isEmpty());
+    QVERIFY(startUnit(peer, m_canChannel));
     QJsonArray history;
     QJsonArray events;
     for (int i = 0; i < 4; ++i) {
@@ -480,10 +628,7 @@ void TestEventLoggerService::simulatedUnitOverCan()
     peer.command({{"cmd", "el-unit"}, {"version", 1}, {"history", history}, {"events", events}});
     QVERIFY(peer.sync());
 
-    const auto device = ValkornDevices::DeviceInfo::forCanChannel(
-        {0, 0, m_canChannel}, ValkornDevices::DeviceInfo::Orvo3ControlUnit,
-        ValkornDevices::DeviceInfo::DiagnosticsProtocol, ValkornDevices::DeviceInfo::UnknownStructure,
-        ValkornDevices::DeviceInfo::UnknownVendor, QStringLiteral("SIM-EQ"), {}, {});
+    const auto device = simulatedUnit(m_canChannel);
     QVERIFY(connectTo(device));
     QVERIFY(service()->hasIsoTpTxFunction());
 
@@ -499,6 +644,15 @@ void TestEventLoggerService::simulatedUnitOverCan()
     QCOMPARE(service()->state(), ServiceState::Ready);
     QCOMPARE(progress, (QList<double>{0.25, 0.5, 0.75, 1.0}));
 
+    // Reading again, in whole or the newest entries, leaves the same rows.
+    const auto keys = historyKeys();
+    service()->fetchHistory(2);
+    QVERIFY(waitForIdle());
+    service()->connectToDevice(device);
+    QVERIFY(waitForIdle());
+    QCOMPARE(service()->state(), ServiceState::Ready);
+    QCOMPARE(historyKeys(), keys);
+
     service()->readHistoryEventSource(keyOfRow(0));
     QTRY_COMPARE_WITH_TIMEOUT(sourceStatus(0), int(SourceEventStatus::Ready), ReadTimeoutMs);
     service()->readHistoryEventSource(keyOfRow(2));
@@ -512,6 +666,16 @@ void TestEventLoggerService::simulatedUnitOverCan()
     service()->readHistoryEventSource(keyOfRow(1));
     QTRY_COMPARE_WITH_TIMEOUT(sourceStatus(1), int(SourceEventStatus::Ready), ReadTimeoutMs);
     QCOMPARE(service()->eventModel()->rowCount(), 2);
+
+    // A read-out that announces more parts than the event memory holds ends at its first.
+    // (Its first part alone: the link takes no request while more parts are on their way.)
+    peer.command({{"cmd", "el-fault"}, {"kind", "total"}, {"total", 0x7FFFFFFF}, {"parts", 1}});
+    QVERIFY(peer.sync());
+    const auto progressBefore = progress.size();
+    service()->connectToDevice(device);
+    QTRY_COMPARE_WITH_TIMEOUT(service()->state(), ServiceState::RequestFailed, ReadTimeoutMs);
+    QCOMPARE(historyKeys(), keys);
+    QCOMPARE(progress.size(), progressBefore);
 
     // A history read that stalls part-way ends by its watchdog and shows as failed.
     peer.command({{"cmd", "el-fault"}, {"kind", "stall"}, {"part", 2}});
@@ -547,6 +711,28 @@ void TestEventLoggerService::simulatedUnitOverCan()
     service()->connectToDevice(device);
     QTRY_COMPARE_WITH_TIMEOUT(service()->historyEventModel()->rowCount(), 4, ReadTimeoutMs);
     QCOMPARE(keyOfRow(0).equipmentNumber, QStringLiteral("SIM-EQ"));
+    client()->stopClient();
+    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, LinkTimeoutMs));
+}
+
+// A unit whose history records we cannot decode: the read ends in an error, not in an
+// empty history.
+void TestEventLoggerService::undecodableHistoryOverCan()
+{
+    SimEcuProcess peer;
+    QVERIFY(startUnit(peer, m_canChannel));
+    // A record a byte short, and one naming an event the database lacks.
+    const QJsonArray raw{QString::fromLatin1(historyRecord(25, 1, 0x10, 1).left(18).toHex()),
+                         QString::fromLatin1(historyRecord(999, 1, 0x10, 1).toHex())};
+    peer.command({{"cmd", "el-unit"}, {"version", 1}, {"raw-history", raw}});
+    QVERIFY(peer.sync());
+    const auto device = simulatedUnit(m_canChannel);
+    QVERIFY(connectTo(device));
+
+    QTest::ignoreMessage(QtWarningMsg, "None of the 2 history entries could be decoded");
+    service()->connectToDevice(device);
+    QTRY_COMPARE_WITH_TIMEOUT(service()->state(), ServiceState::RequestFailed, ReadTimeoutMs);
+    QCOMPARE(service()->historyEventModel()->rowCount(), 0);
     client()->stopClient();
     QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, LinkTimeoutMs));
 }

@@ -70,7 +70,7 @@ private slots:
     void sourceTimestampInSourceUnit_data();
     void sourceTimestampInSourceUnit();
     void sourceStatusAndDataSignalOnlyChanges();
-    void readoutIndexKeepsEqualRecordsApart();
+    void historyRowsKeyedOnWhatTheyName();
     void keyDebugText();
 };
 
@@ -207,16 +207,28 @@ void TestEventModels::sourceStatusAndDataSignalOnlyChanges()
     QCOMPARE(changed.size(), 2);
 }
 
-void TestEventModels::readoutIndexKeepsEqualRecordsApart()
+// History records carry no counter: what a record names, and its place among equal ones,
+// make its key, so that adding a read-out again adds nothing.
+void TestEventModels::historyRowsKeyedOnWhatTheyName()
 {
+    const auto record = [](quint32 address, quint64 counter) {
+        auto event = historyEvent(25, 1, 700);
+        event->sourceAddress = address;
+        event->sourceEventCounter = counter;
+        return event;
+    };
     HistoryEventModel model;
-    model.addHistoryEvent(QStringLiteral("A"), historyEvent(25, 1, 700), 0);
-    model.addHistoryEvent(QStringLiteral("A"), historyEvent(25, 2, 700), 1);
-    model.addHistoryEvent(QStringLiteral("A"), historyEvent(25, 3, 700), 1);
-    QCOMPARE(model.rowCount(), 2);
-    QCOMPARE(model.findHistoryEvent(model.data(model.index(1), HistoryEventModel::EventKeyRole).value<EventKey>())
-                 ->sourceTimestamp,
-             2ms);
+    for (int read = 0; read < 2; ++read) {
+        model.addHistoryEvent(QStringLiteral("A"), record(0x10, 1), 0);
+        model.addHistoryEvent(QStringLiteral("A"), record(0x20, 1), 0);
+        model.addHistoryEvent(QStringLiteral("A"), record(0x20, 2), 0);
+        model.addHistoryEvent(QStringLiteral("A"), record(0x20, 2), 1);
+        QCOMPARE(model.rowCount(), 4);
+    }
+    const auto key = model.data(model.index(1), HistoryEventModel::EventKeyRole).value<EventKey>();
+    QCOMPARE(key.sourceAddress, 0x20u);
+    QCOMPARE(key.sourceEventCounter, 1u);
+    QCOMPARE(model.findHistoryEvent(key)->sourceAddress, 0x20u);
 }
 
 void TestEventModels::keyDebugText()

@@ -139,6 +139,7 @@ private slots:
     void identifiesUnits();
     void hearsRemoteControl();
     void losesUnpluggedInterface();
+    void reportsChangedUnitAgain();
     void runsOneToolAtATime();
     void unstartableToolLetsQueueGoOn();
     void pairsOnceToolsEndedAndConnects();
@@ -397,6 +398,41 @@ void KvaserDiscoveryTest::losesUnpluggedInterface()
     QTRY_VERIFY_WITH_TIMEOUT(hasStructure(devicesOn(lost, m_channel), DeviceInfo::CanInterface)
                                      && hasStructure(devicesOn(lost, m_channel), 4),
                              3 * CycleMs);
+    plugin->stopDiscovery();
+    QTRY_VERIFY_WITH_TIMEOUT(noToolRunning(plugin.get()), CycleMs);
+}
+
+// A unit whose plate, equipment number or firmware changed (a parameter write, an update,
+// another unit of its type on the channel) is reported again, once, with the new values.
+void KvaserDiscoveryTest::reportsChangedUnitAgain()
+{
+    setToolState({{"identification", json(R"({"ecu": {"body-type": 4, "hardware-variant": "ORVO3",
+                                                "equipment-id": "1", "license-plate": "P", "firmware-version": "3.1"}})")}});
+    QCOMPARE(vbusPlugInterface(m_channel, KvaserDiscoveryPlugin::SupportedEan, 12345, 8, 27, 0), canOK);
+    auto plugin = startedPlugin();
+    QSignalSpy discovered{plugin.get(), &DiscoveryServicePlugin::deviceDiscovered};
+    QSignalSpy lost{plugin.get(), &DiscoveryServicePlugin::deviceLost};
+    QVERIFY(plugin->startDiscovery());
+    QTRY_VERIFY_WITH_TIMEOUT(hasStructure(devicesOn(discovered, m_channel), 4), 2 * CycleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(identificationDone(plugin.get(), 2), CycleMs);
+
+    const auto shown = [&discovered, this] {
+        QStringList units;
+        for (const auto &device : devicesOn(discovered, m_channel)) {
+            if (device.structureId() == 4)
+                units << device.equipmentNumber() + QLatin1Char(' ') + device.name() + QLatin1Char(' ')
+                                 + device.firmwareVersion();
+        }
+        return units;
+    };
+    setToolState({{"identification", json(R"({"ecu": {"body-type": 4, "hardware-variant": "ORVO3",
+                                                "equipment-id": "2", "license-plate": "Q", "firmware-version": "3.2"}})")}});
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"1 P 3.1", "2 Q 3.2"}), 2 * CycleMs);
+    // The next batch finds it unchanged: nothing more is reported, nothing is lost.
+    QTRY_VERIFY_WITH_TIMEOUT(toolCalls() >= 4, 2 * CycleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(identificationDone(plugin.get(), 4), CycleMs);
+    QCOMPARE(shown(), (QStringList{"1 P 3.1", "2 Q 3.2"}));
+    QVERIFY(devicesOn(lost, m_channel).isEmpty());
     plugin->stopDiscovery();
     QTRY_VERIFY_WITH_TIMEOUT(noToolRunning(plugin.get()), CycleMs);
 }

@@ -123,7 +123,7 @@ class EventLogger:
         for index, record in enumerate(records):
             state = FINISHED if index + 1 == total else RUNNING
             parts.append(bytes([job, state]) + struct.pack("<HII", event_id, total, index) + record)
-        fault = self.take_fault({"drop", "corrupt", "order", "stall"})
+        fault = self.take_fault({"drop", "corrupt", "order", "stall", "total"})
         if fault:
             at = int(fault.get("part", 0))
             if fault["kind"] == "drop":
@@ -134,5 +134,8 @@ class EventLogger:
                 parts[at], parts[at + 1] = parts[at + 1], parts[at]
             elif fault["kind"] == "stall":
                 parts = parts[:at]
+            elif fault["kind"] == "total":
+                announced = struct.pack("<I", int(fault["total"]) & 0xFFFFFFFF)
+                parts = [part[:4] + announced + part[8:] for part in parts[:int(fault.get("parts", len(parts)))]]
             self.events("el-fault", kind=fault["kind"], part=at)
         return parts

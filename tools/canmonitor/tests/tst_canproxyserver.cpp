@@ -8,7 +8,18 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
+#include <QTcpSocket>
 #include <QTest>
+#include <QtEndian>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -40,6 +51,8 @@ private slots:
     void lineThatIsNoCallIsIgnored();
     void disconnectIsLogged();
     void endlessLineDropsClient();
+    void clientThatStopsReadingIsDropped();
+    void clientsBeyondTheLimitAreRefused();
     void defaultPortIsTheClients();
 
 private:
@@ -88,6 +101,8 @@ void CanProxyServerTest::init()
 
 void CanProxyServerTest::cleanup()
 {
+    if (!m_peer)
+        return;
     delete m_peer;
     m_peer = nullptr;
     // Gone before the next test begins its log.
@@ -98,6 +113,15 @@ void CanProxyServerTest::cleanup()
 void CanProxyServerTest::listensOnLoopbackOnly()
 {
     QCOMPARE(m_address, QStringLiteral("127.0.0.1"));
+    // The IPv6 loopback serves on the same port.
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHostIPv6, m_port);
+    QVERIFY2(client.waitForConnected(5000), qPrintable(client.errorString()));
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("Client accepted: (::1)")}), QStringLiteral("::1"));
+    client.write(R"({"call":{"arguments":{"id":0},"method":"version","serial":5}})"
+                 "\n");
+    QVERIFY(client.waitForReadyRead(5000));
+    QVERIFY(client.readLine().startsWith(R"({"response":{"serial":5)"));
 }
 
 void CanProxyServerTest::writeGoesOnTheBus()
@@ -195,6 +219,96 @@ void CanProxyServerTest::endlessLineDropsClient()
     QVERIFY(!m_peer->waitFor(QStringLiteral("closed")).isEmpty());
     QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
              QStringLiteral("65536"));
+}
+
+// A client that stops reading (a suspended program) is let go once its backlog passes the
+// limit; a client that reads gets every frame meanwhile.
+void CanProxyServerTest::clientThatStopsReadingIsDropped()
+{
+    // The peer of init() would stop reading too, into the pipe that nobody here reads.
+    delete m_peer;
+    m_peer = nullptr;
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty());
+    m_server.clearLog();
+
+    // Never read from, with the smallest receive window the system gives.
+    const int stalled = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(stalled >= 0);
+    const auto closeStalled = qScopeGuard([stalled] { ::close(stalled); });
+    const int window = 1024;
+    QCOMPARE(::setsockopt(stalled, SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(m_port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QCOMPARE(::connect(stalled, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    QTcpSocket reader;
+    reader.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(reader.waitForConnected(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 2, 5000);
+
+    // Well beyond the limit and what the system buffers for the stalled client, in batches
+    // that the reader takes in before the next, as a client that keeps up does.
+    constexpr quint32 Frames = 30000;
+    constexpr quint32 Batch = 500;
+    quint32 received = 0;
+    QByteArray pending;
+    for (quint32 sent = 0; sent < Frames;) {
+        for (const quint32 end = sent + Batch; sent < end; ++sent) {
+            quint32 number = qToBigEndian(sent);
+            QCOMPARE(canWrite(m_bus, 0x123, &number, sizeof number, canMSG_STD), canOK);
+        }
+        while (received < sent) {
+            QVERIFY2(reader.bytesAvailable() > 0 || reader.waitForReadyRead(5000),
+                     qPrintable(QStringLiteral("frame %1 of %2 did not come").arg(received).arg(sent)));
+            pending += reader.readAll();
+            for (int end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+                const QJsonObject frame = QJsonDocument::fromJson(pending.left(end)).object().value(
+                    QLatin1String("received")).toObject();
+                pending.remove(0, end + 1);
+                QCOMPARE(frame.value(QLatin1String("data")).toString(),
+                         QString::fromLatin1(QByteArray::number(received, 16).rightJustified(8, '0')));
+                ++received;
+            }
+        }
+    }
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("does not read: more than (\\d+) bytes")}),
+             QStringLiteral("1048576"));
+    QCOMPARE(reader.state(), QAbstractSocket::ConnectedState);
+    reader.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, 5000);
+}
+
+// A client beyond the limit is let go at once; the others stay served.
+void CanProxyServerTest::clientsBeyondTheLimitAreRefused()
+{
+    std::vector<std::unique_ptr<QTcpSocket>> clients;
+    // The peer of init() is the first.
+    for (int count = 1; count < 16; ++count) {
+        clients.push_back(std::make_unique<QTcpSocket>());
+        clients.back()->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(clients.back()->waitForConnected(5000));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 16, 5000);
+    QTcpSocket refused;
+    refused.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(refused.waitForConnected(5000));
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("Refused client \\S+: (\\d+) clients")}),
+             QStringLiteral("16"));
+    QTRY_COMPARE_WITH_TIMEOUT(refused.state(), QAbstractSocket::UnconnectedState, 5000);
+
+    // A place that comes free takes the next client.
+    clients.pop_back();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, 5000);
+    QTcpSocket next;
+    next.connectToHost(QHostAddress::LocalHost, m_port);
+    QVERIFY(next.waitForConnected(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), 17, 5000);
+    m_peer->call(31, QStringLiteral("version"), {{"id", 0}});
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 31);
+    clients.clear();
+    next.disconnectFromHost();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 16, 5000);
 }
 
 // Without --port the server takes the proxy client's default port; another program on the

@@ -20,6 +20,7 @@
 #include <QTimerEvent>
 #include <QVersionNumber>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -351,10 +352,25 @@ void KvaserDiscoveryPlugin::reportDevice(const DeviceInfo &device)
 {
     if (!device.isValid() || device.structureId() == DeviceInfo::UnknownStructure)
         return;
-    if (m_foundDevices.contains(device))
+    // Device equality leaves out what the vehicle list shows (plate, equipment number,
+    // firmware version): a unit rewritten, updated or swapped for one of its type is the
+    // same device, but its row has to show the new values.
+    const auto sameAsShown = [&device](const DeviceInfo &other) {
+        return other == device && other.name() == device.name() && other.deviceName() == device.deviceName()
+               && other.equipmentNumber() == device.equipmentNumber()
+               && other.firmwareVersion() == device.firmwareVersion();
+    };
+    const auto found = std::find(m_foundDevices.begin(), m_foundDevices.end(), device);
+    if (found != m_foundDevices.end()) {
+        if (sameAsShown(*found))
+            return;
+        *found = device;
+        emit deviceDiscovered(device);
         return;
+    }
     m_foundDevices.append(device);
-    if (!m_knownDevices.contains(device))
+    const auto known = std::find(m_knownDevices.cbegin(), m_knownDevices.cend(), device);
+    if (known == m_knownDevices.cend() || !sameAsShown(*known))
         emit deviceDiscovered(device);
 }
 

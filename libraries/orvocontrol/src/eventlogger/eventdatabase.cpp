@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <cmath>
 #include <functional>
 
 namespace OrvoControl::EventLogger {
@@ -69,8 +70,11 @@ bool checkEventConfiguration(const QJsonObject &config)
            && checkConfigurationField(config, QStringLiteral("iconName"), QJsonValue::String, P::Optional)
            && checkConfigurationField(config, QStringLiteral("eventCounterLength"), QJsonValue::Double, P::Optional,
                                       [](const QJsonValue &value) {
-                                          const auto length = integerOf(value);
-                                          return length >= 0 && length <= MaximumEventCounterLength;
+                                          // Read as a double: a whole number only, and no value
+                                          // that the integer reading would turn into another.
+                                          const double length = value.toDouble();
+                                          return length >= 0 && length <= MaximumEventCounterLength
+                                                 && std::floor(length) == length;
                                       })
            && checkConfigurationField(config, QStringLiteral("crcType"), QJsonValue::String, P::Optional,
                                       oneOf({QStringLiteral("None")}))

@@ -6,7 +6,11 @@
 #include "metaenum.h"
 
 #include <QLoggingCategory>
+#include <QMap>
 #include <QSet>
+
+#include <algorithm>
+#include <vector>
 
 namespace OrvoControl::EventLogger {
 
@@ -85,18 +89,32 @@ void Service::reset()
 
 void Service::fetchHistory(ushort numberOfEntries)
 {
-    enqueueTask(new ReadLastNEntriesOfSingleEventTask{
+    const auto task = new ReadLastNEntriesOfSingleEventTask{
         [this](TaskStatus::Value status, std::optional<QList<QByteArray>> entries) { onHistoryRead(status, entries); },
-        EventId::History, numberOfEntries, m_defaultTxCallback, m_defaultNextTaskCallback});
+        EventId::History, numberOfEntries, m_defaultTxCallback, m_defaultNextTaskCallback};
+    task->setMaximumNumberOfMessages(maximumEntries(EventId::History, numberOfEntries));
+    enqueueTask(task);
 }
 
 void Service::readAllEntriesOfSingleEvent(ushort eventId)
 {
-    enqueueTask(new ReadAllEntriesOfSingleEventTask{
+    const auto task = new ReadAllEntriesOfSingleEventTask{
         [this, eventId](TaskStatus::Value status, std::optional<QList<QByteArray>> entries) {
             onEventsRead(eventId, status, entries);
         },
-        eventId, m_defaultTxCallback, m_defaultNextTaskCallback});
+        eventId, m_defaultTxCallback, m_defaultNextTaskCallback};
+    task->setMaximumNumberOfMessages(maximumEntries(eventId, s_fetchAllHistoryEvents));
+    enqueueTask(task);
+}
+
+quint32 Service::maximumEntries(quint16 eventId, quint16 requested) const
+{
+    quint32 maximum = MultiPartTask::s_eventMemorySize;
+    if (m_eventDatabase->eventDefinition(eventId)) {
+        if (const auto size = m_eventDatabase->eventSize(eventId); size && *size > 0)
+            maximum /= quint32(*size);
+    }
+    return requested == s_fetchAllHistoryEvents ? maximum : std::min<quint32>(maximum, requested);
 }
 
 void Service::readHistoryEventSource(const EventKey &historyEventKey)
@@ -262,11 +280,14 @@ void Service::onHistoryRead(TaskStatus::Value status, const std::optional<QList<
             m_failure = ServiceState::RequestFailed;
         return;
     }
+    std::vector<std::unique_ptr<HistoryEvent>> decoded;
     QSet<qint64> timestamps;
+    int skipped = 0;
     for (int index = 0; index < entries->size(); ++index) {
         auto historyEvent = m_eventDatabase->createHistoryEvent(entries->at(index));
         if (!historyEvent) {
             qCWarning(lcService, "Could not decode history event: Skipping it");
+            ++skipped;
             continue;
         }
         qCDebug(lcService, "A history event was successfully decoded! Source event ID: 0x%02x",
@@ -276,8 +297,30 @@ void Service::onHistoryRead(TaskStatus::Value status, const std::optional<QList<
                       index, static_cast<long long>(historyEvent->timestamp.count()));
         }
         timestamps.insert(historyEvent->timestamp.count());
-        m_historyEventModel->addHistoryEvent(m_deviceInfo.equipmentNumber(), std::move(historyEvent), quint32(index));
+        decoded.push_back(std::move(historyEvent));
     }
+    // Entries that none of them decodes are a unit of another layout, not an empty history.
+    if (!entries->isEmpty() && decoded.empty()) {
+        qCWarning(lcService, "None of the %d history entries could be decoded", int(entries->size()));
+        m_failure = ServiceState::RequestFailed;
+        return;
+    }
+    if (skipped > 0) {
+        qCWarning(lcService, "Skipped %d of %d history entries that could not be decoded", skipped,
+                  int(entries->size()));
+    }
+
+    // Counted from the newest entry, as a read of the last entries counts them.
+    const auto equipmentNumber = m_deviceInfo.equipmentNumber();
+    std::vector<quint32> occurrences(decoded.size());
+    QMap<EventKey, quint32> seen;
+    for (auto index = decoded.size(); index-- > 0;) {
+        const EventKey key{equipmentNumber, static_cast<const HistoryEvent *>(decoded[index].get()), 0};
+        occurrences[index] = seen.value(key, 0);
+        seen.insert(key, occurrences[index] + 1);
+    }
+    for (std::size_t index = 0; index < decoded.size(); ++index)
+        m_historyEventModel->addHistoryEvent(equipmentNumber, std::move(decoded[index]), occurrences[index]);
 }
 
 void Service::onEventsRead(quint16 eventId, TaskStatus::Value status, const std::optional<QList<QByteArray>> &entries)

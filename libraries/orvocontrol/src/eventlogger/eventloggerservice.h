@@ -102,6 +102,9 @@ private:
     bool sendMessage(const QByteArray &message);
     void setState(ServiceState::Value state);
     void setProtocolVersion(ProtocolVersion::Value protocolVersion);
+    // The most entries a read-out of the event can bring: what the event memory holds of its
+    // records, and no more than asked for.
+    quint32 maximumEntries(quint16 eventId, quint16 requested) const;
     // What the queue settles on once it runs empty.
     ServiceState::Value idleState() const;
 

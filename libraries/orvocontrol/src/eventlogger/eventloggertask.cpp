@@ -18,12 +18,15 @@ Q_LOGGING_CATEGORY(lcReadLastNEntriesTask, "valkorn.eventlogger.readlastnentries
 bool AbandonedReadout::absorbs(const QByteArray &reply)
 {
     const auto part = EventReadoutResponse::fromRawData(reply);
-    if (!part || part->jobId() != jobId || part->eventId() != eventId
-        || part->totalNumberOfMessages() != totalNumberOfMessages || part->messageIndex() <= lastMessageIndex
+    if (!part || part->jobId() != jobId || part->eventId() != eventId)
+        return false;
+    if (part->totalNumberOfMessages() != totalNumberOfMessages || part->messageIndex() <= lastMessageIndex
         || part->messageIndex() >= totalNumberOfMessages) {
+        restarted = true;
         return false;
     }
     lastMessageIndex = part->messageIndex();
+    quietDeadline.setRemainingTime(s_quietInterval);
     return true;
 }
 
@@ -85,21 +88,32 @@ bool Task::confirmTransmission(bool ok)
 
 bool Task::acceptsReplies(const QLoggingCategory &category, const QByteArray &reply)
 {
-    if (m_abandonedReadout) {
-        if (m_abandonedReadout->absorbs(reply)) {
-            qCInfo(category, "Dropping part %u of an abandoned read-out", m_abandonedReadout->lastMessageIndex);
-            if (m_abandonedReadout->exhausted())
-                m_abandonedReadout.reset();
-            return false;
-        }
-        // Anything else shows that the abandoned read-out has stopped.
+    if (m_abandonedReadout && m_abandonedReadout->quietDeadline.hasExpired())
         m_abandonedReadout.reset();
+    if (m_abandonedReadout) {
+        // A reply of another job leaves the guard: the abandoned parts may still come after it.
+        const bool absorbed = m_abandonedReadout->absorbs(reply);
+        if (absorbed)
+            qCInfo(category, "Dropping part %u of an abandoned read-out", m_abandonedReadout->lastMessageIndex);
+        if (m_abandonedReadout->over())
+            m_abandonedReadout.reset();
+        if (absorbed)
+            return false;
     }
     if (m_status != TaskStatus::WaitingForResponses) {
         qCWarning(category, "Ignoring Rx messages as the task is not running.");
         return false;
     }
     return true;
+}
+
+std::optional<AbandonedReadout> Task::abandonedReadout() const
+{
+    if (m_leftReadout)
+        return m_leftReadout;
+    if (m_abandonedReadout && !m_abandonedReadout->over())
+        return m_abandonedReadout;
+    return std::nullopt;
 }
 
 void Task::finish(TaskStatus::Value status)
@@ -258,8 +272,18 @@ void MultiPartTask::judge(const QByteArray &reply)
         abandon(TaskStatus::WrongRxMessageOrder, lastSeen);
         return;
     }
-    if (m_numberOfReceivedMessages == 0)
+    if (m_numberOfReceivedMessages == 0) {
+        if (part->totalNumberOfMessages() > m_maximumNumberOfMessages) {
+            qCWarning(m_category, "A read-out announces %u parts, more than the %u entries it can bring",
+                      part->totalNumberOfMessages(), m_maximumNumberOfMessages);
+            // Its further parts are still on their way.
+            if (part->totalNumberOfMessages() > 1)
+                m_leftReadout = AbandonedReadout{m_jobId, part->eventId(), part->totalNumberOfMessages(), 0};
+            reportResults(TaskStatus::UnexpectedRxMessage);
+            return;
+        }
         m_totalNumberOfMessages = part->totalNumberOfMessages();
+    }
     if (part->totalNumberOfMessages() != m_totalNumberOfMessages || part->eventId() != m_eventId) {
         qCWarning(m_category, "Expected event %u with %u parts, received event %u with %u parts", m_eventId,
                   m_totalNumberOfMessages, part->eventId(), part->totalNumberOfMessages());

@@ -5,6 +5,7 @@
 #include "eventloggermessage.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -43,17 +44,27 @@ public:
 };
 
 // The rest of a read-out whose task ended part-way. The control unit keeps sending its
-// parts; the next task drops them instead of taking them for its own replies.
+// parts; the tasks that run next drop them instead of taking them for their own replies,
+// until the announced parts are through, a new read-out of that kind begins, or the unit has
+// sent none for a while.
 struct ORVOCONTROL_EXPORT AbandonedReadout
 {
+    // The unit sends the parts of a read-out back to back; a pause this long means it stopped.
+    static constexpr std::chrono::milliseconds s_quietInterval{1000};
+
     JobId jobId = JobId::NoJob;
     quint16 eventId = 0;
     quint32 totalNumberOfMessages = 0;
     quint32 lastMessageIndex = 0;
+    QDeadlineTimer quietDeadline{s_quietInterval};
+    bool restarted = false;
 
     // True when the reply is a later part of this read-out; the record then follows it.
     bool absorbs(const QByteArray &reply);
-    bool exhausted() const { return lastMessageIndex + 1 >= totalNumberOfMessages; }
+    bool over() const
+    {
+        return restarted || lastMessageIndex + 1 >= totalNumberOfMessages || quietDeadline.hasExpired();
+    }
 };
 
 class ORVOCONTROL_EXPORT Task : public QObject
@@ -81,8 +92,9 @@ public:
 
     // Parts of an earlier, abandoned read-out that this task drops while it runs.
     void setAbandonedReadout(std::optional<AbandonedReadout> readout) { m_abandonedReadout = readout; }
-    // Set when this task ended part-way through a read-out whose further parts are due.
-    std::optional<AbandonedReadout> abandonedReadout() const { return m_leftReadout; }
+    // The read-out whose further parts are due once this task has ended: its own, when it
+    // ended part-way, else the one it was handed and that is not over yet.
+    std::optional<AbandonedReadout> abandonedReadout() const;
 
     QString name;
     std::function<void()> start;
@@ -164,6 +176,13 @@ public:
     using ResultType = QList<QByteArray>;
     using ResultCallback = std::function<void(TaskStatus::Value, std::optional<ResultType>)>;
 
+    // The event memory is addressed in 24 bits and every entry takes at least one byte of it.
+    static constexpr quint32 s_eventMemorySize = 0x1000000;
+
+    // A read-out that announces more parts than this ends at its first part with
+    // UnexpectedRxMessage instead of collecting them.
+    void setMaximumNumberOfMessages(quint32 maximum) { m_maximumNumberOfMessages = maximum; }
+
 protected:
     MultiPartTask(ResultCallback resultCallback, JobId jobId, quint16 eventId, const QLoggingCategory &category,
                   TxCallback txCallback, NextTaskCallback nextTaskCallback,
@@ -180,6 +199,7 @@ protected:
     const QLoggingCategory &m_category;
     quint32 m_totalNumberOfMessages = 0;
     quint32 m_numberOfReceivedMessages = 0;
+    quint32 m_maximumNumberOfMessages = s_eventMemorySize;
     QList<QByteArray> m_receivedEventData;
 
 private:

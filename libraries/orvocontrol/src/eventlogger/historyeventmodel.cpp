@@ -91,9 +91,9 @@ QVariant HistoryEventModel::data(const QModelIndex &index, int role) const
 }
 
 void HistoryEventModel::addHistoryEvent(const QString &equipmentNumber, std::unique_ptr<HistoryEvent> historyEvent,
-                                        quint32 readoutIndex)
+                                        quint32 occurrence)
 {
-    const EventKey key{equipmentNumber, historyEvent.get(), readoutIndex};
+    const EventKey key{equipmentNumber, static_cast<const HistoryEvent *>(historyEvent.get()), occurrence};
     if (m_rows.contains(key)) {
         qCDebug(lcHistoryEventModel) << "The event is already in the model! Skipping it." << key;
         return;

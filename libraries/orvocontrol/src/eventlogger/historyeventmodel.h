@@ -50,9 +50,10 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    // readoutIndex keeps apart records of one read-out that agree in every other field.
+    // occurrence keeps apart records of one read-out that agree in every field of the key
+    // (EventKey::occurrence).
     void addHistoryEvent(const QString &equipmentNumber, std::unique_ptr<HistoryEvent> historyEvent,
-                         quint32 readoutIndex = 0);
+                         quint32 occurrence = 0);
     const HistoryEvent *findHistoryEvent(const EventKey &historyEventKey) const;
     void storeSourceEventData(const EventKey &historyEventKey, const QVariant &sourceEventData);
     void updateSourceEventStatus(const EventKey &historyEventKey, SourceEventStatus::Value newSourceEventStatus);

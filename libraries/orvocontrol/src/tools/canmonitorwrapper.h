@@ -7,6 +7,7 @@
 #include <QMetaType>
 
 #include <cstdint>
+#include <optional>
 
 namespace OrvoControl::Tools {
 
@@ -27,8 +28,23 @@ public:
     // as finished.
     bool start();
 
+    // One output line of the tool, every field checked.
+    struct Frame
+    {
+        quint32 id = 0;
+        QByteArray data;
+    };
+    struct Line
+    {
+        Can::KvaserClock::time_point time;
+        std::optional<Frame> frame;
+    };
+
+    // The line, or nothing (with a warning) when any of its fields is bad.
+    static std::optional<Line> parseLine(const QByteArray &line);
+
     // Reads one output line: emits its frame, if any, and sets the interface clock. False
-    // for a line that is dropped.
+    // for a line that is dropped; a dropped line changes nothing.
     bool handleLine(const QByteArray &line);
 
 signals:
