@@ -5,6 +5,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -900,11 +901,13 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("a.db"));
         QVERIFY(makeDatabase(path, Key, 400));
+        qint64 sizeBefore = 0;
         {
             Db db{path};
             QCOMPARE(db.key(Key), SQLITE_OK);
             QCOMPARE(db.exec(QStringLiteral("PRAGMA cache_size = 5")), SQLITE_OK);
             QCOMPARE(db.exec(QStringLiteral("CREATE INDEX t_v ON t(v)")), SQLITE_OK);
+            sizeBefore = QFileInfo(path).size();
             QCOMPARE(db.exec(QStringLiteral("BEGIN")), SQLITE_OK);
             QCOMPARE(db.exec(QStringLiteral("UPDATE t SET v = printf('-%0200d', (id * 7919) % 400)")), SQLITE_OK);
             QCOMPARE(db.exec(QStringLiteral("INSERT INTO t(v) SELECT printf('%0100d', (id * 104729) % 997) FROM t")),
@@ -912,6 +915,9 @@ private slots:
             QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t WHERE v LIKE '-%'")).toInt(), 400);
             QCOMPARE(db.exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")), SQLITE_OK);
         }
+        // a rollback takes back the pages the transaction added, also those it kept in memory
+        if (!commit)
+            QCOMPARE(QFileInfo(path).size(), sizeBefore);
         Db db{path};
         QCOMPARE(db.key(Key), SQLITE_OK);
         QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
