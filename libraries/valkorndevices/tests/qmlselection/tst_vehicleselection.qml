@@ -349,12 +349,12 @@ TestCase {
         compare(status.scannerClock, clock, "the scanner turns without news")
 
         bench.discover({serial: 1, name: "M-QV 1850", structureId: DeviceInfo.Tipper})
+        verify(status.animated, "a vehicle came and the search still rests")
         const progress = findChild(screen, "scanProgress")
         tryCompare(progress, "visible", true, 3000)
-        verify(progress.running, "the search indicator rests although a vehicle came")
         tryCompare(progress, "running", false, 3000)
         bench.loseAll()
-        tryCompare(status, "animated", true, 3000)
+        verify(status.animated, "the vehicle went and the search still rests")
     }
 
     function test_screenshots() {
