@@ -3,16 +3,15 @@
 // way. Each side runs as a child of this program (the same binary in another mode), so
 // both pay the same process start, dynamic linking and first render. Needs a display:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build-release/bin/bench_startup [runs]
+#include "demohome.h"
 #include "desktopapplication.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <QTimer>
 #include <QtPlugin>
@@ -106,16 +105,10 @@ int main(int argc, char *argv[])
     QCoreApplication application{argc, argv};
     const auto runs = argc >= 2 ? std::max(1, QByteArray{argv[1]}.toInt()) : 7;
 
-    // A home of its own with the demo trucks in place, as after the first command.
-    QTemporaryDir home;
-    const QDir demo{home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze"))};
-    demo.mkpath(QStringLiteral("."));
-    if (!QFile::copy(QStringLiteral(VALKORN_DEMO_DATA), demo.filePath(QStringLiteral("DemoData.qml"))))
+    DemoHome home;
+    if (!home.prepare(QStringLiteral(VALKORN_DEMO_DATA)))
         return 1;
-    auto environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home.path());
-    for (const auto name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
-        environment.remove(QLatin1String{name});
+    const auto &environment = home.environment();
 
     // The first desktop run writes the settings and the example once; it is not counted.
     if (timeToFirstFrame(QStringLiteral("--desktop"), environment) < 0) {

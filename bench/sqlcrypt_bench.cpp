@@ -5,6 +5,8 @@
 //   point selects   20,000 index lookups on a database at least four times the page cache
 //   full scan       one pass over every row of that database
 //   small mix       500 rows a transaction, lookups, an update and a scan on a cached database
+//   random index    rows inserts in one transaction into a table whose index on random keys
+//                   outgrows the page cache, so index pages go out to the file and come back
 //
 //   bench_sqlcrypt [rows [driver]]   (default 200,000 rows; with a driver, only that one runs,
 //                                     e.g. under perf record)
@@ -29,8 +31,9 @@ namespace {
 // The page cache of every connection here: 2,000 KiB, SQLite's default.
 const int CacheKiB = 2000;
 
-enum Workload { BulkInsert, PointSelects, FullScan, SmallMix, WorkloadCount };
-const char *const WorkloadNames[WorkloadCount] = {"bulk insert", "point selects", "full scan", "small mix"};
+enum Workload { BulkInsert, PointSelects, FullScan, SmallMix, RandomIndex, WorkloadCount };
+const char *const WorkloadNames[WorkloadCount] = {"bulk insert", "point selects", "full scan", "small mix",
+                                                  "random index"};
 
 void check(const QSqlQuery &query)
 {
@@ -130,6 +133,23 @@ void fullScan(QSqlDatabase &db)
     }
 }
 
+// Keys in no order, the same on every run and driver.
+void insertRandomKeys(QSqlDatabase &db, int rows)
+{
+    check(db.exec(QStringLiteral("CREATE TABLE sample(id INTEGER PRIMARY KEY, key TEXT, value INTEGER)")));
+    check(db.exec(QStringLiteral("CREATE INDEX sample_key ON sample(key)")));
+    QSqlQuery insert{db};
+    insert.prepare(QStringLiteral("INSERT INTO sample(key, value) VALUES (?, ?)"));
+    quint64 state = 0x9e3779b97f4a7c15ULL;
+    for (int i = 0; i < rows; ++i) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        insert.addBindValue(QString::number(state >> 1, 16));
+        insert.addBindValue(i);
+        insert.exec();
+        check(insert);
+    }
+}
+
 struct Run
 {
     double ms[WorkloadCount] = {};
@@ -190,6 +210,14 @@ Run runWorkloads(const QString &driver, int rows)
     db = openDatabase(driver, small);
     fullScan(db);
     run.record(SmallMix, timer);
+    closeDatabase(db);
+
+    db = openDatabase(driver, folder.filePath(QStringLiteral("random.db")));
+    timer.start();
+    db.transaction();
+    insertRandomKeys(db, rows);
+    db.commit();
+    run.record(RandomIndex, timer);
     closeDatabase(db);
     return run;
 }

@@ -5,7 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -13,6 +15,7 @@
 #include <cstdio>
 
 extern "C" void (*sqlcrypt_page_written)(void);
+extern "C" int sqlcrypt_written_bytes;
 
 namespace {
 
@@ -160,6 +163,7 @@ int crashChild(const char *mode, const char *path, int count)
     const QByteArray which{mode};
     if (which == "transaction") {
         // a small cache spills changed pages into the file long before the commit
+        sqlcrypt_written_bytes = 4 * (4096 + 32);
         db.exec(QStringLiteral("PRAGMA cache_size = 5"));
         db.exec(QStringLiteral("BEGIN"));
         db.exec(QStringLiteral("UPDATE t SET v = printf('%0200d', -id)"));
@@ -873,6 +877,52 @@ private slots:
         Db db{encrypted};
         QCOMPARE(db.key(Key), SQLITE_OK);
         QCOMPARE(db.value(QStringLiteral("SELECT a FROM f")).toString(), QStringLiteral("from elsewhere"));
+    }
+
+    void largeTransaction_data()
+    {
+        QTest::addColumn<int>("keptPages");
+        QTest::addColumn<bool>("commit");
+        for (int pages : {4, 2048}) {
+            QTest::addRow("%d pages kept, commit", pages) << pages << true;
+            QTest::addRow("%d pages kept, rollback", pages) << pages << false;
+        }
+    }
+
+    // A transaction far larger than the page cache: its pages go out and come back, over
+    // and over, and what a new connection reads afterwards is the commit or the old state.
+    void largeTransaction()
+    {
+        QFETCH(int, keptPages);
+        QFETCH(bool, commit);
+        const int kept = sqlcrypt_written_bytes;
+        sqlcrypt_written_bytes = keptPages * (4096 + 32);
+        const auto restore = qScopeGuard([kept] { sqlcrypt_written_bytes = kept; });
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("a.db"));
+        QVERIFY(makeDatabase(path, Key, 400));
+        qint64 sizeBefore = 0;
+        {
+            Db db{path};
+            QCOMPARE(db.key(Key), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("PRAGMA cache_size = 5")), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("CREATE INDEX t_v ON t(v)")), SQLITE_OK);
+            sizeBefore = QFileInfo(path).size();
+            QCOMPARE(db.exec(QStringLiteral("BEGIN")), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("UPDATE t SET v = printf('-%0200d', (id * 7919) % 400)")), SQLITE_OK);
+            QCOMPARE(db.exec(QStringLiteral("INSERT INTO t(v) SELECT printf('%0100d', (id * 104729) % 997) FROM t")),
+                     SQLITE_OK);
+            QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t WHERE v LIKE '-%'")).toInt(), 400);
+            QCOMPARE(db.exec(commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")), SQLITE_OK);
+        }
+        // a rollback takes back the pages the transaction added, also those it kept in memory
+        if (!commit)
+            QCOMPARE(QFileInfo(path).size(), sizeBefore);
+        Db db{path};
+        QCOMPARE(db.key(Key), SQLITE_OK);
+        QCOMPARE(db.value(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t")).toInt(), commit ? 800 : 400);
+        QCOMPARE(db.value(QStringLiteral("SELECT count(*) FROM t WHERE v LIKE '-%'")).toInt(), commit ? 400 : 0);
     }
 
     // Killed with a transaction half in the file: the journal brings the old rows back.

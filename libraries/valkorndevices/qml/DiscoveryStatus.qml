@@ -10,6 +10,8 @@ Item {
     readonly property bool scanning: DiscoveryService.currentState === DiscoveryService.Scanning
     readonly property bool serviceEnabled: DiscoveryService.currentState !== DiscoveryService.Disabled
     property real scannerClock: 0
+    // False holds the scanner clock where it is, while the discovery brings no news.
+    property bool animated: true
     property real scannerOpacity: scanning ? 1 : 0
     // Where the signal fills sit, in pixels of the drawing: above its centre.
     readonly property real fillOffset: 355
@@ -39,7 +41,7 @@ Item {
         to: 7
         duration: 1200
         loops: Animation.Infinite
-        running: discovery.scanning && discovery.visible
+        running: discovery.scanning && discovery.visible && discovery.animated
     }
 
     Item {

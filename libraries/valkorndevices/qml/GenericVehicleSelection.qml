@@ -38,6 +38,16 @@ ApplicationScreen {
     readonly property string _filterText: typeof filterBarText !== "undefined" && filterBarText ? filterBarText : ""
     readonly property real _statusMargin: typeof statusMargin !== "undefined" && statusMargin ? statusMargin : 0
     property url _driverUrl
+    // No news from the discovery for a while (no state change, no vehicle found or lost):
+    // its animations rest, so that a window left on this screen draws nothing; any news
+    // wakes them.
+    property bool _discoveryQuiet: false
+    property int _discoveryQuietInterval: 20000
+
+    function _discoveryNews() {
+        _discoveryQuiet = false
+        discoveryQuietTimer.restart()
+    }
 
     signal vehicleSelected(var vehicle)
     signal vehiclePaired(var device)
@@ -174,6 +184,7 @@ ApplicationScreen {
         else
             DiscoveryService.abortScanning()
     }
+    onCountChanged: _discoveryNews()
     onCurrentFocusIndexChanged: Qt.callLater(function () {
         if (focusFrame.row)
             flickable.ensureVisible(focusFrame)
@@ -215,6 +226,7 @@ ApplicationScreen {
     Connections {
         target: DiscoveryService
         function onStateChanged(currentState, previousState) {
+            screen._discoveryNews()
             if (previousState === DiscoveryService.Disabled && currentState !== DiscoveryService.Disabled)
                 screen.ensureScanning()
         }
@@ -238,6 +250,13 @@ ApplicationScreen {
         }
     }
 
+    Timer {
+        id: discoveryQuietTimer
+        interval: screen._discoveryQuietInterval
+        running: true
+        onTriggered: screen._discoveryQuiet = true
+    }
+
     Action {
         id: downloadDriverAction
         text: _(qsTr("Download\nDriver"))
@@ -252,7 +271,11 @@ ApplicationScreen {
         anchors.fill: parent
         anchors.bottomMargin: screen._statusMargin
         enabled: screen.count === 0
-        onClicked: screen.ensureScanning()
+        animated: !screen._discoveryQuiet
+        onClicked: {
+            screen._discoveryNews()
+            screen.ensureScanning()
+        }
     }
 
     ValkornFlickable {
@@ -353,10 +376,11 @@ ApplicationScreen {
     }
 
     ProgressIndicator {
+        objectName: "scanProgress"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         anchors.bottomMargin: screen._statusMargin + dp(8)
-        running: visible
+        running: visible && !screen._discoveryQuiet
         visible: DiscoveryService.currentState === DiscoveryService.Scanning && !discoveryStatus.visible
     }
 }

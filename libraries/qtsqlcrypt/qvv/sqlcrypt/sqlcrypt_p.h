@@ -68,6 +68,15 @@ struct CryptFile {
     uint8_t *page1Stored;
     uint8_t *page1Plain;
     int page1Size;
+    /* pages of this connection's write transaction, in slots chosen by page number: the
+     * last 32 bytes as stored and the plain content, or for a page not stored yet (pending)
+     * the plain content only; a slot's page number is 0 while it holds nothing */
+    uint8_t **written;
+    uint32_t *writtenPgno;
+    uint8_t *writtenPending;
+    int writtenSlots;
+    int writtenSize;
+    int pendingCount;
     /* a journal's last page-number field */
     sqlite3_int64 pgnoOffset;
     uint32_t pgno;
@@ -146,3 +155,5 @@ int sqlcrypt_memory_open(CryptFile *f);
 
 /* Test seam: called after every encrypted page written to a database file. */
 extern void (*sqlcrypt_page_written)(void);
+/* Test seam: the bytes a database file may keep of its write transaction's pages. */
+extern int sqlcrypt_written_bytes;

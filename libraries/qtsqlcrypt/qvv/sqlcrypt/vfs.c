@@ -79,9 +79,12 @@ static int mark_converted(CryptFile *f, uint32_t pgno, int on)
 
 static void page1_forget(CryptFile *f);
 
+static void written_forget(CryptFile *f);
+
 static void transition_end(CryptFile *f)
 {
     page1_forget(f);
+    written_forget(f);
     sqlite3_free(f->converted);
     f->converted = NULL;
     f->convertedBytes = 0;
@@ -144,6 +147,136 @@ static int page1_unchanged(CryptFile *f, int size)
            && memcmp(tail, f->page1Stored + size - sizeof tail, sizeof tail) == 0;
 }
 
+/* ---- pages of this connection's write transaction ----
+ *
+ * A write transaction larger than the engine's page cache writes pages out to make room,
+ * reads them back later and writes them again, often many times over. Such a page is kept
+ * here in plain and stored only when its slot is wanted for another page or when the engine
+ * syncs the file, ends the transaction or asks for the file's size: the engine has synced
+ * its journal before any page goes out, so a page stored later than it was written out
+ * changes nothing a crash leaves behind. A page that was stored keeps its plain content and
+ * the nonce and tag it was stored with: every write draws a new nonce, which the tag covers,
+ * so a page that comes back with them is the one this connection stored, and its plain
+ * content comes from here without decrypting and authenticating it again. Another
+ * connection's write of that page draws its own nonce. The slots live for one write
+ * transaction and are bounded: one per page number modulo their count. */
+
+int sqlcrypt_written_bytes = 8 << 20;
+
+static void written_forget(CryptFile *f)
+{
+    for (int i = 0; i < f->writtenSlots; ++i) {
+        if (f->written[i]) {
+            qvv_secure_zero(f->written[i], (uint32_t)(f->writtenSize + SQLCRYPT_RESERVE));
+            sqlite3_free(f->written[i]);
+        }
+    }
+    sqlite3_free(f->written);
+    sqlite3_free(f->writtenPgno);
+    sqlite3_free(f->writtenPending);
+    f->written = NULL;
+    f->writtenPgno = NULL;
+    f->writtenPending = NULL;
+    f->writtenSlots = 0;
+    f->writtenSize = 0;
+    f->pendingCount = 0;
+}
+
+/* Slots for pages of this size; 0 when there is no room, which only costs the saving. */
+static int written_prepare(CryptFile *f, int size)
+{
+    if (f->writtenSize == size)
+        return 1;
+    if (f->pendingCount > 0)
+        return 0;
+    written_forget(f);
+    const int slots = sqlcrypt_written_bytes / (size + SQLCRYPT_RESERVE);
+    if (slots < 1)
+        return 0;
+    f->written = (uint8_t **)sqlite3_malloc64(sizeof(uint8_t *) * (sqlite3_uint64)slots);
+    f->writtenPgno = (uint32_t *)sqlite3_malloc64(sizeof(uint32_t) * (sqlite3_uint64)slots);
+    f->writtenPending = (uint8_t *)sqlite3_malloc64((sqlite3_uint64)slots);
+    if (!f->written || !f->writtenPgno || !f->writtenPending) {
+        written_forget(f);
+        return 0;
+    }
+    memset(f->written, 0, sizeof(uint8_t *) * (size_t)slots);
+    memset(f->writtenPgno, 0, sizeof(uint32_t) * (size_t)slots);
+    memset(f->writtenPending, 0, (size_t)slots);
+    f->writtenSlots = slots;
+    f->writtenSize = size;
+    return 1;
+}
+
+static int slot_of(const CryptFile *f, uint32_t pgno)
+{
+    return (int)(pgno % (uint32_t)f->writtenSlots);
+}
+
+/* The slot holding a page, -1 for none. */
+static int written_find(const CryptFile *f, uint32_t pgno, int size)
+{
+    if (f->writtenSize != size || f->writtenSlots == 0)
+        return -1;
+    const int slot = slot_of(f, pgno);
+    return f->writtenPgno[slot] == pgno ? slot : -1;
+}
+
+static void written_drop(CryptFile *f, uint32_t pgno)
+{
+    if (f->writtenSlots == 0)
+        return;
+    const int slot = slot_of(f, pgno);
+    if (f->writtenPgno[slot] != pgno)
+        return;
+    f->writtenPgno[slot] = 0;
+    if (f->writtenPending[slot]) {
+        f->writtenPending[slot] = 0;
+        --f->pendingCount;
+    }
+}
+
+/* The buffer of a slot taken over for a page, made on first use; null when there is no room. */
+static uint8_t *written_take(CryptFile *f, int slot, uint32_t pgno, int size)
+{
+    if (!f->written[slot]) {
+        f->written[slot] = (uint8_t *)sqlite3_malloc(size + SQLCRYPT_RESERVE);
+        if (!f->written[slot])
+            return NULL;
+    }
+    f->writtenPgno[slot] = pgno;
+    return f->written[slot];
+}
+
+/* After a page was stored: its nonce and tag and its plain content. */
+static void written_keep(CryptFile *f, uint32_t pgno, const uint8_t *stored, const uint8_t *plain, int size)
+{
+    if (!written_prepare(f, size))
+        return;
+    const int slot = slot_of(f, pgno);
+    if (f->writtenPending[slot])
+        return; /* another page waits there to be stored */
+    f->writtenPgno[slot] = 0;
+    uint8_t *buffer = written_take(f, slot, pgno, size);
+    if (!buffer)
+        return;
+    memcpy(buffer, stored + size - SQLCRYPT_RESERVE, SQLCRYPT_RESERVE);
+    if (buffer + SQLCRYPT_RESERVE != plain)
+        memcpy(buffer + SQLCRYPT_RESERVE, plain, (size_t)size);
+}
+
+/* 1 when the page is pending, or as read carries the nonce and tag this connection stored:
+ * then it is plain now. */
+static int written_known(CryptFile *f, uint8_t *page, uint32_t pgno, int size, int pending)
+{
+    const int slot = written_find(f, pgno, size);
+    if (slot < 0 || f->writtenPending[slot] != pending
+        || (!pending && memcmp(f->written[slot], page + size - SQLCRYPT_RESERVE, SQLCRYPT_RESERVE) != 0))
+        return 0;
+    memcpy(page, f->written[slot] + SQLCRYPT_RESERVE, (size_t)size);
+    return 1;
+}
+
 static codec *read_codec(const CryptFile *f, uint32_t pgno)
 {
     const codec *c = f->codec;
@@ -158,6 +291,8 @@ static int read_page(CryptFile *f, uint8_t *page, uint32_t pgno)
 {
     const int size = f->codec->pagesize;
     sqlite3_file *real = f->real;
+    if (written_known(f, page, pgno, size, 1))
+        return SQLITE_OK;
     const int rc = real->pMethods->xRead(real, page, size, (sqlite3_int64)(pgno - 1) * size);
     if (rc == SQLITE_IOERR_SHORT_READ) {
         /* a page only partly on disk cannot be authenticated: it reads as absent */
@@ -170,6 +305,8 @@ static int read_page(CryptFile *f, uint8_t *page, uint32_t pgno)
     if (!c)
         return SQLITE_OK;
     if (pgno == 1 && page1_known(f, page, size))
+        return SQLITE_OK;
+    if (pgno != 1 && !transition_active(f) && written_known(f, page, pgno, size, 0))
         return SQLITE_OK;
     const int staged = pgno == 1 && page1_stage(f, page, size);
     if (codec_decode(c, page, pgno) != SQLITE_OK) {
@@ -257,6 +394,10 @@ static int write_page(CryptFile *f, const uint8_t *page, uint32_t pgno)
     }
     const int staged = pgno == 1 && c && page1_stage(f, (const uint8_t *)out, size);
     const int rc = f->real->pMethods->xWrite(f->real, out, size, (sqlite3_int64)(pgno - 1) * size);
+    if (pgno != 1 && c && rc == SQLITE_OK && !transition_active(f))
+        written_keep(f, pgno, (const uint8_t *)out, page, size);
+    else if (pgno != 1)
+        written_drop(f, pgno);
     if (pgno == 1 && (rc != SQLITE_OK || !staged))
         page1_forget(f);
     else if (staged)
@@ -264,6 +405,60 @@ static int write_page(CryptFile *f, const uint8_t *page, uint32_t pgno)
     if (c && rc == SQLITE_OK && sqlcrypt_page_written)
         sqlcrypt_page_written();
     return rc;
+}
+
+/* Stores the page waiting in a slot. */
+static int pending_store(CryptFile *f, int slot)
+{
+    f->writtenPending[slot] = 0;
+    --f->pendingCount;
+    return write_page(f, f->written[slot] + SQLCRYPT_RESERVE, f->writtenPgno[slot]);
+}
+
+/* Stores every page waiting, in the order of their slots; the first failure ends it and
+ * is the result, and the pages not stored are dropped with the transaction they belong to. */
+static int pending_store_all(CryptFile *f)
+{
+    int rc = SQLITE_OK;
+    for (int slot = 0; f->pendingCount > 0 && slot < f->writtenSlots; ++slot) {
+        if (!f->writtenPending[slot])
+            continue;
+        if (rc == SQLITE_OK)
+            rc = pending_store(f, slot);
+        else
+            written_drop(f, f->writtenPgno[slot]);
+    }
+    return rc;
+}
+
+/* A page of the write transaction kept in plain instead of stored now; 0 when it cannot
+ * wait, which stores it at once. */
+static int pending_keep(CryptFile *f, const uint8_t *page, uint32_t pgno, int size, int *rc)
+{
+    if (pgno == 1 || f->lockLevel < SQLITE_LOCK_RESERVED || !f->codec->writer || transition_active(f)
+        || !written_prepare(f, size))
+        return 0;
+    const int slot = slot_of(f, pgno);
+    if (f->writtenPending[slot] && f->writtenPgno[slot] != pgno) {
+        *rc = pending_store(f, slot);
+        if (*rc != SQLITE_OK)
+            return 1;
+    }
+    const int wasPending = f->writtenPending[slot] && f->writtenPgno[slot] == pgno;
+    f->writtenPgno[slot] = 0;
+    f->writtenPending[slot] = 0;
+    uint8_t *buffer = written_take(f, slot, pgno, size);
+    if (!buffer) {
+        if (wasPending)
+            --f->pendingCount;
+        return 0;
+    }
+    memcpy(buffer + SQLCRYPT_RESERVE, page, (size_t)size);
+    f->writtenPending[slot] = 1;
+    if (!wasPending)
+        ++f->pendingCount;
+    *rc = SQLITE_OK;
+    return 1;
 }
 
 static int db_write(sqlite3_file *file, const void *buffer, int amount, sqlite3_int64 offset)
@@ -286,7 +481,12 @@ static int db_write(sqlite3_file *file, const void *buffer, int amount, sqlite3_
         sqlite3_log(SQLITE_IOERR_WRITE, "%s: the page size of an encrypted database cannot change", f->zName);
         return SQLITE_IOERR_WRITE;
     }
-    return write_page(f, (const uint8_t *)buffer, (uint32_t)(offset / size) + 1);
+    const uint32_t pgno = (uint32_t)(offset / size) + 1;
+    int rc = SQLITE_OK;
+    if (pending_keep(f, (const uint8_t *)buffer, pgno, size, &rc))
+        return rc;
+    written_drop(f, pgno);
+    return write_page(f, (const uint8_t *)buffer, pgno);
 }
 
 /* ---- rollback journals ---- */
@@ -396,6 +596,7 @@ static void unlink_file(CryptFile *f)
 static int crypt_close(sqlite3_file *file)
 {
     CryptFile *f = (CryptFile *)file;
+    pending_store_all(f);
     unlink_file(f);
     codec_free(f->codec);
     f->codec = NULL;
@@ -431,17 +632,24 @@ static int crypt_write(sqlite3_file *file, const void *buffer, int amount, sqlit
 
 static int crypt_truncate(sqlite3_file *file, sqlite3_int64 size)
 {
+    CryptFile *f = (CryptFile *)file;
+    for (int slot = 0; slot < f->writtenSlots; ++slot) {
+        if (f->writtenPgno[slot] && (sqlite3_int64)f->writtenPgno[slot] * f->writtenSize > size)
+            written_drop(f, f->writtenPgno[slot]);
+    }
     return real_of(file)->pMethods->xTruncate(real_of(file), size);
 }
 
 static int crypt_sync(sqlite3_file *file, int flags)
 {
-    return real_of(file)->pMethods->xSync(real_of(file), flags);
+    const int rc = pending_store_all((CryptFile *)file);
+    return rc != SQLITE_OK ? rc : real_of(file)->pMethods->xSync(real_of(file), flags);
 }
 
 static int crypt_file_size(sqlite3_file *file, sqlite3_int64 *size)
 {
-    return real_of(file)->pMethods->xFileSize(real_of(file), size);
+    const int rc = pending_store_all((CryptFile *)file);
+    return rc != SQLITE_OK ? rc : real_of(file)->pMethods->xFileSize(real_of(file), size);
 }
 
 static int crypt_lock(sqlite3_file *file, int level)
@@ -454,9 +662,16 @@ static int crypt_lock(sqlite3_file *file, int level)
 
 static int crypt_unlock(sqlite3_file *file, int level)
 {
+    CryptFile *f = (CryptFile *)file;
+    if (level < SQLITE_LOCK_EXCLUSIVE)
+        pending_store_all(f);
     const int rc = real_of(file)->pMethods->xUnlock(real_of(file), level);
     if (rc == SQLITE_OK)
-        ((CryptFile *)file)->lockLevel = level;
+        f->lockLevel = level;
+    /* the copies serve the write transaction that made them; once it is over, another
+     * connection may write */
+    if (level < SQLITE_LOCK_RESERVED)
+        written_forget(f);
     return rc;
 }
 
@@ -536,6 +751,13 @@ static int crypt_pragma(CryptFile *f, char **arguments)
 static int crypt_file_control(sqlite3_file *file, int op, void *argument)
 {
     CryptFile *f = (CryptFile *)file;
+    /* the engine is about to sync the file, or would if it synced at all: the commit or
+     * rollback needs every page stored now */
+    if (op == SQLITE_FCNTL_SYNC) {
+        const int rc = pending_store_all(f);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
     if (op == SQLITE_FCNTL_PRAGMA && f->kind == FILE_DB) {
         const int rc = crypt_pragma(f, (char **)argument);
         if (rc != SQLITE_NOTFOUND)

@@ -4,9 +4,16 @@
 
 #include <QLoggingCategory>
 #include <QSerialPortInfo>
+#include <QSocketNotifier>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
+
+#include <dirent.h>
+#include <linux/netlink.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace ValkornDevices {
 
@@ -15,6 +22,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcSerialPort, "valkorn.discovery.serialport", QtInfoMsg)
 
 constexpr int RescanInterval = 5000;
+// Rescans without a sign of change before the ports are listed all the same: a minute.
+constexpr int RescansBetweenFullListings = 12;
 
 // The adapters that lead to a control unit, tried in this order; the first rule that
 // matches a port describes it.
@@ -40,16 +49,104 @@ bool matches(const MatchingRule &rule, const SerialPortDescription &port)
             && (rule.descriptionPart.isEmpty() || port.description.contains(rule.descriptionPart, Qt::CaseInsensitive));
 }
 
+// The names in the system's list of terminals, sorted.
+QStringList terminalNames()
+{
+    QStringList names;
+    if (const auto folder = opendir("/sys/class/tty")) {
+        while (const auto entry = readdir(folder)) {
+            if (entry->d_name[0] != '.')
+                names.append(QString::fromLocal8Bit(entry->d_name));
+        }
+        closedir(folder);
+    }
+    names.sort();
+    return names;
+}
+
 } // namespace
+
+// Listing the platform's ports reads dozens of files for every terminal of the system, so
+// the rescan timer lists them only when they may have changed: the kernel announces every
+// terminal that comes or goes on its device-event socket; where that socket stays silent
+// (a container) a port that comes or goes still changes the names of the system's
+// terminals; and now and then the ports are listed all the same.
+class SerialPortDiscoveryPlugin::PortChangeWatch
+{
+public:
+    PortChangeWatch()
+        : m_socket{::socket(AF_NETLINK, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, NETLINK_KOBJECT_UEVENT)}
+    {
+        sockaddr_nl address{};
+        address.nl_family = AF_NETLINK;
+        address.nl_groups = 1; // the kernel's own announcements
+        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            ::close(m_socket);
+            m_socket = -1;
+        }
+        if (m_socket >= 0) {
+            m_notifier = std::make_unique<QSocketNotifier>(m_socket, QSocketNotifier::Read);
+            QObject::connect(m_notifier.get(), &QSocketNotifier::activated, m_notifier.get(), [this] { readEvents(); });
+        }
+    }
+
+    ~PortChangeWatch()
+    {
+        m_notifier.reset();
+        if (m_socket >= 0)
+            ::close(m_socket);
+    }
+
+    // Whether the ports may have changed since the last listing.
+    bool mayHaveChanged()
+    {
+        return m_changed || terminalNames() != m_names || ++m_quietRescans >= RescansBetweenFullListings;
+    }
+
+    // Called as the ports are listed: what comes after counts as a change.
+    void listing()
+    {
+        m_changed = false;
+        m_names = terminalNames();
+        m_quietRescans = 0;
+    }
+
+    void markChanged() { m_changed = true; }
+
+private:
+    void readEvents()
+    {
+        char buffer[4096];
+        ssize_t length;
+        while ((length = ::recv(m_socket, buffer, sizeof buffer, 0)) > 0) {
+            // "ACTION@DEVPATH", then KEY=VALUE fields, each ended by a zero byte
+            for (ssize_t at = 0; at < length;) {
+                const auto field = QLatin1String{buffer + at, int(qstrnlen(buffer + at, size_t(length - at)))};
+                if (field == QLatin1String{"SUBSYSTEM=tty"})
+                    m_changed = true;
+                at += field.size() + 1;
+            }
+        }
+    }
+
+    int m_socket;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    bool m_changed = true;
+    QStringList m_names;
+    int m_quietRescans = 0;
+};
 
 SerialPortDiscoveryPlugin::SerialPortDiscoveryPlugin(QObject *parent)
     : DiscoveryServicePlugin{parent}
     , m_discoveryTimer{new QTimer{this}}
     , m_portLister{&SerialPortDiscoveryPlugin::availablePorts}
+    , m_changeWatch{std::make_unique<PortChangeWatch>()}
 {
-    connect(m_discoveryTimer, &QTimer::timeout, this, &SerialPortDiscoveryPlugin::enumerateSerialPorts);
+    connect(m_discoveryTimer, &QTimer::timeout, this, &SerialPortDiscoveryPlugin::rescan);
     setState(Available);
 }
+
+SerialPortDiscoveryPlugin::~SerialPortDiscoveryPlugin() = default;
 
 QString SerialPortDiscoveryPlugin::shortId() const
 {
@@ -97,11 +194,20 @@ bool SerialPortDiscoveryPlugin::requestPairing(const DeviceInfo &device)
 void SerialPortDiscoveryPlugin::setDiscoverInternalHardware(bool discoverInternalHardware)
 {
     m_discoverInternalHardware = discoverInternalHardware;
+    if (m_changeWatch)
+        m_changeWatch->markChanged();
 }
 
 void SerialPortDiscoveryPlugin::setPortLister(SerialPortLister lister)
 {
     m_portLister = std::move(lister);
+    m_changeWatch.reset();
+}
+
+void SerialPortDiscoveryPlugin::rescan()
+{
+    if (!m_changeWatch || m_changeWatch->mayHaveChanged())
+        enumerateSerialPorts();
 }
 
 QVector<SerialPortDescription> SerialPortDiscoveryPlugin::availablePorts()
@@ -114,6 +220,8 @@ QVector<SerialPortDescription> SerialPortDiscoveryPlugin::availablePorts()
 
 void SerialPortDiscoveryPlugin::enumerateSerialPorts()
 {
+    if (m_changeWatch)
+        m_changeWatch->listing();
     QVector<DeviceInfo> foundDevices;
 
     for (const auto &port : m_portLister()) {

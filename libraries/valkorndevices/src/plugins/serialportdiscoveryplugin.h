@@ -5,6 +5,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class QTimer;
 
@@ -30,6 +31,7 @@ class VALKORNDEVICES_EXPORT SerialPortDiscoveryPlugin : public DiscoveryServiceP
 
 public:
     explicit SerialPortDiscoveryPlugin(QObject *parent = nullptr);
+    ~SerialPortDiscoveryPlugin() override;
 
     QString shortId() const override;
     bool startDiscovery() override;
@@ -39,17 +41,22 @@ public:
     bool discoverInternalHardware() const { return m_discoverInternalHardware; }
     void setDiscoverInternalHardware(bool discoverInternalHardware);
 
-    // The platform's port list by default.
+    // The platform's port list by default, listed again only when the platform says its
+    // ports may have changed; a lister set here is asked at every scan.
     void setPortLister(SerialPortLister lister);
     static QVector<SerialPortDescription> availablePorts();
 
 private:
+    class PortChangeWatch;
+
     void enumerateSerialPorts();
+    void rescan();
 
     QTimer *const m_discoveryTimer;
     QVector<DeviceInfo> m_knownDevices;
     bool m_discoverInternalHardware = false;
     SerialPortLister m_portLister;
+    std::unique_ptr<PortChangeWatch> m_changeWatch;
 };
 
 } // namespace ValkornDevices

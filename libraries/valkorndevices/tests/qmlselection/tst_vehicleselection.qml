@@ -335,6 +335,28 @@ TestCase {
         compare(bench.scanRequests(), before + 1, "a running scan was started again")
     }
 
+    // Without news from the discovery its animations rest; a vehicle found or lost wakes them.
+    function test_searchAnimationsRestWithoutNews() {
+        screen._discoveryQuietInterval = 300
+        bench.setPluginState("bluetooth", DiscoveryServicePlugin.Scanning)
+        tryCompare(DiscoveryService, "currentState", DiscoveryService.Scanning)
+        const status = findChild(screen, "discoveryStatus")
+        tryCompare(status, "opacity", 1, 3000)
+        tryVerify(function () { return status.scannerClock > 0 }, 3000, "the scanner does not turn")
+        tryCompare(status, "animated", false, 3000)
+        const clock = status.scannerClock
+        wait(100)
+        compare(status.scannerClock, clock, "the scanner turns without news")
+
+        bench.discover({serial: 1, name: "M-QV 1850", structureId: DeviceInfo.Tipper})
+        verify(status.animated, "a vehicle came and the search still rests")
+        const progress = findChild(screen, "scanProgress")
+        tryCompare(progress, "visible", true, 3000)
+        tryCompare(progress, "running", false, 3000)
+        bench.loseAll()
+        verify(status.animated, "the vehicle went and the search still rests")
+    }
+
     function test_screenshots() {
         bench.discover({serial: 1, known: true, name: "M-QV 1850", equipmentNumber: "10023456",
                         structureId: DeviceInfo.SkipHandler, vendorId: DeviceInfo.ScaniaVendor, firmwareVersion: "3.1.4"})
