@@ -29,6 +29,12 @@ void FirmwareUpdateService::writeFirmwareOrvo3Safety(const QByteArray &data)
                                  "data[0] == expectedFirmwareMarker"))
         return;
 
+    // One update per unit: an interrupted one may still be ending its tool.
+    if (isUpdateRunning()) {
+        reportError(tr("The previous firmware update of this unit is still ending. Please try again in a moment."));
+        return;
+    }
+
     const auto flasher = new SafetyFlasher{device.canChannel(), this};
     connect(flasher, &SafetyFlasher::progressChanged, this, &FirmwareUpdateService::reportProgress);
     qCInfo(lcSafetyStart, "writing firmware for ORVO3 safety monitor");
