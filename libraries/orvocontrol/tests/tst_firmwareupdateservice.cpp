@@ -273,6 +273,7 @@ private slots:
     // Safety monitors through the safety-CPU tool.
     void safetyMonitorWrite();
     void safetyImageForTheOtherMonitorIsRefused();
+    void disconnectWhileProgrammingSafetyCpuIsAnInterruptedUpdate();
 
 private:
     // The service connected to a unit of the type given on the shared channel, whose
@@ -1128,6 +1129,37 @@ void FirmwareUpdateServiceTest::safetyImageForTheOtherMonitorIsRefused()
     QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
     QVERIFY(states.isEmpty());
     QCOMPARE(service()->findChildren<OrvoControl::Tools::SafetyFlasher *>().size(), flashers);
+}
+
+// A safety CPU that stops acknowledging half-way keeps its tool waiting; a disconnect then
+// ends the tool and reports an interrupted update, and no late state of it follows.
+void FirmwareUpdateServiceTest::disconnectWhileProgrammingSafetyCpuIsAnInterruptedUpdate()
+{
+    SafetyCpuProcess cpus;
+    QVERIFY(!cpus.startOnCan(m_player->channel(), besideUs(QStringLiteral("libcanlib.so"))).isEmpty());
+    cpus.command({{"cmd", "fault"}, {"faults", QJsonObject{{"ack_frames", 4}}}});
+    QVERIFY(cpus.sync());
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3SafetyMonitorA, DeviceInfo::SafetyMonitorA));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    auto image = pattern(4096);
+    image[0] = 'A';
+    service()->writeFirmware(image);
+    QVERIFY(waitForState(FirmwareUpdateService::WritingMemory, 30000));
+
+    const auto expected = InterruptedText.arg(QStringLiteral("disconnected during the update"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
+    QSignalSpy states{service(), &FirmwareUpdateService::stateChanged};
+    QSignalSpy errors{service(), &FirmwareUpdateService::errorOccured};
+    service()->disconnectFromDevice();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), expected);
+    const auto flashers = service()->findChildren<OrvoControl::Tools::SafetyFlasher *>();
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(flashers.begin(), flashers.end(), [](auto flasher) { return flasher->isRunning(); }),
+                             ConnectTimeoutMs);
+    QCOMPARE(stateNames(states), (QStringList{"Error", "Disconnected"}));
+    QVERIFY(cpus.sync());
+    for (const auto &event : cpus.events())
+        QVERIFY2(!isEvent(event, QLatin1String("programmed")), "the interrupted image was stored");
 }
 
 QTEST_GUILESS_MAIN(FirmwareUpdateServiceTest)
