@@ -185,7 +185,7 @@ private:
     int m_bytesWritten = 0;
     QVector<FirmwareFile::Section> m_firmware;
     std::chrono::milliseconds m_eraseTimeout{22500};
-    // The image of the Orvo2 write being parsed; a second write waits for none.
+    // The image of the Orvo2 write still being parsed; meanwhile a further write is ignored.
     QPointer<FirmwareLoader> m_loader;
     double m_progress = 0;
     bool m_cancelled = false;
