@@ -1035,8 +1035,9 @@ void FirmwareUpdateServiceTest::incompleteUpdateKeepsTheUnitInItsBootloader()
     QVERIFY2(!leftItsBootloader(bootloader), "the unit was sent to its application");
 }
 
-// A disconnect while the image is sent ends the tool and reports an interrupted update;
-// nothing of that update reaches the service afterwards, and the next attempt succeeds.
+// While the image is sent no second modification starts; a disconnect ends the tool and
+// reports an interrupted update, nothing of that update reaches the service afterwards,
+// and the next attempt succeeds.
 void FirmwareUpdateServiceTest::disconnectWhileWritingIsAnInterruptedUpdate()
 {
     BootloaderProcess bootloader;
@@ -1046,6 +1047,12 @@ void FirmwareUpdateServiceTest::disconnectWhileWritingIsAnInterruptedUpdate()
     service()->writeFirmware(container(payload));
     QVERIFY(!waitForEvent(bootloader, QStringLiteral("stalled"), 60000).isEmpty());
     QVERIFY(waitForState(FirmwareUpdateService::WritingMemory, ConnectTimeoutMs));
+
+    // One update per unit: a second modification beside it is refused, the first goes on.
+    QTest::ignoreMessage(QtWarningMsg, "another firmware update of this unit is still running");
+    service()->eraseDynamicStorage();
+    QCOMPARE(service()->state(), FirmwareUpdateService::WritingMemory);
+    QVERIFY(errors.isEmpty());
 
     const auto expected = InterruptedText.arg(QStringLiteral("disconnected during the update"));
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));

@@ -161,6 +161,7 @@ private:
     void modifyFirmware(const QList<ExternalStep> &steps);
     void runExternalSteps(const QList<ExternalStep> &steps, const std::function<void()> &finalFunction);
     bool isUpdateRunning() const;
+    bool refuseSecondUpdate();
     // Ends a running step list: its tool is killed and no further step runs. True when one ran.
     bool stopExternalSteps();
     void reportInterruptedUpdate(const QString &reason);

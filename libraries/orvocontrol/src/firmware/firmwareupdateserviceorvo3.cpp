@@ -129,8 +129,22 @@ void FirmwareUpdateService::eraseDynamicStorage()
                  [](EcuFlasher *tool) { return tool->eraseDynamicStorage({}); });
 }
 
+// One update per unit: beside a running one (or one that still ends its tool after an
+// interruption) no second may start on the same bus.
+bool FirmwareUpdateService::refuseSecondUpdate()
+{
+    if (!isUpdateRunning())
+        return false;
+    qCWarning(lcOrvo3, "another firmware update of this unit is still running");
+    if (m_state == Connected)
+        reportError(tr("The previous firmware update of this unit is still ending. Please try again in a moment."));
+    return true;
+}
+
 void FirmwareUpdateService::eraseStorage(const QString &keyFileName, const EcuFlasherAction &action)
 {
+    if (refuseSecondUpdate())
+        return;
     const auto device = deviceInfo();
     const auto mode = flasherMode(device);
     if (SOFT_ASSERT_VALUE_TEXT(lcOrvo3, mode == EcuFlasher::ControlUnit, modeName(mode),
@@ -170,13 +184,8 @@ void FirmwareUpdateService::modifyFirmware(const QList<ExternalStep> &steps)
     if (SOFT_ASSERT(lcOrvo3, device.applicationProtocols().testFlag(DeviceInfo::FirmwareUpdateProtocol)))
         return;
 
-    // One update per unit: an interrupted one may still be ending its tool.
-    if (isUpdateRunning()) {
-        qCWarning(lcOrvo3, "another firmware update of this unit is still running");
-        if (m_state == Connected)
-            reportError(tr("The previous firmware update of this unit is still ending. Please try again in a moment."));
+    if (refuseSecondUpdate())
         return;
-    }
 
     const auto mode = flasherMode(device);
     const auto channel = device.canChannel();

@@ -29,11 +29,8 @@ void FirmwareUpdateService::writeFirmwareOrvo3Safety(const QByteArray &data)
                                  "data[0] == expectedFirmwareMarker"))
         return;
 
-    // One update per unit: an interrupted one may still be ending its tool.
-    if (isUpdateRunning()) {
-        reportError(tr("The previous firmware update of this unit is still ending. Please try again in a moment."));
+    if (refuseSecondUpdate())
         return;
-    }
 
     const auto flasher = new SafetyFlasher{device.canChannel(), this};
     connect(flasher, &SafetyFlasher::progressChanged, this, &FirmwareUpdateService::reportProgress);
