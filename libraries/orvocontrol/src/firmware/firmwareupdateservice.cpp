@@ -229,12 +229,25 @@ void FirmwareUpdateService::onConnected()
     qCWarning(lcUpdateService, "Unsupported device for firmware update");
 }
 
+namespace {
+
+// By the flasher's own account: its tool may take a moment to exit after it has told the
+// outcome.
+bool isProgramming(const Tools::SafetyFlasher *flasher)
+{
+    const auto state = flasher->state();
+    return state != Tools::SafetyFlasher::Idle && state != Tools::SafetyFlasher::Succeded
+            && state != Tools::SafetyFlasher::Failed;
+}
+
+} // namespace
+
 bool FirmwareUpdateService::isUpdateRunning() const
 {
     if (m_steps || (m_state >= UnlockingMemory && m_state <= Restarting))
         return true;
     const auto flashers = findChildren<Tools::SafetyFlasher *>(QString{}, Qt::FindDirectChildrenOnly);
-    return std::any_of(flashers.begin(), flashers.end(), [](const auto flasher) { return flasher->isRunning(); });
+    return std::any_of(flashers.begin(), flashers.end(), isProgramming);
 }
 
 // Whatever still runs of the update is ended, so that nothing of it can go on beside the
@@ -243,7 +256,7 @@ void FirmwareUpdateService::reportInterruptedUpdate(const QString &reason)
 {
     stopExternalSteps();
     for (const auto flasher : findChildren<Tools::SafetyFlasher *>(QString{}, Qt::FindDirectChildrenOnly)) {
-        if (!flasher->isRunning())
+        if (!isProgramming(flasher))
             continue;
         flasher->disconnect(this);
         flasher->kill();
