@@ -51,14 +51,15 @@ protected:
     }
 };
 
-// Answers HEAD with the digest of `announced`, and GET either with a body cut off half-way
-// or with the whole `body` under that digest.
+// Answers HEAD with the digest of `announced` (or none), and GET either with a body cut off
+// half-way or with the whole `body` under that digest.
 class CuttingServer : public QTcpServer
 {
 public:
     QByteArray announced;
     QByteArray body;
     bool cutOff = false;
+    bool withDigest = true;
 
     CuttingServer()
     {
@@ -82,8 +83,10 @@ private:
         const bool head = m_pending[socket].startsWith("HEAD ");
         m_pending.remove(socket);
         const QByteArray digest = QCryptographicHash::hash(announced, QCryptographicHash::Md5).toBase64();
-        QByteArray reply = "HTTP/1.1 200 OK\r\nContent-MD5: " + digest + "\r\nContent-Length: "
-                           + QByteArray::number(cutOff ? body.size() * 2 : body.size()) + "\r\n\r\n";
+        QByteArray reply = "HTTP/1.1 200 OK\r\n";
+        if (withDigest)
+            reply += "Content-MD5: " + digest + "\r\n";
+        reply += "Content-Length: " + QByteArray::number(cutOff ? body.size() * 2 : body.size()) + "\r\n\r\n";
         if (!head)
             reply += body;
         socket->write(reply);
@@ -431,13 +434,16 @@ private slots:
     void failedDownloadKeepsLocalCopy_data()
     {
         QTest::addColumn<bool>("cutOff");
-        QTest::newRow("cut off half-way") << true;
-        QTest::newRow("content not matching its Content-MD5") << false;
+        QTest::addColumn<bool>("withDigest");
+        QTest::newRow("cut off half-way") << true << true;
+        QTest::newRow("content not matching its Content-MD5") << false << true;
+        QTest::newRow("whole content without Content-MD5") << false << false;
     }
 
     void failedDownloadKeepsLocalCopy()
     {
         QFETCH(bool, cutOff);
+        QFETCH(bool, withDigest);
         const QString local = m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db"));
         QVERIFY(m_firmwareFolder.mkpath(QStringLiteral(".")));
         QVERIFY(makeArchive(smallArchive("ECU_orvo3", "ECU_Local.Rev1.encrypted"), local, true));
@@ -446,6 +452,7 @@ private slots:
         CuttingServer server;
         QVERIFY(server.isListening());
         server.cutOff = cutOff;
+        server.withDigest = withDigest;
         server.body = QByteArray(64 * 1024, 'x');
         server.announced = cutOff ? server.body : QByteArray{"another archive"};
         QSettings{}.setValue(QStringLiteral("Cloud/Endpoints/FirmwareContainer"), server.url());

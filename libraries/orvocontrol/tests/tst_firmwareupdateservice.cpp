@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -46,6 +47,8 @@ using Spans = QList<QPair<quint32, int>>;
 
 constexpr int ConnectTimeoutMs = 10000;
 constexpr quint32 FlashBase = 0x08000000;
+const QString InterruptedText = QStringLiteral("The firmware update was interrupted (%1). The unit stays in its "
+                                               "bootloader: please connect again and repeat the update.");
 
 FirmwareUpdateService *service()
 {
@@ -111,6 +114,71 @@ QString makeHexImage(const QDir &folder, const Spans &sections)
     return QProcess::execute(QStringLiteral("srec_cat"), arguments) == 0 ? hex : QString{};
 }
 
+// An Intel HEX image written record by record, for addresses srec_cat will not produce:
+// each piece (address, size) in records of up to 16 bytes, each under its own extended
+// linear address, so a record may run past 2^32.
+QByteArray handMadeHex(const Spans &pieces)
+{
+    const auto record = [](int type, quint16 address, const QByteArray &data) -> QByteArray {
+        QByteArray bytes;
+        bytes.append(char(data.size()));
+        bytes.append(char(address >> 8));
+        bytes.append(char(address));
+        bytes.append(char(type));
+        bytes.append(data);
+        quint8 sum = 0;
+        for (const auto byte : bytes)
+            sum += quint8(byte);
+        bytes.append(char(-sum));
+        return ':' + bytes.toHex().toUpper() + '\n';
+    };
+    QByteArray text;
+    for (const auto &piece : pieces) {
+        for (int offset = 0; offset < piece.second; offset += 16) {
+            const auto address = piece.first + quint32(offset);
+            text += record(4, 0, QByteArray(1, char(address >> 24)) + char(address >> 16));
+            text += record(0, quint16(address), QByteArray(std::min(16, piece.second - offset), char(0x5A)));
+        }
+    }
+    return text + ":00000001FF\n";
+}
+
+// The unit's flash against the HEX image, compared by srec_cmp.
+bool flashHoldsImage(Stm32BootProcess &bootloader, const QString &hex, const QDir &folder)
+{
+    const auto dump = folder.filePath(QStringLiteral("flash.bin"));
+    return bootloader.dumpFlash(dump)
+            && QProcess::execute(QStringLiteral("srec_cmp"),
+                                 {hex, QStringLiteral("-intel"), dump, QStringLiteral("-binary"), QStringLiteral("-offset"),
+                                  QStringLiteral("0x08000000"), QStringLiteral("-crop"), QStringLiteral("-within"), hex,
+                                  QStringLiteral("-intel")})
+            == 0;
+}
+
+QByteArray pattern(int size)
+{
+    QByteArray data(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        data[i] = char(i * 13 + i / 256);
+    return data;
+}
+
+bool isEvent(const QJsonObject &event, QLatin1String name)
+{
+    return event.value(QLatin1String("event")).toString() == name;
+}
+
+// The unit was sent back to its application: its bootloader parameter set to 0, or rebooted.
+bool leftItsBootloader(PeerProcess &bootloader)
+{
+    for (const auto &event : bootloader.events()) {
+        if (isEvent(event, QLatin1String("restarted"))
+            || (isEvent(event, QLatin1String("configured")) && event.value(QLatin1String("value")).toInt() == 0))
+            return true;
+    }
+    return false;
+}
+
 QByteArray readAll(const QString &path)
 {
     QFile file{path};
@@ -172,6 +240,11 @@ private slots:
     void unansweredEraseTimesOut();
     void answerCutMidwayTimesOut();
     void brokenImageIsNotWritten();
+    void lateEraseAnswerWritesNothing();
+    void secondWriteWhileParsingIsIgnored();
+    void imageOutsideTheFlashIsRefused_data();
+    void imageOutsideTheFlashIsRefused();
+    void linkCutWhileWritingIsAnInterruptedUpdate();
 
     // The service itself.
     void writePreconditions();
@@ -191,10 +264,16 @@ private slots:
     void conflictingControlUnitIsWatchedFor();
     void withoutFlashingTool_data();
     void withoutFlashingTool();
+    void wrongContainerIsRefused_data();
+    void wrongContainerIsRefused();
+    void incompleteUpdateKeepsTheUnitInItsBootloader();
+    void disconnectWhileWritingIsAnInterruptedUpdate();
+    void closingWhileWritingEndsTheTool();
 
     // Safety monitors through the safety-CPU tool.
     void safetyMonitorWrite();
     void safetyImageForTheOtherMonitorIsRefused();
+    void disconnectWhileProgrammingSafetyCpuIsAnInterruptedUpdate();
 
 private:
     // The service connected to a unit of the type given on the shared channel, whose
@@ -317,13 +396,7 @@ void FirmwareUpdateServiceTest::orvo2Write()
     QCOMPARE(written, blocks);
     QVERIFY(bootloader.waitFor(QStringLiteral("erased"), 0).value(QLatin1String("mass")).toBool());
 
-    const auto dump = QDir{folder.path()}.filePath(QStringLiteral("flash.bin"));
-    QVERIFY(bootloader.dumpFlash(dump));
-    QCOMPARE(QProcess::execute(QStringLiteral("srec_cmp"),
-                               {hex, QStringLiteral("-intel"), dump, QStringLiteral("-binary"), QStringLiteral("-offset"),
-                                QStringLiteral("0x08000000"), QStringLiteral("-crop"), QStringLiteral("-within"), hex,
-                                QStringLiteral("-intel")}),
-             0);
+    QVERIFY(flashHoldsImage(bootloader, hex, QDir{folder.path()}));
 
     // An Orvo2 write can be repeated on the open session.
     service()->reset();
@@ -435,6 +508,135 @@ void FirmwareUpdateServiceTest::brokenImageIsNotWritten()
     QVERIFY(bootloader.sync());
     for (const auto &event : bootloader.events())
         QVERIFY2(event.value(QLatin1String("event")).toString() != QLatin1String("command"), "a command reached the unit");
+}
+
+// An erase acknowledged after its time-out, and after the user confirmed the error: the
+// answer is dropped, nothing is written, and the next attempt writes the whole image.
+void FirmwareUpdateServiceTest::lateEraseAnswerWritesNothing()
+{
+    QTemporaryDir folder;
+    const auto hex = makeHexImage(QDir{folder.path()}, {{FlashBase + 0x200, 300}});
+    Stm32BootProcess bootloader;
+    QVERIFY(connectSerial(bootloader, {{"erase_delay", 1.5}}));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    service()->setEraseTimeout(std::chrono::milliseconds{400});
+    const auto restoreTimeout = qScopeGuard([] { service()->setEraseTimeout(std::chrono::milliseconds{22500}); });
+
+    QTest::ignoreMessage(QtWarningMsg, "Error: Communication timeout");
+    service()->writeFirmware(readAll(hex));
+    QVERIFY(waitForState(FirmwareUpdateService::Error, ConnectTimeoutMs));
+    QCOMPARE(service()->previousState(), FirmwareUpdateService::ErasingMemory);
+    service()->reset();
+    QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
+
+    QVERIFY(!waitForEvent(bootloader, QStringLiteral("erased"), 5000).isEmpty());
+    const auto isWrite = [](const QJsonObject &event) {
+        return event.value(QLatin1String("event")).toString() == QLatin1String("command")
+                && event.value(QLatin1String("command")).toInt() == 0x31;
+    };
+    QVERIFY2(waitForEvent(bootloader, isWrite, 1500).isEmpty(), "the late answer started a write");
+    QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
+
+    bootloader.setFaults({{"erase_delay", 0}});
+    QVERIFY(bootloader.sync());
+    service()->writeFirmware(readAll(hex));
+    QVERIFY2(waitForState(FirmwareUpdateService::Finished, ConnectTimeoutMs), qPrintable(service()->errorString()));
+    QVERIFY(flashHoldsImage(bootloader, hex, QDir{folder.path()}));
+}
+
+// A second write while the first image is still parsed is not a second write to the unit.
+void FirmwareUpdateServiceTest::secondWriteWhileParsingIsIgnored()
+{
+    QTemporaryDir folder;
+    const auto hex = makeHexImage(QDir{folder.path()}, {{FlashBase, 600}});
+    Stm32BootProcess bootloader;
+    QVERIFY(connectSerial(bootloader));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    bootloader.clearEvents();
+
+    QTest::ignoreMessage(QtWarningMsg, "A firmware write is already under way; ignoring another one");
+    service()->writeFirmware(readAll(hex));
+    service()->writeFirmware(readAll(hex));
+    QVERIFY2(waitForState(FirmwareUpdateService::Finished, ConnectTimeoutMs), qPrintable(service()->errorString()));
+    QVERIFY(bootloader.sync());
+    int unprotects = 0;
+    int blocks = 0;
+    for (const auto &event : bootloader.events()) {
+        const auto name = event.value(QLatin1String("event")).toString();
+        unprotects += name == QLatin1String("command") && event.value(QLatin1String("command")).toInt() == 0x73;
+        blocks += name == QLatin1String("written");
+    }
+    QCOMPARE(unprotects, 1);
+    QCOMPARE(blocks, 3);
+}
+
+void FirmwareUpdateServiceTest::imageOutsideTheFlashIsRefused_data()
+{
+    QTest::addColumn<Spans>("pieces");
+    QTest::newRow("past the end of the flash") << Spans{{FlashBase, 32}, {FlashBase + 0x100000 - 8, 16}};
+    QTest::newRow("below the flash") << Spans{{FlashBase - 16, 16}, {FlashBase, 32}};
+    QTest::newRow("wrapping past 2^32") << Spans{{FlashBase, 32}, {0xFFFFFFF8, 16}};
+}
+
+// A HEX image with a record the unit's flash cannot hold is refused before the erase: the
+// program already in the unit stays as it was.
+void FirmwareUpdateServiceTest::imageOutsideTheFlashIsRefused()
+{
+    QFETCH(Spans, pieces);
+
+    QTemporaryDir folder;
+    const auto installed = makeHexImage(QDir{folder.path()}, {{FlashBase, 200}});
+    Stm32BootProcess bootloader;
+    QVERIFY(connectSerial(bootloader));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    service()->writeFirmware(readAll(installed));
+    QVERIFY2(waitForState(FirmwareUpdateService::Finished, ConnectTimeoutMs), qPrintable(service()->errorString()));
+    const auto before = QDir{folder.path()}.filePath(QStringLiteral("before.bin"));
+    QVERIFY(bootloader.dumpFlash(before));
+    service()->reset();
+    QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
+    bootloader.clearEvents();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: The firmware file does not fit")));
+    service()->writeFirmware(handMadeHex(pieces));
+    QVERIFY(waitForState(FirmwareUpdateService::Error, ConnectTimeoutMs));
+    QVERIFY2(service()->errorString().contains(QLatin1String("Nothing was changed on the unit.")),
+             qPrintable(service()->errorString()));
+    QVERIFY(bootloader.sync());
+    for (const auto &event : bootloader.events())
+        QVERIFY2(event.value(QLatin1String("event")).toString() != QLatin1String("command"), "a command reached the unit");
+    const auto after = QDir{folder.path()}.filePath(QStringLiteral("after.bin"));
+    QVERIFY(bootloader.dumpFlash(after));
+    QVERIFY(readAll(after) == readAll(before));
+}
+
+// A serial link cut while blocks are written ends in an interrupted update, and the next
+// attempt on the link plugged in again writes the whole image.
+void FirmwareUpdateServiceTest::linkCutWhileWritingIsAnInterruptedUpdate()
+{
+    QTemporaryDir folder;
+    const auto hex = makeHexImage(QDir{folder.path()}, {{FlashBase, 1000}});
+    Stm32BootProcess bootloader;
+    QVERIFY(connectSerial(bootloader, {{"cut_after_blocks", 2}}));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+
+    QSignalSpy errors{service(), &FirmwareUpdateService::errorOccured};
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: The firmware update was interrupted")));
+    service()->writeFirmware(readAll(hex));
+    const auto cut = waitForEvent(bootloader, QStringLiteral("link-cut"), ConnectTimeoutMs);
+    QVERIFY(!cut.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1, ConnectTimeoutMs);
+    QCOMPARE(service()->state(), FirmwareUpdateService::Error);
+    QCOMPARE(service()->previousState(), FirmwareUpdateService::WritingMemory);
+    QVERIFY2(service()->errorString().startsWith(InterruptedText.section(QLatin1Char('('), 0, 0)),
+             qPrintable(service()->errorString()));
+
+    service()->connectToDevice(DeviceInfo::forSerialPort(cut.value(QLatin1String("path")).toString(),
+                                                         QStringLiteral("Simulated Orvo2"), DeviceInfo::FtdiVendor));
+    QVERIFY2(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs), qPrintable(service()->errorString()));
+    service()->writeFirmware(readAll(hex));
+    QVERIFY2(waitForState(FirmwareUpdateService::Finished, ConnectTimeoutMs), qPrintable(service()->errorString()));
+    QVERIFY(flashHoldsImage(bootloader, hex, QDir{folder.path()}));
 }
 
 void FirmwareUpdateServiceTest::writePreconditions()
@@ -761,6 +963,143 @@ void FirmwareUpdateServiceTest::withoutFlashingTool()
     QCOMPARE(service()->errorString(), expected);
 }
 
+void FirmwareUpdateServiceTest::wrongContainerIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<QString>("error");
+
+    const auto notAContainer = QStringLiteral("The file is not a firmware container for this control unit. "
+                                              "Nothing was changed on the unit.");
+    QTest::newRow("plain image") << QByteArray(600, '\x42') << notAContainer;
+    QTest::newRow("header cut short") << container("image").left(20) << notAContainer;
+    QTest::newRow("larger than the tool takes")
+            << container(QByteArray(4 * 1024 * 1024, 'x'))
+            << "The firmware file is too large: 4194332 bytes, at most 4194302 are possible. Nothing was changed on "
+               "the unit.";
+}
+
+// A file the flashing tool would refuse is found out before the erase: no tool runs and the
+// unit keeps its application.
+void FirmwareUpdateServiceTest::wrongContainerIsRefused()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(QString, error);
+
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
+    const auto application = QString::fromLatin1(QByteArray("the application").toHex());
+    bootloader.command({{"cmd", "sector"}, {"sector", 6}, {"data", application}, {"unencrypted_size", 15},
+                        {"unencrypted_crc", 0}, {"iv", QString(32, QLatin1Char('0'))}});
+    QVERIFY(bootloader.sync());
+
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + error));
+    service()->writeFirmware(image);
+    QCOMPARE(service()->state(), FirmwareUpdateService::Error);
+    QCOMPARE(service()->errorString(), error);
+
+    bootloader.command({{"cmd", "state"}});
+    const auto state = bootloader.waitFor(QStringLiteral("state"));
+    for (const auto &event : bootloader.events())
+        QVERIFY2(event.value(QLatin1String("event")).toString() != QLatin1String("command"), "a tool ran");
+    const auto sector = state.value(QLatin1String("sectors")).toObject().value(QLatin1String("6")).toObject();
+    QCOMPARE(sector.value(QLatin1String("data")).toString(), application);
+}
+
+// After a failed step list the unit stays in its bootloader: a client started on it asks the
+// user to repeat the update instead of starting the application that may be broken.
+void FirmwareUpdateServiceTest::incompleteUpdateKeepsTheUnitInItsBootloader()
+{
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit, {{"auth_error", true}}));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Failure while performing step")));
+    const auto states = stepStatesOfWrite(container("image"), 60000);
+    QCOMPARE(states.last(), QStringLiteral("Error"));
+    QTRY_VERIFY_WITH_TIMEOUT(service()->findChildren<QThread *>().isEmpty(), ConnectTimeoutMs);
+    QVERIFY(bootloader.sync());
+    bootloader.clearEvents();
+
+    const auto client = OrvoControl::DtsClient::get();
+    const auto unit = canDevice(m_player->channel(), DeviceInfo::Orvo3ControlUnit);
+    const auto releaseHold = qScopeGuard([client, unit] {
+        client->stopClient();
+        client->setBootloaderHeld(unit.canChannel(), false);
+    });
+    QSignalSpy errors{client, &OrvoControl::DtsClient::communicationError};
+    QTest::ignoreMessage(QtWarningMsg, "The control unit stays in its bootloader after an incomplete firmware update");
+    client->startClient(unit, OrvoControl::Protocol::SessionType::Diagnostics);
+    QVERIFY(errors.wait(20000));
+    QCOMPARE(errors.first().first().toString(),
+             QStringLiteral("The last firmware update of the control unit did not complete. Please repeat the firmware "
+                            "update."));
+    QVERIFY(bootloader.sync());
+    QVERIFY2(!leftItsBootloader(bootloader), "the unit was sent to its application");
+}
+
+// While the image is sent no second modification starts; a disconnect ends the tool and
+// reports an interrupted update, nothing of that update reaches the service afterwards,
+// and the next attempt succeeds.
+void FirmwareUpdateServiceTest::disconnectWhileWritingIsAnInterruptedUpdate()
+{
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit, {{"stall_after_blocks", 1}}));
+    const auto payload = pattern(6 * 1024);
+    QSignalSpy errors{service(), &FirmwareUpdateService::errorOccured};
+    service()->writeFirmware(container(payload));
+    QVERIFY(!waitForEvent(bootloader, QStringLiteral("stalled"), 60000).isEmpty());
+    QVERIFY(waitForState(FirmwareUpdateService::WritingMemory, ConnectTimeoutMs));
+
+    // One update per unit: a second modification beside it is refused, the first goes on.
+    QTest::ignoreMessage(QtWarningMsg, "another firmware update of this unit is still running");
+    service()->eraseDynamicStorage();
+    QCOMPARE(service()->state(), FirmwareUpdateService::WritingMemory);
+    QVERIFY(errors.isEmpty());
+
+    const auto expected = InterruptedText.arg(QStringLiteral("disconnected during the update"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
+    QSignalSpy states{service(), &FirmwareUpdateService::stateChanged};
+    service()->disconnectFromDevice();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), expected);
+    QTRY_VERIFY_WITH_TIMEOUT(service()->findChildren<QThread *>().isEmpty(), ConnectTimeoutMs);
+    QCOMPARE(stateNames(states), (QStringList{"Error", "Disconnected"}));
+
+    bootloader.command({{"cmd", "fault"}, {"faults", QJsonObject{{"stall_after_blocks", QJsonValue::Null}}}});
+    QVERIFY(!waitForEvent(bootloader, QStringLiteral("cancelled"), 5000).isEmpty());
+    QVERIFY2(!leftItsBootloader(bootloader), "the unit was sent to its application");
+    for (const auto &event : bootloader.events())
+        QVERIFY2(!isEvent(event, QLatin1String("stored")), "the interrupted image was stored");
+
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3ControlUnit));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    const auto retried = stepStatesOfWrite(container(payload), 90000);
+    QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
+    const auto stored = bootloader.waitFor(QStringLiteral("stored"), 0);
+    QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), payload);
+}
+
+// Closing the program while the tool sends the image ends the tool at once and says so,
+// instead of waiting for the tool's own time limit.
+void FirmwareUpdateServiceTest::closingWhileWritingEndsTheTool()
+{
+    BootloaderProcess bootloader;
+    QVERIFY(!bootloader.startOnCan(m_player->channel(), besideUs(QStringLiteral("libcanlib.so"))).isEmpty());
+    bootloader.command({{"cmd", "fault"}, {"faults", QJsonObject{{"stall_after_blocks", 1}}}});
+    QVERIFY(bootloader.sync());
+    auto closing = std::make_unique<FirmwareUpdateService>();
+    closing->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3ControlUnit));
+    QTRY_COMPARE_WITH_TIMEOUT(closing->state(), FirmwareUpdateService::Connected, ConnectTimeoutMs);
+    closing->writeFirmware(container(pattern(6 * 1024)));
+    QVERIFY(!waitForEvent(bootloader, QStringLiteral("stalled"), 60000).isEmpty());
+
+    QTest::ignoreMessage(QtWarningMsg, "Firmware update interrupted: the program is closing, the running tool was ended");
+    QElapsedTimer closingTime;
+    closingTime.start();
+    closing.reset();
+    QVERIFY2(closingTime.elapsed() < 5000, qPrintable(QString::number(closingTime.elapsed())));
+    bootloader.command({{"cmd", "fault"}, {"faults", QJsonObject{{"stall_after_blocks", QJsonValue::Null}}}});
+    QVERIFY(bootloader.sync());
+}
+
 void FirmwareUpdateServiceTest::safetyMonitorWrite()
 {
     SafetyCpuProcess cpus;
@@ -797,6 +1136,37 @@ void FirmwareUpdateServiceTest::safetyImageForTheOtherMonitorIsRefused()
     QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
     QVERIFY(states.isEmpty());
     QCOMPARE(service()->findChildren<OrvoControl::Tools::SafetyFlasher *>().size(), flashers);
+}
+
+// A safety CPU that stops acknowledging half-way keeps its tool waiting; a disconnect then
+// ends the tool and reports an interrupted update, and no late state of it follows.
+void FirmwareUpdateServiceTest::disconnectWhileProgrammingSafetyCpuIsAnInterruptedUpdate()
+{
+    SafetyCpuProcess cpus;
+    QVERIFY(!cpus.startOnCan(m_player->channel(), besideUs(QStringLiteral("libcanlib.so"))).isEmpty());
+    cpus.command({{"cmd", "fault"}, {"faults", QJsonObject{{"ack_frames", 4}}}});
+    QVERIFY(cpus.sync());
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3SafetyMonitorA, DeviceInfo::SafetyMonitorA));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    auto image = pattern(4096);
+    image[0] = 'A';
+    service()->writeFirmware(image);
+    QVERIFY(waitForState(FirmwareUpdateService::WritingMemory, 30000));
+
+    const auto expected = InterruptedText.arg(QStringLiteral("disconnected during the update"));
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
+    QSignalSpy states{service(), &FirmwareUpdateService::stateChanged};
+    QSignalSpy errors{service(), &FirmwareUpdateService::errorOccured};
+    service()->disconnectFromDevice();
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().first().toString(), expected);
+    const auto flashers = service()->findChildren<OrvoControl::Tools::SafetyFlasher *>();
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(flashers.begin(), flashers.end(), [](auto flasher) { return flasher->isRunning(); }),
+                             ConnectTimeoutMs);
+    QCOMPARE(stateNames(states), (QStringList{"Error", "Disconnected"}));
+    QVERIFY(cpus.sync());
+    for (const auto &event : cpus.events())
+        QVERIFY2(!isEvent(event, QLatin1String("programmed")), "the interrupted image was stored");
 }
 
 QTEST_GUILESS_MAIN(FirmwareUpdateServiceTest)

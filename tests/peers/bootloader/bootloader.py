@@ -295,8 +295,21 @@ class Unit:
             if number == expected & 0xFF:
                 received += data
                 expected += 1
+            stall = self.fault("stall_after_blocks")
+            if stall is not None and expected - 1 > stall:
+                self.stall()
             self.send(bytes([ACK]))
         return bytes(received)
+
+    def stall(self):
+        """Answers nothing while the fault lasts, dropping whatever arrives; then gives up
+        the transfer with an empty stream."""
+        emit("stalled", unit=self.name)
+        while self.fault("stall_after_blocks") is not None:
+            time.sleep(0.05)
+            while not self.inbox.empty():
+                self.inbox.get_nowait()
+        raise Cancelled("stalled")
 
     # YMODEM: the unit sends a sector
     def do_read(self):

@@ -12,8 +12,10 @@ import json
 import os
 import pty
 import queue
+import select
 import sys
 import threading
+import time
 import tty
 
 ACK, NACK, SYNC = 0x79, 0x1F, 0x7F
@@ -61,16 +63,37 @@ class Bootloader:
             return self.faults.get(name, default)
 
     # The link.
-    def pump(self):
-        while True:
+    def start_pump(self):
+        self.pump_thread = threading.Thread(target=self.pump, args=(self.master,), daemon=True)
+        self.pump_thread.start()
+
+    def pump(self, master):
+        while master == self.master:
+            ready, _, _ = select.select([master], [], [], 0.1)
+            if not ready:
+                continue
             try:
-                data = os.read(self.master, 4096)
+                data = os.read(master, 4096)
             except OSError:
                 return
             if not data:
                 return
             for byte in data:
                 self.inbox.put(byte)
+
+    def cut_link(self):
+        """Closes the terminal as an unplugged cable would, and offers a new one."""
+        old_master, old_slave = self.master, self.slave
+        self.master, self.slave = pty.openpty()
+        tty.setraw(self.master)
+        self.path = os.ttyname(self.slave)
+        self.pump_thread.join()
+        os.close(old_master)
+        os.close(old_slave)
+        while not self.inbox.empty():
+            self.inbox.get_nowait()
+        self.start_pump()
+        emit("link-cut", path=self.path)
 
     def send(self, data):
         os.write(self.master, bytes(data))
@@ -196,6 +219,13 @@ class Bootloader:
         for index, byte in enumerate(data):
             self.flash[offset + index] &= byte
         emit("written", address=FLASH_BASE + offset, length=length)
+        with self.lock:
+            cut = self.faults.get("cut_after_blocks")
+            if cut is not None:
+                self.faults["cut_after_blocks"] = cut - 1
+        if cut == 1:
+            self.cut_link()
+            return False
         self.send([ACK])
         return True
 
@@ -221,6 +251,10 @@ class Bootloader:
         if self.fault("no_erase_answer"):
             emit("erase-unanswered")
             return True
+        delay = self.fault("erase_delay", 0)
+        if delay:
+            emit("erase-delayed", seconds=delay)
+            time.sleep(delay)
         for sector in sectors:
             if sector < len(SECTOR_SIZES):
                 start = sum(SECTOR_SIZES[:sector])
@@ -262,7 +296,7 @@ def main():
     parser = argparse.ArgumentParser(description="Simulated STM32 ROM bootloader on a pseudo-terminal")
     parser.parse_args()
     bootloader = Bootloader()
-    threading.Thread(target=bootloader.pump, daemon=True).start()
+    bootloader.start_pump()
     threading.Thread(target=bootloader.run, daemon=True).start()
     commands = queue.Queue()
     threading.Thread(target=read_commands, args=(commands,), daemon=True).start()

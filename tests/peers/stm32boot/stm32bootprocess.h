@@ -11,7 +11,7 @@ public:
     // Its "ready" event carries the pseudo-terminal's "path"; empty on failure.
     QJsonObject start(int timeoutMs = 10000);
     // Merges the faults into the bootloader's ("silent", "version", "product", "cut_get",
-    // "no_erase_answer").
+    // "no_erase_answer", "erase_delay", "cut_after_blocks").
     void setFaults(const QJsonObject &faults);
     // The whole 1 MiB flash as a binary file from 0x08000000; false on failure.
     bool dumpFlash(const QString &path);

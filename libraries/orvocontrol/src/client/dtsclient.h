@@ -28,6 +28,7 @@
 #include <QHash>
 #include <QJSValue>
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 #include <QVariantMap>
 #include <QVector>
@@ -185,6 +186,11 @@ public:
     // malformed (a value outside 1..255 bytes, a parameter block without data). A queued
     // write that is not confirmed by the unit ends in writeFailed.
     bool write(const QVector<WriteRequest> &requests);
+
+    // A firmware update that did not complete leaves the unit on that CAN channel in its
+    // bootloader on purpose: instead of starting its application, which may be broken, the
+    // client then asks the user to repeat the update. A completed update ends the hold.
+    void setBootloaderHeld(int canChannel, bool held);
 
 public slots:
     // Connects to the device with a session type of Protocol::SessionType, ending the
@@ -434,6 +440,7 @@ private:
     qint64 m_cycleStart = 0;
     bool m_remoteControlConnected = false;
     bool m_recoveryAttempted = false;
+    QSet<int> m_bootloaderHeld;
     QHash<int, QByteArray> m_mockParameters;
     std::deque<QByteArray> m_mockFrames;
     QPointer<ValkornDevices::Demo::SimulatedTruck> m_simulatedTruck;

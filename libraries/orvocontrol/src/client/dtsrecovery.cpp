@@ -302,6 +302,13 @@ void DtsClient::recoveryNeeded(DiagnosticSession::RecoveryReason reason)
         reset(ResetNow);
         return;
     }
+    if (m_bootloaderHeld.contains(flasherChannel())) {
+        qCWarning(lcDtsClient(), "The control unit stays in its bootloader after an incomplete firmware update");
+        emit communicationError(tr("The last firmware update of the control unit did not complete. Please repeat "
+                                   "the firmware update."));
+        reset(ResetNow);
+        return;
+    }
     if (m_recoveryAttempted) {
         qCWarning(lcDtsClient(), "Still in bootloader mode after recovery attempt");
         failRecovery();
@@ -347,6 +354,16 @@ void DtsClient::recoveryNeeded(DiagnosticSession::RecoveryReason reason)
         selector->deleteLater();
         failRecovery();
     }
+}
+
+void DtsClient::setBootloaderHeld(int canChannel, bool held)
+{
+    if (canChannel < 0)
+        return;
+    if (held)
+        m_bootloaderHeld.insert(canChannel);
+    else
+        m_bootloaderHeld.remove(canChannel);
 }
 
 void DtsClient::failRecovery()

@@ -157,10 +157,11 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
         }
         store();
 
+        // Without a digest nothing shows the archive arrived whole: the local copy stays.
         const auto expected = reply->rawHeader("Content-MD5");
-        if (!expected.isEmpty() && digest->result().toBase64() != expected) {
+        if (expected.isEmpty() || digest->result().toBase64() != expected) {
             qCWarning(lcFirmwareModel, "%s: Downloaded firmware archive does not match its Content-MD5 %s",
-                      firmwareTargetKey(target), expected.constData());
+                      firmwareTargetKey(target), expected.isEmpty() ? "(none given)" : expected.constData());
             delete temporaryFile;
             fallBack(context, target, tr("Download of firmware archive failed."));
             return;

@@ -6,12 +6,15 @@
 #include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "firmwareloader.h"
+#include "safetyflasher.h"
 
 #include "discoveryservice.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QThread>
+
+#include <algorithm>
 
 template class ValkornMobile::Service<OrvoControl::FirmwareUpdateService>;
 
@@ -24,6 +27,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcUpdateService, "valkorn.firmware.updateservice", QtInfoMsg)
 
 constexpr std::chrono::milliseconds ConflictLookBack{15000};
+// A killed tool ends at once; this only bounds how long closing waits before saying so.
+constexpr unsigned long ShutdownWait = 5000;
 
 const char *stateName(FirmwareUpdateService::State state)
 {
@@ -86,9 +91,17 @@ FirmwareUpdateService::FirmwareUpdateService(QObject *parent)
 
 FirmwareUpdateService::~FirmwareUpdateService()
 {
-    // A step's tool ends within its time limit; the thread must not outlive its object.
-    for (const auto thread : findChildren<QThread *>(QString{}, Qt::FindDirectChildrenOnly))
+    // The program is closing: a running step's tool could hold the worker up to its time
+    // limit, so it is ended now; the unit stays in its bootloader.
+    if (stopExternalSteps())
+        qCWarning(lcUpdateService, "Firmware update interrupted: the program is closing, the running tool was ended");
+    // The thread must not outlive its object.
+    for (const auto thread : findChildren<QThread *>(QString{}, Qt::FindDirectChildrenOnly)) {
+        if (thread->wait(ShutdownWait))
+            continue;
+        qCWarning(lcUpdateService, "still waiting for the firmware update's tool to end");
         thread->wait();
+    }
 }
 
 DeviceInfo FirmwareUpdateService::deviceInfo() const
@@ -122,9 +135,11 @@ void FirmwareUpdateService::reportError(const QString &errorString, const Valkor
         m_errorString = errorString;
         emit errorStringChanged(errorString);
     }
-    m_timeout.stop();
-    if (errorString.isEmpty())
+    if (errorString.isEmpty()) {
+        m_timeout.stop();
         return;
+    }
+    endBootloaderExchange();
     QMessageLogger{location.fileName(), static_cast<int>(location.line()), location.functionName(),
                    lcUpdateService().categoryName()}
             .warning("Error: %ls", qUtf16Printable(errorString));
@@ -165,9 +180,23 @@ void FirmwareUpdateService::connectToDevice(const DeviceInfo &device)
     connect(session, &DiagnosticSession::connected, this, &FirmwareUpdateService::onConnected);
     connect(session, &DiagnosticSession::disconnected, this, [this, id = device.id()] {
         qCDebug(lcUpdateService, "disconnected %ls", qUtf16Printable(id));
+        if (isUpdateRunning()) {
+            reportInterruptedUpdate(tr("the connection was closed"));
+            return;
+        }
         setState(Disconnected);
     });
-    connect(session, &DiagnosticSession::errorOccurred, this, [this](const QString &text) { reportError(text); });
+    connect(session, &DiagnosticSession::errorOccurred, this, [this](const QString &text) {
+        // A dying link may report more than once: the first report is the one that tells why.
+        if (m_state == Error) {
+            qCInfo(lcUpdateService, "session error after an error: %ls", qUtf16Printable(text));
+            return;
+        }
+        if (isUpdateRunning())
+            reportInterruptedUpdate(text);
+        else
+            reportError(text);
+    });
 
     m_cancelled = false;
     session->connectToDevice(device, DeviceInfo::FirmwareUpdateProtocol);
@@ -200,19 +229,73 @@ void FirmwareUpdateService::onConnected()
     qCWarning(lcUpdateService, "Unsupported device for firmware update");
 }
 
-void FirmwareUpdateService::disconnectFromDevice()
+namespace {
+
+// By the flasher's own account: its tool may take a moment to exit after it has told the
+// outcome.
+bool isProgramming(const Tools::SafetyFlasher *flasher)
 {
+    const auto state = flasher->state();
+    return state != Tools::SafetyFlasher::Idle && state != Tools::SafetyFlasher::Succeded
+            && state != Tools::SafetyFlasher::Failed;
+}
+
+} // namespace
+
+bool FirmwareUpdateService::isUpdateRunning() const
+{
+    if (m_steps || (m_state >= UnlockingMemory && m_state <= Restarting))
+        return true;
+    const auto flashers = findChildren<Tools::SafetyFlasher *>(QString{}, Qt::FindDirectChildrenOnly);
+    return std::any_of(flashers.begin(), flashers.end(), isProgramming);
+}
+
+// Whatever still runs of the update is ended, so that nothing of it can go on beside the
+// next connection; the link is given up, the unit is connected anew for the next attempt.
+void FirmwareUpdateService::reportInterruptedUpdate(const QString &reason)
+{
+    stopExternalSteps();
+    for (const auto flasher : findChildren<Tools::SafetyFlasher *>(QString{}, Qt::FindDirectChildrenOnly)) {
+        if (!isProgramming(flasher))
+            continue;
+        flasher->disconnect(this);
+        flasher->kill();
+    }
     const auto oldId = deviceId();
+    closeSession();
+    reportError(tr("The firmware update was interrupted (%1). The unit stays in its bootloader: please connect "
+                   "again and repeat the update.")
+                        .arg(reason));
+    if (deviceId() != oldId)
+        emit deviceIdChanged(deviceId());
+}
+
+void FirmwareUpdateService::closeSession()
+{
     if (m_session) {
         if (m_state == Connected)
             m_cancelled = true;
+        m_session->disconnect(this);
         m_session->disconnectFromDevice();
         m_session->deleteLater();
         m_session = nullptr;
     }
     ++m_generation;
-    m_timeout.stop();
-    m_pendingCommand = -1;
+    endBootloaderExchange();
+    // An image still being parsed belongs to the closed session.
+    if (m_loader) {
+        m_loader->disconnect(this);
+        m_loader->deleteLater();
+        m_loader = nullptr;
+    }
+}
+
+void FirmwareUpdateService::disconnectFromDevice()
+{
+    if (isUpdateRunning())
+        reportInterruptedUpdate(tr("disconnected during the update"));
+    const auto oldId = deviceId();
+    closeSession();
     setState(Disconnected);
     if (deviceId() != oldId)
         emit deviceIdChanged(deviceId());
@@ -221,9 +304,11 @@ void FirmwareUpdateService::disconnectFromDevice()
 void FirmwareUpdateService::reset()
 {
     reportError({});
+    endBootloaderExchange();
     const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
     const auto onOrvo3 = client && client->diagnosticsProtocol() == Protocol::DiagnosticsProtocol::Orvo3;
-    setState(m_previousState > Connecting && !onOrvo3 ? Connected : Disconnected);
+    // Without a session (an interrupted update gave it up) there is nothing to write to.
+    setState(m_session && m_previousState > Connecting && !onOrvo3 ? Connected : Disconnected);
 }
 
 void FirmwareUpdateService::writeFirmware(const QByteArray &data)
@@ -241,6 +326,11 @@ void FirmwareUpdateService::writeFirmware(const QByteArray &data)
 
     switch (device.controllerType()) {
     case DeviceInfo::Orvo2ControlUnit:
+        // The state only leaves Connected once the image is parsed.
+        if (m_loader) {
+            qCWarning(lcUpdateService, "A firmware write is already under way; ignoring another one");
+            return;
+        }
         createFirmwareLoaderOrvo2(EraseMemory)->loadFromData(data);
         return;
     case DeviceInfo::Orvo3ControlUnit:

@@ -18,6 +18,7 @@
 #include <array>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace OrvoControl {
@@ -88,6 +89,9 @@ public:
     FirmwareListModel *firmwareListModel() const { return m_firmwareListModel; }
     QVariantMap latestRevisions() const { return m_latestRevisions; }
 
+    // How long an Orvo2 unit may take to acknowledge its mass erase; tests shorten it.
+    void setEraseTimeout(std::chrono::milliseconds timeout);
+
 public slots:
     void connectToDevice(const ValkornDevices::DeviceInfo &device);
     void disconnectFromDevice();
@@ -110,6 +114,10 @@ private:
     using CreateTool = std::function<Tools::ExternalTool *()>;
     using RunTool = std::function<bool(Tools::ExternalTool *)>;
     using EcuFlasherAction = std::function<bool(Tools::EcuFlasher *)>;
+
+    // Shared by the step list's worker and the service: the tool running now, and whether
+    // the list was stopped from outside.
+    struct StepControl;
 
     // One run of a console tool, and the state shown while it runs.
     struct ExternalStep
@@ -144,6 +152,7 @@ private:
     void onTimeout();
     FirmwareLoader *createFirmwareLoaderOrvo2(EraseMode eraseMode);
     void clearResponse();
+    void endBootloaderExchange();
     void writeFirmwareOrvo2(const FirmwareFile &firmware, EraseMode eraseMode);
 
     // Orvo2.5 and Orvo3 units through the flashing tool; the safety monitors.
@@ -151,6 +160,12 @@ private:
     void eraseStorage(const QString &keyFileName, const EcuFlasherAction &action);
     void modifyFirmware(const QList<ExternalStep> &steps);
     void runExternalSteps(const QList<ExternalStep> &steps, const std::function<void()> &finalFunction);
+    bool isUpdateRunning() const;
+    bool refuseSecondUpdate();
+    // Ends a running step list: its tool is killed and no further step runs. True when one ran.
+    bool stopExternalSteps();
+    void reportInterruptedUpdate(const QString &reason);
+    void closeSession();
     void runWhenBusWatched(int channel, const std::function<void()> &check);
     QString identifyConflictingDevices() const;
     void writeFirmwareOrvo3Safety(const QByteArray &data);
@@ -170,9 +185,14 @@ private:
     int m_currentSection = 0;
     int m_bytesWritten = 0;
     QVector<FirmwareFile::Section> m_firmware;
+    std::chrono::milliseconds m_eraseTimeout{22500};
+    // The image of the Orvo2 write still being parsed; meanwhile a further write is ignored.
+    QPointer<FirmwareLoader> m_loader;
     double m_progress = 0;
     bool m_cancelled = false;
     std::chrono::milliseconds m_progressInterval{0};
+    // The running step list of a CAN unit; null when none runs.
+    std::shared_ptr<StepControl> m_steps;
     // Bumped by every new connection or modification, so that a delayed conflict check of
     // an earlier one does not run.
     quint64 m_generation = 0;

@@ -13,7 +13,10 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
+#include <array>
 #include <memory>
+#include <mutex>
 
 namespace OrvoControl {
 
@@ -41,6 +44,20 @@ std::optional<EcuFlasher::Mode> flasherMode(const DeviceInfo &device)
     default:
         return std::nullopt;
     }
+}
+
+// The flashing tool's container: a 28-byte header whose first word names the kind, and at
+// most what the tool's 4 MiB buffer takes.
+constexpr int ContainerHeaderSize = 28;
+constexpr qsizetype LargestContainer = 4194302;
+constexpr std::array<quint32, 2> ContainerMagics{0xDADABEBE, 0xBEFEFEBE};
+
+quint32 littleEndianWord(const QByteArray &data)
+{
+    quint32 word = 0;
+    for (int index = 3; index >= 0; --index)
+        word = (word << 8) | quint8(data.at(index));
+    return word;
 }
 
 QByteArray modeName(const std::optional<EcuFlasher::Mode> &mode)
@@ -71,6 +88,20 @@ void FirmwareUpdateService::writeFirmwareOrvo3(const QByteArray &data)
     const auto mode = flasherMode(device);
     qCInfo(lcOrvo3, "writing firmware for ORVO3 %s", modeName(mode).constData());
 
+    // The erase runs first: a file the tool would refuse must be found out before it.
+    if (data.size() < ContainerHeaderSize
+        || std::find(ContainerMagics.begin(), ContainerMagics.end(), littleEndianWord(data)) == ContainerMagics.end()) {
+        reportError(tr("The file is not a firmware container for this control unit. Nothing was changed on the unit."));
+        return;
+    }
+    if (data.size() > LargestContainer) {
+        reportError(tr("The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on "
+                       "the unit.")
+                            .arg(data.size())
+                            .arg(LargestContainer));
+        return;
+    }
+
     const auto channel = device.canChannel();
     modifyFirmware({
             {ErasingMemory, mode, channel, [](EcuFlasher *tool) { return tool->eraseApplication({}); }},
@@ -98,8 +129,22 @@ void FirmwareUpdateService::eraseDynamicStorage()
                  [](EcuFlasher *tool) { return tool->eraseDynamicStorage({}); });
 }
 
+// One update per unit: beside a running one (or one that still ends its tool after an
+// interruption) no second may start on the same bus.
+bool FirmwareUpdateService::refuseSecondUpdate()
+{
+    if (!isUpdateRunning())
+        return false;
+    qCWarning(lcOrvo3, "another firmware update of this unit is still running");
+    if (m_state == Connected)
+        reportError(tr("The previous firmware update of this unit is still ending. Please try again in a moment."));
+    return true;
+}
+
 void FirmwareUpdateService::eraseStorage(const QString &keyFileName, const EcuFlasherAction &action)
 {
+    if (refuseSecondUpdate())
+        return;
     const auto device = deviceInfo();
     const auto mode = flasherMode(device);
     if (SOFT_ASSERT_VALUE_TEXT(lcOrvo3, mode == EcuFlasher::ControlUnit, modeName(mode),
@@ -139,6 +184,9 @@ void FirmwareUpdateService::modifyFirmware(const QList<ExternalStep> &steps)
     if (SOFT_ASSERT(lcOrvo3, device.applicationProtocols().testFlag(DeviceInfo::FirmwareUpdateProtocol)))
         return;
 
+    if (refuseSecondUpdate())
+        return;
+
     const auto mode = flasherMode(device);
     const auto channel = device.canChannel();
     QList<ExternalStep> allSteps{
@@ -169,21 +217,59 @@ void FirmwareUpdateService::modifyFirmware(const QList<ExternalStep> &steps)
     });
 }
 
+struct FirmwareUpdateService::StepControl
+{
+    std::mutex mutex;
+    Tools::ExternalTool *tool = nullptr;
+    bool stopped = false;
+    bool completed = false;
+};
+
 void FirmwareUpdateService::runExternalSteps(const QList<ExternalStep> &steps, const std::function<void()> &finalFunction)
 {
     const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
     const auto clientDevice = client ? client->device() : DeviceInfo{};
+    const auto unitChannel = deviceInfo().canChannel();
+    const auto control = std::make_shared<StepControl>();
+    m_steps = control;
+    const auto generation = m_generation;
 
     // Runs on the worker thread: the tools belong to it, and whatever the service must learn
-    // is queued to the service's thread, in order.
-    const auto worker = [this, steps] {
+    // is queued to the service's thread, in order. Once the service has moved on (a
+    // disconnect, a new connection) nothing of this list may reach its state any more.
+    const auto worker = [this, steps, control, generation] {
+        const auto toService = [this, generation](const std::function<void()> &apply) {
+            QMetaObject::invokeMethod(
+                    this, [this, generation, apply] {
+                        if (generation == m_generation)
+                            apply();
+                    },
+                    Qt::QueuedConnection);
+        };
         for (const auto &step : steps) {
             const auto state = step.state;
-            QMetaObject::invokeMethod(this, [this, state] { setState(state); }, Qt::QueuedConnection);
+            toService([this, state] { setState(state); });
             const std::unique_ptr<Tools::ExternalTool> tool{step.create()};
-            if (tool)
-                connect(tool.get(), &Tools::ExternalTool::progressChanged, this, &FirmwareUpdateService::reportProgress);
-            if (tool && step.run(tool.get()))
+            if (tool) {
+                connect(tool.get(), &Tools::ExternalTool::progressChanged, this, [this, generation](double progress) {
+                    if (generation == m_generation)
+                        reportProgress(progress);
+                });
+            }
+            {
+                const std::lock_guard lock{control->mutex};
+                if (control->stopped)
+                    return;
+                control->tool = tool.get();
+            }
+            const auto succeeded = tool && step.run(tool.get());
+            {
+                const std::lock_guard lock{control->mutex};
+                control->tool = nullptr;
+                if (control->stopped)
+                    return;
+            }
+            if (succeeded)
                 continue;
 
             const auto toolError = tool ? tool->errorString() : QString{};
@@ -199,24 +285,44 @@ void FirmwareUpdateService::runExternalSteps(const QList<ExternalStep> &steps, c
                 text = tr("Failure while performing step \"%1\" for ORVO control unit: %2")
                                .arg(QString::fromLatin1(ValkornMobile::valueToText(state)), toolError);
             }
-            QMetaObject::invokeMethod(this, [this, text] { reportError(text); }, Qt::QueuedConnection);
+            toService([this, text] { reportError(text); });
             return;
         }
+        const std::lock_guard lock{control->mutex};
+        control->completed = true;
     };
 
     const auto thread = QThread::create(worker);
     thread->setParent(this);
-    connect(thread, &QThread::finished, this, [this, thread, finalFunction, clientDevice] {
-        finalFunction();
-        if (clientDevice.isValid()) {
-            if (const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction))
-                client->startClient(clientDevice, Protocol::SessionType::Diagnostics);
-        }
-        thread->deleteLater();
-    });
+    connect(thread, &QThread::finished, this,
+            [this, thread, finalFunction, clientDevice, control, generation, unitChannel] {
+                if (m_steps == control)
+                    m_steps.reset();
+                if (generation == m_generation)
+                    finalFunction();
+                const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
+                // A unit whose update did not complete stays in its bootloader: starting its
+                // application could start a broken one.
+                if (client)
+                    client->setBootloaderHeld(unitChannel, !control->completed);
+                if (clientDevice.isValid() && client)
+                    client->startClient(clientDevice, Protocol::SessionType::Diagnostics);
+                thread->deleteLater();
+            });
     if (clientDevice.isValid() && client)
         client->stopClient();
     thread->start(QThread::InheritPriority);
+}
+
+bool FirmwareUpdateService::stopExternalSteps()
+{
+    if (!m_steps)
+        return false;
+    const std::lock_guard lock{m_steps->mutex};
+    m_steps->stopped = true;
+    if (m_steps->tool)
+        m_steps->tool->kill();
+    return true;
 }
 
 } // namespace OrvoControl

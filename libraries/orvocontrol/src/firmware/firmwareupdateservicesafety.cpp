@@ -29,6 +29,9 @@ void FirmwareUpdateService::writeFirmwareOrvo3Safety(const QByteArray &data)
                                  "data[0] == expectedFirmwareMarker"))
         return;
 
+    if (refuseSecondUpdate())
+        return;
+
     const auto flasher = new SafetyFlasher{device.canChannel(), this};
     connect(flasher, &SafetyFlasher::progressChanged, this, &FirmwareUpdateService::reportProgress);
     qCInfo(lcSafetyStart, "writing firmware for ORVO3 safety monitor");

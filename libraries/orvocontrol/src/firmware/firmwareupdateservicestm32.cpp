@@ -28,13 +28,15 @@ constexpr int ExtendedErase = 0x44;
 constexpr int WriteMemory = 0x31;
 
 constexpr milliseconds CommandTimeout{5000};
-constexpr milliseconds EraseTimeout{22500};
 // Between the bytes of an answer that has begun: a link dropped in the middle of one must
 // not leave the update waiting for ever.
 constexpr milliseconds InterByteTimeout{5000};
 constexpr int SupportedMajorVersion = 3;
 constexpr int SupportedProductId = 0x0411;
 constexpr int MaximumBlockSize = 256;
+// The flash of the part with product id 0x0411.
+constexpr quint64 FlashStart = StartAddress_STM32;
+constexpr quint64 FlashSize = 1024 * 1024;
 
 enum WritePhase : quint8 {
     AddressPhase = 0,
@@ -55,6 +57,20 @@ bool answersWithStatusOnly(int command)
 }
 
 } // namespace
+
+void FirmwareUpdateService::setEraseTimeout(milliseconds timeout)
+{
+    m_eraseTimeout = timeout;
+}
+
+// After an error or a reset nothing may drive the exchange on: an answer that arrives late
+// (an erase acknowledged after its time-out) would otherwise start writing unasked.
+void FirmwareUpdateService::endBootloaderExchange()
+{
+    m_timeout.stop();
+    m_pendingCommand = -1;
+    clearResponse();
+}
 
 void FirmwareUpdateService::clearResponse()
 {
@@ -104,6 +120,12 @@ void FirmwareUpdateService::onReadyRead()
         return;
 
     while (device->bytesAvailable() > 0) {
+        if (m_pendingCommand == -1) {
+            qCInfo(lcStm32, "dropping %lld bytes while no command is pending",
+                   static_cast<long long>(device->bytesAvailable()));
+            device->readAll();
+            return;
+        }
         if (m_responseDataPending == -1) {
             char status = 0;
             if (device->read(&status, 1) != 1) {
@@ -173,7 +195,7 @@ void FirmwareUpdateService::evaluateResponse()
             sendCommand(Get, CommandTimeout);
         } else if (m_state == UnlockingMemory) {
             if (m_eraseMode == EraseMemory)
-                sendCommand(ExtendedErase, EraseTimeout);
+                sendCommand(ExtendedErase, m_eraseTimeout);
             else
                 sendCommand(WriteMemory, CommandTimeout);
         } else {
@@ -339,9 +361,11 @@ void FirmwareUpdateService::onTimeout()
 FirmwareLoader *FirmwareUpdateService::createFirmwareLoaderOrvo2(EraseMode eraseMode)
 {
     const auto loader = new FirmwareLoader{this};
+    m_loader = loader;
     connect(loader, &FirmwareLoader::isLoadingChanged, this, [this, loader, eraseMode] {
         if (loader->isLoading())
             return;
+        m_loader = nullptr;
         writeFirmwareOrvo2(loader->file(), eraseMode);
         loader->deleteLater();
     });
@@ -361,6 +385,20 @@ void FirmwareUpdateService::writeFirmwareOrvo2(const FirmwareFile &firmware, Era
     if (m_state != Connected) {
         reportError(tr("Not connected"));
         return;
+    }
+    // The erase comes before the first block: an image that does not fit must be refused
+    // while the unit still holds its program. Summed in 64 bits, so an end past 2^32 does
+    // not wrap into the flash.
+    for (const auto &section : firmware.sections()) {
+        const quint64 start = section.address;
+        const quint64 end = start + quint64(section.data.size());
+        if (start < FlashStart || end > FlashStart + FlashSize) {
+            reportError(tr("The firmware file does not fit the control unit's flash memory: %1 bytes at 0x%2. "
+                           "Nothing was changed on the unit.")
+                                .arg(section.data.size())
+                                .arg(section.address, 8, 16, QLatin1Char('0')));
+            return;
+        }
     }
     m_eraseMode = eraseMode;
     m_firmware = firmware.sections();

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 
@@ -63,6 +64,7 @@ public:
     void setVerbose(bool verbose) { m_verbose = verbose; }
     bool isVerbose() const { return m_verbose; }
     bool isRunning() const;
+    // Also from another thread than the tool's, to end a blocking operation from outside.
     void kill();
     // True at once when no tool runs; else whether it ended within the time.
     bool waitForFinished(Duration timeout);
@@ -103,7 +105,7 @@ private:
     Duration m_finalDelay{0};
     Duration m_finishTimeout{30000};
     bool m_verbose = false;
-    bool m_killed = false;
+    std::atomic_bool m_killed{false};
     QProcess *m_process = nullptr;
     QStringList m_arguments;
     QString m_errorString;
