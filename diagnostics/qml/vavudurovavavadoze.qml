@@ -76,6 +76,14 @@ DiagnosticsWindow {
     Component.onCompleted: sideBar.forceActiveFocus()
     onParameterSetSelected: vehicleParameters.loadParameters(model)
 
+    Connections {
+        target: DataUpdateService
+        function onPostponedRequestRefused(created) {
+            window.showSnack(_(qsTr("The web service refused data that waited to be sent since %1; it has been dropped."))
+                             .replace("%1", Qt.formatDateTime(created, Qt.DefaultLocaleShortDate)))
+        }
+    }
+
     ApplicationMenuModel {
         id: menuModel
         vehicleSelection: vehicleSelection
