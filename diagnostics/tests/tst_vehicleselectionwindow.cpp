@@ -19,6 +19,7 @@
 #include "productaddress.h"
 #include "profileservice.h"
 #include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
 #include "vehicleparameterservice.h"
 #include "webservicetesting.h"
 
@@ -152,6 +153,7 @@ private slots:
     void outdatedFirmwareIsOfferedTheUpdate();
     void noUpdateOfferOutsideDiagnostics_data();
     void noUpdateOfferOutsideDiagnostics();
+    void demoTruckWithoutBodyModelGoesOn();
     // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
     // would show no plate in its identification fields.
     void canUnitConnectsThroughItsChannel();
@@ -165,6 +167,8 @@ private:
     // Starts the simulated Orvo2 unit on a terminal and lists it as a vehicle.
     bool startUnit(bool identified);
     bool connectUnit(const DeviceInfo &device);
+    // Clicks the shown row of the device until the client starts, and waits until it is ready.
+    bool connectRow(const QString &deviceId);
     bool connectUnit() { return connectUnit(m_unitDevice); }
 
     Diagnostics::Desktop::Application *m_application;
@@ -334,6 +338,11 @@ bool VehicleSelectionTest::startUnit(bool identified)
 // the unit is announced; a click that did not start a connection is given again.
 bool VehicleSelectionTest::connectUnit(const DeviceInfo &device)
 {
+    return connectRow(device.id());
+}
+
+bool VehicleSelectionTest::connectRow(const QString &deviceId)
+{
     QSignalSpy ready{client(), &DtsClient::clientReady};
     QSignalSpy started{client(), &DtsClient::stateChanged};
     for (int attempt = 0; attempt < 3 && started.isEmpty(); ++attempt) {
@@ -345,7 +354,7 @@ bool VehicleSelectionTest::connectUnit(const DeviceInfo &device)
             return false;
         }
         QQuickItem *row = nullptr;
-        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), device.id())) != nullptr; },
+        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), deviceId)) != nullptr; },
                              StepTimeoutMs)) {
             qWarning("the unit's row is not shown; shown are: %s", qPrintable(shownTexts(m_window->contentItem())));
             return false;
@@ -619,6 +628,33 @@ void VehicleSelectionTest::noUpdateOfferOutsideDiagnostics()
     QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_RETURN_ARG(QVariant, proposed),
                                       Q_ARG(QVariant, vehicle)));
     QCOMPARE(proposed.toBool(), true);
+}
+
+// A demo truck whose body model is not delivered: the sign-in names no model, the built-in
+// provider's file is missing, and the program goes on with the generic model and says why.
+void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
+{
+    m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service")));
+    QVERIFY(m_service.sync());
+    const auto profile = OrvoControl::ProfileService::get();
+    QSignalSpy failed{profile, &OrvoControl::ProfileService::vehicleModelLoadFailed};
+
+    // The demo truck's own row: the simulated units may show the same plate.
+    QVERIFY(connectRow(QStringLiteral("F2:0B:AD:03:22:01")));
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, CycleTimeoutMs);
+    QCOMPARE(failed.size(), 1);
+    const auto model = profile->vehicleModel();
+    QVERIFY(model);
+    QCOMPARE(model->property("isEmptyModel").toBool(), false);
+    QCOMPARE(model->knownIssues()->count(), 51);
+    const auto message = QStringLiteral("The model of this body could not be loaded.");
+    QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), message)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
+    screenshot(QStringLiteral("generic-model"));
+
+    m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
+                              QStringLiteral("https://127.0.0.1:%1/files/TestBody.qml").arg(m_service.port())));
+    QVERIFY(m_service.sync());
 }
 
 int main(int argc, char *argv[])

@@ -353,6 +353,9 @@ GenericVehicleSelection {
             view.performingVehicleIdentification = false
             view.checkVehicleConnected(view.applicationProtocol)
         }
+        function onVehicleModelLoadFailed(url) {
+            showSnack(_(qsTr("The model of this body could not be loaded.\nReadings, trouble codes and parameters work with the generic model.")))
+        }
         function onAuthenticationError(errorString) {
             view.performingVehicleIdentification = false
             view._reportFailure(_(qsTr("Authentication failed.\nAre your customer id and password correct?")),
