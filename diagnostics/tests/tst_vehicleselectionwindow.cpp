@@ -12,6 +12,7 @@
 #include "demodata.h"
 #include "demoservice.h"
 #include "discoveryservice.h"
+#include "abstractwebservicerequest.h"
 #include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "firmwareupdateservice.h"
@@ -154,6 +155,7 @@ private slots:
     void noUpdateOfferOutsideDiagnostics_data();
     void noUpdateOfferOutsideDiagnostics();
     void demoTruckWithoutBodyModelGoesOn();
+    void refusedPostponedRequestIsTold();
     // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
     // would show no plate in its identification fields.
     void canUnitConnectsThroughItsChannel();
@@ -655,6 +657,19 @@ void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
     m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
                               QStringLiteral("https://127.0.0.1:%1/files/TestBody.qml").arg(m_service.port())));
     QVERIFY(m_service.sync());
+}
+
+// The queue of postponed requests dropped a request that the service refused: whatever the
+// screen, the window says so.
+void VehicleSelectionTest::refusedPostponedRequestIsTold()
+{
+    const QDateTime created{QDate{2026, 11, 30}, QTime{14, 5}};
+    emit OrvoControl::PostponedRequestEvents::instance()->requestRefused(QStringLiteral("diagnostic"), created);
+    const auto message = QStringLiteral("The web service refused data that waited to be sent since");
+    QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), message)), 5000);
+    QVERIFY2(shownText(m_window->contentItem(), message)->property("text").toString().contains(QStringLiteral("30")),
+             qPrintable(shownTexts(m_window->contentItem())));
+    screenshot(QStringLiteral("refused-request"));
 }
 
 int main(int argc, char *argv[])
