@@ -79,8 +79,12 @@ DiagnosticsWindow {
     Connections {
         target: DataUpdateService
         function onPostponedRequestRefused(created) {
-            window.showSnack(_(qsTr("The web service refused data that waited to be sent since %1; it has been dropped."))
-                             .replace("%1", Qt.formatDateTime(created, Qt.DefaultLocaleShortDate)))
+            // It stays until dismissed: it follows a change of the language.
+            const toast = window.showSnack("")
+            toast.text = Qt.binding(function () {
+                return _(qsTr("The web service refused data that waited to be sent since %1; it has been dropped."))
+                        .replace("%1", Qt.formatDateTime(created, Qt.DefaultLocaleShortDate))
+            })
         }
     }
 

@@ -354,7 +354,11 @@ GenericVehicleSelection {
             view.checkVehicleConnected(view.applicationProtocol)
         }
         function onVehicleModelLoadFailed(url) {
-            showSnack(_(qsTr("The model of this body could not be loaded.\nReadings, trouble codes and parameters work with the generic model.")))
+            // Shown while the user goes on: it follows a change of the language.
+            const toast = showSnack("")
+            toast.text = Qt.binding(function () {
+                return _(qsTr("The model of this body could not be loaded.\nReadings, trouble codes and parameters work with the generic model."))
+            })
         }
         function onAuthenticationError(errorString) {
             view.performingVehicleIdentification = false
