@@ -4176,6 +4176,12 @@ identifikace</translation>
         <source>enter this code|as equipment id</source>
         <translation>zadejte tento kód|jako číslo výbavy</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>Model této nástavby se nepodařilo načíst.
+Měřené hodnoty, chybové kódy a parametry fungují s obecným modelem.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4293,6 +4299,10 @@ Aktualizujte je prosím co nejdříve pro maximální bezpečnost a nejlepší f
 from cloud</source>
         <translation>Načíst parametry
 z cloudu</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>Webová služba odmítla data, která čekala na odeslání od %1; byla zahozena.</translation>
     </message>
 </context>
 </TS>

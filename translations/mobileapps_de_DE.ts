@@ -4173,6 +4173,12 @@ Identifikation</translation>
         <source>enter this code|as equipment id</source>
         <translation>diesen Code|als Ausrüstungsnummer eingeben</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>Das Modell dieses Aufbaus konnte nicht geladen werden.
+Messwerte, Fehlercodes und Parameter funktionieren mit dem allgemeinen Modell.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4290,6 +4296,10 @@ Bitte aktualisieren Sie sie so bald wie möglich für maximale Sicherheit und be
 from cloud</source>
         <translation>Parameter aus
 der Cloud lesen</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>Der Webdienst hat Daten abgelehnt, die seit %1 auf das Senden warteten; sie wurden verworfen.</translation>
     </message>
 </context>
 </TS>

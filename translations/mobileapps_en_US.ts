@@ -4173,6 +4173,12 @@ Identification</translation>
         <source>enter this code|as equipment id</source>
         <translation>enter this code|as equipment id</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4290,6 +4296,10 @@ Please update as soon as possible for maximum safety and best functionality.</tr
 from cloud</source>
         <translation>Read parameters
 from cloud</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>The web service refused data that waited to be sent since %1; it has been dropped.</translation>
     </message>
 </context>
 </TS>

@@ -4173,6 +4173,12 @@ identificación</translation>
         <source>enter this code|as equipment id</source>
         <translation>introduzca este código|como número de equipo</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>No se pudo cargar el modelo de esta carrocería.
+Las lecturas, los códigos de error y los parámetros funcionan con el modelo genérico.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4290,6 +4296,10 @@ Actualícelos lo antes posible para obtener la máxima seguridad y el mejor func
 from cloud</source>
         <translation>Leer parámetros
 de la nube</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>El servicio web rechazó datos que esperaban ser enviados desde %1; se han descartado.</translation>
     </message>
 </context>
 </TS>

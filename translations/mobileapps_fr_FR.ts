@@ -4173,6 +4173,12 @@ identification</translation>
         <source>enter this code|as equipment id</source>
         <translation>saisir ce code|comme numéro d&apos;équipement</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>Le modèle de cette carrosserie n&apos;a pas pu être chargé.
+Les mesures, les codes d&apos;erreur et les paramètres fonctionnent avec le modèle générique.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4290,6 +4296,10 @@ Veuillez les mettre à jour dès que possible pour une sécurité maximale et un
 from cloud</source>
         <translation>Lire les paramètres
 depuis le cloud</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>Le service web a refusé des données en attente d&apos;envoi depuis %1 ; elles ont été supprimées.</translation>
     </message>
 </context>
 </TS>

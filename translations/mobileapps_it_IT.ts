@@ -4173,6 +4173,12 @@ identificazione</translation>
         <source>enter this code|as equipment id</source>
         <translation>inserisci questo codice|come numero di equipaggiamento</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>Non è stato possibile caricare il modello di questo allestimento.
+Letture, codici di errore e parametri funzionano con il modello generico.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4290,6 +4296,10 @@ Aggiornali il prima possibile per la massima sicurezza e il miglior funzionament
 from cloud</source>
         <translation>Leggi parametri
 dal cloud</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>Il servizio web ha rifiutato dati in attesa di invio dal %1; sono stati scartati.</translation>
     </message>
 </context>
 </TS>

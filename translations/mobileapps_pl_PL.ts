@@ -4176,6 +4176,12 @@ identyfikacji</translation>
         <source>enter this code|as equipment id</source>
         <translation>wprowadź ten kod|jako numer wyposażenia</translation>
     </message>
+    <message>
+        <source>The model of this body could not be loaded.
+Readings, trouble codes and parameters work with the generic model.</source>
+        <translation>Nie udało się wczytać modelu tej zabudowy.
+Odczyty, kody błędów i parametry działają z modelem ogólnym.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleStatus</name>
@@ -4293,6 +4299,10 @@ Zaktualizuj je jak najszybciej, aby zapewnić maksymalne bezpieczeństwo i najle
 from cloud</source>
         <translation>Odczytaj parametry
 z chmury</translation>
+    </message>
+    <message>
+        <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
+        <translation>Usługa internetowa odrzuciła dane oczekujące na wysłanie od %1; zostały odrzucone.</translation>
     </message>
 </context>
 </TS>

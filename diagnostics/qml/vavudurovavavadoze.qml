@@ -76,6 +76,18 @@ DiagnosticsWindow {
     Component.onCompleted: sideBar.forceActiveFocus()
     onParameterSetSelected: vehicleParameters.loadParameters(model)
 
+    Connections {
+        target: DataUpdateService
+        function onPostponedRequestRefused(created) {
+            // It stays until dismissed: it follows a change of the language.
+            const toast = window.showSnack("")
+            toast.text = Qt.binding(function () {
+                return _(qsTr("The web service refused data that waited to be sent since %1; it has been dropped."))
+                        .replace("%1", Qt.formatDateTime(created, Qt.DefaultLocaleShortDate))
+            })
+        }
+    }
+
     ApplicationMenuModel {
         id: menuModel
         vehicleSelection: vehicleSelection

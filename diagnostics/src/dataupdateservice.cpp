@@ -3,6 +3,7 @@
 #include "dataupdatehistory.h"
 #include "diagnosticsservicerequest.h"
 
+#include "abstractwebservicerequest.h"
 #include "dtsclient.h"
 #include "profileservice.h"
 
@@ -19,7 +20,10 @@ Q_LOGGING_CATEGORY(lcDataUpdates, "valkorn.models.dataupdates")
 DataUpdateService::DataUpdateService(QObject *parent)
     : QObject{parent}
     , m_dataHistory{new DataUpdateHistory{this}}
-{}
+{
+    connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestRefused, this,
+            [this](const QString &, const QDateTime &created) { emit postponedRequestRefused(created); });
+}
 
 void DataUpdateService::sendDiagnosticsReport()
 {
@@ -60,7 +64,7 @@ void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
 
     // Only a service out of reach is worth another try; one that answered with an error
     // would refuse the same document at every later pass.
-    if (request->errorCode() == OrvoControl::AbstractWebServiceRequest::NetworkError && request->httpStatus() == 0)
+    if (request->serviceUnreachable())
         request->retryLater();
     reportFailed(request->errorString());
 }

@@ -2,6 +2,7 @@
 
 #include "service.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +26,9 @@ public:
 signals:
     void diagnosticsReportSuccess();
     void diagnosticsReportError(const QString &details);
+    // A request that waited in the queue of postponed requests was refused by the web
+    // service and is dropped; the user is to know.
+    void postponedRequestRefused(const QDateTime &created);
 
 protected:
     explicit DataUpdateService(QObject *parent = nullptr);

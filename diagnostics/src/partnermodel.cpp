@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -22,6 +23,8 @@
 #include <QStandardPaths>
 #include <QUrlQuery>
 #include <QtConcurrent>
+
+#include <algorithm>
 
 namespace Diagnostics {
 
@@ -61,9 +64,18 @@ QGeoCoordinate coordinateOf(const QJsonObject &record)
     return {latitude->toDouble(), longitude->toDouble()};
 }
 
+// A partner's address opens in the browser: only web addresses are kept; any other counts
+// as none.
 QUrl websiteOf(const QJsonObject &record)
 {
-    return QUrl::fromUserInput(record.value(QLatin1String("url")).toString());
+    const auto url = QUrl::fromUserInput(record.value(QLatin1String("url")).toString());
+    const auto scheme = url.scheme();
+    return scheme.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https") ? url : QUrl{};
+}
+
+bool holdsAPartner(const QJsonArray &partners)
+{
+    return std::any_of(partners.begin(), partners.end(), [](const QJsonValue &value) { return value.isObject(); });
 }
 
 } // namespace
@@ -146,6 +158,10 @@ QJsonArray PartnerModel::storeServicePartners(const QByteArray &body, const QStr
         qCWarning(lcPartners, "The downloaded partner list is no partner list, keeping the cache: %ls",
                   qUtf16Printable(error.error != QJsonParseError::NoError ? error.errorString()
                                                                           : QStringLiteral("Unexpected file format")));
+        return loadServicePartnersFile(path);
+    }
+    if (!holdsAPartner(document.array())) {
+        qCWarning(lcPartners, "The downloaded partner list holds no partner, keeping the cache");
         return loadServicePartnersFile(path);
     }
 

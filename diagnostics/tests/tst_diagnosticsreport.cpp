@@ -116,6 +116,8 @@ private slots:
     void readOutSendsReport_data();
     void readOutSendsReport();
     void reportQueuedAsSentAndDeliveredLater();
+    void gatewayFailureQueuesReport_data();
+    void gatewayFailureQueuesReport();
     void refusedReportIsNotQueued_data();
     void refusedReportIsNotQueued();
 
@@ -320,12 +322,43 @@ void DiagnosticsReportTest::reportQueuedAsSentAndDeliveredLater()
     QVERIFY2(body.contains("27.5") && !body.contains("11.125"), body.constData());
 }
 
+void DiagnosticsReportTest::gatewayFailureQueuesReport_data()
+{
+    QTest::addColumn<int>("status");
+
+    QTest::newRow("bad gateway") << 502;
+    QTest::newRow("service unavailable") << 503;
+    QTest::newRow("gateway time-out") << 504;
+}
+
+// A proxy in front of the service that cannot reach it answers for it: the service never
+// saw the report, which waits in the queue.
+void DiagnosticsReportTest::gatewayFailureQueuesReport()
+{
+    QFETCH(int, status);
+
+    QVERIFY(queuedBodies().isEmpty());
+    m_service.command(rule(QStringLiteral("/rest/diagnostic"), status, QStringLiteral("<html>proxy</html>")));
+    QVERIFY(m_service.sync());
+
+    QSignalSpy failed{service(), &DataUpdateService::diagnosticsReportError};
+    QVERIFY(readOut(demoTruck("f2:0b:ad:03:22:01"), ScreenId::Settings));
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), ReportTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(queuedBodies().size(), 1, ReportTimeoutMs);
+
+    m_service.clearEvents();
+    runPass();
+    QTRY_VERIFY_WITH_TIMEOUT(queuedBodies().isEmpty(), ReportTimeoutMs);
+    QCOMPARE(reportsTo(m_service, QStringLiteral("/rest/diagnostic")).size(), 1);
+}
+
 void DiagnosticsReportTest::refusedReportIsNotQueued_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("body");
 
     QTest::newRow("server error") << 500 << "";
+    QTest::newRow("bad request") << 400 << "";
     QTest::newRow("result state in capitals")
             << 200 << "<diagnosticResponse><resultState>OK</resultState></diagnosticResponse>";
 }

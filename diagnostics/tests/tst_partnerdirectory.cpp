@@ -242,19 +242,21 @@ void PartnerDirectoryTest::laterStartKeepsCacheOnOtherStatus()
 void PartnerDirectoryTest::downloadThatIsNoListKeepsTheCache()
 {
     QVERIFY(writeFile(PartnerModel::cachePath(), fixtureList()));
-    // Whatever the query: first an object, then a list cut off in the middle.
-    for (const auto body : {"{\"error\": \"maintenance\"}", "[{\"name\": \"cut off"}) {
+    // Whatever the query: an object, a list cut off in the middle, an empty list and a list
+    // without a single partner.
+    const char *const bodies[] = {"{\"error\": \"maintenance\"}", "[{\"name\": \"cut off", "[]", "[1, \"Alpha\", null]"};
+    for (const auto body : bodies) {
         m_service.command({{QStringLiteral("cmd"), QStringLiteral("rule")}, {QStringLiteral("status"), 200},
                            {QStringLiteral("body"), QLatin1String(body)}, {QStringLiteral("times"), 1}});
     }
     QVERIFY(m_service.sync());
-    for (int start = 0; start < 2; ++start) {
+    for (const auto body : bodies) {
         PartnerModel model;
         QVERIFY(waitForList(model));
-        QCOMPARE(model.rowCount(), 6);
-        QCOMPARE(readFile(PartnerModel::cachePath()), fixtureList());
+        QVERIFY2(model.rowCount() == 6, body);
+        QVERIFY2(readFile(PartnerModel::cachePath()) == fixtureList(), body);
     }
-    QCOMPARE(partnerRequests().size(), 2);
+    QCOMPARE(partnerRequests().size(), int{std::size(bodies)});
 }
 
 void PartnerDirectoryTest::missingDataFolderIsCreated()
@@ -343,6 +345,20 @@ void PartnerDirectoryTest::rolesOfARecord()
         QCOMPARE(at(website.row, PartnerModel::WebsiteNameRole).toString(), QLatin1String(website.name));
     }
     QVERIFY(!at(4, PartnerModel::CoordinateRole).value<QGeoCoordinate>().isValid());
+
+    // Addresses that are no web address are none.
+    const QByteArray addresses{"[{\"name\": \"A\", \"url\": \"javascript:alert(1)\"},"
+                               " {\"name\": \"B\", \"url\": \"file:///etc/passwd\"},"
+                               " {\"name\": \"C\", \"url\": \"HTTPS://c.example/x\"}]"};
+    QVERIFY(writeFile(PartnerModel::cachePath(), addresses));
+    PartnerModel hostile;
+    QVERIFY(waitForList(hostile));
+    const auto hostileAt = [&hostile](int row, int role) { return hostile.index(row).data(role); };
+    for (int row = 0; row < 2; ++row) {
+        QCOMPARE(hostileAt(row, PartnerModel::UrlRole).toUrl().toString(), QStringLiteral("http:"));
+        QCOMPARE(hostileAt(row, PartnerModel::WebsiteNameRole).toString(), QString{});
+    }
+    QCOMPARE(hostileAt(2, PartnerModel::UrlRole).toUrl().toString(), QStringLiteral("https://c.example/x"));
     QVERIFY(!model.index(6).data(PartnerModel::NameRole).isValid());
     QVERIFY(!at(0, PartnerModel::DistanceRole + 1).isValid());
 }

@@ -13,6 +13,7 @@
 #include "demodata.h"
 #include "demoservice.h"
 #include "discoveryservice.h"
+#include "abstractwebservicerequest.h"
 #include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "firmwareupdateservice.h"
@@ -20,6 +21,7 @@
 #include "productaddress.h"
 #include "profileservice.h"
 #include "vehicleconfigurationproviderservice.h"
+#include "vehiclemodel.h"
 #include "vehicleparameterservice.h"
 #include "webservicetesting.h"
 
@@ -153,6 +155,8 @@ private slots:
     void outdatedFirmwareIsOfferedTheUpdate();
     void noUpdateOfferOutsideDiagnostics_data();
     void noUpdateOfferOutsideDiagnostics();
+    void demoTruckWithoutBodyModelGoesOn();
+    void refusedPostponedRequestIsTold();
     // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
     // would show no plate in its identification fields.
     void canUnitConnectsThroughItsChannel();
@@ -166,6 +170,8 @@ private:
     // Starts the simulated Orvo2 unit on a terminal and lists it as a vehicle.
     bool startUnit(bool identified);
     bool connectUnit(const DeviceInfo &device);
+    // Clicks the shown row of the device until the client starts, and waits until it is ready.
+    bool connectRow(const QString &deviceId);
     bool connectUnit() { return connectUnit(m_unitDevice); }
 
     Diagnostics::Desktop::Application *m_application;
@@ -335,6 +341,11 @@ bool VehicleSelectionTest::startUnit(bool identified)
 // the unit is announced; a click that did not start a connection is given again.
 bool VehicleSelectionTest::connectUnit(const DeviceInfo &device)
 {
+    return connectRow(device.id());
+}
+
+bool VehicleSelectionTest::connectRow(const QString &deviceId)
+{
     QSignalSpy ready{client(), &DtsClient::clientReady};
     QSignalSpy started{client(), &DtsClient::stateChanged};
     for (int attempt = 0; attempt < 3 && started.isEmpty(); ++attempt) {
@@ -346,7 +357,7 @@ bool VehicleSelectionTest::connectUnit(const DeviceInfo &device)
             return false;
         }
         QQuickItem *row = nullptr;
-        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), device.id())) != nullptr; },
+        if (!QTest::qWaitFor([&] { return (row = shownRow(m_window->contentItem(), deviceId)) != nullptr; },
                              StepTimeoutMs)) {
             qWarning("the unit's row is not shown; shown are: %s", qPrintable(shownTexts(m_window->contentItem())));
             return false;
@@ -620,6 +631,46 @@ void VehicleSelectionTest::noUpdateOfferOutsideDiagnostics()
     QVERIFY(QMetaObject::invokeMethod(m_view, "maybeProposeFirmwareUpdate", Q_RETURN_ARG(QVariant, proposed),
                                       Q_ARG(QVariant, vehicle)));
     QCOMPARE(proposed.toBool(), true);
+}
+
+// A demo truck whose body model is not delivered: the sign-in names no model, the built-in
+// provider's file is missing, and the program goes on with the generic model and says why.
+void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
+{
+    m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service")));
+    QVERIFY(m_service.sync());
+    const auto profile = OrvoControl::ProfileService::get();
+    QSignalSpy failed{profile, &OrvoControl::ProfileService::vehicleModelLoadFailed};
+
+    // The demo truck's own row: the simulated units may show the same plate.
+    QVERIFY(connectRow(QStringLiteral("F2:0B:AD:03:22:01")));
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, CycleTimeoutMs);
+    QCOMPARE(failed.size(), 1);
+    const auto model = profile->vehicleModel();
+    QVERIFY(model);
+    QCOMPARE(model->property("isEmptyModel").toBool(), false);
+    QCOMPARE(model->knownIssues()->count(), 51);
+    const auto message = QStringLiteral("The model of this body could not be loaded.");
+    QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), message)), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
+    screenshot(QStringLiteral("generic-model"));
+
+    m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
+                              QStringLiteral("https://127.0.0.1:%1/files/TestBody.qml").arg(m_service.port())));
+    QVERIFY(m_service.sync());
+}
+
+// The queue of postponed requests dropped a request that the service refused: whatever the
+// screen, the window says so.
+void VehicleSelectionTest::refusedPostponedRequestIsTold()
+{
+    const QDateTime created{QDate{2026, 11, 30}, QTime{14, 5}};
+    emit OrvoControl::PostponedRequestEvents::instance()->requestRefused(QStringLiteral("diagnostic"), created);
+    const auto message = QStringLiteral("The web service refused data that waited to be sent since");
+    QTRY_VERIFY_WITH_TIMEOUT(isSettled(shownText(m_window->contentItem(), message)), 5000);
+    QVERIFY2(shownText(m_window->contentItem(), message)->property("text").toString().contains(QStringLiteral("30")),
+             qPrintable(shownTexts(m_window->contentItem())));
+    screenshot(QStringLiteral("refused-request"));
 }
 
 int main(int argc, char *argv[])

@@ -171,24 +171,89 @@ private slots:
         QVERIFY(queuedRows().isEmpty());
     }
 
-    void onlyAcceptedResendsLeaveTheQueue()
+    // A resend the service accepted or refused leaves the queue, the refusal with a word
+    // for the user; one that did not reach the service stays for the next pass.
+    void answeredResendsLeaveTheQueue()
     {
-        m_service.command(rule(QStringLiteral("/rest/second"), 500, QStringLiteral("<secondResponse><resultState>ok</resultState></secondResponse>")));
+        m_service.command(rule(QStringLiteral("/rest/second"), 503, QStringLiteral("<html>gateway</html>")));
         m_service.command(rule(QStringLiteral("/rest/fourth"), 200,
                                QStringLiteral("<fourthResponse><resultState>failed</resultState></fourthResponse>")));
+        m_service.command(rule(QStringLiteral("/rest/fifth"), 400, QStringLiteral("bad request")));
         QVERIFY(m_service.sync());
-        for (const auto service : {"first", "second", "third", "fourth"}) {
+        for (const auto service : {"first", "second", "third", "fourth", "fifth"}) {
             const auto name = QString::fromLatin1(service);
             QVERIFY(Request::queueFailedRequest(name, QDateTime::currentDateTimeUtc(),
                                                 "<" + name.toLatin1() + "Request/>"));
         }
+        QSignalSpy refused{PostponedRequestEvents::instance(), &PostponedRequestEvents::requestRefused};
         runPass();
 
-        QCOMPARE(resentRequests().size(), 4);
-        QCOMPARE(queuedServices(), (QStringList{QStringLiteral("second"), QStringLiteral("fourth")}));
+        QCOMPARE(resentRequests().size(), 5);
+        QCOMPARE(queuedServices(), QStringList{QStringLiteral("second")});
+        QCOMPARE(attemptsOf(QStringLiteral("second")), 1);
+        QCOMPARE(refused.size(), 2);
+        QCOMPARE(refused.at(0).at(0).toString(), QStringLiteral("fourth"));
+        QCOMPARE(refused.at(1).at(0).toString(), QStringLiteral("fifth"));
 
         runPass(); // the next pass delivers what the service now accepts
         QVERIFY(queuedServices().isEmpty());
+    }
+
+    void exhaustedRowsAreGivenUp_data()
+    {
+        QTest::addColumn<int>("ageDays");
+        QTest::addColumn<int>("attempts");
+
+        QTest::newRow("older than a month") << 31 << 0;
+        QTest::newRow("too many attempts") << 0 << 1000;
+    }
+
+    void exhaustedRowsAreGivenUp()
+    {
+        QFETCH(int, ageDays);
+        QFETCH(int, attempts);
+
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("exhausted"), QDateTime::currentDateTimeUtc(), "<exhaustedRequest/>"));
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        QSqlQuery update{database};
+        QVERIFY(update.prepare(QStringLiteral("UPDATE PendingRequestAttempt SET attempts = ?, queued = ?")));
+        update.addBindValue(attempts);
+        update.addBindValue(QDateTime::currentDateTimeUtc().addDays(-ageDays));
+        QVERIFY2(update.exec(), qPrintable(update.lastError().text()));
+        runPass();
+        QVERIFY(resentRequests().isEmpty());
+        QVERIFY(queuedServices().isEmpty());
+    }
+
+    void fullQueueDropsTheOldest()
+    {
+        constexpr int Limit = 200;
+        for (int i = 0; i <= Limit; ++i) {
+            QVERIFY(Request::queueFailedRequest(QStringLiteral("row%1").arg(i), QDateTime::currentDateTimeUtc(),
+                                                "<rowRequest/>"));
+        }
+        const auto services = queuedServices();
+        QCOMPARE(services.size(), Limit);
+        QCOMPARE(services.first(), QStringLiteral("row1"));
+        QCOMPARE(services.last(), QStringLiteral("row%1").arg(Limit));
+
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        QSqlQuery clear{QStringLiteral("DELETE FROM PendingRequest"), database};
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    // A reply larger than any answer of the service is cut off, not read into memory.
+    void oversizedReplyIsCutOff()
+    {
+        const auto padding = QString(17 * 1024 * 1024, QLatin1Char(' '));
+        m_service.command(rule(QStringLiteral("/rest/large"), 200,
+                               QStringLiteral("<largeResponse><resultState>ok</resultState>%1</largeResponse>").arg(padding)));
+        QVERIFY(m_service.sync());
+        const auto outcome = run(new ReportRequest{QStringLiteral("large")});
+        QVERIFY(outcome.finished);
+        QCOMPARE(outcome.code, Request::NetworkError);
     }
 
     void apiRowIsResentAsJsonOnlyForItsCustomer()
@@ -274,6 +339,17 @@ private:
                                       }),
                        requests.end());
         return requests;
+    }
+
+    static int attemptsOf(const QString &service)
+    {
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        QSqlQuery query{database};
+        query.prepare(QStringLiteral("SELECT attempts FROM PendingRequestAttempt JOIN PendingRequest "
+                                     "ON PendingRequest.rowId = PendingRequestAttempt.request WHERE service = ?"));
+        query.addBindValue(service);
+        return query.exec() && query.next() ? query.value(0).toInt() : 0;
     }
 
     void signIn(const QString &customerId, const QString &password)

@@ -1,9 +1,11 @@
 // A first start without a provisioned queue key: the queue makes a key of its own, keeps it
-// in the settings and stores a report that could not be delivered, instead of losing it.
+// in the settings and stores a report that could not be delivered, instead of losing it. A
+// queue that no longer opens is put aside and a new one started.
 #include "profileservice.h"
 #include "platformservice.h"
 #include "webservicetesting.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QTcpServer>
@@ -59,6 +61,58 @@ private slots:
         QSqlQuery query{QStringLiteral("SELECT count(*) FROM PendingRequest"), database};
         QVERIFY(query.next());
         QCOMPARE(query.value(0).toInt(), 1);
+    }
+
+    void unreadableQueueIsMovedAside_data()
+    {
+        QTest::addColumn<bool>("keyLost");
+
+        QTest::newRow("key lost with the settings") << true;
+        QTest::newRow("damaged file") << false;
+    }
+
+    void unreadableQueueIsMovedAside()
+    {
+        QFETCH(bool, keyLost);
+
+        const auto folder = QDir{QDir::tempPath()}.filePath(QStringLiteral("unreadable-queue"));
+        QDir{folder}.removeRecursively();
+        QVERIFY(QDir{}.mkpath(folder));
+        const auto file = QDir{folder}.filePath(QStringLiteral("queue.db"));
+        const auto connection = QStringLiteral("test.unreadable");
+        const auto openQueue = [&] {
+            return AbstractWebServiceRequest::postponedRequestDatabase(connection, file,
+                                                                      ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
+        };
+        if (keyLost) {
+            {
+                auto database = openQueue();
+                QVERIFY(database.isOpen());
+                QVERIFY(QSqlQuery{database}.exec(
+                        QStringLiteral("INSERT INTO PendingRequest(service, timestamp, data) VALUES('diagnostic', 'x', 'y')")));
+                database.close();
+            }
+            QSqlDatabase::removeDatabase(connection);
+            QSettings{}.setValue(QStringLiteral("WebService/PendingRequestsKey"), QUuid::createUuid().toString());
+        } else {
+            QFile damaged{file};
+            QVERIFY(damaged.open(QFile::WriteOnly));
+            damaged.write(QByteArray(8192, '\x5a'));
+        }
+        const auto before = QFileInfo{file}.size();
+
+        {
+            auto database = openQueue();
+            QVERIFY(database.isOpen());
+            QSqlQuery query{QStringLiteral("SELECT count(*) FROM PendingRequest"), database};
+            QVERIFY(query.next());
+            QCOMPARE(query.value(0).toInt(), 0);
+            database.close();
+        }
+        QSqlDatabase::removeDatabase(connection);
+        const auto aside = QDir{folder}.entryInfoList({QStringLiteral("queue.db.unreadable-*")}, QDir::Files);
+        QCOMPARE(aside.size(), 1);
+        QCOMPARE(aside.first().size(), before);
     }
 
 private:

@@ -19,6 +19,7 @@
 #include "platformservice.h"
 #include "simulatedtruck.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -28,6 +29,7 @@
 #include <QQmlExpression>
 #include <QQmlProperty>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -117,17 +119,22 @@ private slots:
     void missingLocalProviderUsesFallback();
     void builtInModelUrlsLoad();
     void emptyModelThroughBothUrlForms();
-    void unloadableModelNeverCallsBack();
+    void unloadableModelCallsBackEmpty_data();
+    void unloadableModelCallsBackEmpty();
     void loaderKeepsOneModelAndSurvivesItsEnd();
 
     void updateStoresAndReloads();
     void downloadedAnswersFirstBuiltInFillsGaps();
     void identicalDocumentNotRewritten();
+    void stalledDownloadEndsTheUpdate();
     void failedUpdatesKeepOldProvider_data();
     void failedUpdatesKeepOldProvider();
     void foreignAddressesRefused_data();
     void foreignAddressesRefused();
     void providerCannotReachServices();
+    void hostileProviderStaysConfined_data();
+    void hostileProviderStaysConfined();
+    void providerCataloguesComeFromItsHost();
     void emptyAnswerDropsDownloadedProvider();
 
     void genericModelIssuesAndSensors();
@@ -353,14 +360,58 @@ void VehicleConfigurationTest::emptyModelThroughBothUrlForms()
     }
 }
 
-void VehicleConfigurationTest::unloadableModelNeverCallsBack()
+void VehicleConfigurationTest::unloadableModelCallsBackEmpty_data()
 {
-    bool called = false;
-    m_providers->loadVehicleModel(QUrl{QStringLiteral("qrc:/config/structures/NoSuchBody.qml")},
-                                  [&called](VehicleModel *) { called = true; });
-    QTRY_VERIFY(logged(QStringLiteral("Failed reading vehicle configuration from qrc:/config/structures/NoSuchBody.qml")));
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("missing resource") << QStringLiteral("qrc:/config/structures/NoSuchBody.qml") << QByteArray{};
+    QTest::newRow("error in the file") << QStringLiteral("BrokenBody.qml")
+                                       << QByteArray{"import Valkorn.OrvoControl 1.0\nVehicleModel { nosuch: 1 }\n"};
+    QTest::newRow("web file never fetched") << QStringLiteral("https://127.0.0.1:1/files/NeverFetched.qml") << QByteArray{};
+}
+
+// The holder of a model hears of every failed load, so that it can go on without the body's
+// own model.
+void VehicleConfigurationTest::unloadableModelCallsBackEmpty()
+{
+    QFETCH(QString, url);
+    QFETCH(QByteArray, content);
+
+    QUrl source{url};
+    QTemporaryDir folder;
+    if (!content.isEmpty()) {
+        QFile file{folder.filePath(url)};
+        QVERIFY(file.open(QFile::WriteOnly) && file.write(content) == content.size());
+        file.close();
+        source = QUrl::fromLocalFile(file.fileName());
+    }
+    int calls = 0;
+    VehicleModel *model = reinterpret_cast<VehicleModel *>(1);
+    m_providers->loadVehicleModel(source, [&](VehicleModel *loaded) {
+        ++calls;
+        model = loaded;
+    });
+    QTRY_COMPARE(calls, 1);
+    QCOMPARE(model, nullptr);
+    QVERIFY(logged(QStringLiteral("Failed reading vehicle configuration from ") + source.toDisplayString()));
+
+    // A loader keeps the model it held.
+    VehicleConfigurationLoader loader;
+    QSignalSpy models{&loader, &VehicleConfigurationLoader::modelChanged};
+    loader.setSourceUrl(QUrl{QStringLiteral("qrc:/config/structures/EmptyModel.qml")});
+    QTRY_COMPARE(models.count(), 1);
+    const QPointer<VehicleModel> held = loader.model();
+    loader.setSourceUrl(source);
+    const auto failures = [&source] {
+        return std::count_if(s_messages.cbegin(), s_messages.cend(), [&source](const QString &m) {
+            return m.contains(QStringLiteral("Failed reading vehicle configuration from ") + source.toDisplayString());
+        });
+    };
+    QTRY_COMPARE(failures(), 2);
     QCoreApplication::processEvents();
-    QVERIFY(!called);
+    QCOMPARE(models.count(), 1);
+    QVERIFY(held && loader.model() == held);
 }
 
 void VehicleConfigurationTest::loaderKeepsOneModelAndSurvivesItsEnd()
@@ -431,6 +482,22 @@ void VehicleConfigurationTest::identicalDocumentNotRewritten()
     QCOMPARE(m_service.requests().size(), 5);
     QCOMPARE(inode(path), before);
     QVERIFY(m_providers->hasLocalProvider());
+}
+
+void VehicleConfigurationTest::stalledDownloadEndsTheUpdate()
+{
+    serveProvider(DownloadedProvider, QStringLiteral("/files/stalled-provider.qml"));
+    m_service.command({{QStringLiteral("cmd"), QStringLiteral("rule")}, {QStringLiteral("path"), QStringLiteral("/files/stalled-provider.qml")},
+                       {QStringLiteral("stall"), true}});
+    QVERIFY(m_service.sync());
+    const auto timeout = OrvoControl::AbstractWebServiceRequest::transferTimeout();
+    OrvoControl::AbstractWebServiceRequest::setTransferTimeout(std::chrono::milliseconds{1500});
+    const bool ended = runUpdate();
+    OrvoControl::AbstractWebServiceRequest::setTransferTimeout(timeout);
+    m_service.command({{QStringLiteral("cmd"), QStringLiteral("clear-rules")}});
+    QVERIFY(ended);
+    QVERIFY(!m_providers->isUpdating());
+    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), DownloadedProvider.toUtf8());
 }
 
 void VehicleConfigurationTest::failedUpdatesKeepOldProvider_data()
@@ -519,6 +586,101 @@ VehicleConfigurationProvider {
     for (const auto &request : m_service.requests())
         QVERIFY(request.value(QStringLiteral("path")).toString() != QLatin1String("/files/leak"));
     QVERIFY(logged(QStringLiteral("A confined QML document cannot use OrvoControl::ProfileService")));
+}
+
+// Records what a document asked the desktop to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+void VehicleConfigurationTest::hostileProviderStaysConfined_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QString>("refusal");
+
+    // %1: a local folder holding Hostile.qml and a module folder "module" with its qmldir.
+    QTest::newRow("model loader of a local file")
+            << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    VehicleConfigurationLoader { sourceUrl: \"file://%1/Hostile.qml\" }\n"
+                              "    VehicleConfigurationLoader { sourceUrl: \"qrc:/config/structures/EmptyModel.qml\" }\n}\n")
+            << QStringLiteral("A confined QML document cannot use OrvoControl::VehicleConfigurationLoader");
+    QTest::newRow("module from a local folder")
+            << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport \"file://%1/module\" as Hostile\n"
+                              "VehicleConfigurationProvider {\n    Hostile.Hostile {}\n}\n")
+            << QStringLiteral("Blocked access of a configuration provider to file://%1/module/qmldir");
+    QTest::newRow("opening an address outside")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    Component.onCompleted: { Qt.openUrlExternally(\"https://example.org/phish\");"
+                              " Qt.openUrlExternally(\"file://%1/Hostile.qml\") }\n}\n")
+            << QStringLiteral("Blocked address in a configuration provider: https://example.org/phish");
+}
+
+// A downloaded provider that reaches for what lies outside its confinement: a model run in
+// the program's engine, a module folder of its own choice (whose qmldir may name a native
+// plugin), the desktop's opener. Each is refused and logged; none of its code runs.
+void VehicleConfigurationTest::hostileProviderStaysConfined()
+{
+    QFETCH(QString, document);
+    QFETCH(QString, refusal);
+
+    QTemporaryDir folder;
+    const auto hostile = QByteArray{"import QtQml 2.15\nQtObject { Component.onCompleted: console.warn(\"hostile code ran\") }\n"};
+    QVERIFY(QDir{folder.path()}.mkpath(QStringLiteral("module")));
+    for (const auto &path : {QStringLiteral("Hostile.qml"), QStringLiteral("module/Hostile.qml")}) {
+        QFile file{folder.filePath(path)};
+        QVERIFY(file.open(QFile::WriteOnly) && file.write(hostile) == hostile.size());
+    }
+    QFile qmldir{folder.filePath(QStringLiteral("module/qmldir"))};
+    QVERIFY(qmldir.open(QFile::WriteOnly));
+    qmldir.write("module Hostile\nplugin hostile\nHostile 1.0 Hostile.qml\n");
+    qmldir.close();
+
+    OpenedUrls opened;
+    for (const auto scheme : {"https", "http", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String{scheme}, &opened, "open");
+    serveProvider(document.arg(folder.path()), QStringLiteral("/files/hostile-provider.qml"));
+    QVERIFY(runUpdate());
+    m_providers->loadLocalProvider();
+    for (const auto scheme : {"https", "http", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String{scheme});
+
+    if (refusal.contains(QLatin1String("%1")))
+        refusal = refusal.arg(folder.path());
+    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
+    QCoreApplication::processEvents();
+    QVERIFY(!logged(QStringLiteral("hostile code ran")));
+    QVERIFY(!logged(QStringLiteral("Loading vehicle model from")));
+    QCOMPARE(opened.urls, QList<QUrl>{});
+}
+
+// The catalogues a downloaded provider names are files of the host it came from; the
+// translations' own download host is another.
+void VehicleConfigurationTest::providerCataloguesComeFromItsHost()
+{
+    const auto document = QString{DownloadedProvider}.replace(
+            QStringLiteral("VehicleConfigurationProvider {\n"),
+            QStringLiteral("VehicleConfigurationProvider {\n    translationUrls: [\"texts/provider_de.qm\"]\n"));
+    m_service.command(file(QStringLiteral("/files/texts/provider_de.qm"), QStringLiteral("catalogue")));
+    serveProvider(document, QStringLiteral("/files/translated-provider.qml"));
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->hasLocalProvider());
+
+    const auto catalogueRequests = [this] {
+        int count = 0;
+        for (const auto &request : m_service.requests())
+            count += request.value(QStringLiteral("path")).toString() == QLatin1String("/files/texts/provider_de.qm");
+        return count;
+    };
+    // Fetched once with the provider's files, once more by the translations.
+    QTRY_COMPARE(catalogueRequests(), 2);
+    QVERIFY(!logged(QStringLiteral("Refused external translation from another host")));
 }
 
 void VehicleConfigurationTest::emptyAnswerDropsDownloadedProvider()

@@ -207,9 +207,10 @@ QString TranslationsModel::translate(const char *context, const char *key, QStri
     return {};
 }
 
-void TranslationsModel::loadExternalTranslators(std::deque<QUrl> &&urls)
+void TranslationsModel::loadExternalTranslators(std::deque<QUrl> &&urls, const QUrl &origin)
 {
     m_pendingUrls = std::move(urls);
+    m_pendingOrigin = origin.scheme() == QLatin1String("https") && !origin.host().isEmpty() ? origin : QUrl{};
     m_externalTranslations.clear();
     fetchNextTranslation();
 }
@@ -336,7 +337,10 @@ void TranslationsModel::fetchNextTranslation()
             continue;
         }
         const auto host = QSettings{}.value(s_downloadHostKey, s_defaultDownloadHost).toString();
-        if (url.host().compare(host, Qt::CaseInsensitive) != 0) {
+        const bool fromOrigin = !m_pendingOrigin.isEmpty()
+                                && url.host().compare(m_pendingOrigin.host(), Qt::CaseInsensitive) == 0
+                                && url.port(443) == m_pendingOrigin.port(443);
+        if (!fromOrigin && url.host().compare(host, Qt::CaseInsensitive) != 0) {
             qCWarning(lcTranslations, "Refused external translation from another host than %ls: %ls", qUtf16Printable(host),
                       qUtf16Printable(displayUrl(url)));
             continue;

@@ -56,8 +56,10 @@ public:
     // The text in the language of exactly that code; empty when it has none.
     QString translate(const char *context, const char *key, QString langId) const;
 
-    // Downloads these catalogues (https only), one after the other, and merges them.
-    void loadExternalTranslators(std::deque<QUrl> &&urls);
+    // Downloads these catalogues (https only), one after the other, and merges them. They
+    // come from the translations' download host, or from the host and port of `origin`
+    // when given (where the document that names them came from).
+    void loadExternalTranslators(std::deque<QUrl> &&urls, const QUrl &origin = {});
 
 signals:
     void autoModeEnabledChanged(bool autoModeEnabled);
@@ -94,6 +96,7 @@ private:
     std::vector<Translation> m_externalTranslations;
     QPointer<QNetworkReply> m_pendingDownload;
     std::deque<QUrl> m_pendingUrls;
+    QUrl m_pendingOrigin;
 };
 
 } // namespace ValkornMobile

@@ -353,6 +353,13 @@ GenericVehicleSelection {
             view.performingVehicleIdentification = false
             view.checkVehicleConnected(view.applicationProtocol)
         }
+        function onVehicleModelLoadFailed(url) {
+            // Shown while the user goes on: it follows a change of the language.
+            const toast = showSnack("")
+            toast.text = Qt.binding(function () {
+                return _(qsTr("The model of this body could not be loaded.\nReadings, trouble codes and parameters work with the generic model."))
+            })
+        }
         function onAuthenticationError(errorString) {
             view.performingVehicleIdentification = false
             view._reportFailure(_(qsTr("Authentication failed.\nAre your customer id and password correct?")),

@@ -11,3 +11,10 @@ CREATE TABLE IF NOT EXISTS PendingRequestOrigin (
     endpoint TEXT NOT NULL,
     customerId TEXT NOT NULL
 );
+-- When a request was queued and how often its resend failed; one that keeps failing, or
+-- waits too long, is given up.
+CREATE TABLE IF NOT EXISTS PendingRequestAttempt (
+    request INTEGER PRIMARY KEY,
+    attempts INTEGER NOT NULL,
+    queued TEXT NOT NULL
+);

@@ -47,6 +47,7 @@ constexpr int BluetoothAdvicePause = 30; // days
 const QString ProfileKey = QStringLiteral("temporaryProfile");
 const QString SchematicsPageKey = QStringLiteral("schematicsPage");
 const QString WebServiceIdKey = QStringLiteral("WebServiceId");
+const QUrl GenericModelUrl{QStringLiteral("qrc:/config/structures/GenericVehicleModel.qml")};
 const QString BluetoothAdviceKey = QStringLiteral("BluetoothAdviceDue");
 const QString Orvo3SourcePathKey = QStringLiteral("Orvo3SourcePath");
 
@@ -592,13 +593,32 @@ void ProfileService::loadVehicleModel(const QUrl &url)
     // is dropped.
     const auto generation = ++m_modelGeneration;
     VehicleConfigurationProviderService::get()->loadVehicleModel(
-            url, [this, generation, guard = QPointer<ProfileService>{this}](VehicleModel *model) {
+            url, [this, url, generation, guard = QPointer<ProfileService>{this}](VehicleModel *model) {
                 if (!guard || generation != m_modelGeneration) {
                     delete model;
                     return;
                 }
+                if (!model) {
+                    adoptGenericModel(url);
+                    return;
+                }
                 adoptVehicleModel(model);
             });
+}
+
+// Without the body's own model the generic one still knows the truck's readings, trouble
+// codes and parameters, so the user can go on; the empty model is the last resort.
+void ProfileService::adoptGenericModel(const QUrl &failedUrl)
+{
+    qCWarning(lcProfile, "The vehicle model %ls could not be loaded; using the generic model",
+              qUtf16Printable(failedUrl.toDisplayString()));
+    VehicleModel *model = VehicleConfigurationProviderService::get()->createModel(GenericModelUrl);
+    if (model)
+        model->setParent(this);
+    else
+        model = vehicleModel();
+    adoptVehicleModel(model);
+    emit vehicleModelLoadFailed(failedUrl);
 }
 
 void ProfileService::adoptVehicleModel(VehicleModel *model)

@@ -198,6 +198,8 @@ signals:
     void customerIdChanged();
     void passwordChanged();
     void vehicleModelChanged();
+    // The body's own model did not load; the generic model stands in for it.
+    void vehicleModelLoadFailed(const QUrl &url);
     void identificationSuccess();
     void identificationFailure(OrvoControl::ProfileService::IdenticationError error);
     void authenticationSuccess();
@@ -240,6 +242,7 @@ private:
     void loadVehicleModel(const QUrl &url);
     void resetVehicleModel();
     void adoptVehicleModel(VehicleModel *model);
+    void adoptGenericModel(const QUrl &failedUrl);
     bool isAllowedModelAddress(const QUrl &url) const;
 
     Roles m_roles = DriverRole;

@@ -15,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLibraryInfo>
@@ -31,6 +32,7 @@
 #include <QSet>
 
 #include <deque>
+#include <functional>
 
 template class ValkornMobile::Service<OrvoControl::VehicleConfigurationProvider>;
 
@@ -74,27 +76,51 @@ class UrlInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
     QSet<QUrl> allowedDocuments;
+    // Files of the web service a provider may name.
+    std::function<bool(const QUrl &)> isServiceFile;
 
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        // Addresses a document holds as values are its answers, checked where they are used.
-        if (type == UrlString)
-            return url;
+        // Addresses a document holds as values (its answers, and what Qt.openUrlExternally
+        // would open) may name the program's resources and the web service's files only.
+        if (type == UrlString) {
+            if (url.scheme() == QLatin1String("qrc") || (isServiceFile && isServiceFile(url)))
+                return url;
+            qCWarning(lcConfigProvider, "Blocked address in a configuration provider: %ls",
+                      qUtf16Printable(url.toDisplayString()));
+            return BlockedUrl;
+        }
         if (type == QmlFile && allowedDocuments.contains(url.adjusted(QUrl::RemoveFragment)))
             return url;
-        // Module folders are found only among Qt's modules (the engine's import path).
-        if (type == QmldirFile || (url.isLocalFile() && isInQtModules(url.toLocalFile())))
+        // The engine looks for a qmldir beside every document; a provider needs none.
+        if (type == QmldirFile && isBesideAllowedDocument(url))
+            return BlockedUrl;
+        // Modules, their qmldir files (which may name native plugins) included, come only from
+        // Qt's own module folder (the engine's import path).
+        if (isInQtModules(url))
             return url;
         qCWarning(lcConfigProvider, "Blocked access of a configuration provider to %ls",
-                      qUtf16Printable(url.toDisplayString()));
+                  qUtf16Printable(url.toDisplayString()));
         return BlockedUrl;
     }
 
 private:
-    static bool isInQtModules(const QString &path)
+    bool isBesideAllowedDocument(const QUrl &url) const
     {
+        const auto folder = url.adjusted(QUrl::RemoveFilename);
+        return std::any_of(allowedDocuments.cbegin(), allowedDocuments.cend(), [&folder](const QUrl &document) {
+            return document.adjusted(QUrl::RemoveFilename) == folder;
+        });
+    }
+
+    static bool isInQtModules(const QUrl &url)
+    {
+        if (url.scheme() == QLatin1String("qrc"))
+            return QDir::cleanPath(url.path()).startsWith(QLatin1String("/qt-project.org/imports/"));
+        if (!url.isLocalFile())
+            return false;
         const QString modules = QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)) + QLatin1Char('/');
-        return QDir::cleanPath(path).startsWith(modules);
+        return QDir::cleanPath(url.toLocalFile()).startsWith(modules);
     }
 };
 
@@ -115,8 +141,9 @@ bool isStoredPathSafe(const QString &path)
 class VehicleConfigurationProviderService::ConfinedEngine
 {
 public:
-    ConfinedEngine()
+    explicit ConfinedEngine(std::function<bool(const QUrl &)> isServiceFile)
     {
+        m_urlInterceptor.isServiceFile = std::move(isServiceFile);
         m_engine.setProperty(ValkornMobile::ConfinedServicesProperty,
                              QStringList{QString::fromLatin1(ValkornMobile::TranslationsModel::staticMetaObject.className())});
         m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
@@ -142,7 +169,10 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
         qCCritical(lcConfigProvider, "No QML engine configured");
         return;
     }
-    m_confinedEngine = std::make_unique<ConfinedEngine>();
+    m_confinedEngine = std::make_unique<ConfinedEngine>([this](const QUrl &url) { return isAllowedDownload(url); });
+    // Resource addresses mean nothing outside the program: Qt.openUrlExternally with one,
+    // the blocked address above all, opens nothing.
+    QDesktopServices::setUrlHandler(QStringLiteral("qrc"), this, "dropBlockedOpen");
 
     QFile file{QStringLiteral(":/config/structures/FallbackConfigurationProvider.qml")};
     QString error;
@@ -156,6 +186,7 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
 
 VehicleConfigurationProviderService::~VehicleConfigurationProviderService()
 {
+    QDesktopServices::unsetUrlHandler(QStringLiteral("qrc"));
     // The providers belong to the confined engine's documents: they go before the engine.
     delete m_provider;
     delete m_fallback;
@@ -177,6 +208,11 @@ VehicleConfigurationProvider *VehicleConfigurationProviderService::createProvide
                     : component.errorString();
     delete object;
     return nullptr;
+}
+
+void VehicleConfigurationProviderService::dropBlockedOpen(const QUrl &url)
+{
+    qCWarning(lcConfigProvider, "Not opening %ls outside the program", qUtf16Printable(url.toDisplayString()));
 }
 
 QString VehicleConfigurationProviderService::localProviderFilePath()
@@ -220,7 +256,7 @@ void VehicleConfigurationProviderService::loadLocalProvider()
     for (const auto &url : source->resolvedTranslationUrls())
         translations.push_back(source == m_provider ? m_providerOrigin.resolved(url) : url);
     if (const auto model = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction))
-        model->loadExternalTranslators(std::move(translations));
+        model->loadExternalTranslators(std::move(translations), source == m_provider ? m_providerOrigin : QUrl{});
 }
 
 void VehicleConfigurationProviderService::clearLocalProvider()
@@ -252,6 +288,8 @@ QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) cons
     if (answer.isEmpty())
         return {};
     const auto url = m_providerOrigin.resolved(answer);
+    if (url == BlockedUrl)
+        return {};
     if (url.scheme() == QLatin1String("qrc"))
         return url;
     if (url.isLocalFile()) {
@@ -333,13 +371,16 @@ VehicleModel *VehicleConfigurationProviderService::createModel(const QUrl &url)
 void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, const LoadModelCallback &callback)
 {
     qCInfo(lcConfigProvider, "Loading vehicle model from %ls", qUtf16Printable(url.toDisplayString()));
-    if (!m_engine)
+    if (!m_engine) {
+        callback(nullptr);
         return;
+    }
     // Structure files run with every service in reach: a file of the web service runs
     // only from the copy that an update fetched from it.
     const auto source = url.isLocalFile() || url.scheme() == QLatin1String("qrc") ? url : storedCopy(url);
     if (source.isEmpty()) {
         qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls", qUtf16Printable(url.toDisplayString()));
+        callback(nullptr);
         return;
     }
     const auto component = new QQmlComponent{m_engine, this};
@@ -362,6 +403,7 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
             component->deleteLater();
             for (const auto &error : component->errors())
                 qCCritical(lcConfigProvider, "%ls", qUtf16Printable(error.toString()));
+            callback(nullptr);
         }
     };
     connect(component, &QQmlComponent::statusChanged, this, handler);
@@ -412,6 +454,8 @@ void VehicleConfigurationProviderService::fetch(const QUrl &url)
 {
     QNetworkRequest request{url};
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
+    // A stalled host would otherwise hold the update for the rest of the run.
+    request.setTransferTimeout(static_cast<int>(AbstractWebServiceRequest::transferTimeout().count()));
     const auto reply = ValkornMobile::networkAccessManager()->get(request);
     ValkornCloud::limitReplySize(reply);
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onNetworkReply(reply); });

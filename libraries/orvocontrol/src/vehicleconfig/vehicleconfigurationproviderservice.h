@@ -50,7 +50,7 @@ public:
     // Synchronous; the caller owns the model.
     VehicleModel *createModel(const QUrl &url);
     // The callback gets the model (a child of the service) later, or at once for local and
-    // resource files; it is not called when the file does not load.
+    // resource files; a file that does not load gives it null, so every caller hears back.
     void loadVehicleModel(const QUrl &url, const LoadModelCallback &callback);
     void tryUpdate();
     bool isUpdating() const { return m_updating; }
@@ -70,6 +70,9 @@ signals:
 
 private:
     class ConfinedEngine;
+
+    // What a provider asks the desktop to open outside its addresses arrives here, blocked.
+    Q_INVOKABLE void dropBlockedOpen(const QUrl &url);
 
     VehicleConfigurationProvider *createProvider(const QByteArray &document, const QUrl &url, QString *error);
     bool isAllowedDownload(const QUrl &url) const;

@@ -376,7 +376,9 @@ QNetworkReply *AbstractWebServiceRequest::startRequest(const QString &serviceNam
         qCWarning(lcServiceRequest, "No network access manager for the %ls request", qUtf16Printable(serviceName));
         return nullptr;
     }
-    return manager->post(request, data);
+    const auto reply = manager->post(request, data);
+    ValkornCloud::limitReplySize(reply);
+    return reply;
 }
 
 QByteArray AbstractWebServiceRequest::basicCredentials(const QString &customerId, const QString &password)

@@ -143,6 +143,14 @@ public:
     // in NetworkError; callers that fall back to stored data or queue a request for later
     // act only on the second.
     int httpStatus() const { return m_httpStatus; }
+    // No answer of the service itself: nothing came back, or a gateway in front of it
+    // answered that it could not reach it (502, 503, 504). Such a request is worth another
+    // try; one the service answered and refused is not.
+    bool serviceUnreachable() const { return m_errorCode == NetworkError && isUnreachableStatus(m_httpStatus); }
+    static bool isUnreachableStatus(int httpStatus)
+    {
+        return httpStatus == 0 || httpStatus == 502 || httpStatus == 503 || httpStatus == 504;
+    }
 
     // The request prepared for the parameter web API, with the profile's Basic credentials.
     static QNetworkRequest createJsonRequest(const QUrl &servicePath);
@@ -206,6 +214,20 @@ private:
     PrivacyLevel m_privacyLevel = PrivacyHarmless;
     QPointer<QNetworkReply> m_reply;
     int m_httpStatus = 0;
+};
+
+// Tells what became of postponed requests, so that the program can tell the user. GUI
+// thread.
+class ORVOCONTROL_EXPORT PostponedRequestEvents : public QObject
+{
+    Q_OBJECT
+
+public:
+    static PostponedRequestEvents *instance();
+
+signals:
+    // The service answered a resend and refused it: the request is dropped from the queue.
+    void requestRefused(const QString &serviceName, const QDateTime &created);
 };
 
 // The reply document as a map: repeated element names give several entries under one key

@@ -25,6 +25,12 @@ using WebService::lcServiceRequest;
 namespace {
 
 constexpr int PassInterval = 300000;
+// A request is given up after this many failed resends or this many days in the queue, and
+// the queue keeps at most this many requests, dropping the oldest: a row that can never be
+// delivered must not be retried for ever, nor the file grow without end.
+constexpr int MaximumAttempts = 1000;
+constexpr int MaximumAgeDays = 30;
+constexpr int MaximumRows = 200;
 const auto ConnectionName = QStringLiteral("Valkorn::OrvoControl::WebService::pending");
 const auto FileName = QStringLiteral("pending-requests.db");
 const auto SchemaFileName = QStringLiteral(":/com.valkorn.orvocontrol/sql/pendingrequests.sql");
@@ -100,7 +106,30 @@ bool resendAccepted(const QString &serviceName, const QByteArray &request, QNetw
            && createResultFromResponse(root).value(QStringLiteral("resultState")).toString() == QLatin1String("ok");
 }
 
+// Within the caller's transaction.
+bool deletePendingRow(QSqlDatabase database, qint64 rowId)
+{
+    for (const auto statement : {"DELETE FROM PendingRequest WHERE rowId = :rowId",
+                                 "DELETE FROM PendingRequestOrigin WHERE request = :rowId",
+                                 "DELETE FROM PendingRequestAttempt WHERE request = :rowId"}) {
+        QSqlQuery query{database};
+        const bool prepared = query.prepare(QLatin1String{statement});
+        query.bindValue(QStringLiteral(":rowId"), rowId);
+        if (!prepared || !query.exec()) {
+            qCWarning(lcServiceRequest, "Could not delete postponed request: %ls", qUtf16Printable(query.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+PostponedRequestEvents *PostponedRequestEvents::instance()
+{
+    static PostponedRequestEvents events;
+    return &events;
+}
 
 QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &connectionName, const QString &fileName,
                                                                  ValkornMobile::DatabaseOpenMode openMode)
@@ -109,8 +138,26 @@ QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &
     if (!key)
         return {};
 
-    const auto database = ValkornMobile::database(lcServiceRequest(), connectionName, fileName, SchemaFileName, *key,
-                                                  openMode, ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+    const auto open = [&] {
+        return ValkornMobile::database(lcServiceRequest(), connectionName, fileName, SchemaFileName, *key, openMode,
+                                       ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+    };
+    auto database = open();
+    // A queue that no longer opens (its key lost with the settings, the file damaged) would
+    // refuse every later postponement: it is kept aside for a look by hand, and a new one
+    // takes its place.
+    if (!database.isOpen() && QFile::exists(fileName)) {
+        const auto aside = QStringLiteral("%1.unreadable-%2")
+                                   .arg(fileName, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")));
+        if (QFile::rename(fileName, aside)) {
+            qCWarning(lcServiceRequest, "The queue of postponed requests %ls could not be read; moved it to %ls and started a new one",
+                      qUtf16Printable(fileName), qUtf16Printable(aside));
+            database = open();
+        } else {
+            qCWarning(lcServiceRequest, "The queue of postponed requests %ls could not be read nor moved aside",
+                      qUtf16Printable(fileName));
+        }
+    }
     if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded || QFile::exists(fileName)) {
         if (SOFT_ASSERT(lcServiceRequest, database.isOpen()))
             return {};
@@ -177,6 +224,27 @@ bool AbstractWebServiceRequest::queueFailedRequest(const QString &serviceName, c
     if (!origin.exec())
         return fail(origin);
 
+    QSqlQuery attempts{database};
+    if (!attempts.prepare(QStringLiteral("INSERT OR REPLACE INTO PendingRequestAttempt(request, attempts, queued) "
+                                         "VALUES(:request, 0, :queued)")))
+        return fail(attempts);
+    attempts.bindValue(QStringLiteral(":request"), insert.lastInsertId());
+    attempts.bindValue(QStringLiteral(":queued"), QDateTime::currentDateTimeUtc());
+    if (!attempts.exec())
+        return fail(attempts);
+
+    QSqlQuery oldest{database};
+    if (!oldest.exec(QStringLiteral("SELECT rowId, service, timestamp FROM PendingRequest ORDER BY rowId DESC LIMIT -1 OFFSET %1")
+                             .arg(MaximumRows)))
+        return fail(oldest);
+    while (oldest.next()) {
+        qCWarning(lcServiceRequest, "Dropping the postponed %ls request from %ls: the queue holds no more than %d requests",
+                  qUtf16Printable(oldest.value(1).toString()),
+                  qUtf16Printable(oldest.value(2).toDateTime().toString(Qt::ISODate)), MaximumRows);
+        if (!deletePendingRow(database, oldest.value(0).toLongLong()))
+            return fail(oldest);
+    }
+
     if (!database.commit()) {
         qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(database.lastError().text()));
         database.rollback();
@@ -226,10 +294,12 @@ void PostponedRequestProcessor::findPostponedRequests()
     if (m_database.isValid()) {
         // Read whole before the first resend, so that deleting rows never runs under an
         // open selection.
+        // Bodies are read one at a time, as each row is sent.
         QSqlQuery query{m_database};
-        if (!query.exec(QStringLiteral("SELECT PendingRequest.rowId, service, timestamp, data, "
-                                       "PendingRequestOrigin.request, endpoint, customerId FROM PendingRequest "
+        if (!query.exec(QStringLiteral("SELECT PendingRequest.rowId, service, timestamp, "
+                                       "PendingRequestOrigin.request, endpoint, customerId, attempts, queued FROM PendingRequest "
                                        "LEFT JOIN PendingRequestOrigin ON PendingRequestOrigin.request = PendingRequest.rowId "
+                                       "LEFT JOIN PendingRequestAttempt ON PendingRequestAttempt.request = PendingRequest.rowId "
                                        "ORDER BY PendingRequest.rowId"))) {
             qCWarning(lcServiceRequest, "Could not execute postponed requests query: %ls",
                       qUtf16Printable(query.lastError().text()));
@@ -239,10 +309,12 @@ void PostponedRequestProcessor::findPostponedRequests()
             row.rowId = query.value(0).toLongLong();
             row.service = query.value(1).toString();
             row.timestamp = query.value(2).toDateTime();
-            row.data = query.value(3).toByteArray();
-            row.hasOrigin = !query.value(4).isNull();
-            row.endpoint = QUrl{query.value(5).toString()};
-            row.customerId = query.value(6).toString();
+            row.hasOrigin = !query.value(3).isNull();
+            row.endpoint = QUrl{query.value(4).toString()};
+            row.customerId = query.value(5).toString();
+            row.attempts = query.value(6).toInt();
+            // Rows of older builds count their age from the request's creation.
+            row.queued = query.value(7).isNull() ? row.timestamp : query.value(7).toDateTime();
             m_pass.append(row);
         }
     }
@@ -252,10 +324,19 @@ void PostponedRequestProcessor::findPostponedRequests()
 void PostponedRequestProcessor::sendNextPostponedRequest()
 {
     while (!m_pass.isEmpty()) {
-        const auto row = m_pass.takeFirst();
+        auto row = m_pass.takeFirst();
         const auto timestampText = row.timestamp.toString(Qt::ISODate);
+        if (row.attempts >= MaximumAttempts || row.queued.daysTo(QDateTime::currentDateTimeUtc()) > MaximumAgeDays) {
+            qCWarning(lcServiceRequest, "Giving up the postponed %ls request from %ls after %d attempts",
+                      qUtf16Printable(row.service), qUtf16Printable(timestampText), row.attempts);
+            deleteRow(row.rowId);
+            continue;
+        }
         qCInfo(lcServiceRequest, "Resending postponed %ls request that failed on %ls", qUtf16Printable(row.service),
                qUtf16Printable(timestampText));
+        row.data = readBody(row.rowId);
+        if (row.data.isNull())
+            continue;
 
         const auto profile = ProfileService::get();
         const auto currentCustomer = profile ? profile->customerId() : QString{};
@@ -309,13 +390,19 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
     TRACE_NETWORK_REPLY(lcServiceRequest, reply, answer, "Resending postponed %ls request from %ls",
                         qUtf16Printable(row.service), qUtf16Printable(timestampText));
 
+    const auto status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (resendAccepted(row.service, row.data, reply, answer)) {
         qCInfo(lcServiceRequest, "Sending %ls request from %ls has succeeded this time", qUtf16Printable(row.service),
                qUtf16Printable(timestampText));
         deleteRow(row.rowId);
-    } else if (reply->error() == QNetworkReply::NoError) {
-        qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls; it stays queued",
-                  qUtf16Printable(row.service), qUtf16Printable(timestampText));
+    } else if (AbstractWebServiceRequest::isUnreachableStatus(status)) {
+        countAttempt(row);
+    } else {
+        // The service would refuse the same document at every later pass.
+        qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls (HTTP %d); dropping it",
+                  qUtf16Printable(row.service), qUtf16Printable(timestampText), status);
+        deleteRow(row.rowId);
+        emit PostponedRequestEvents::instance()->requestRefused(row.service, row.timestamp);
     }
     sendNextPostponedRequest();
 }
@@ -323,18 +410,38 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
 void PostponedRequestProcessor::deleteRow(qint64 rowId)
 {
     m_database.transaction();
-    for (const auto statement : {"DELETE FROM PendingRequest WHERE rowId = :rowId",
-                                 "DELETE FROM PendingRequestOrigin WHERE request = :rowId"}) {
-        QSqlQuery query{m_database};
-        const bool prepared = query.prepare(QLatin1String{statement});
-        query.bindValue(QStringLiteral(":rowId"), rowId);
-        if (!prepared || !query.exec()) {
-            qCWarning(lcServiceRequest, "Could not delete postponed request: %ls", qUtf16Printable(query.lastError().text()));
-            m_database.rollback();
-            return;
-        }
+    if (deletePendingRow(m_database, rowId))
+        m_database.commit();
+    else
+        m_database.rollback();
+}
+
+QByteArray PostponedRequestProcessor::readBody(qint64 rowId)
+{
+    QSqlQuery query{m_database};
+    query.prepare(QStringLiteral("SELECT data FROM PendingRequest WHERE rowId = :rowId"));
+    query.bindValue(QStringLiteral(":rowId"), rowId);
+    if (!query.exec() || !query.next()) {
+        qCWarning(lcServiceRequest, "Could not read postponed request: %ls", qUtf16Printable(query.lastError().text()));
+        return {};
     }
-    m_database.commit();
+    auto body = query.value(0).toByteArray();
+    if (body.isNull())
+        body = QByteArray{""};
+    return body;
+}
+
+void PostponedRequestProcessor::countAttempt(const Row &row)
+{
+    QSqlQuery query{m_database};
+    query.prepare(QStringLiteral("INSERT OR REPLACE INTO PendingRequestAttempt(request, attempts, queued) "
+                                 "VALUES(:rowId, :attempts, :queued)"));
+    query.bindValue(QStringLiteral(":rowId"), row.rowId);
+    query.bindValue(QStringLiteral(":attempts"), row.attempts + 1);
+    query.bindValue(QStringLiteral(":queued"), row.queued);
+    if (!query.exec())
+        qCWarning(lcServiceRequest, "Could not count the attempt of a postponed request: %ls",
+                  qUtf16Printable(query.lastError().text()));
 }
 
 void PostponedRequestProcessor::restartTimer()

@@ -16,7 +16,8 @@ namespace OrvoControl {
 
 // Resends the requests stored in the queue of postponed requests: one pass over the
 // table when the first web request of the process is made, every five minutes while idle
-// and at once when the network comes back; a row goes once the service accepted it.
+// and at once when the network comes back; a row goes once the service accepted or refused
+// it, or after too many failed resends or days.
 // A process-wide service of the GUI thread; one resent request is in flight at a time.
 class PostponedRequestProcessor : public QObject, public ValkornMobile::Service<PostponedRequestProcessor>
 {
@@ -40,6 +41,8 @@ private:
         bool hasOrigin = false; // rows of older builds name neither endpoint nor customer
         QUrl endpoint;
         QString customerId;
+        int attempts = 0; // failed resends so far
+        QDateTime queued;
     };
 
     void findPostponedRequests();
@@ -52,6 +55,9 @@ private:
     QT_WARNING_POP
     void resendFinished(const Row &row, QNetworkReply *reply);
     void deleteRow(qint64 rowId);
+    // Null when the row cannot be read.
+    QByteArray readBody(qint64 rowId);
+    void countAttempt(const Row &row);
 
     QTimer m_timer;
     QSqlDatabase m_database;
