@@ -56,6 +56,8 @@ class ORVOCONTROL_EXPORT ProfileService : public QObject, public ValkornMobile::
     Q_PROPERTY(ExpiryStatus offlineProfileExpiryStatus READ offlineProfileExpiryStatus NOTIFY offlineProfileExpiryStatusChanged)
     Q_PROPERTY(int offlineProfileDaysLeft READ offlineProfileDaysLeft NOTIFY offlineProfileDaysLeftChanged)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+    // Why the last sign-in failed, for the user; empty while one runs and after a success.
+    Q_PROPERTY(QString authenticationErrorString READ authenticationErrorString NOTIFY authenticationErrorStringChanged)
     // A script function, so that a binding calling it follows the roles.
     Q_PROPERTY(QJSValue hasRoles READ hasRolesFunction NOTIFY rolesChanged)
 
@@ -144,6 +146,7 @@ public:
     bool isAuthenticating() const;
     bool isAuthenticated() const { return m_authenticated; }
     bool isOnline() const { return m_isOnline; }
+    QString authenticationErrorString() const { return m_authenticationErrorString; }
     bool privacyStatementAccepted() const { return !m_initialized || m_privacyStatementAcceptanceDate.isValid(); }
     QDateTime privacyStatementAcceptanceDate() const { return m_privacyStatementAcceptanceDate; }
     ExpiryStatus bluetoothAdviceStatus() const;
@@ -214,6 +217,7 @@ signals:
     void profileExpired();
     void profileWarning();
     void isOnlineChanged();
+    void authenticationErrorStringChanged();
 
 protected:
     explicit ProfileService(QObject *parent = nullptr);
@@ -235,9 +239,13 @@ private:
     void setOnline(bool online);
     void readStoredPassword();
     void doAuthenticate();
+    void cancelSignIn();
+    void setAuthenticationErrorString(const QString &text);
     void requestFinished();
+    QString failureText(int outcome, const SoftwareActivationServiceRequest &request) const;
     void loadModelOfConnectedVehicle();
-    void loadVehicleModel(const QUrl &url);
+    // `fallback` runs instead when no model can be had from the address.
+    void loadVehicleModel(const QUrl &url, const std::function<void()> &fallback = {});
     void resetVehicleModel();
     void adoptVehicleModel(VehicleModel *model);
     bool isAllowedModelAddress(const QUrl &url) const;
@@ -260,6 +268,7 @@ private:
     QDateTime m_privacyStatementAcceptanceDate;
     WebServiceId m_webServiceId = WebServiceDefault;
     bool m_isOnline = false;
+    QString m_authenticationErrorString;
 
     ProfilePasswordStore *m_passwordStore = nullptr;
     // The password as the secret store last received or gave it.

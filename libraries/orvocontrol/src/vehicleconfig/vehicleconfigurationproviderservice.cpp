@@ -333,13 +333,17 @@ VehicleModel *VehicleConfigurationProviderService::createModel(const QUrl &url)
 void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, const LoadModelCallback &callback)
 {
     qCInfo(lcConfigProvider, "Loading vehicle model from %ls", qUtf16Printable(url.toDisplayString()));
-    if (!m_engine)
+    if (!m_engine) {
+        callback(nullptr);
         return;
+    }
     // Structure files run with every service in reach: a file of the web service runs
     // only from the copy that an update fetched from it.
     const auto source = url.isLocalFile() || url.scheme() == QLatin1String("qrc") ? url : storedCopy(url);
     if (source.isEmpty()) {
-        qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls", qUtf16Printable(url.toDisplayString()));
+        qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls: no stored copy",
+                   qUtf16Printable(url.toDisplayString()));
+        callback(nullptr);
         return;
     }
     const auto component = new QQmlComponent{m_engine, this};
