@@ -1488,6 +1488,10 @@ Driver</source>
         <translation>Stáhnout
 ovladač</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Filtru neodpovídá žádná řídicí jednotka</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1913,6 +1917,37 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Čekání na aktualizaci firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Webová služba není dostupná. Zkontrolujte prosím síťové připojení.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Odpověď webové služby nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Webová služba odmítla anonymní přihlášení.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Webová služba odmítla zákaznické číslo a heslo.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Přihlášení nelze provést: nastavení %1 není platné.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Přihlášení nelze provést: verze firmwaru řídicí jednotky ještě nebyla načtena.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Přihlášení nelze provést: %1</translation>
     </message>
 </context>
 <context>
@@ -3232,6 +3267,10 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Bez zákaznického čísla je přihlášení anonymní.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4113,12 +4152,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Pro pokračování aktualizujte firmware řídicí jednotky.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Ověření selhalo.
-Jsou číslo zákazníka a heslo správné?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>K řídicí jednotce se nelze připojit: %1.</translation>
     </message>
@@ -4175,6 +4208,12 @@ identifikace</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>zadejte tento kód|jako číslo výbavy</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Ověření se nezdařilo.
+%1</translation>
     </message>
 </context>
 <context>

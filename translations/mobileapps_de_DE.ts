@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Treiber
 herunterladen</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Kein Steuergerät entspricht dem Filter</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1911,6 +1915,37 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Warte auf Firmware-Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Der Webdienst ist nicht erreichbar. Bitte prüfen Sie die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Die Antwort des Webdienstes ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Der Webdienst hat die anonyme Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Der Webdienst hat Kundennummer und Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Die Anmeldung ist nicht möglich: Die Einstellung %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Die Anmeldung ist nicht möglich: Die Firmwareversion des Steuergeräts ist noch nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Die Anmeldung ist nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -3230,6 +3265,10 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Ohne Kundennummer erfolgt die Anmeldung anonym.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4110,12 +4149,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Aktualisieren Sie die Firmware des Steuergeräts, um fortzufahren.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Anmeldung fehlgeschlagen.
-Sind Kundennummer und Passwort richtig?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Verbindung zum Steuergerät fehlgeschlagen: %1.</translation>
     </message>
@@ -4172,6 +4205,12 @@ Identifikation</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>diesen Code|als Ausrüstungsnummer eingeben</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Anmeldung fehlgeschlagen.
+%1</translation>
     </message>
 </context>
 <context>

@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Download
 Driver</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>No control unit matches the filter</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1911,6 +1915,37 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Waiting for firmware update</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>The web service could not be reached. Please check the network connection.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>The answer of the web service could not be read.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>The web service refused the anonymous sign-in.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>The web service refused the customer id and password.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>The sign-in could not be made: the setting %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>The sign-in could not be made: %1</translation>
     </message>
 </context>
 <context>
@@ -3230,6 +3265,10 @@ Press the button to login.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Without a customer id, the sign-in is anonymous.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4110,12 +4149,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Update the control unit&apos;s firmware to proceeded.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Authentication failed.
-Are your customer id and password correct?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Could not connect to the control unit: %1.</translation>
     </message>
@@ -4172,6 +4205,12 @@ Identification</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>enter this code|as equipment id</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Authentication failed.
+%1</translation>
     </message>
 </context>
 <context>

@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Descargar
 controlador</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Ninguna unidad de control coincide con el filtro</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1911,6 +1915,37 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Esperando la actualización de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>No se pudo acceder al servicio web. Compruebe la conexión de red.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>No se pudo leer la respuesta del servicio web.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>El servicio web rechazó el inicio de sesión anónimo.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>El servicio web rechazó el número de cliente y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>No se pudo iniciar sesión: el ajuste %1 no es válido.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>No se pudo iniciar sesión: aún no se ha leído la versión de firmware de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>No se pudo iniciar sesión: %1</translation>
     </message>
 </context>
 <context>
@@ -3230,6 +3265,10 @@ Pulse el botón para iniciar sesión.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Sin número de cliente, el inicio de sesión es anónimo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4110,12 +4149,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Actualice el firmware de la unidad de control para continuar.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Error de autenticación.
-¿Son correctos su número de cliente y su contraseña?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>No se pudo conectar con la unidad de control: %1.</translation>
     </message>
@@ -4172,6 +4205,12 @@ identificación</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>introduzca este código|como número de equipo</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Error de autenticación.
+%1</translation>
     </message>
 </context>
 <context>

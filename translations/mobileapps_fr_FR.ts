@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Télécharger
 le pilote</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Aucune unité de commande ne correspond au filtre</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1911,6 +1915,37 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>En attente de la mise à jour du micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Le service web est injoignable. Veuillez vérifier la connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>La réponse du service web est illisible.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Le service web a refusé la connexion anonyme.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Le service web a refusé le numéro client et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>La connexion est impossible : le paramètre %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>La connexion est impossible : la version du micrologiciel de l&apos;unité de commande n&apos;a pas encore été lue.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>La connexion est impossible : %1</translation>
     </message>
 </context>
 <context>
@@ -3230,6 +3265,10 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Sans numéro client, la connexion est anonyme.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4110,12 +4149,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Mettez à jour le micrologiciel de l&apos;unité de commande pour continuer.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Échec de l&apos;authentification.
-Votre numéro client et votre mot de passe sont-ils corrects ?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Impossible de se connecter à l&apos;unité de commande : %1.</translation>
     </message>
@@ -4172,6 +4205,12 @@ identification</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>saisir ce code|comme numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Échec de l&apos;authentification.
+%1</translation>
     </message>
 </context>
 <context>

@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Scarica
 driver</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Nessuna centralina corrisponde al filtro</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1911,6 +1915,37 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>In attesa dell&apos;aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Il servizio web non è raggiungibile. Controllare la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Impossibile leggere la risposta del servizio web.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Il servizio web ha rifiutato l&apos;accesso anonimo.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Il servizio web ha rifiutato codice cliente e password.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Impossibile accedere: l&apos;impostazione %1 non è valida.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Impossibile accedere: la versione firmware della centralina non è ancora stata letta.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Impossibile accedere: %1</translation>
     </message>
 </context>
 <context>
@@ -3230,6 +3265,10 @@ Premi il pulsante per accedere.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Senza codice cliente l&apos;accesso è anonimo.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4110,12 +4149,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Aggiorna il firmware della centralina per procedere.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Autenticazione non riuscita.
-Codice cliente e password sono corretti?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Impossibile connettersi alla centralina: %1.</translation>
     </message>
@@ -4172,6 +4205,12 @@ identificazione</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>inserisci questo codice|come numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Autenticazione non riuscita.
+%1</translation>
     </message>
 </context>
 <context>

@@ -1488,6 +1488,10 @@ Driver</source>
         <translation>Pobierz
 sterownik</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Żaden sterownik nie pasuje do filtra</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1913,6 +1917,37 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Oczekiwanie na aktualizację oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Usługa sieciowa jest nieosiągalna. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Nie można odczytać odpowiedzi usługi sieciowej.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Usługa sieciowa odrzuciła logowanie anonimowe.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Usługa sieciowa odrzuciła numer klienta i hasło.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Nie można się zalogować: ustawienie %1 jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Nie można się zalogować: wersja oprogramowania sterownika nie została jeszcze odczytana.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Nie można się zalogować: %1</translation>
     </message>
 </context>
 <context>
@@ -3232,6 +3267,10 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
     </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Bez numeru klienta logowanie jest anonimowe.</translation>
+    </message>
 </context>
 <context>
     <name>ProfilingSensorGroup</name>
@@ -4113,12 +4152,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Zaktualizuj oprogramowanie sterownika, aby kontynuować.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Uwierzytelnianie nie powiodło się.
-Czy identyfikator klienta i hasło są poprawne?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Nie można połączyć się ze sterownikiem: %1.</translation>
     </message>
@@ -4175,6 +4208,12 @@ identyfikacji</translation>
     <message>
         <source>enter this code|as equipment id</source>
         <translation>wprowadź ten kod|jako numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Uwierzytelnianie nie powiodło się.
+%1</translation>
     </message>
 </context>
 <context>
