@@ -283,7 +283,16 @@ void ProfileService::setWebServiceId(WebServiceId webServiceId)
 {
     const auto watcher = watchPropertyChanges(this, &ProfileService::webServiceIdValue,
                                               &ProfileService::webServiceIdChanged);
+    m_runWebServiceId.reset();
     m_webServiceId = webServiceId;
+}
+
+void ProfileService::useWebServiceForThisRun(WebServiceId webServiceId)
+{
+    const auto watcher = watchPropertyChanges(this, &ProfileService::webServiceIdValue,
+                                              &ProfileService::webServiceIdChanged);
+    qCInfo(lcProfile, "Using the web service 0x%x for this run", static_cast<unsigned int>(webServiceId));
+    m_runWebServiceId = webServiceId;
 }
 
 bool ProfileService::isAuthenticating() const

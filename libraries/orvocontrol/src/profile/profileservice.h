@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QQmlEngine;
 class QSettings;
@@ -139,8 +140,13 @@ public:
     void setSchematicsPage(SchematicsPage page);
     void setSchematicsPage(int page) { setSchematicsPage(static_cast<SchematicsPage>(page)); }
 
-    WebServiceId webServiceId() const { return m_webServiceId; }
+    WebServiceId webServiceId() const { return m_runWebServiceId.value_or(m_webServiceId); }
+    // The user's choice ends the run's own endpoint.
     void setWebServiceId(WebServiceId webServiceId);
+    // An endpoint for this run only: the stored choice stays as it is, for the next run.
+    void useWebServiceForThisRun(WebServiceId webServiceId);
+    // The endpoint the settings hold, whatever this run uses.
+    WebServiceId storedWebServiceId() const { return m_webServiceId; }
     void setWebServiceId(int webServiceId) { setWebServiceId(static_cast<WebServiceId>(webServiceId)); }
 
     bool isAuthenticating() const;
@@ -226,7 +232,7 @@ private:
     friend class ValkornMobile::Service<ProfileService>;
 
     int rolesValue() const { return static_cast<int>(m_roles); }
-    int webServiceIdValue() const { return static_cast<int>(m_webServiceId); }
+    int webServiceIdValue() const { return static_cast<int>(webServiceId()); }
     int schematicsPageValue() const { return static_cast<int>(m_schematicsPage); }
     QJSValue hasRolesFunction();
     int currentDaysLeft() const { return offlineProfileDaysLeft(); }
@@ -267,6 +273,7 @@ private:
     SchematicsPage m_schematicsPage = OrvoControlPage;
     QDateTime m_privacyStatementAcceptanceDate;
     WebServiceId m_webServiceId = WebServiceDefault;
+    std::optional<WebServiceId> m_runWebServiceId;
     bool m_isOnline = false;
     QString m_authenticationErrorString;
 
