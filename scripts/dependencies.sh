@@ -25,6 +25,8 @@ VALKORN_APT_PACKAGES=(
     # crcmod: the STM32 checksum of the simulated unit; lrzsz's rb receives the flashing
     # tool's YMODEM blocks and srec_cat computes the STM32 CRC-32 apart from ours)
     python3 libxml2-utils tshark python3-crcmod lrzsz
+    # the certificate of the run command's local web service, made for each run
+    openssl
     # firmware HEX files made by srec_cat and objcopy (binutils comes with g++), read back
     # by srec_info and python3-intelhex
     srecord python3-intelhex

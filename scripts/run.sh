@@ -34,8 +34,15 @@ if [[ ! -e "$demo/DemoData.qml" ]]; then
     echo "run: demo mode: the example trucks are in $demo/DemoData.qml"
 fi
 
-program="$build/bin/valkorn-vavudurovavavadoze"
+launch=("$build/bin/valkorn-vavudurovavavadoze" "$@")
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$program" "$@"
+    launch=(xvfb-run -a -s "-screen 0 1280x1024x24" "${launch[@]}")
 fi
-exec "$program" "$@"
+
+# The maker's web service is out of reach of most machines that try the program: unless
+# VALKORN_WEBSERVICE=maker asks for it, the run signs in at the stand-in served beside the
+# program (where the profile names no web service of the user's own), which ends with it.
+if [[ "${VALKORN_WEBSERVICE:-demo}" != maker ]]; then
+    exec "$top/webservicemockup/serve.sh" "${launch[@]}"
+fi
+exec "${launch[@]}"

@@ -1,19 +1,28 @@
 #include "desktopapplication.h"
 
+#include "abstractwebservicerequest.h"
 #include "assetprovider.h"
 #include "developerservice.h"
 #include "discoveryservice.h"
+#include "networkservice.h"
 #include "profileservice.h"
 #include "serialportdiscoveryplugin.h"
 #include "vehicleparameterservice.h"
 
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
+#include <QSslCertificate>
 
 #include <memory>
 
 namespace Diagnostics::Desktop {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDesktop, "valkorn.desktop")
+
+// Set by the run command to the certificate of the stand-in it serves.
+constexpr char LocalWebServiceCertificate[] = "VALKORN_WEBSERVICE_MOCKUP_CERTIFICATE";
 
 struct LoggingDefault
 {
@@ -155,6 +164,30 @@ void Application::installDisoveryPlugins(ValkornDevices::DiscoveryService *disco
     discovery->installDiscoveryPlugin(plugin);
 }
 
+bool Application::useLocalWebService()
+{
+    using OrvoControl::ProfileService;
+    const auto path = qEnvironmentVariable(LocalWebServiceCertificate);
+    const auto profile = ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    const auto network = ValkornMobile::NetworkService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    if (path.isEmpty() || !profile || !network)
+        return false;
+    const auto stored = profile->storedWebServiceId();
+    if (stored != ProfileService::WebServiceDefault && stored != ProfileService::WebServiceMockup) {
+        qCInfo(lcDesktop, "Keeping the web service chosen in the profile; the local one is not used");
+        return false;
+    }
+    const auto certificates = QSslCertificate::fromPath(path, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+    if (certificates.isEmpty()) {
+        qCWarning(lcDesktop, "No certificate of the local web service in %ls; it is not used", qUtf16Printable(path));
+        return false;
+    }
+    const auto endpoint = OrvoControl::AbstractWebServiceRequest::endpointUrl(ProfileService::WebServiceMockup);
+    network->trustEndpoint(endpoint.host(), endpoint.port(), certificates);
+    profile->useWebServiceForThisRun(ProfileService::WebServiceMockup);
+    return true;
+}
+
 int Application::run()
 {
     return run(QUrl{QLatin1String{RootQml}, QUrl::TolerantMode});
@@ -172,6 +205,11 @@ int Application::run(const QUrl &userInterface)
 
     if (const auto assets = ValkornMobile::AssetProvider::get(ValkornMobile::ServiceBase::CheckForDestruction))
         assets->setTextScale(TextScale);
+
+    // Nothing tells of a network on the way to a service on this machine: the sign-in is
+    // asked for at once, before the window could find the profile expired.
+    if (useLocalWebService())
+        OrvoControl::ProfileService::get()->authenticate();
 
     if (!loadUserInterface(engine.get(), userInterface))
         return 1;

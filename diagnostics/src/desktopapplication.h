@@ -27,6 +27,11 @@ public:
     int run();
     int run(const QUrl &userInterface);
 
+    // The run command's stand-in of the web service on this machine: where the profile names
+    // no web service of the user's own, this run signs in there, trusting the stand-in's
+    // certificate for that one address. True when it is used.
+    static bool useLocalWebService();
+
 protected:
     void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery) override;
 };

@@ -4,6 +4,7 @@
 #include "diagnosticsinitialization.h"
 
 #include "discoveryservice.h"
+#include "profileservice.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
@@ -16,6 +17,8 @@
 // discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after 20 s),
 // after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
 // row's texts as well. The vehicle selection lists those of them that its protocol serves.
+// With VALKORN_REPORT_PROFILE set it also waits for the sign-in to end and prints the
+// profile's state and whether the window wants its offline-profile dialog.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
     const auto roles = model->roleNames();
@@ -40,7 +43,10 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         const auto discovery = ValkornDevices::DiscoveryService::get(ValkornMobile::ServiceBase::CheckForDestruction);
         const QAbstractItemModel *model = discovery ? discovery->vehicleModel() : nullptr;
         const auto count = model ? model->rowCount() : 0;
-        if ((!root || !root->isExposed() || count < expected) && running.elapsed() < 20000)
+        const auto profile = OrvoControl::ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction);
+        const bool reportProfile = qEnvironmentVariableIsSet("VALKORN_REPORT_PROFILE");
+        const bool signingIn = reportProfile && profile && profile->isAuthenticating();
+        if ((!root || !root->isExposed() || count < expected || signingIn) && running.elapsed() < 20000)
             return;
         poll.stop();
         if (root && qEnvironmentVariableIsSet("VALKORN_SCREENSHOT"))
@@ -49,6 +55,13 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         out << "vehicles " << count << Qt::endl;
         if (model && qEnvironmentVariableIsSet("VALKORN_LIST_VEHICLES"))
             printRows(out, model);
+        if (reportProfile && profile && root) {
+            const auto dialog = root->property("offlineProfileExpiredDialog").value<QObject *>();
+            out << "profile roles " << int(profile->roles()) << " expiry " << profile->offlineProfileExpiryStatus()
+                << " days " << profile->offlineProfileDaysLeft() << " dialog "
+                << (dialog && (dialog->property("required").toBool() || dialog->property("requested").toBool()))
+                << " error '" << profile->authenticationErrorString() << "'" << Qt::endl;
+        }
         QCoreApplication::quit();
     });
     poll.start(50);

@@ -1,24 +1,32 @@
 // The desktop program as a user starts it: the process runs as the program does (this test
 // starts itself as a child for the runs whose exit code counts), shows the demo trucks in a
 // real window and ends with 0 on quit, or with 1 and one critical line when its root QML
-// is broken; the logging defaults on a fresh installation and after a user's switch; and,
-// in this process, the start-up's wiring of roles to internal serial hardware and release
-// groups.
+// is broken; the logging defaults on a fresh installation and after a user's switch; the
+// run command's local web service, where a new user signs in anonymously and whose
+// certificate counts at its own address only; and, in this process, the start-up's wiring
+// of roles to internal serial hardware and release groups.
 #include "desktopapplication.h"
 #include "programrun.h"
 #include "childhome.h"
 #include "diagnosticsinitialization.h"
 #include "qmlwarnings.h"
 
+#include "abstractwebservicerequest.h"
 #include "deploymentservice.h"
 #include "developerservice.h"
 #include "discoveryservice.h"
 #include "profileservice.h"
 #include "serialportdiscoveryplugin.h"
+#include "globalaccessors.h"
+#include "webserviceprocess.h"
 
 #include <QDir>
 #include <QFile>
+#include <QEventLoop>
+#include <QJsonObject>
 #include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QQmlApplicationEngine>
@@ -59,6 +67,29 @@ int showLogging(int argc, char *argv[], bool switchClient)
     return 0;
 }
 
+// Child: the start-up's choice of the local web service, then a GET of each address through
+// the program's network access manager; one line per address with the reply's error code.
+int probeTrust(int argc, char *argv[])
+{
+    Diagnostics::Application::prepare();
+    Desktop application{argc, argv};
+    QQmlApplicationEngine engine;
+    if (!application.initialize(&engine, QLatin1String{Desktop::PlatformId}, QLatin1String{Desktop::ApplicationName}))
+        return 1;
+    QTextStream out{stdout};
+    out << "local " << Desktop::useLocalWebService() << Qt::endl;
+    for (int i = 2; i < argc; ++i) {
+        const auto reply = ValkornMobile::networkAccessManager()->get(QNetworkRequest{QUrl{QString::fromLocal8Bit(argv[i])}});
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        loop.exec();
+        out << argv[i] << ' ' << (reply->isFinished() ? int(reply->error()) : -1) << Qt::endl;
+        delete reply;
+    }
+    return 0;
+}
+
 struct ChildResult
 {
     int exitCode = -1;
@@ -83,6 +114,8 @@ private slots:
     void startsWithDemoTrucksAndQuits();
     void brokenRootExitsWithOneCriticalLine();
     void loggingDefaultsAndUserSwitch();
+    void localWebServiceSignsInANewUserAnonymously();
+    void localWebServiceIsTrustedAtItsAddressOnly();
     void startUpFollowsRoles();
 
 private:
@@ -184,6 +217,75 @@ void DesktopProgramTest::loggingDefaultsAndUserSwitch()
     QCOMPARE(result.output.trimmed(), QByteArray{"client 1 parameters 1 navigation 01"});
 }
 
+// The run command's stand-in on its fixed address, as the user's first start meets it: the
+// sign-in is anonymous and succeeds, so the offline profile is valid and no dialog says
+// otherwise.
+void DesktopProgramTest::localWebServiceSignsInANewUserAnonymously()
+{
+    WebServiceProcess service;
+    QVERIFY2(service.start({QStringLiteral("--port"), QStringLiteral("49151"), QStringLiteral("--demo")}),
+             qPrintable(service.errorOutput()));
+    auto environment = freshHome(QStringLiteral("local-webservice"));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    {
+        // A new user has chosen no web service.
+        QSettings settings{childSettingsFile(home), QSettings::IniFormat};
+        settings.remove(QStringLiteral("WebServiceId"));
+    }
+    const QDir demoFolder{home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze"))};
+    QVERIFY(demoFolder.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(QStringLiteral(VALKORN_DEMO_DATA), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
+    const auto screenshot = QDir{QCoreApplication::applicationDirPath()}.filePath(QStringLiteral("desktopprogram-local-webservice.png"));
+    QFile::remove(screenshot);
+    environment.insert(QStringLiteral("VALKORN_WEBSERVICE_MOCKUP_CERTIFICATE"), WebServiceProcess::caCertificate());
+    environment.insert(QStringLiteral("VALKORN_EXPECT_VEHICLES"), QStringLiteral("2"));
+    environment.insert(QStringLiteral("VALKORN_REPORT_PROFILE"), QStringLiteral("1"));
+    environment.insert(QStringLiteral("VALKORN_SCREENSHOT"), screenshot);
+
+    const auto result = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}}, environment);
+    QVERIFY2(result.exitCode == 0, result.errors.right(3000).constData());
+    QVERIFY2(result.output.contains("profile roles 1 expiry 0 days 14 dialog 0 error ''"), result.output.constData());
+    QVERIFY(QFile::exists(screenshot));
+    QVERIFY(service.sync());
+    QStringList signIns;
+    for (const auto &request : service.requests()) {
+        if (request.value(QLatin1String("path")).toString() == QLatin1String("/Services/activation"))
+            signIns.append(request.value(QLatin1String("body")).toString());
+    }
+    QVERIFY(!signIns.isEmpty());
+    for (const auto &body : std::as_const(signIns))
+        QVERIFY2(body.contains(QLatin1String("<customerId>anonymous</customerId>")), qPrintable(body));
+    // The run's endpoint is not stored: the next run without the stand-in signs in where
+    // the profile says.
+    QSettings stored{childSettingsFile(home), QSettings::IniFormat};
+    QCOMPARE(stored.value(QStringLiteral("WebServiceId")).toLongLong(), qint64{ProfileService::WebServiceDefault});
+}
+
+// The stand-in's certificate opens its own address and no other: the same certificate on
+// another port, or the same port under another name, is refused.
+void DesktopProgramTest::localWebServiceIsTrustedAtItsAddressOnly()
+{
+    WebServiceProcess local;
+    QVERIFY2(local.start({QStringLiteral("--port"), QStringLiteral("49151"), QStringLiteral("--demo")}),
+             qPrintable(local.errorOutput()));
+    WebServiceProcess elsewhere;
+    QVERIFY2(elsewhere.start(), qPrintable(elsewhere.errorOutput()));
+    auto environment = freshHome(QStringLiteral("trust"));
+    environment.insert(QStringLiteral("VALKORN_WEBSERVICE_MOCKUP_CERTIFICATE"), WebServiceProcess::caCertificate());
+
+    const auto trusted = QStringLiteral("https://127.0.0.1:49151/Services/none");
+    const auto otherPort = QStringLiteral("https://127.0.0.1:%1/Services/none").arg(elsewhere.port());
+    const auto otherName = QStringLiteral("https://localhost:49151/Services/none");
+    const auto result = runChild({QStringLiteral("--trust"), trusted, otherPort, otherName}, environment);
+    QCOMPARE(result.exitCode, 0);
+    const auto lines = QString::fromUtf8(result.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines.value(0), QStringLiteral("local 1"));
+    // The stand-in answered (404 for a file it does not serve), over a connection it trusted.
+    QCOMPARE(lines.value(1), trusted + QStringLiteral(" %1").arg(int(QNetworkReply::ContentNotFoundError)));
+    QCOMPARE(lines.value(2), otherPort + QStringLiteral(" %1").arg(int(QNetworkReply::SslHandshakeFailedError)));
+    QCOMPARE(lines.value(3), otherName + QStringLiteral(" %1").arg(int(QNetworkReply::SslHandshakeFailedError)));
+}
+
 // A staff user who signed in earlier gets internal serial hardware only from the first
 // change of roles on; release groups follow every change.
 void DesktopProgramTest::startUpFollowsRoles()
@@ -225,6 +327,8 @@ int main(int argc, char *argv[])
 {
     if (argc >= 3 && qstrcmp(argv[1], "--run") == 0)
         return runProgram(argc, argv, QUrl{QString::fromLocal8Bit(argv[2])});
+    if (argc >= 2 && qstrcmp(argv[1], "--trust") == 0)
+        return probeTrust(argc, argv);
     if (argc >= 2 && qstrcmp(argv[1], "--logging") == 0)
         return showLogging(argc, argv, argc >= 3 && qstrcmp(argv[2], "switch") == 0);
 

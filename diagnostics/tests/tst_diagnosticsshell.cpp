@@ -696,6 +696,12 @@ void DiagnosticsShellTest::ctrlFOpensTheFilterBarWhereTheScreenFilters()
     // Typed text matches literally, without case.
     QVERIFY(evaluate(window(), "filterBarRegExp.test('Truck M-QV (3501)')").toBool());
     QVERIFY(!evaluate(window(), "filterBarRegExp.test('M-QV 3501')").toBool());
+    // No truck matches, and the list says just that.
+    const QString noMatch = QStringLiteral("No control unit matches the filter");
+    QTRY_COMPARE(rootItem("vehicleSelection")->property("statusText").toString(), noMatch);
+    QTRY_VERIFY(findItem(window()->contentItem(), [&](QQuickItem *item) {
+        return item->property("text").toString() == noMatch && item->isVisible() && item->opacity() > 0;
+    }));
     screenshot(QStringLiteral("filterbar"));
 
     // Escape empties it and hands the keyboard back.

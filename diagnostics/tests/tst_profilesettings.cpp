@@ -25,7 +25,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 #include <QtPlugin>
 
@@ -90,6 +92,8 @@ private slots:
     void leavingDeveloperModeOffersProductionAgain();
     void bluetoothAdviceByRequestAndByItself();
     void wrongPasswordLeavesTheFormOpen();
+    void signInFailuresSayWhy_data();
+    void signInFailuresSayWhy();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -437,6 +441,66 @@ void ProfileSettingsTest::wrongPasswordLeavesTheFormOpen()
     QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
     QVERIFY(signIn(QStringLiteral("4712"), QStringLiteral("Service#1")));
     QTRY_COMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
+}
+
+void ProfileSettingsTest::signInFailuresSayWhy_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("wrong password") << "4711" << "wrong" << ""
+                                    << "The web service refused the customer id and password.";
+    QTest::newRow("anonymous, no such account") << "" << "" << ""
+                                                << "The web service refused the anonymous sign-in.";
+    QTest::newRow("service out of reach") << "4712" << "Service#1" << "closed port"
+                                          << "The web service could not be reached. Please check the network connection.";
+    QTest::newRow("anonymous password base not valid")
+            << "" << "" << "bad base"
+            << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";
+}
+
+// The form tells why a sign-in failed, under the fields it leaves open; an empty customer id
+// is announced as an anonymous sign-in before it is sent.
+void ProfileSettingsTest::signInFailuresSayWhy()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, password);
+    QFETCH(QString, setup);
+    QFETCH(QString, reason);
+
+    QVERIFY(signOut());
+    QSettings settings;
+    if (setup == QLatin1String("bad base"))
+        settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), QStringLiteral("0011"));
+    QTcpServer closed;
+    if (setup == QLatin1String("closed port")) {
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const auto port = closed.serverPort();
+        closed.close();
+        AbstractWebServiceRequest::setBaseUrl(QUrl{QStringLiteral("https://127.0.0.1:%1/rest/").arg(port)});
+    }
+    const auto restoreSetup = [&settings, this] {
+        settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
+        AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
+    };
+    const auto restore = qScopeGuard(restoreSetup);
+
+    QVERIFY(signIn(id, password));
+    const auto form = profileScreen()->property("form").value<QQuickItem *>();
+    const auto error = findItem(form, QStringLiteral("signInError"));
+    QVERIFY(error);
+    QTRY_COMPARE(error->property("text").toString(), reason);
+    QTRY_VERIFY(shown(error));
+    QTRY_VERIFY(profileScreen()->property("signInAction").value<QObject *>()->property("enabled").toBool());
+    QTRY_COMPARE(shown(findItem(form, QStringLiteral("anonymousNote"))), id.isEmpty());
+    screenshot(QStringLiteral("profile-sign-in-failed-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-').remove(','));
+
+    // The next sign-in starts without the old reason.
+    restoreSetup();
+    QVERIFY(signIn(QStringLiteral("4712"), QStringLiteral("Service#1")));
+    QTRY_VERIFY(!shown(error));
 }
 
 void ProfileSettingsTest::developerOptionsChooseTheEndpoint()

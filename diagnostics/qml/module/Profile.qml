@@ -256,6 +256,27 @@ ApplicationScreen {
                     }
                 }
             }
+
+            TextBase {
+                objectName: "anonymousNote"
+                width: parent.width
+                wrapMode: Text.Wrap
+                visible: form.editable && customerIdField.text.trim() === ""
+                color: interfaceStyle.brightTextColor
+                text: _(qsTr("Without a customer id, the sign-in is anonymous."))
+            }
+
+            // Why the last sign-in failed: the password field it emptied is explained here.
+            TextBase {
+                objectName: "signInError"
+                width: parent.width
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                visible: text !== ""
+                font.bold: true
+                color: interfaceStyle.warningStatusColor
+                text: ProfileService.authenticationErrorString
+            }
         }
     }
 }

@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -136,6 +137,10 @@ private slots:
     void refusedSignInEndsTheProfile_data();
     void refusedSignInEndsTheProfile();
     void lostConnectionKeepsStoredProfileAndEdits();
+    void signInGivenUpLandsNowhere_data();
+    void signInGivenUpLandsNowhere();
+    void failedSignInSaysWhyAndKeepsWhatIsNotRefused_data();
+    void failedSignInSaysWhyAndKeepsWhatIsNotRefused();
     void secondProcessRestoresProfile();
     void storedProfileWithoutValidExpiryLoadsExpired_data();
     void storedProfileWithoutValidExpiryLoadsExpired();
@@ -149,6 +154,7 @@ private slots:
     void modelOfTheConnectedDemoTruck();
     void modelNamedBySignIn_data();
     void modelNamedBySignIn();
+    void modelNeverDownloadedGivesWayToTheUnitsOwn();
     void identify_data();
     void identify();
 
@@ -162,6 +168,7 @@ private slots:
 private:
     bool signIn(const QString &customerId, const QString &password, bool ignoreError = false);
     bool waitForSignInEnd();
+    void connectDemoTruck();
     QJsonObject runProbe(const QStringList &arguments = {});
 
     QQmlEngine m_engine;
@@ -371,6 +378,109 @@ void ProfileServiceTest::lostConnectionKeepsStoredProfileAndEdits()
     QCOMPARE(profile()->schematicsPage(), ProfileService::VehicleDrawingsPage);
     QVERIFY(profile()->privacyStatementAcceptanceDate().isValid());
     QTRY_VERIFY(storedProfile().contains(QStringLiteral("privacyStatementAccepted")));
+}
+
+void ProfileServiceTest::signInGivenUpLandsNowhere_data()
+{
+    QTest::addColumn<QString>("giveUp");
+
+    QTest::newRow("log-out") << "logout";
+    QTest::newRow("identity reset") << "reset";
+    QTest::newRow("another customer id") << "customer";
+}
+
+// The user leaves while the sign-in of an account with high roles is under way: its answer,
+// when it comes, grants nothing and stores nothing.
+void ProfileServiceTest::signInGivenUpLandsNowhere()
+{
+    QFETCH(QString, giveUp);
+
+    profile()->setCustomerId(QStringLiteral("5001"));
+    profile()->setPassword(QStringLiteral("Staff!5"));
+    profile()->authenticate();
+    const auto request = profile()->findChild<SoftwareActivationServiceRequest *>();
+    QVERIFY(request);
+    QSignalSpy gone{request, &QObject::destroyed};
+    if (giveUp == QLatin1String("logout"))
+        profile()->logout();
+    else if (giveUp == QLatin1String("reset"))
+        profile()->reset();
+    else
+        profile()->setCustomerId(QStringLiteral("6001"));
+    // Either given up at once, or ended by its answer: either way its end has been handled.
+    QVERIFY(gone.wait(SignInTimeoutMs));
+    QVERIFY(waitForSignInEnd());
+
+    QCOMPARE(int(profile()->roles()), int{ProfileService::DriverRole});
+    QVERIFY(!profile()->isAuthenticated());
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
+    QVERIFY(!storedProfile().value(QStringLiteral("authenticated")).toBool());
+    QVERIFY(!QDateTime::fromString(storedProfile().value(QStringLiteral("expiryTime")).toString(), Qt::ISODateWithMs).isValid());
+}
+
+void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused_data()
+{
+    QTest::addColumn<QString>("customerId");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("status");      // of a rule for the sign-in; 0: none
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("signalled"); // authenticationError
+    QTest::addColumn<QString>("reason");
+
+    const auto named = QStringLiteral("The web service refused the customer id and password.");
+    const auto unreachable = QStringLiteral("The web service could not be reached. Please check the network connection.");
+    QTest::newRow("wrong password") << "4001" << "Falsch" << 0 << "" << true << true << named;
+    QTest::newRow("anonymous refused") << "" << "" << 403 << "" << true << true
+                                       << "The web service refused the anonymous sign-in.";
+    QTest::newRow("a proxy's 503") << "4001" << "Kipper#4" << 503 << "busy" << false << false << unreachable;
+    QTest::newRow("an answer that is no XML") << "4001" << "Kipper#4" << 200 << "<html>" << false << false
+                                              << "The answer of the web service could not be read.";
+    QTest::newRow("anonymous password base not valid")
+            << "" << "" << 0 << "malformed base" << false << true
+            << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";
+}
+
+// Only the service's own refusal ends the offline validity; every failure tells the user why.
+void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused()
+{
+    QFETCH(QString, customerId);
+    QFETCH(QString, password);
+    QFETCH(int, status);
+    QFETCH(QString, body);
+    QFETCH(bool, refused);
+    QFETCH(bool, signalled);
+    QFETCH(QString, reason);
+
+    const auto rightPassword = customerId.isEmpty() ? QString{} : QStringLiteral("Kipper#4");
+    QVERIFY(signIn(customerId, rightPassword));
+    const auto roles = int(profile()->roles());
+    QVERIFY(roles > 1);
+    QVERIFY(profile()->authenticationErrorString().isEmpty());
+
+    if (status != 0) {
+        m_service.command(rule(QStringLiteral("/rest/activation"), status, body));
+        QVERIFY(m_service.sync());
+    }
+    QSettings settings;
+    if (body == QLatin1String("malformed base"))
+        settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), QStringLiteral("0011"));
+    const auto restore = qScopeGuard(
+            [&settings] { settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase); });
+    QSignalSpy errors{profile(), &ProfileService::authenticationError};
+    profile()->setPassword(password);
+    profile()->authenticate();
+    QVERIFY(waitForSignInEnd());
+
+    QCOMPARE(profile()->authenticationErrorString(), reason);
+    QCOMPARE(errors.count(), signalled ? 1 : 0);
+    if (signalled)
+        QCOMPARE(errors.first().first().toString(), reason);
+    QCOMPARE(int(profile()->roles()), refused ? int{ProfileService::DriverRole} : roles);
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), refused ? ProfileService::ExpiryError : ProfileService::ExpiryNone);
+    QCOMPARE(profile()->offlineProfileDaysLeft(), refused ? 0 : 14);
+    if (!customerId.isEmpty())
+        QCOMPARE(profile()->isAuthenticated(), !refused);
 }
 
 void ProfileServiceTest::secondProcessRestoresProfile()
@@ -601,7 +711,7 @@ void ProfileServiceTest::developerOverride()
     developer->stopDeveloperMode();
 }
 
-void ProfileServiceTest::modelOfTheConnectedDemoTruck()
+void ProfileServiceTest::connectDemoTruck()
 {
     const auto data = ValkornDevices::Demo::DemoService::get()->data();
     QVERIFY(data);
@@ -614,6 +724,14 @@ void ProfileServiceTest::modelOfTheConnectedDemoTruck()
     QSignalSpy cycle{client, &DtsClient::queryAllDone};
     client->queryAllData();
     QVERIFY(cycle.wait(SignInTimeoutMs));
+}
+
+void ProfileServiceTest::modelOfTheConnectedDemoTruck()
+{
+    connectDemoTruck();
+    if (QTest::currentTestFailed())
+        return;
+    const auto client = DtsClient::get();
 
     const auto expected = VehicleConfigurationProviderService::get()->modelUrl(
             client->truckType(), client->structureId(), client->equipmentNumber(), client->firmwareVersion());
@@ -684,6 +802,27 @@ void ProfileServiceTest::modelNamedBySignIn()
         QVERIFY(profile()->vehicleModel());
         QVERIFY(profile()->vehicleModel()->objectName() != QLatin1String("named"));
     }
+}
+
+// The answer names an address of the web service that no update pass has stored: the
+// connected unit's own model serves instead of the empty one.
+void ProfileServiceTest::modelNeverDownloadedGivesWayToTheUnitsOwn()
+{
+    const auto url = QStringLiteral("https://127.0.0.1:%1/files/NeverStored.qml").arg(m_service.port());
+    m_service.command(account(QStringLiteral("9002"), QStringLiteral("Modell9"), QStringLiteral("service"), {}, url));
+    QVERIFY(m_service.sync());
+    connectDemoTruck();
+    if (QTest::currentTestFailed())
+        return;
+    const auto client = DtsClient::get();
+    const auto ownModel = VehicleConfigurationProviderService::get()->modelUrl(
+            client->truckType(), client->structureId(), client->equipmentNumber(), client->firmwareVersion());
+    QVERIFY(!ownModel.isEmpty());
+
+    QVERIFY(signIn(QStringLiteral("9002"), QStringLiteral("Modell9"), true));
+    QTRY_VERIFY_WITH_TIMEOUT(logged(QStringLiteral("Loading vehicle model from %1").arg(ownModel.toDisplayString())),
+                             SignInTimeoutMs);
+    QVERIFY(logged(QStringLiteral("Loading vehicle model from %1").arg(QUrl{url}.toDisplayString())));
 }
 
 void ProfileServiceTest::identify_data()

@@ -1,4 +1,4 @@
-// The vehicle parameter service against the stand-in web service (tests/peers/webservice)
+// The vehicle parameter service against the stand-in web service (webservicemockup)
 // over https on 127.0.0.1: its state convention, the parameter web API with its value
 // encoding (checked against Python's base64 and struct), the error table, the encrypted
 // caches (checked with Debian's sqlite3), the parameter-set model and the read-ahead.

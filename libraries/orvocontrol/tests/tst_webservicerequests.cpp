@@ -10,6 +10,7 @@
 #include "webservicetesting.h"
 
 #include <QDirIterator>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QTest>
@@ -86,6 +87,8 @@ private slots:
                 << "1001" << "Geheim!1" << 7 << "1001" << QUrl{QStringLiteral("https://models.example/skx7.qml")};
         QTest::newRow("staff without a model") << "2002" << "Staff%2" << 16 << "2002" << QUrl{};
         QTest::newRow("anonymous") << "" << "ignored" << 1 << "anonymous" << QUrl{};
+        // A fresh installation has no setting: the program's own base serves.
+        QTest::newRow("anonymous without the setting") << "" << "ignored" << 1 << "anonymous" << QUrl{};
     }
 
     void signInGivesRolesCustomerAndModel()
@@ -95,6 +98,12 @@ private slots:
         QFETCH(int, roles);
         QFETCH(QString, sentCustomerId);
         QFETCH(QUrl, model);
+
+        QSettings settings;
+        if (QTest::currentDataTag() == QByteArray{"anonymous without the setting"})
+            settings.remove(QStringLiteral("WebService/AnonymousPasswordBase"));
+        const auto restore = qScopeGuard(
+                [&settings] { settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase); });
 
         QSignalSpy tracking{ValkornMobile::NetworkService::get(), &ValkornMobile::NetworkService::privacyTasksRunningChanged};
         int grantedRoles = -1;
@@ -169,8 +178,8 @@ private slots:
 
         QTest::newRow("parameters incomplete") << "no application" << 0 << "" << int(Request::NoDeviceName)
                                                << "Invalid request parameters" << 0;
-        QTest::newRow("anonymous without the password base")
-                << "no anonymous base" << 0 << "" << int(Request::BadPassword) << "Invalid request parameters" << 0;
+        QTest::newRow("anonymous with a malformed password base")
+                << "malformed anonymous base" << 0 << "" << int(Request::BadPassword) << "Invalid request parameters" << 0;
         QTest::newRow("serialisation fails") << "failing body" << 0 << "" << int(Request::NoDiagnostics)
                                              << "Request creation failed" << 0;
         QTest::newRow("closed port") << "closed port" << 0 << "" << int(Request::NetworkError) << "Network error: " << 0;
@@ -219,11 +228,11 @@ private slots:
         }
 
         QSettings settings;
-        if (setup == QLatin1String("no anonymous base"))
-            settings.remove(QStringLiteral("WebService/AnonymousPasswordBase"));
+        if (setup == QLatin1String("malformed anonymous base"))
+            settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), QStringLiteral("not hexadecimal"));
 
         Request *request = nullptr;
-        if (setup == QLatin1String("no anonymous base")) {
+        if (setup == QLatin1String("malformed anonymous base")) {
             request = signInRequest({}, {});
         } else if (setup == QLatin1String("failing body")) {
             request = new ReportRequest{QStringLiteral("diagnostic"), Request::NoDiagnostics};

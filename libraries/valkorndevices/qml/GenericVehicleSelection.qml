@@ -108,6 +108,8 @@ ApplicationScreen {
             return _(qsTr("Connecting..."))
         if (count > 0)
             return _(qsTr("%n control unit(s) found", "", count))
+        if (_filterText !== "")
+            return _(qsTr("No control unit matches the filter"))
         // Plug-ins may be installed after the screen, which the state follows.
         bindingHint(DiscoveryService.currentState)
         const plugins = DiscoveryService.plugins

@@ -23,8 +23,9 @@ class CachePreferringAccessManager : public QNetworkAccessManager
 public:
     // Accessible from the start: Qt's bearer management would otherwise refuse every
     // request, loopback included, on a machine with no active network configuration.
-    explicit CachePreferringAccessManager(QObject *parent)
+    CachePreferringAccessManager(const NetworkService *service, QObject *parent)
         : QNetworkAccessManager{parent}
+        , m_service{service}
     {
         ValkornMobile::setNetworkAccessible(this, true);
     }
@@ -33,6 +34,8 @@ protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &originalRequest, QIODevice *outgoingData) override
     {
         auto request = originalRequest;
+        if (const auto tls = m_service->endpointConfiguration(request.url()))
+            request.setSslConfiguration(*tls);
         if (isOnline()) {
             if (request.attribute(QNetworkRequest::CacheLoadControlAttribute).isNull())
                 request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferNetwork);
@@ -47,6 +50,9 @@ private:
     {
         return !isNetworkNotAccessible(this) && PlatformService::lastOnlineState() != OnlineStatus::State::Offline;
     }
+
+    // The service outlives the managers: it is the application's child, they are the engines'.
+    const NetworkService *m_service;
 };
 
 // All caches of the service share one folder, so every operation of every cache holds the
@@ -136,7 +142,7 @@ QQmlNetworkAccessManagerFactory *NetworkService::networkAccessManagerFactory()
 
 QNetworkAccessManager *NetworkService::create(QObject *parent)
 {
-    const auto manager = new CachePreferringAccessManager{parent};
+    const auto manager = new CachePreferringAccessManager{this, parent};
     const auto cache = new ThreadSafeDiskCache{&m_cacheAccess, manager};
     cache->setCacheDirectory(m_cacheDir);
     manager->setCache(cache);
@@ -180,6 +186,29 @@ void NetworkService::stopPrivacyTracking(QObject *trackedObject, ObjectState sta
 bool NetworkService::privacyTasksRunning() const
 {
     return !m_privacyTasks.empty();
+}
+
+void NetworkService::trustEndpoint(const QString &host, int port, const QList<QSslCertificate> &certificates)
+{
+    qCInfo(lcNetwork, "trusting %lld certificate(s) for https://%ls:%d only", static_cast<long long>(certificates.size()),
+           qUtf16Printable(host), port);
+    const QMutexLocker locker{&m_trustAccess};
+    m_trustedEndpoints.push_back({host, port, certificates});
+}
+
+std::optional<QSslConfiguration> NetworkService::endpointConfiguration(const QUrl &url) const
+{
+    if (url.scheme() != QLatin1String("https"))
+        return {};
+    const QMutexLocker locker{&m_trustAccess};
+    for (const auto &endpoint : m_trustedEndpoints) {
+        if (url.host().compare(endpoint.host, Qt::CaseInsensitive) != 0 || url.port(443) != endpoint.port)
+            continue;
+        auto configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setCaCertificates(endpoint.certificates);
+        return configuration;
+    }
+    return {};
 }
 
 QHostAddress NetworkService::defaultGateway() const

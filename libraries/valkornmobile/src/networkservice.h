@@ -3,9 +3,15 @@
 #include "service.h"
 
 #include <QHostAddress>
+#include <QMutex>
 #include <QObject>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRecursiveMutex>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUrl>
+
+#include <optional>
 
 #include <vector>
 
@@ -39,6 +45,13 @@ public:
     // A guess: the first address of the first running, non-loopback IPv4 network.
     QHostAddress defaultGateway() const;
 
+    // Trusts the certificates as the only authorities of one https endpoint (host and port,
+    // exactly): a local service with a certificate of its own. Every other address keeps
+    // the system's authorities.
+    void trustEndpoint(const QString &host, int port, const QList<QSslCertificate> &certificates);
+    // The TLS configuration of a request to that endpoint; nothing for any other address.
+    std::optional<QSslConfiguration> endpointConfiguration(const QUrl &url) const;
+
 signals:
     void privacyTasksRunningChanged(bool privacyTasksRunning);
 
@@ -49,6 +62,16 @@ private:
     std::vector<QObject *> m_privacyTasks;
     const QString m_cacheDir;
     QRecursiveMutex m_cacheAccess;
+
+    struct TrustedEndpoint
+    {
+        QString host;
+        int port = 0;
+        QList<QSslCertificate> certificates;
+    };
+    // Read by the managers of every thread.
+    mutable QMutex m_trustAccess;
+    std::vector<TrustedEndpoint> m_trustedEndpoints;
 };
 
 } // namespace ValkornMobile

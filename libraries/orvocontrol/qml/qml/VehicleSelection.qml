@@ -362,8 +362,7 @@ GenericVehicleSelection {
         }
         function onAuthenticationError(errorString) {
             view.performingVehicleIdentification = false
-            view._reportFailure(_(qsTr("Authentication failed.\nAre your customer id and password correct?")),
-                                showProfileAction)
+            view._reportFailure(_(qsTr("Authentication failed.\n%1")).replace("%1", errorString), showProfileAction)
         }
     }
 

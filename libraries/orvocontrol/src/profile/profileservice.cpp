@@ -120,6 +120,38 @@ ProfileService::Roles widenedRoles(SoftwareActivationServiceRequest::ActivationR
     return ProfileService::DriverRole;
 }
 
+// How a sign-in ended, as far as the profile is concerned.
+enum class SignInOutcome {
+    Granted,
+    Unreachable, // no answer of the service: no network, host down, time-out, proxy error
+    Unreadable,  // an answer that is no sign-in reply
+    Refused,     // the service answered and did not let the user in
+    NotSent,     // the request failed its own checks before anything was sent
+};
+
+SignInOutcome signInOutcome(const SoftwareActivationServiceRequest &request)
+{
+    using Request = AbstractWebServiceRequest;
+    const auto code = request.errorCode();
+    const auto status = request.httpStatus();
+    if (code == Request::NoError)
+        return SignInOutcome::Granted;
+    if (status == 401 || status == 403)
+        return SignInOutcome::Refused;
+    if (code == Request::NetworkError)
+        return SignInOutcome::Unreachable;
+    if (status == 0)
+        return SignInOutcome::NotSent;
+    switch (code) {
+    case Request::BadResultState:
+    case Request::BadActivationMode:
+    case Request::BadCustomerId:
+        return SignInOutcome::Refused;
+    default:
+        return SignInOutcome::Unreadable;
+    }
+}
+
 QString equipmentNumberOf(const DtsClient *client)
 {
     return client->dataModel()->textValue(Protocol::EntryId::ConfigGetEquipmentId);
@@ -252,7 +284,16 @@ void ProfileService::setWebServiceId(WebServiceId webServiceId)
 {
     const auto watcher = watchPropertyChanges(this, &ProfileService::webServiceIdValue,
                                               &ProfileService::webServiceIdChanged);
+    m_runWebServiceId.reset();
     m_webServiceId = webServiceId;
+}
+
+void ProfileService::useWebServiceForThisRun(WebServiceId webServiceId)
+{
+    const auto watcher = watchPropertyChanges(this, &ProfileService::webServiceIdValue,
+                                              &ProfileService::webServiceIdChanged);
+    qCInfo(lcProfile, "Using the web service 0x%x for this run", static_cast<unsigned int>(webServiceId));
+    m_runWebServiceId = webServiceId;
 }
 
 bool ProfileService::isAuthenticating() const
@@ -273,6 +314,8 @@ void ProfileService::refresh()
 
 void ProfileService::reset()
 {
+    cancelSignIn();
+    setAuthenticationErrorString({});
     m_syncTimer.stop();
     QSettings settings;
     settings.remove(SchematicsPageKey);
@@ -443,6 +486,7 @@ void ProfileService::startSyncInterval(const char *reason)
 void ProfileService::resetAuthentification(const char *reason)
 {
     qCInfo(lcProfile, "Resetting authentication (%s)", reason);
+    cancelSignIn();
     setRoles(DriverRole);
     resetVehicleModel();
 }
@@ -471,14 +515,31 @@ void ProfileService::authenticateIgnoreError()
     doAuthenticate();
 }
 
+// The answer of a sign-in that was given up no longer counts: it would grant the roles of
+// an account the user has left.
+void ProfileService::cancelSignIn()
+{
+    m_authenticateWhenRead = false;
+    if (!m_request)
+        return;
+    disconnect(m_request, nullptr, this, nullptr);
+    m_request->deleteLater();
+    m_request = nullptr;
+    emit isAuthenticatingChanged(false);
+}
+
+void ProfileService::setAuthenticationErrorString(const QString &text)
+{
+    if (text == m_authenticationErrorString)
+        return;
+    m_authenticationErrorString = text;
+    emit authenticationErrorStringChanged();
+}
+
 void ProfileService::doAuthenticate()
 {
-    if (m_request) {
-        disconnect(m_request, nullptr, this, nullptr);
-        m_request->deleteLater();
-        m_request = nullptr;
-        emit isAuthenticatingChanged(false);
-    }
+    cancelSignIn();
+    setAuthenticationErrorString({});
     // The sign-in carries the password, which the secret store may still be reading.
     if (!m_passwordKnown) {
         m_authenticateWhenRead = true;
@@ -524,11 +585,8 @@ void ProfileService::requestFinished()
                                                &ProfileService::offlineProfileDaysLeftChanged);
 
     const auto code = request->errorCode();
-    const auto httpStatus = request->httpStatus();
-    // Only a service that was not reached lets the user go on with the stored profile; an
-    // answer that refuses the user ends it.
-    const bool refused = httpStatus == 401 || httpStatus == 403;
-    if (code == AbstractWebServiceRequest::NoError) {
+    const auto outcome = signInOutcome(*request);
+    if (outcome == SignInOutcome::Granted) {
         const auto modelUrl = request->vehicleConfigUrl();
         qCDebug(lcProfile).nospace() << "Successfully read vehicle configuration from activation service, activation mode: "
                                      << request->activationRoles() << ", model: " << modelUrl;
@@ -540,29 +598,72 @@ void ProfileService::requestFinished()
         if (!modelUrl.isEmpty()) {
             if (isAllowedModelAddress(modelUrl)) {
                 resetVehicleModel();
-                loadVehicleModel(modelUrl);
+                // A model that cannot be had gives way to the connected unit's own.
+                loadVehicleModel(modelUrl, [this] { loadModelOfConnectedVehicle(); });
                 return;
             }
             qCWarning(lcProfile, "Ignoring the vehicle model %ls named by the sign-in: not a file of the web service",
                       qUtf16Printable(modelUrl.toDisplayString()));
         }
-    } else if (code == AbstractWebServiceRequest::NetworkError && !refused) {
+        loadModelOfConnectedVehicle();
+        return;
+    }
+
+    qCWarning(lcProfile, "Could not read vehicle configuration from activation service: %ls (%s)",
+              qUtf16Printable(request->errorString()), qPrintable(keyText(code)));
+    const auto reason = failureText(static_cast<int>(outcome), *request);
+    setAuthenticationErrorString(reason);
+    switch (outcome) {
+    case SignInOutcome::Unreachable:
+    case SignInOutcome::Unreadable:
+        // The user goes on with what was stored.
         if (m_syncTimer.isActive())
             writeProfileNow();
         refresh();
-    } else {
-        qCWarning(lcProfile, "Could not read vehicle configuration from activation service: %ls (%s)",
-                  qUtf16Printable(request->errorString()), qPrintable(keyText(code)));
+        break;
+    case SignInOutcome::NotSent:
+        // Our own fault, not the user's: the profile stays as it is.
+        if (m_emitActivationError)
+            emit authenticationError(reason);
+        else
+            emit authenticationSuccess();
+        break;
+    case SignInOutcome::Refused:
         setRoles(DriverRole);
         m_authenticated = false;
         m_offlineExpiryTime = currentTime();
         if (m_emitActivationError)
-            emit authenticationError(request->errorString());
+            emit authenticationError(reason);
         else
             emit authenticationSuccess();
         writeProfileNow();
+        break;
+    case SignInOutcome::Granted:
+        break;
     }
     loadModelOfConnectedVehicle();
+}
+
+QString ProfileService::failureText(int outcome, const SoftwareActivationServiceRequest &request) const
+{
+    switch (static_cast<SignInOutcome>(outcome)) {
+    case SignInOutcome::Unreachable:
+        return tr("The web service could not be reached. Please check the network connection.");
+    case SignInOutcome::Unreadable:
+        return tr("The answer of the web service could not be read.");
+    case SignInOutcome::Refused:
+        return m_customerId.isEmpty() ? tr("The web service refused the anonymous sign-in.")
+                                      : tr("The web service refused the customer id and password.");
+    case SignInOutcome::NotSent:
+    case SignInOutcome::Granted:
+        break;
+    }
+    if (request.errorCode() == AbstractWebServiceRequest::BadPassword && m_customerId.isEmpty())
+        return tr("The sign-in could not be made: the setting %1 is not valid.")
+                .arg(QStringLiteral("WebService/AnonymousPasswordBase"));
+    if (request.errorCode() == AbstractWebServiceRequest::BadFirmwareVersion)
+        return tr("The sign-in could not be made: the control unit's firmware version has not been read yet.");
+    return tr("The sign-in could not be made: %1").arg(request.errorString());
 }
 
 bool ProfileService::isAllowedModelAddress(const QUrl &url) const
@@ -587,15 +688,21 @@ void ProfileService::loadModelOfConnectedVehicle()
         loadVehicleModel(url);
 }
 
-void ProfileService::loadVehicleModel(const QUrl &url)
+void ProfileService::loadVehicleModel(const QUrl &url, const std::function<void()> &fallback)
 {
     // Only the model of the latest load becomes current; an earlier one that arrives late
     // is dropped.
     const auto generation = ++m_modelGeneration;
     VehicleConfigurationProviderService::get()->loadVehicleModel(
-            url, [this, url, generation, guard = QPointer<ProfileService>{this}](VehicleModel *model) {
+            url, [this, url, generation, fallback, guard = QPointer<ProfileService>{this}](VehicleModel *model) {
                 if (!guard || generation != m_modelGeneration) {
                     delete model;
+                    return;
+                }
+                // A model the sign-in allowed but never stored gives way to the unit's own;
+                // one that cannot be loaded at all to the generic model.
+                if (!model && fallback) {
+                    fallback();
                     return;
                 }
                 if (!model) {
@@ -686,6 +793,8 @@ void ProfileService::identify()
 
 void ProfileService::logout()
 {
+    cancelSignIn();
+    setAuthenticationErrorString({});
     {
         const auto authenticated = watchPropertyChanges(this, &ProfileService::isAuthenticated,
                                                         &ProfileService::isAuthenticatedChanged);

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 class QQmlEngine;
 class QSettings;
@@ -56,6 +57,8 @@ class ORVOCONTROL_EXPORT ProfileService : public QObject, public ValkornMobile::
     Q_PROPERTY(ExpiryStatus offlineProfileExpiryStatus READ offlineProfileExpiryStatus NOTIFY offlineProfileExpiryStatusChanged)
     Q_PROPERTY(int offlineProfileDaysLeft READ offlineProfileDaysLeft NOTIFY offlineProfileDaysLeftChanged)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+    // Why the last sign-in failed, for the user; empty while one runs and after a success.
+    Q_PROPERTY(QString authenticationErrorString READ authenticationErrorString NOTIFY authenticationErrorStringChanged)
     // A script function, so that a binding calling it follows the roles.
     Q_PROPERTY(QJSValue hasRoles READ hasRolesFunction NOTIFY rolesChanged)
 
@@ -137,13 +140,19 @@ public:
     void setSchematicsPage(SchematicsPage page);
     void setSchematicsPage(int page) { setSchematicsPage(static_cast<SchematicsPage>(page)); }
 
-    WebServiceId webServiceId() const { return m_webServiceId; }
+    WebServiceId webServiceId() const { return m_runWebServiceId.value_or(m_webServiceId); }
+    // The user's choice ends the run's own endpoint.
     void setWebServiceId(WebServiceId webServiceId);
+    // An endpoint for this run only: the stored choice stays as it is, for the next run.
+    void useWebServiceForThisRun(WebServiceId webServiceId);
+    // The endpoint the settings hold, whatever this run uses.
+    WebServiceId storedWebServiceId() const { return m_webServiceId; }
     void setWebServiceId(int webServiceId) { setWebServiceId(static_cast<WebServiceId>(webServiceId)); }
 
     bool isAuthenticating() const;
     bool isAuthenticated() const { return m_authenticated; }
     bool isOnline() const { return m_isOnline; }
+    QString authenticationErrorString() const { return m_authenticationErrorString; }
     bool privacyStatementAccepted() const { return !m_initialized || m_privacyStatementAcceptanceDate.isValid(); }
     QDateTime privacyStatementAcceptanceDate() const { return m_privacyStatementAcceptanceDate; }
     ExpiryStatus bluetoothAdviceStatus() const;
@@ -216,6 +225,7 @@ signals:
     void profileExpired();
     void profileWarning();
     void isOnlineChanged();
+    void authenticationErrorStringChanged();
 
 protected:
     explicit ProfileService(QObject *parent = nullptr);
@@ -224,7 +234,7 @@ private:
     friend class ValkornMobile::Service<ProfileService>;
 
     int rolesValue() const { return static_cast<int>(m_roles); }
-    int webServiceIdValue() const { return static_cast<int>(m_webServiceId); }
+    int webServiceIdValue() const { return static_cast<int>(webServiceId()); }
     int schematicsPageValue() const { return static_cast<int>(m_schematicsPage); }
     QJSValue hasRolesFunction();
     int currentDaysLeft() const { return offlineProfileDaysLeft(); }
@@ -237,9 +247,13 @@ private:
     void setOnline(bool online);
     void readStoredPassword();
     void doAuthenticate();
+    void cancelSignIn();
+    void setAuthenticationErrorString(const QString &text);
     void requestFinished();
+    QString failureText(int outcome, const SoftwareActivationServiceRequest &request) const;
     void loadModelOfConnectedVehicle();
-    void loadVehicleModel(const QUrl &url);
+    // `fallback` runs instead when no model can be had from the address.
+    void loadVehicleModel(const QUrl &url, const std::function<void()> &fallback = {});
     void resetVehicleModel();
     void adoptVehicleModel(VehicleModel *model);
     void adoptGenericModel(const QUrl &failedUrl);
@@ -262,7 +276,9 @@ private:
     SchematicsPage m_schematicsPage = OrvoControlPage;
     QDateTime m_privacyStatementAcceptanceDate;
     WebServiceId m_webServiceId = WebServiceDefault;
+    std::optional<WebServiceId> m_runWebServiceId;
     bool m_isOnline = false;
+    QString m_authenticationErrorString;
 
     ProfilePasswordStore *m_passwordStore = nullptr;
     // The password as the secret store last received or gave it.

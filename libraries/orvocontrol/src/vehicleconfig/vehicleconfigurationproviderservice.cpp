@@ -379,7 +379,8 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
     // only from the copy that an update fetched from it.
     const auto source = url.isLocalFile() || url.scheme() == QLatin1String("qrc") ? url : storedCopy(url);
     if (source.isEmpty()) {
-        qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls", qUtf16Printable(url.toDisplayString()));
+        qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls: no stored copy",
+                   qUtf16Printable(url.toDisplayString()));
         callback(nullptr);
         return;
     }

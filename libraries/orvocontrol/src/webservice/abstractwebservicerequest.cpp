@@ -38,7 +38,7 @@ const Endpoint s_endpoints[] = {
     {ProfileService::WebServiceTesting, "https://diagnostics-test.valkorn.com/rest/"},
     {ProfileService::WebServiceAppSpot, "https://valkorn-diagnostics.appspot.com/rest/"},
     {ProfileService::WebServiceYelmar, "http://yelmar.local:4699/rest/"},
-    {ProfileService::WebServiceMockup, "https://localhost:49151/Services/"},
+    {ProfileService::WebServiceMockup, "https://127.0.0.1:49151/Services/"},
 };
 
 // The first child node that is not a comment.

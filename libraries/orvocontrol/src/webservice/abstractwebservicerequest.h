@@ -163,6 +163,8 @@ public:
     // would wait for ever on a server that accepted the connection and went silent.
     static std::chrono::milliseconds transferTimeout();
     static void setTransferTimeout(std::chrono::milliseconds timeout);
+    // The address of an endpoint, whether or not it is the one in use.
+    static QUrl endpointUrl(ProfileService::WebServiceId id);
 
     virtual PrivacyLevel privacyLevel() const { return m_privacyLevel; }
 
@@ -193,7 +195,6 @@ private:
     static QNetworkReply *startRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
                                        const QUrl &endpoint, const QByteArray &credentials);
     static QByteArray basicCredentials(const QString &customerId, const QString &password);
-    static QUrl endpointUrl(ProfileService::WebServiceId id);
 
     // reportError() without finishing the request.
     void announceError(ErrorCode code, const QString &text,

@@ -13,12 +13,14 @@ namespace {
 const auto AnonymousPasswordBaseKey = QStringLiteral("WebService/AnonymousPasswordBase");
 const auto PendingRequestsKeyKey = QStringLiteral("WebService/PendingRequestsKey");
 constexpr int AnonymousPasswordBaseSize = 16;
+// The program's own base, used while the setting is absent; a site may give its own.
+constexpr char DefaultAnonymousPasswordBase[] = "3704400c130707513c09171050414260";
 
 } // namespace
 
 std::optional<QByteArray> anonymousPasswordBase()
 {
-    const auto text = QSettings{}.value(AnonymousPasswordBaseKey).toString().toLatin1();
+    const auto text = QSettings{}.value(AnonymousPasswordBaseKey, QLatin1String{DefaultAnonymousPasswordBase}).toString().toLatin1();
     const auto bytes = QByteArray::fromHex(text);
     if (text.size() != 2 * AnonymousPasswordBaseSize || bytes.toHex() != text.toLower()) {
         qCWarning(lcServiceRequest, "The setting %ls does not hold %d hexadecimal bytes",

@@ -11,10 +11,10 @@ namespace OrvoControl::WebService {
 
 Q_DECLARE_LOGGING_CATEGORY(lcServiceRequest)
 
-// Secrets of the web requests are kept out of the program: they come from the settings
-// ("WebService/AnonymousPasswordBase": 32 hexadecimal digits, the 16 bytes the anonymous
-// password is derived from; "WebService/PendingRequestsKey": the queue database's key as a
-// UUID, made at random and stored on first use when the setting is absent). A missing or
+// Secrets of the web requests come from the settings: "WebService/AnonymousPasswordBase"
+// (32 hexadecimal digits, the 16 bytes the anonymous password is derived from; the
+// program's own 16 bytes while absent) and "WebService/PendingRequestsKey" (the queue
+// database's key as a UUID, made at random and stored on first use when absent). A
 // malformed value logs one warning and gives nothing.
 std::optional<QByteArray> anonymousPasswordBase();
 std::optional<QUuid> pendingRequestsKey();

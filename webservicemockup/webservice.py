@@ -27,6 +27,20 @@ DIAGNOSTIC_SERVICES = {"diagnostic": "diagnostic", "diagnosticorvo3": "diagnosti
 REPORT_PARTS = ("diagnosticTroubleCodes", "dts", "dataUpdates")
 PARTNER_LIST_PATH = "/api/Servicepartners"
 
+# What the demo of the run command serves: the anonymous sign-in of a user without an
+# account, and the vehicles of the example trucks (configurations/demo/DemoData.qml).
+DEMO_ACCOUNTS = [{"id": "anonymous", "password": None, "mode": "customer", "roles": []}]
+DEMO_EQUIPMENT_IDS = ["orvo2 demo", "orvo3 demo"]
+
+
+def load_demo(state):
+    with state.lock:
+        for account in DEMO_ACCOUNTS:
+            state.accounts[account["id"]] = dict(account)
+        for equipment_id in DEMO_EQUIPMENT_IDS:
+            state.vehicles[equipment_id] = {
+                "parameters": {"equipmentId": equipment_id, "categories": []}, "history": [], "sets": {}}
+
 
 def emit(event, **fields):
     fields["event"] = event
@@ -300,9 +314,12 @@ def main():
     parser.add_argument("--cert", required=True)
     parser.add_argument("--key", required=True)
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--demo", action="store_true", help="serve the demo's anonymous account and example trucks")
     options = parser.parse_args()
 
     state = State()
+    if options.demo:
+        load_demo(state)
     peer = Peer(state, options.cert, options.key, options.port)
     peer.open()
     emit("ready", port=peer.port)
