@@ -5,7 +5,7 @@ import Valkorn.OrvoControl.Protocol 1.0
 // The older skip handler, written for the fixed input layout of Orvo2 units; Orvo3 units show
 // their own readings through the core group.
 GenericVehicleModel {
-    id: model
+    id: root
 
     powerSupplySensor: motor_SensorPowerSupply
     oilPressureSensor1: sensor_PressureLeftSide

@@ -5,7 +5,7 @@ import Valkorn.OrvoControl.Protocol 1.0
 // The skip handler SKX 12/16 on Orvo2 and Orvo3 units: sensors and output stages choose their
 // entry by the connected generation.
 GenericVehicleModel {
-    id: model
+    id: root
 
     powerSupplySensor: motor_SensorPowerSupply
     oilPressureSensor1: sensor_PressureLeftSide

@@ -4,7 +4,7 @@ import Valkorn.OrvoControl.Protocol 1.0
 
 // The skip handler SKX 14/18, built with Orvo3 units only.
 GenericVehicleModel {
-    id: model
+    id: root
 
     powerSupplySensor: motor_SensorPowerSupply
     oilPressureSensor1: sensor_PressureLeftSide
