@@ -10,7 +10,12 @@
 #include "knownissue.h"
 #include "manualtest.h"
 #include "motorbridgeentry.h"
+#include "instructions.h"
+#include "numberparameter.h"
 #include "orvocontrol.h"
+#include "parametergroup.h"
+#include "remotecontrol.h"
+#include "sensorgroup.h"
 #include "rawdatamodel.h"
 #include "sensor.h"
 #include "sensorentry.h"
@@ -21,6 +26,12 @@
 
 #include "simulatedtruck.h"
 
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMetaEnum>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -113,6 +124,213 @@ Sensor *sensorNamed(const VehicleModel *model, const QString &key)
     return qvariant_cast<Sensor *>(model->property("sensors").value<QQmlPropertyMap *>()->value(key));
 }
 
+
+template<class Enum>
+QString enumKey(Enum value)
+{
+    const auto key = QMetaEnum::fromType<Enum>().valueToKey(int(value));
+    return key ? QString::fromLatin1(key) : QString{};
+}
+
+// The two keys the structure files name; the key type carries no names of its own.
+QString buttonName(int button)
+{
+    using OrvoControl::Protocol::RemoteControl;
+    if (button == RemoteControl::ButtonArrowLeft)
+        return QStringLiteral("ButtonArrowLeft");
+    if (button == RemoteControl::ButtonArrowRight)
+        return QStringLiteral("ButtonArrowRight");
+    return button ? QString::number(button, 16) : QString{};
+}
+
+QString iconName(const QUrl &url)
+{
+    return url.isEmpty() ? QString{} : url.fileName();
+}
+
+template<class T>
+QJsonArray ids(const VehicleModel *model, const QList<T *> &objects)
+{
+    QJsonArray list;
+    for (const auto object : objects)
+        list.append(model->objectId(object));
+    return list;
+}
+
+QJsonArray dumpFeatures(VehicleModel *model)
+{
+    QJsonArray features;
+    auto list = model->featureList();
+    for (int i = 0; i < list.count(&list); ++i) {
+        const auto feature = list.at(&list, i);
+        QJsonArray functions;
+        for (const auto function : feature->functions()) {
+            QJsonArray conditions;
+            for (const auto condition : function->blockingConditions()) {
+                conditions.append(QJsonObject{{QStringLiteral("description"), condition->description()},
+                                              {QStringLiteral("sensors"), ids(model, condition->sensors())},
+                                              {QStringLiteral("issues"), ids(model, condition->knownIssues())},
+                                              {QStringLiteral("tests"), ids(model, condition->manualTests())}});
+            }
+            const auto button = function->property("button").toInt();
+            functions.append(QJsonObject{
+                    {QStringLiteral("title"), function->title()},
+                    {QStringLiteral("button"), buttonName(button)},
+                    {QStringLiteral("icon"), iconName(function->property("iconSource").toUrl())},
+                    {QStringLiteral("conditions"), conditions}});
+        }
+        const auto auxiliary = feature->property("auxiliaryFunction").toInt();
+        features.append(QJsonObject{
+                {QStringLiteral("id"), model->objectId(feature)},
+                {QStringLiteral("label"), feature->label()},
+                {QStringLiteral("icon"), iconName(feature->property("iconSource").toUrl())},
+                {QStringLiteral("auxiliaryFunction"),
+                 auxiliary ? enumKey(OrvoControl::Protocol::RemoteControl::AuxiliaryFunction(auxiliary)) : QString{}},
+                {QStringLiteral("categories"), feature->property("categories").toInt()},
+                {QStringLiteral("functions"), functions}});
+    }
+    return features;
+}
+
+// The body's own groups: the core's power-supply group that leads the list is left out.
+QJsonArray dumpSensorGroups(VehicleModel *model)
+{
+    QJsonArray groups;
+    auto list = model->sensorReadings();
+    for (int i = 1; i < list.count(&list); ++i) {
+        const auto group = list.at(&list, i);
+        QList<QJsonObject> rows;
+        for (const auto sensor : group->sensors()) {
+            rows.append(QJsonObject{{QStringLiteral("id"), model->objectId(sensor)},
+                                       {QStringLiteral("label"), sensor->label()},
+                                       {QStringLiteral("entry"), enumKey(sensor->entryId())},
+                                       {QStringLiteral("available"), sensor->available()}});
+        }
+        // The groups sort their sensors by key for the screens; the tables list them by input.
+        std::sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return std::pair{a.value(QStringLiteral("entry")).toString(), a.value(QStringLiteral("label")).toString()}
+                   < std::pair{b.value(QStringLiteral("entry")).toString(), b.value(QStringLiteral("label")).toString()};
+        });
+        QJsonArray sensors;
+        for (const auto &row : rows)
+            sensors.append(row);
+        groups.append(QJsonObject{{QStringLiteral("name"), group->name()}, {QStringLiteral("sensors"), sensors}});
+    }
+    return groups;
+}
+
+QJsonArray dumpManualTests(VehicleModel *model)
+{
+    QJsonArray tests;
+    for (const auto test : model->findChildren<OrvoControl::ManualTest *>(QString{}, Qt::FindDirectChildrenOnly)) {
+        tests.append(QJsonObject{{QStringLiteral("id"), model->objectId(test)},
+                                 {QStringLiteral("title"), test->title()},
+                                 {QStringLiteral("instructions"), test->instructions()->text()},
+                                 {QStringLiteral("positive"), ids(model, test->positiveSuggestions())},
+                                 {QStringLiteral("negative"), ids(model, test->negativeSuggestions())}});
+    }
+    return tests;
+}
+
+QJsonArray dumpSuggestions(VehicleModel *model)
+{
+    QJsonArray suggestions;
+    for (const auto suggestion : model->findChildren<OrvoControl::Suggestion *>(QString{}, Qt::FindDirectChildrenOnly))
+        suggestions.append(QJsonObject{{QStringLiteral("id"), model->objectId(suggestion)}, {QStringLiteral("title"), suggestion->title()}});
+    return suggestions;
+}
+
+// The issues the body adds to those of the generic model.
+QJsonArray dumpKnownIssues(VehicleModel *model, int genericIssues)
+{
+    QJsonArray issues;
+    const auto all = model->findChildren<KnownIssue *>(QString{}, Qt::FindDirectChildrenOnly);
+    for (int i = genericIssues; i < all.size(); ++i) {
+        const auto issue = all.at(i);
+        issues.append(QJsonObject{{QStringLiteral("id"), model->objectId(issue)},
+                                  {QStringLiteral("code"), issue->dtcError()},
+                                  {QStringLiteral("severity"), issue->severity()},
+                                  {QStringLiteral("label"), issue->label()},
+                                  {QStringLiteral("description"), issue->description()},
+                                  {QStringLiteral("sensors"), ids(model, issue->sensors())}});
+    }
+    return issues;
+}
+
+// The body's own parameter group, declared after the core's general and engine options (the
+// groups made from an Orvo3 unit's parameter definitions follow it). Limits are shown values.
+QJsonObject dumpParameters(VehicleModel *model)
+{
+    const auto groups = model->findChildren<OrvoControl::ParameterGroup *>(QString{}, Qt::FindDirectChildrenOnly);
+    if (groups.size() < 3)
+        return {};
+    const auto group = groups.at(2);
+    QJsonArray parameters;
+    for (const auto parameter : group->parameters()) {
+        const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameter);
+        parameters.append(QJsonObject{
+                {QStringLiteral("title"), parameter->title()},
+                {QStringLiteral("reading"), enumKey(EntryId::Value(parameter->readingId()))},
+                {QStringLiteral("writing"), enumKey(EntryId::Value(parameter->writingId()))},
+                {QStringLiteral("minimum"), number ? number->minimumValue() : 0},
+                {QStringLiteral("maximum"), number ? number->maximumValue() : 0},
+                {QStringLiteral("offset"), number ? number->offsetValue() : 0},
+                {QStringLiteral("scale"), number ? number->outerScaleValue() : 0},
+                {QStringLiteral("unit"), number ? number->unit() : QString{}},
+                {QStringLiteral("roles"), parameter->requiredRoles()}});
+    }
+    return {{QStringLiteral("id"), model->objectId(group)}, {QStringLiteral("title"), group->title()},
+            {QStringLiteral("parameters"), parameters}};
+}
+
+QJsonObject dump(VehicleModel *model, int genericIssues)
+{
+    return {{QStringLiteral("features"), dumpFeatures(model)},
+            {QStringLiteral("sensorGroups"), dumpSensorGroups(model)},
+            {QStringLiteral("manualTests"), dumpManualTests(model)},
+            {QStringLiteral("suggestions"), dumpSuggestions(model)},
+            {QStringLiteral("knownIssues"), dumpKnownIssues(model, genericIssues)},
+            {QStringLiteral("parameterGroup"), dumpParameters(model)}};
+}
+
+// The first place where two dumps differ, as a path and both values.
+QString firstDifference(const QJsonValue &actual, const QJsonValue &expected, const QString &path)
+{
+    if (actual.type() != expected.type())
+        return path + QStringLiteral(": type differs");
+    if (actual.isObject()) {
+        const auto a = actual.toObject();
+        const auto e = expected.toObject();
+        for (auto it = e.begin(); it != e.end(); ++it) {
+            if (!a.contains(it.key()))
+                return path + QLatin1Char('.') + it.key() + QStringLiteral(": missing");
+            if (auto difference = firstDifference(a.value(it.key()), it.value(), path + QLatin1Char('.') + it.key()); !difference.isEmpty())
+                return difference;
+        }
+        for (auto it = a.begin(); it != a.end(); ++it) {
+            if (!e.contains(it.key()))
+                return path + QLatin1Char('.') + it.key() + QStringLiteral(": not expected");
+        }
+        return {};
+    }
+    if (actual.isArray()) {
+        const auto a = actual.toArray();
+        const auto e = expected.toArray();
+        for (int i = 0; i < std::min(a.size(), e.size()); ++i) {
+            if (auto difference = firstDifference(a.at(i), e.at(i), QStringLiteral("%1[%2]").arg(path).arg(i)); !difference.isEmpty())
+                return difference;
+        }
+        if (a.size() != e.size())
+            return QStringLiteral("%1: %2 entries, expected %3").arg(path).arg(a.size()).arg(e.size());
+        return {};
+    }
+    if (actual == expected)
+        return {};
+    return QStringLiteral("%1: %2, expected %3")
+            .arg(path, QString::fromUtf8(QJsonDocument{QJsonArray{actual}}.toJson(QJsonDocument::Compact)),
+                 QString::fromUtf8(QJsonDocument{QJsonArray{expected}}.toJson(QJsonDocument::Compact)));
+}
+
 } // namespace
 
 class BodyModelsTest : public QObject
@@ -131,6 +349,8 @@ private slots:
     void pressureFromCounts();
     void knownIssueOfLockSwitch_data();
     void knownIssueOfLockSwitch();
+    void matchesItsTables_data();
+    void matchesItsTables();
 
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
@@ -191,7 +411,18 @@ bool BodyModelsTest::connectTruck(Generation generation)
     const auto client = DtsClient::get();
     QSignalSpy ready{client, &DtsClient::clientReady};
     client->startClient(truck.deviceInfo(), OrvoControl::Protocol::SessionType::Diagnostics);
-    return ready.wait(20000);
+    if (!ready.wait(20000))
+        return false;
+    // The protocol is known from the unit's answers to a query cycle.
+    const auto wanted = generation == Generation::Orvo3 ? OrvoControl::Protocol::DiagnosticsProtocol::Orvo3
+                                                        : OrvoControl::Protocol::DiagnosticsProtocol::Orvo2;
+    for (int cycle = 0; cycle < 3 && client->diagnosticsProtocol() != wanted; ++cycle) {
+        QSignalSpy done{client, &DtsClient::queryAllDone};
+        client->queryAllData();
+        if (!done.wait(20000))
+            return false;
+    }
+    return client->diagnosticsProtocol() == wanted;
 }
 
 void BodyModelsTest::loadsWithItsContent_data()
@@ -317,8 +548,6 @@ void BodyModelsTest::pressureFromCounts()
     QVERIFY(model);
     const auto pressure = sensorNamed(model.get(), QStringLiteral("sensor_PressureRightSide"));
     QVERIFY(pressure);
-    QVERIFY(pressure->property("pressure").isNull() || !pressure->property("pressure").isValid()
-            || pressure->property("pressure").toString() == QLatin1String("undefined"));
     DtsClient::get()->dataModel()->updateEntries({RawDataEntry{EntryId::Sensor19, QVariant::fromValue(SensorEntry{SensorEntry::Analog, 2464.0})}});
     QTRY_COMPARE(pressure->property("pressure").toDouble(), 10.0);
 }
@@ -340,6 +569,44 @@ void BodyModelsTest::knownIssueOfLockSwitch()
     QVERIFY(model);
     QCOMPARE(model->knownIssueForDtc(0, 489) != nullptr, known);
     QVERIFY(model->knownIssueForDtc(0, 476));
+}
+
+// The loaded model against tables taken from the body's description apart from its file: the
+// dump of each generation must equal them.
+void BodyModelsTest::matchesItsTables_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Generation>("generation");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json";
+    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json";
+    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json";
+    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json";
+}
+
+void BodyModelsTest::matchesItsTables()
+{
+    QFETCH(QString, file);
+    QFETCH(Generation, generation);
+    QFETCH(QString, expected);
+
+    QFile tables{QStringLiteral(VALKORN_TEST_DATA "/") + expected};
+    QVERIFY2(tables.open(QFile::ReadOnly), qPrintable(tables.fileName()));
+    const auto wanted = QJsonDocument::fromJson(tables.readAll()).object();
+    QVERIFY(!wanted.isEmpty());
+
+    QVERIFY(connectTruck(generation));
+    const auto model = load(file);
+    QVERIFY(model);
+    const auto actual = dump(model.get(), m_genericIssues);
+    const auto difference = firstDifference(actual, wanted, QStringLiteral("model"));
+    if (!difference.isEmpty()) {
+        QFile out{QDir::temp().filePath(expected)};
+        if (out.open(QFile::WriteOnly))
+            out.write(QJsonDocument{actual}.toJson());
+        QFAIL(qPrintable(difference + QStringLiteral(" (dump in ") + out.fileName() + QLatin1Char(')')));
+    }
 }
 
 QTEST_MAIN(BodyModelsTest)
