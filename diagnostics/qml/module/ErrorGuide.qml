@@ -79,10 +79,11 @@ ErrorGuideScreen {
                 if (!modelData || !modelData.isCurrentlyBlocked)
                     return []
                 const entries = []
-                const sensors = modelData.currentlyBlockingSensors
+                // The rows list features before a feature is chosen: they name no blockers.
+                const sensors = modelData.currentlyBlockingSensors || []
                 for (let i = 0; i < sensors.length; ++i)
                     entries.push({"sensor": sensors[i], "issue": null})
-                const issues = modelData.currentlyBlockingIssues
+                const issues = modelData.currentlyBlockingIssues || []
                 for (let i = 0; i < issues.length; ++i) {
                     if (issues[i].status >= Status.Warning)
                         entries.push({"sensor": null, "issue": issues[i]})

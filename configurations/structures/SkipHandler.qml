@@ -1,0 +1,787 @@
+import QtQml 2.15
+import Valkorn.OrvoControl 1.0
+import Valkorn.OrvoControl.Protocol 1.0
+
+// The older skip handler, written for the fixed input layout of Orvo2 units; Orvo3 units show
+// their own readings through the core group.
+GenericVehicleModel {
+    id: root
+
+    powerSupplySensor: motor_SensorPowerSupply
+    oilPressureSensor1: sensor_PressureLeftSide
+    oilPressureSensor2: sensor_PressureRightSide
+    sideViewDrawing: asset("structures/skx/sideview.png")
+    rearViewDrawing: asset("structures/skx/rearview.png")
+    overviewSensors: [sensor("powerTakeOff"), sensor("parkingBrake"), sensor("gear")].filter(item => !!item)
+    orvoControlButtons: [orvoButtonMotor, orvoButtonLeftDown, orvoButtonUpRight, orvoButtonLeftJack, orvoButtonBothJacks, orvoButtonRightJack, orvoButtonLeftTelescope, orvoButtonBothTelescopes, orvoButtonRightTelescope, orvoButtonTruck, orvoButtonTrailer, orvoButtonCrane, orvoButtonOuterTipperHook, orvoButtonMiddleTipperHook, orvoButtonContainerClamp, orvoButtonContainerLock]
+
+    generalReadings: [
+        VersionInformation { id: ltpVersionInfo; entryId: EntryId.VersionInfoLTP },
+        VersionInformation { id: zpVersionInfo; entryId: EntryId.VersionInfoZP },
+        ControlUnitSensors {},
+        EngineControlGroup {},
+        ComfortFunctionGroup {},
+        CommunicationStatus {},
+        FeedbackStatusGroup {},
+        OperatingHours {
+            main1.label: orvo3Connected ? _(qsTr("Moving main arms")) : _(qsTr("Slewing"))
+            aux1.label: _(qsTr("Moving left jack"))
+            aux2.label: _(qsTr("Moving both jacks"))
+            aux3.label: _(qsTr("Moving right jack"))
+            aux4.label: _(qsTr("Moving left telescope"))
+            aux5.label: _(qsTr("Moving both telescopes"))
+            aux6.label: _(qsTr("Moving right telescope"))
+        },
+        Orvo3Sensors {},
+        ProfilingSensorGroup {},
+        FlashStateSensorGroup {}
+    ]
+
+    sensorReadings: [
+        PowerSupplySensors {},
+        SensorGroup {
+            name: _(qsTr("Sensors"))
+            sortOrder: SensorGroup.SortByKey
+
+            // A pressure transducer: 2240 counts at no pressure, 22.4 counts a bar.
+            component PressureSensor: Sensor {
+                readonly property var pressure: value !== undefined && value !== null ? (value - 2240) / 22.4 : undefined
+            }
+
+            Sensor {
+                id: sensor_RightJack
+                entryId: EntryId.Sensor1
+                label: _(qsTr("right jack"))
+            }
+            Sensor {
+                id: sensor_LeftJack
+                entryId: EntryId.Sensor2
+                label: _(qsTr("left jack"))
+            }
+            Sensor {
+                id: sensor_RightTele
+                entryId: EntryId.Sensor3
+                label: _(qsTr("right telescope"))
+            }
+            Sensor {
+                id: sensor_LeftTele
+                entryId: EntryId.Sensor4
+                label: _(qsTr("left telescope"))
+            }
+            Sensor {
+                id: sensor_MainArm
+                entryId: EntryId.Sensor5
+                label: _(qsTr("main arm"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_MiddleTipperHook
+                entryId: EntryId.Sensor6
+                label: _(qsTr("middle tipper hook"))
+                blocking: value === false
+            }
+            Sensor {
+                id: sensor_OuterControl
+                entryId: EntryId.Sensor7
+                label: _(qsTr("outer control"))
+            }
+            Sensor {
+                id: sensor_ContainerClampOne
+                entryId: EntryId.Sensor8
+                label: _(qsTr("container clamp one sensor"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_ContainerClampTwo
+                entryId: EntryId.Sensor9
+                label: _(qsTr("container clamp two sensor"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_ContainerClampThree
+                entryId: EntryId.Sensor10
+                label: _(qsTr("container clamp three sensor"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_ContainerClampFour
+                entryId: EntryId.Sensor11
+                label: _(qsTr("container clamp four sensor"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_FrontContainerLock
+                entryId: EntryId.Sensor12
+                label: _(qsTr("sensor front container lock"))
+                blocking: value === false
+            }
+            Sensor {
+                id: sensor_RearContainerLock
+                entryId: EntryId.Sensor13
+                label: _(qsTr("sensor rear container lock"))
+                blocking: value === false
+            }
+            Sensor {
+                id: sensor_OuterTipperHook
+                entryId: EntryId.Sensor14
+                label: _(qsTr("outer tipper hook sensor"))
+            }
+            Sensor {
+                id: sensor_HighTipperRight
+                entryId: EntryId.Sensor15
+                label: _(qsTr("hight tipper right sensor"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_HighTipperLeft
+                entryId: EntryId.Sensor16
+                label: _(qsTr("hight tipper left sensor"))
+                blocking: value === true
+            }
+            Sensor {
+                id: sensor_TrailorTipperControl
+                entryId: EntryId.Sensor17
+                label: _(qsTr("trailor tipper control sensor"))
+            }
+            Sensor {
+                id: sensor_TelescopeUnlock
+                entryId: EntryId.Sensor18
+                label: _(qsTr("telescope unlock"))
+            }
+            PressureSensor {
+                id: sensor_PressureRightSide
+                entryId: EntryId.Sensor19
+                label: _(qsTr("right side pressure sensor"))
+            }
+            PressureSensor {
+                id: sensor_PressureLeftSide
+                entryId: EntryId.Sensor20
+                label: _(qsTr("left side pressure sensor"))
+            }
+            Sensor {
+                entryId: EntryId.Sensor21
+                label: _(qsTr("sensor 21"))
+                available: false
+            }
+            Sensor {
+                entryId: EntryId.Sensor22
+                label: _(qsTr("sensor 22"))
+                available: false
+            }
+            Sensor {
+                entryId: EntryId.Sensor23
+                label: _(qsTr("sensor 23"))
+                available: false
+            }
+            Sensor {
+                entryId: EntryId.Sensor24
+                label: _(qsTr("sensor 24"))
+                available: false
+            }
+            Sensor {
+                entryId: EntryId.Sensor25
+                label: _(qsTr("HLQ FL Sensor 25"))
+                available: false
+            }
+        },
+        SensorGroup {
+            name: _(qsTr("Motor Bridges"))
+            sortOrder: SensorGroup.SortByKey
+
+            // Output stages of the older firmware report their current only.
+            component MotorBridgeSensor: Sensor {
+                id: bridge
+                unit: "mA"
+                status: statusFromCurrent(bridge, 600, 1500)
+            }
+
+            MotorBridgeSensor {
+                id: motor_MiddleTipperHookDown
+                entryId: EntryId.MotorBridge1
+                label: _(qsTr("middle tipper hook down"))
+            }
+            MotorBridgeSensor {
+                id: motor_MiddleTipperHookUp
+                entryId: EntryId.MotorBridge2
+                label: _(qsTr("middle tipper hook up"))
+            }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge3; label: "HLQ FL MB 3"; available: false }
+            PowerPortSensor {
+                id: motor_SensorPowerSupply
+                motorBridgeId: EntryId.MotorBridge4
+                label: _(qsTr("Sensor power supply"))
+                unit: "mA"
+                status: statusFromCurrent(motor_SensorPowerSupply, 100, 1500)
+            }
+            MotorBridgeSensor {
+                id: motor_RightTeleIn
+                entryId: EntryId.MotorBridge5
+                label: _(qsTr("right telescope in"))
+                sideViewPosition: Qt.point(1900, 840)
+                rearViewPosition: Qt.point(965, 1030)
+            }
+            MotorBridgeSensor {
+                id: motor_RightTeleOut
+                entryId: EntryId.MotorBridge6
+                label: _(qsTr("right telescope out"))
+                sideViewPosition: Qt.point(1635, 535)
+                rearViewPosition: Qt.point(965, 770)
+            }
+            MotorBridgeSensor {
+                id: motor_LeftTeleIn
+                entryId: EntryId.MotorBridge7
+                label: _(qsTr("left telescope in"))
+                sideViewPosition: Qt.point(110, 300)
+                rearViewPosition: Qt.point(975, 490)
+            }
+            MotorBridgeSensor {
+                id: motor_LeftTeleOut
+                entryId: EntryId.MotorBridge8
+                label: _(qsTr("left telescope out"))
+                sideViewPosition: Qt.point(110, 300)
+                rearViewPosition: Qt.point(975, 490)
+            }
+            MotorBridgeSensor {
+                id: motor_RightJackIn
+                entryId: EntryId.MotorBridge9
+                label: _(qsTr("right jack in"))
+                sideViewPosition: Qt.point(756, 573)
+                rearViewPosition: Qt.point(683, 761)
+            }
+            MotorBridgeSensor {
+                id: motor_RightJackOut
+                entryId: EntryId.MotorBridge10
+                label: _(qsTr("right jack out"))
+                sideViewPosition: Qt.point(756, 573)
+                rearViewPosition: Qt.point(683, 761)
+            }
+            MotorBridgeSensor {
+                id: motor_LeftJackIn
+                entryId: EntryId.MotorBridge11
+                label: _(qsTr("left jack in"))
+            }
+            MotorBridgeSensor {
+                id: motor_LeftJackOut
+                entryId: EntryId.MotorBridge12
+                label: _(qsTr("left jack out"))
+            }
+            MotorBridgeSensor {
+                id: motor_LiftLowerPWM
+                entryId: EntryId.MotorBridge13
+                label: _(qsTr("lift / lower PWM"))
+            }
+            MotorBridgeSensor {
+                id: motor_ChangeoverLiftLower
+                entryId: EntryId.MotorBridge14
+                label: _(qsTr("lift / lower changeover switch"))
+            }
+            MotorBridgeSensor {
+                id: motor_OpenContainerClamp
+                entryId: EntryId.MotorBridge15
+                label: _(qsTr("open container clamp"))
+            }
+            MotorBridgeSensor {
+                id: motor_CloseContainerClamp
+                entryId: EntryId.MotorBridge16
+                label: _(qsTr("close container clamp"))
+            }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge17; label: "HLQ FL MB 17"; available: false }
+            MotorBridgeSensor {
+                id: motor_ControlFrontContainerLock
+                entryId: EntryId.MotorBridge18
+                label: _(qsTr("control front container lock"))
+            }
+            MotorBridgeSensor {
+                id: motor_OuterTipperHookDown
+                entryId: EntryId.MotorBridge19
+                label: _(qsTr("outer tipper hook down"))
+                blocking: (entry || {}).current < 500
+            }
+            MotorBridgeSensor {
+                id: motor_OuterTipperHookUp
+                entryId: EntryId.MotorBridge20
+                label: _(qsTr("outer tipper hook up"))
+                blocking: (entry || {}).current < 500
+            }
+            MotorBridgeSensor {
+                id: motor_TrailerSwitch
+                entryId: EntryId.MotorBridge21
+                label: _(qsTr("trailer switch"))
+                blocking: (entry || {}).current < 500
+            }
+            MotorBridgeSensor {
+                id: motor_CraneSwitch
+                entryId: EntryId.MotorBridge22
+                label: _(qsTr("crane switch"))
+                blocking: (entry || {}).current < 500
+            }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge23; label: "HLQ FL MB 23"; available: false }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge24; label: "HLQ FL MB 24"; available: false }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge25; label: "HLQ FL MB 25"; available: false }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge26; label: "HLQ FL MB 26"; available: false }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge27; label: "HLQ FL MB 27"; available: false }
+            MotorBridgeSensor { entryId: EntryId.MotorBridge28; label: "HLQ FL MB 28"; available: false }
+        },
+        SensorGroup {
+            name: _(qsTr("Outputs"))
+            sortOrder: SensorGroup.SortByKey
+
+            Sensor { entryId: EntryId.HSOut1; label: _(qsTr("Raise engine speed")) }
+            Sensor { entryId: EntryId.HSOut2; label: _(qsTr("Signal tone movement")) }
+            Sensor { entryId: EntryId.HSOut3; label: _(qsTr("Engine start")) }
+            Sensor { entryId: EntryId.HSOut4; label: _(qsTr("Engine stop")) }
+            Sensor { entryId: EntryId.HSOut5; label: _(qsTr("Signal main arm")) }
+            Sensor { entryId: EntryId.HSOut6; label: _(qsTr("Signal jacks")) }
+            Sensor { entryId: EntryId.HSOut7; label: _(qsTr("Signal lock")) }
+            Sensor { entryId: EntryId.HSOut8; label: _(qsTr("Signal tipper control")) }
+            Sensor { entryId: EntryId.HSOut9; label: "HLQ FL Hsout 9"; available: false }
+            Sensor { entryId: EntryId.HSOut10; label: "HLQ FL Hsout 10"; available: false }
+            Sensor { entryId: EntryId.HSOut11; label: "HLQ FL Hsout 11"; available: false }
+            Sensor { entryId: EntryId.HSOut12; label: "HLQ FL Hsout 12"; available: false }
+            Sensor { entryId: EntryId.HSOut13; label: "HLQ FL Hsout 13"; available: false }
+            Sensor { entryId: EntryId.HSOut14; label: "HLQ FL Hsout 14"; available: false }
+            Sensor { entryId: EntryId.HSOut15; label: "HLQ FL Hsout 15"; available: false }
+            Sensor { entryId: EntryId.HSOut16; label: "HLQ FL Hsout 16"; available: false }
+        }
+    ]
+
+    // The remote control's features, each with what blocks its functions.
+    Feature {
+        id: orvoButtonMotor
+        label: _(qsTr("motor button"))
+        iconSource: asset("icons/remotes/GEN_02B.png")
+    }
+    Feature {
+        id: orvoButtonLeftDown
+        label: _(qsTr("leftdown button"))
+        iconSource: asset("icons/remotes/GEN_03A.png")
+    }
+    Feature {
+        id: orvoButtonUpRight
+        label: _(qsTr("upright button"))
+        iconSource: asset("icons/remotes/GEN_03C.png")
+    }
+    Feature {
+        id: orvoButtonLeftJack
+        label: _(qsTr("left jack button"))
+        iconSource: asset("icons/remotes/SLQ_04A.png")
+
+        Function {
+            title: _(qsTr("move out left jack"))
+            iconSource: asset("icons/remotes/SLQ_04A_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the left jack to move out")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the left jack to move out")))) }
+            BlockingCondition { knownIssues: [hs12UnderCurrent]; manualTests: [testHS12Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("move in left jack"))
+            iconSource: asset("icons/remotes/SLQ_04A_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the left jack to move in")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the left jack to move in")))) }
+            BlockingCondition { knownIssues: [hs11UnderCurrent]; manualTests: [testHS11Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonBothJacks
+        label: _(qsTr("both jack button"))
+        iconSource: asset("icons/remotes/SLQ_04B.png")
+
+        Function {
+            title: _(qsTr("move out both jacks"))
+            iconSource: asset("icons/remotes/SLQ_04B_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("both jacks to move out")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("both jacks to move out")))) }
+            BlockingCondition { knownIssues: [hs12UnderCurrent]; manualTests: [testHS12Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs10UnderCurrent]; manualTests: [testHS10Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("move in both jacks"))
+            iconSource: asset("icons/remotes/SLQ_04B_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("both jacks to move in")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("both jacks to move in")))) }
+            BlockingCondition { knownIssues: [hs11UnderCurrent]; manualTests: [testHS11Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs9UnderCurrent]; manualTests: [testHS9Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonRightJack
+        label: _(qsTr("right jack button"))
+        iconSource: asset("icons/remotes/SLQ_04C.png")
+
+        Function {
+            title: _(qsTr("move out right jack"))
+            iconSource: asset("icons/remotes/SLQ_04C_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the right jack to move out")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the right jack to move out")))) }
+            BlockingCondition { knownIssues: [hs10UnderCurrent]; manualTests: [testHS10Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("move in right jack"))
+            iconSource: asset("icons/remotes/SLQ_04C_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the right jack to move in")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the right jack to move in")))) }
+            BlockingCondition { knownIssues: [hs9UnderCurrent]; manualTests: [testHS9Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonLeftTelescope
+        label: _(qsTr("left telescope button"))
+        iconSource: asset("icons/remotes/SLQ_05A.png")
+
+        Function {
+            title: _(qsTr("move out left telescope"))
+            iconSource: asset("icons/remotes/SLQ_05A_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the left telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the left telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("the left telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("the left telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("the left telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the left telescope to move out")))) }
+            BlockingCondition { knownIssues: [hs8UnderCurrent]; manualTests: [testHS8Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("move in left telescope"))
+            iconSource: asset("icons/remotes/SLQ_05A_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the left telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the left telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("the left telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("the left telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("the left telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the left telescope to move in")))) }
+            BlockingCondition { knownIssues: [hs7UnderCurrent]; manualTests: [testHS7Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonBothTelescopes
+        label: _(qsTr("both telescopes button"))
+        iconSource: asset("icons/remotes/SLQ_05B.png")
+
+        Function {
+            title: _(qsTr("move out both telescopes"))
+            iconSource: asset("icons/remotes/SLQ_05B_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("both telescopes to move out")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("both telescopes to move out")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("both telescopes to move out")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("both telescopes to move out")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("both telescopes to move out")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("both telescopes to move out")))) }
+            BlockingCondition { knownIssues: [hs6UnderCurrent]; manualTests: [testHS6Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs8UnderCurrent]; manualTests: [testHS8Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("move in both telescopes"))
+            iconSource: asset("icons/remotes/SLQ_05B_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("both telescopes to move in")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("both telescopes to move in")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("both telescopes to move in")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("both telescopes to move in")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("both telescopes to move in")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("both telescopes to move in")))) }
+            BlockingCondition { knownIssues: [hs5UnderCurrent]; manualTests: [testHS5Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs7UnderCurrent]; manualTests: [testHS7Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonRightTelescope
+        label: _(qsTr("right telescope button"))
+        iconSource: asset("icons/remotes/SLQ_05C.png")
+
+        Function {
+            title: _(qsTr("move out right telescope"))
+            iconSource: asset("icons/remotes/SLQ_05C_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the right telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the right telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("the right telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("the right telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("the right telescope to move out")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the right telescope to move out")))) }
+            BlockingCondition { knownIssues: [hs6UnderCurrent]; manualTests: [testHS6Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("move in right telescope"))
+            iconSource: asset("icons/remotes/SLQ_05C_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the right telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the right telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("the right telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("the right telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("the right telescope to move in")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the right telescope to move in")))) }
+            BlockingCondition { knownIssues: [hs5UnderCurrent]; manualTests: [testHS5Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonTruck
+        label: _(qsTr("truck button"))
+        iconSource: asset("icons/remotes/GEN_06B.png")
+
+        Function {
+            title: _(qsTr("Lift main arm"))
+            iconSource: asset("icons/remotes/GEN_06B.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { sensors: [sensor_MiddleTipperHook]; manualTests: [testSensorMiddleTipperHook]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the main arm to lift")))) }
+            BlockingCondition { knownIssues: [hs13UnderCurrent]; manualTests: [testHS13Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs14UnderCurrent]; manualTests: [testHS14Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("Lower main arm"))
+            iconSource: asset("icons/remotes/GEN_06B.png")
+            BlockingCondition { sensors: [sensor_ContainerClampOne]; manualTests: [testSensorContainerClampOne]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side container clamping device"))).arg(_(qsTr("the main arm to lower")))) }
+            BlockingCondition { sensors: [sensor_ContainerClampTwo]; manualTests: [testSensorContainerClampTwo]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side container clamping device"))).arg(_(qsTr("the main arm to lower")))) }
+            BlockingCondition { sensors: [sensor_FrontContainerLock]; manualTests: [testSensorFrontContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the front container locking device"))).arg(_(qsTr("the main arm to lower")))) }
+            BlockingCondition { sensors: [sensor_RearContainerLock]; manualTests: [testSensorRearContainerLock]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the rear container locking device"))).arg(_(qsTr("the main arm to lower")))) }
+            BlockingCondition { knownIssues: [hs13UnderCurrent]; manualTests: [testHS13Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs14UnderCurrent]; manualTests: [testHS14Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonTrailer
+        label: _(qsTr("trailer button"))
+        iconSource: asset("icons/remotes/GEN_06A.png")
+
+        Function {
+            title: _(qsTr("Lift trailer"))
+            iconSource: asset("icons/remotes/GEN_06A_out.png")
+            BlockingCondition { knownIssues: [hs13UnderCurrent]; manualTests: [testHS13Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs14UnderCurrent]; manualTests: [testHS14Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs21UnderCurrent]; manualTests: [testHS21Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("Lower trailer"))
+            iconSource: asset("icons/remotes/GEN_06A_in.png")
+            BlockingCondition { knownIssues: [hs13UnderCurrent]; manualTests: [testHS13Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs14UnderCurrent]; manualTests: [testHS14Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+            BlockingCondition { knownIssues: [hs21UnderCurrent]; manualTests: [testHS21Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonCrane
+        label: _(qsTr("crane button"))
+        iconSource: asset("icons/remotes/GEN_06C.png")
+
+        Function {
+            title: _(qsTr("activate crane"))
+            iconSource: asset("icons/remotes/GEN_06C.png")
+            BlockingCondition { knownIssues: [hs22UnderCurrent]; manualTests: [testHS22Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonOuterTipperHook
+        label: _(qsTr("outer tipper hooks button"))
+        iconSource: asset("icons/remotes/SLQ_07A.png")
+
+        Function {
+            title: _(qsTr("Lift outer tipper hooks"))
+            iconSource: asset("icons/remotes/SLQ_07A_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the outer tipper hooks")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the outer tipper hooks")))) }
+            BlockingCondition { knownIssues: [hs19UnderCurrent]; manualTests: [testHS19Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("Lower outer tipper hooks"))
+            iconSource: asset("icons/remotes/SLQ_07A_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the outer tipper hooks")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the outer tipper hooks")))) }
+            BlockingCondition { knownIssues: [hs20UnderCurrent]; manualTests: [testHS20Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonMiddleTipperHook
+        label: _(qsTr("outer tipper hooks button"))
+        iconSource: asset("icons/remotes/SLQ_07C.png")
+
+        Function {
+            title: _(qsTr("Lift middle tipper hook"))
+            iconSource: asset("icons/remotes/SLQ_07C_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the middle tipper hook")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the middle tipper hook")))) }
+            BlockingCondition { knownIssues: [hs1UnderCurrent]; manualTests: [testHS1Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("Lower middle tipper hook"))
+            iconSource: asset("icons/remotes/SLQ_07C_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the middle tipper hook")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the middle tipper hook")))) }
+            BlockingCondition { knownIssues: [hs2UnderCurrent]; manualTests: [testHS2Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonContainerClamp
+        label: _(qsTr("container clamp button"))
+        iconSource: asset("icons/remotes/SLQ_08A.png")
+
+        Function {
+            title: _(qsTr("open container clamp"))
+            iconSource: asset("icons/remotes/SLQ_08A_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the container clamp")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the container clamp")))) }
+            BlockingCondition { knownIssues: [hs15UnderCurrent]; manualTests: [testHS15Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("close container clamp"))
+            iconSource: asset("icons/remotes/SLQ_08A_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the container clamp")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the container clamp")))) }
+            BlockingCondition { knownIssues: [hs16UnderCurrent]; manualTests: [testHS16Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+    Feature {
+        id: orvoButtonContainerLock
+        label: _(qsTr("container lock button"))
+        iconSource: asset("icons/remotes/SLQ_08C.png")
+
+        Function {
+            title: _(qsTr("open container lock"))
+            iconSource: asset("icons/remotes/SLQ_08C_out.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the container lock")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the container lock")))) }
+            BlockingCondition { knownIssues: [hs15UnderCurrent]; manualTests: [testHS15Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+
+        Function {
+            title: _(qsTr("close container lock"))
+            iconSource: asset("icons/remotes/SLQ_08C_in.png")
+            BlockingCondition { sensors: [sensor_HighTipperRight]; manualTests: [testSensorHighTipperRightSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the right side high tipper"))).arg(_(qsTr("the container lock")))) }
+            BlockingCondition { sensors: [sensor_HighTipperLeft]; manualTests: [testSensorHighTipperLeftSide]; description: _(qsTr("The sensor of %1 blocks %2").arg(_(qsTr("the left side high tipper"))).arg(_(qsTr("the container lock")))) }
+            BlockingCondition { knownIssues: [hs16UnderCurrent]; manualTests: [testHS16Undercurrent]; description: _(qsTr("Undercurrent on valve detected")) }
+        }
+    }
+
+    // Suggestions and the manual tests that lead to them.
+    Suggestion { id: checkValve; title: _(qsTr("check valve!")) }
+    Suggestion { id: checkHarness; title: _(qsTr("check harness!")) }
+    Suggestion { id: checkRightHighTipperSensorNOK; title: _(qsTr("check / substitude sensor of the right side of the high tipper device !")) }
+    Suggestion { id: checkRightHighTipperSensorOK; title: _(qsTr("Sensor of the high tipper device blocks correct the further movement of the container!")) }
+    Suggestion { id: checkLeftHighTipperSensorOK; title: _(qsTr("Sensor of the high tipper device blocks correct the further movement of the container!")) }
+    Suggestion { id: checkLeftHighTipperSensorNOK; title: _(qsTr("check / substitude sensor of the left side of the high tipper device !")) }
+    Suggestion { id: checkContainerClampOpen; title: _(qsTr("Unlock / open container clamp.")) }
+    Suggestion { id: checkContainerClampOneSensor; title: _(qsTr("check / substitude sensor one of container clamp.")) }
+    Suggestion { id: checkContainerClampTwoSensor; title: _(qsTr("check / substitude sensor two of container clamp.")) }
+    Suggestion { id: checkContainerLockOpen; title: _(qsTr("Open container lock.")) }
+    Suggestion { id: checkFrontContainerLockSensor; title: _(qsTr("check / substitude sensor of the front container lock.")) }
+    Suggestion { id: checkRearContainerLockSensor; title: _(qsTr("check / substitude sensor of the rear container lock.")) }
+    Suggestion { id: checkMiddleTipperHookDown; title: _(qsTr("Descend middle tipper hook")) }
+    Suggestion { id: checkMiddleTipperHookSensor; title: _(qsTr("check / substitude sensor of the middle tipper hook.")) }
+
+    ManualTest { id: testHS1Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X?? if activating fast lowering?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS2Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating LS-valve?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS3Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating the catch?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS4Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 3 of connector X?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS5Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating underride guard?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS6Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating additional lock?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS7Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS8Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS9Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS10Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS11Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS12Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS13Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if lowering main arm?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS14Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 3 and 4 of connector X if lifting main arm?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS15Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if moving the axle stabiliters?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS16Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating trailer / side tipper?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS17Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating crane (A1)?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS18Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating crane (A2)?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS19Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating crane (A3)?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS20Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating crane (B1)?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS21Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating crane (B2)?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS22Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating crane (C1)?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS23Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating reserve 1?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS25Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if ?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testHS27Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if ?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
+    ManualTest { id: testSensorHighTipperRightSide; title: _(qsTr("Container ?")); instructions.text: _(qsTr("Please check if the right chain of the high tipper device is under tension ?")); positiveSuggestions: [checkRightHighTipperSensorOK]; negativeSuggestions: [checkRightHighTipperSensorNOK] }
+    ManualTest { id: testSensorHighTipperLeftSide; title: _(qsTr("Container ?")); instructions.text: _(qsTr("Please check if the right chain of the high tipper device is under tension ?")); positiveSuggestions: [checkLeftHighTipperSensorOK]; negativeSuggestions: [checkLeftHighTipperSensorNOK] }
+    ManualTest { id: testSensorContainerClampOne; title: _(qsTr("container clamp unlocked?")); instructions.text: _(qsTr("Is the container clamp unlocked?")); positiveSuggestions: [checkContainerClampOneSensor]; negativeSuggestions: [checkContainerClampOpen] }
+    ManualTest { id: testSensorContainerClampTwo; title: _(qsTr("container clamp unlocked?")); instructions.text: _(qsTr("Is the container clamp unlocked?")); positiveSuggestions: [checkContainerClampTwoSensor]; negativeSuggestions: [checkContainerClampOpen] }
+    ManualTest { id: testSensorFrontContainerLock; title: _(qsTr("front container lock open?")); instructions.text: _(qsTr("Is the front container lock open?")); positiveSuggestions: [checkFrontContainerLockSensor]; negativeSuggestions: [checkContainerLockOpen] }
+    ManualTest { id: testSensorRearContainerLock; title: _(qsTr("rear container lock open?")); instructions.text: _(qsTr("Is the rear container lock open?")); positiveSuggestions: [checkRearContainerLockSensor]; negativeSuggestions: [checkContainerLockOpen] }
+    ManualTest { id: testSensorMiddleTipperHook; title: _(qsTr("middle tipper hook down?")); instructions.text: _(qsTr("Is the middle tipper hook down?")); positiveSuggestions: [checkMiddleTipperHookSensor]; negativeSuggestions: [checkMiddleTipperHookDown] }
+
+    // Output stages that were switched on but drew no current.
+    KnownIssue { id: hs1UnderCurrent; dtcError: 464; dtcModule: 0; severity: 100; label: _(qsTr("Mid.Hook")); description: _(qsTr("Ascending of middle tipper hook activated but no current (HS1)")); sensors: [motor_MiddleTipperHookUp] }
+    KnownIssue { id: hs2UnderCurrent; dtcError: 465; dtcModule: 0; severity: 100; label: _(qsTr("Mid.Hook")); description: _(qsTr("Descending of middle tipper hook activated but no current (HS2)")); sensors: [motor_MiddleTipperHookDown] }
+    KnownIssue { id: hs5UnderCurrent; dtcError: 468; dtcModule: 0; severity: 100; label: _(qsTr("Tele")); description: _(qsTr("Descending of right telescope activated but no current (HS5)")); sensors: [motor_RightTeleIn] }
+    KnownIssue { id: hs6UnderCurrent; dtcError: 469; dtcModule: 0; severity: 100; label: _(qsTr("Tele")); description: _(qsTr("Ascending of right telescope activated but no current (HS6)")); sensors: [motor_RightTeleOut] }
+    KnownIssue { id: hs7UnderCurrent; dtcError: 470; dtcModule: 0; severity: 100; label: _(qsTr("Tele")); description: _(qsTr("Descending of left telescope activated but no current (HS7)")); sensors: [motor_LeftTeleIn] }
+    KnownIssue { id: hs8UnderCurrent; dtcError: 471; dtcModule: 0; severity: 100; label: _(qsTr("Hook")); description: _(qsTr("Ascending of left telescope activated but no current (HS8)")); sensors: [motor_LeftTeleOut] }
+    KnownIssue { id: hs9UnderCurrent; dtcError: 472; dtcModule: 0; severity: 100; label: _(qsTr("Jack")); description: _(qsTr("Descending of right jack activated but no current (HS9)")); sensors: [motor_RightJackIn] }
+    KnownIssue { id: hs10UnderCurrent; dtcError: 473; dtcModule: 0; severity: 100; label: _(qsTr("Jack")); description: _(qsTr("Ascending of right jack activated but no current (HS10)")); sensors: [motor_RightJackOut] }
+    KnownIssue { id: hs11UnderCurrent; dtcError: 474; dtcModule: 0; severity: 100; label: _(qsTr("Jack")); description: _(qsTr("Descending of left jack activated but no current (HS11)")); sensors: [motor_LeftJackIn] }
+    KnownIssue { id: hs12UnderCurrent; dtcError: 475; dtcModule: 0; severity: 100; label: _(qsTr("Jack")); description: _(qsTr("Ascending of left jack activated but no current (HS12)")); sensors: [motor_LeftJackOut] }
+    KnownIssue { id: hs13UnderCurrent; dtcError: 476; dtcModule: 0; severity: 100; label: _(qsTr("Main Arm")); description: _(qsTr("Main arm movement activated but no current (HS13)")); sensors: [motor_LiftLowerPWM] }
+    KnownIssue { id: hs14UnderCurrent; dtcError: 477; dtcModule: 0; severity: 100; label: _(qsTr("Main Arm")); description: _(qsTr("Main arm direction switch activated but no current (HS14)")); sensors: [motor_ChangeoverLiftLower] }
+    KnownIssue { id: hs15UnderCurrent; dtcError: 478; dtcModule: 0; severity: 100; label: _(qsTr("Cont.Clamp")); description: _(qsTr("Open container clamping activated but no current (HS15)")); sensors: [motor_OpenContainerClamp] }
+    KnownIssue { id: hs16UnderCurrent; dtcError: 479; dtcModule: 0; severity: 100; label: _(qsTr("Cont.Clamp")); description: _(qsTr("Close container clamping activated but no current (HS16)")); sensors: [motor_CloseContainerClamp] }
+    KnownIssue { id: hs18UnderCurrent; dtcError: 481; dtcModule: 0; severity: 100; label: _(qsTr("Cont. Lock")); description: _(qsTr("Front container lock activated but no current (HS18)")); sensors: [motor_ControlFrontContainerLock] }
+    KnownIssue { id: hs19UnderCurrent; dtcError: 482; dtcModule: 0; severity: 100; label: _(qsTr("Hook")); description: _(qsTr("Ascending outer tipper hooks activated but no current (HS19)")); sensors: [motor_OuterTipperHookUp] }
+    KnownIssue { id: hs20UnderCurrent; dtcError: 483; dtcModule: 0; severity: 100; label: _(qsTr("Hook")); description: _(qsTr("Descending outer tipper hooks activated but no current (HS20)")); sensors: [motor_OuterTipperHookDown] }
+    KnownIssue { id: hs21UnderCurrent; dtcError: 484; dtcModule: 0; severity: 100; label: _(qsTr("Trailer")); description: _(qsTr("Trailer valve activated but no current (HS21)")); sensors: [motor_TrailerSwitch] }
+    KnownIssue { id: hs22UnderCurrent; dtcError: 485; dtcModule: 0; severity: 100; label: _(qsTr("Crane")); description: _(qsTr("Crane valve activated but no current (HS22)")); sensors: [motor_CraneSwitch] }
+
+    // Sensors whose values cannot be right.
+    KnownIssue { dtcError: 395; dtcModule: 0; severity: 100; description: _(qsTr("Sensor right jack with implausible value")) }
+    KnownIssue { dtcError: 396; dtcModule: 0; severity: 100; description: _(qsTr("Sensor left jack with implausible value")) }
+    KnownIssue { dtcError: 397; dtcModule: 0; severity: 100; description: _(qsTr("Sensor right Telescope with implausible value")) }
+    KnownIssue { dtcError: 398; dtcModule: 0; severity: 100; description: _(qsTr("Sensor left Telescope with implausible value")) }
+    KnownIssue { dtcError: 399; dtcModule: 0; severity: 100; description: _(qsTr("Sensor main arm with implausible value")) }
+    KnownIssue { dtcError: 400; dtcModule: 0; severity: 100; description: _(qsTr("Sensor middle tipper hook with implausible value")) }
+    KnownIssue { dtcError: 401; dtcModule: 0; severity: 100; description: _(qsTr("Outer control with implausible value")) }
+    KnownIssue { dtcError: 402; dtcModule: 0; severity: 100; description: _(qsTr("Sensor one of container clamp with implausible value")) }
+    KnownIssue { dtcError: 403; dtcModule: 0; severity: 100; description: _(qsTr("Sensor two of container clamp with implausible value")) }
+    KnownIssue { dtcError: 404; dtcModule: 0; severity: 100; description: _(qsTr("unassigned")) }
+    KnownIssue { dtcError: 405; dtcModule: 0; severity: 100; description: _(qsTr("unassigned")) }
+    KnownIssue { dtcError: 406; dtcModule: 0; severity: 100; description: _(qsTr("Front sensor of container lock with implausible value")) }
+    KnownIssue { dtcError: 407; dtcModule: 0; severity: 100; description: _(qsTr("Rear sensor of container lock with implausible value")) }
+    KnownIssue { dtcError: 408; dtcModule: 0; severity: 100; description: _(qsTr("Sensor outer tipper hook with implausible value")) }
+    KnownIssue { dtcError: 409; dtcModule: 0; severity: 100; description: _(qsTr("Right sensor of high tipper device with implausible value")) }
+    KnownIssue { dtcError: 410; dtcModule: 0; severity: 100; description: _(qsTr("Left sensor of high tipper device with implausible value")) }
+    KnownIssue { dtcError: 411; dtcModule: 0; severity: 100; description: _(qsTr("Trailer tipper control sensor implausible value")) }
+    KnownIssue { dtcError: 412; dtcModule: 0; severity: 100; description: _(qsTr("unassigned")) }
+    KnownIssue { dtcError: 413; dtcModule: 0; severity: 100; description: _(qsTr("Right pressure sensor with implausible value")) }
+    KnownIssue { dtcError: 414; dtcModule: 0; severity: 100; description: _(qsTr("Left pressure sensor with implausible value")) }
+    KnownIssue { dtcError: 415; dtcModule: 0; severity: 100; description: _(qsTr("unassigned")) }
+    KnownIssue { dtcError: 416; dtcModule: 0; severity: 100; description: _(qsTr("unassigned")) }
+    KnownIssue { dtcError: 417; dtcModule: 0; severity: 100; description: _(qsTr("Sensor for tipper hook catch control with implausible value")) }
+    KnownIssue { dtcError: 418; dtcModule: 0; severity: 100; description: _(qsTr("Outer control of tipper hook catch with implausible value")) }
+    KnownIssue { dtcError: 419; dtcModule: 0; severity: 100; description: _(qsTr("unassigned")) }
+
+    KnownIssue {
+        id: statusPTO
+        severity: 1000
+        sensors: [sensor("powerTakeOff")].filter(item => !!item)
+        description: _(qsTr("PTO not activated\n\nPTO has to be activated to work with the superstructure."))
+        status: sensor("powerTakeOff") && sensor("powerTakeOff").blocking ? Status.Failing : Status.Good
+    }
+    KnownIssue {
+        id: statusParkingBrake
+        severity: 100
+        sensors: [sensor("parkingBrake")].filter(item => !!item)
+        description: _(qsTr("Parking brake not locked\n\nThe parking brake must be locked before operations can be performed with the body."))
+        status: sensor("parkingBrake") && sensor("parkingBrake").blocking ? Status.Failing : Status.Good
+    }
+
+    GeneralOptions {}
+    EngineOptions {}
+
+    ParameterGroup { title: _(qsTr("SKX Features")) }
+
+    // Placeholders the error guide keeps for tests without content.
+    ManualTest { id: dummyTest; positiveSuggestions: [dummySuggestion]; negativeSuggestions: [dummySuggestion] }
+    Suggestion { id: dummySuggestion }
+    Suggestion { id: dummySuggestionNo; title: "No selected" }
+    Suggestion { id: dummySuggestionYes; title: "Yes selected" }
+}
