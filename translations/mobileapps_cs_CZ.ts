@@ -3356,6 +3356,3087 @@ Stisknutím tlačítka se přihlásíte.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Pohyb hlavních ramen</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Otáčení</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Pohyb levé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Pohyb obou podpěr</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Pohyb pravé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Pohyb levého teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Pohyb obou teleskopů</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Pohyb pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>pravá podpěra</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>levá podpěra</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>pravý teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>levý teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>hlavní rameno</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>vnější ovládání</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>snímač 1 upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>snímač 2 upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>snímač 3 upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>snímač 4 upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>snímač předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>snímač zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>snímač vnějšího sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>snímač ovládání sklápění přívěsu</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>odjištění teleskopu</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>pravý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>levý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>snímač 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>snímač 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>snímač 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>snímač 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL snímač 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>prostřední sklápěcí hák dolů</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>prostřední sklápěcí hák nahoru</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Napájení snímačů</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>zvedání / spouštění PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>přepínač zvedání / spouštění</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otevřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zavřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>ovládání předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>vnější sklápěcí hák dolů</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>vnější sklápěcí hák nahoru</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>spínač přívěsu</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>spínač jeřábu</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Zvukový signál při pohybu</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Start motoru</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zastavení motoru</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signál hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signál podpěry</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signál zajištění</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signál ovládání sklápění</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>tlačítko levé podpěry</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>vysunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Snímač %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>pravého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>levého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>zasunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>tlačítko obou podpěr</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>vysunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>vysouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>zasunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>zasouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>tlačítko pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>vysunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>zasunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>tlačítko levého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>vysunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>zasunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>tlačítko obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>vysunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>vysouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>zasunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>zasouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>tlačítko pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>vysunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>zasunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Spustit přívěs</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>aktivovat jeřáb</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>tlačítko vnějších sklápěcích háků</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Zvednout vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Spustit vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Zvednout prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Spustit prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>tlačítko upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>tlačítko zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otevřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zavřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odjistěte / otevřete upínač kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otevřete zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Spusťte prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Proud na konektoru X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X?? při aktivaci rychlého spouštění?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci LS ventilu?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci aretace?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci ochrany proti podjetí?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci přídavného zajištění?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X26 při vysouvání hákového ramene / ramene TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X6 při zasouvání hákového ramene / ramene TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při vysouvání přídavného spotřebiče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X při zasouvání přídavného spotřebiče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci přídavného spotřebiče A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X při aktivaci přídavného spotřebiče B1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X při zvedání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při pohybu stabilizátorů náprav?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci přívěsu / bočního sklápěče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci jeřábu (A1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci jeřábu (A2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci jeřábu (A3)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci jeřábu (B1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci jeřábu (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci jeřábu (C1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci rezervy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>Kontejner?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Zkontrolujte prosím: je pravý řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Je upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Je přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Je zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Je prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Prostř. hák</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Zvedání prostředního sklápěcího háku zapnuto, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Spouštění prostředního sklápěcího háku zapnuto, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Spouštění pravého teleskopu zapnuto, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Zvedání pravého teleskopu zapnuto, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Spouštění levého teleskopu zapnuto, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hák</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Zvedání levého teleskopu zapnuto, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpěra</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Spouštění pravé podpěry zapnuto, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Zvedání pravé podpěry zapnuto, ale bez proudu (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Spouštění levé podpěry zapnuto, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Zvedání levé podpěry zapnuto, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Pohyb hlavního ramene zapnut, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Přepínač směru hlavního ramene zapnut, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Upínač kont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Otevírání upínače kontejneru zapnuto, ale bez proudu (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Zavírání upínače kontejneru zapnuto, ale bez proudu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Zajištění kont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Přední zajištění kontejneru zapnuto, ale bez proudu (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Zvedání vnějších sklápěcích háků zapnuto, ale bez proudu (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Spouštění vnějších sklápěcích háků zapnuto, ale bez proudu (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Přívěs</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Ventil přívěsu zapnut, ale bez proudu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Jeřáb</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Ventil jeřábu zapnut, ale bez proudu (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Snímač pravé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Snímač levé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Snímač pravého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Snímač levého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Snímač hlavního ramene s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Snímač prostředního sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Vnější ovládání s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Snímač 1 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Snímač 2 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Přední snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Zadní snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Snímač vnějšího sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Pravý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Levý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Snímač ovládání sklápění přívěsu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Pravý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Levý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Snímač ovládání aretace sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Vnější ovládání aretace sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>Funkce SKX</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Sklápění</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Otáčení</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Odkládání</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Pohyb levé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Pohyb obou podpěr</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Pohyb pravé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Pohyb levého teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Pohyb obou teleskopů</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Pohyb pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>pravá podpěra</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>levá podpěra</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>pravý teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>levý teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>hlavní rameno</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>vnější ovládání</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>snímač pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>snímač levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>snímač předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>snímač zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>snímač vnějšího sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>snímač ovládání sklápění přívěsu</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>pravý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>levý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>snímač otočné hřídele</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>tlačítko aretace</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signál PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>prostřední sklápěcí hák dolů</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>prostřední sklápěcí hák nahoru</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Napájení snímačů</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>zvedání / spouštění PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>přepínač zvedání / spouštění</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otevřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zavřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>otevřít / zavřít aretaci</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>ovládání předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>vnější sklápěcí hák nahoru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>vnější sklápěcí hák dolů</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>spínač přívěsu</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>spínač jeřábu</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>spínač nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>ventil nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>spínač 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>spínač 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Zvukový signál při pohybu</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Start motoru</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zastavení motoru</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signál hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signál podpěry</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signál zajištění</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signál ovládání sklápění</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>dálkové ovládání neuloženo</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Nabíjení dálkového ovládání</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>tlačítko levé podpěry</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>vysunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Snímač %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>pravého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>levého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>zasunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>tlačítko podpěr</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>vysunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>vysouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>zasunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>zasouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>tlačítko pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>vysunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>zasunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>tlačítko levého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>vysunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>zasunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>tlačítko obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>vysunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>vysouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>zasunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>zasouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>tlačítko pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>vysunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>zasunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Spustit přívěs</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>aktivovat jeřáb</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>tlačítko vnějších sklápěcích háků</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Zvednout vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Spustit vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Zvednout prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Spustit prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>tlačítko upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>tlačítko zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otevřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zavřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odjistěte / otevřete upínač kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otevřete zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Spusťte prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Proud na konektoru X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X36 při aktivaci prostředního sklápěcího háku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Proud na konektoru X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X37 při aktivaci prostředního sklápěcího háku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Proud na konektoru X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Proud na konektoru X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X39 při aktivaci pravého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Proud na konektoru X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X40 při aktivaci pravého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Proud na konektoru X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X41 při aktivaci levého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Proud na konektoru X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X42 při aktivaci levého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Proud na konektoru X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X43 při aktivaci pravé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Proud na konektoru X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X44 při aktivaci pravé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Proud na konektoru X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X45 při aktivaci levé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Proud na konektoru X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X46 při aktivaci levé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Proud na konektoru X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X47 při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Proud na konektoru X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X48 při zvedání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Proud na konektoru X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X49 při aktivaci upínačů kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Proud na konektoru X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X50 při aktivaci upínačů kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Proud na konektoru X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X69 při aktivaci aretace?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Proud na konektoru X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X52 při aktivaci předního zajištění kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Proud na konektoru X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X53 při aktivaci vnějších sklápěcích háků?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Proud na konektoru X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X54 při aktivaci vnějších sklápěcích háků?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Proud na konektoru X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X38 při aktivaci přívěsu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Proud na konektoru X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X51 při aktivaci jeřábu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Proud na konektoru X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X73 při aktivaci zajištění kontejneru?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Zkontrolujte prosím: je pravý řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Zkontrolujte prosím: je levý řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Je upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Je přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Je zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Je prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Prostř. hák</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Zvedání prostředního sklápěcího háku zapnuto, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Spouštění prostředního sklápěcího háku zapnuto, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Spouštění pravého teleskopu zapnuto, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Zvedání pravého teleskopu zapnuto, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Spouštění levého teleskopu zapnuto, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hák</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Zvedání levého teleskopu zapnuto, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpěra</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Spouštění pravé podpěry zapnuto, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Zvedání pravé podpěry zapnuto, ale bez proudu (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Spouštění levé podpěry zapnuto, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Zvedání levé podpěry zapnuto, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Pohyb hlavního ramene zapnut, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Přepínač směru hlavního ramene zapnut, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Upínač kont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Otevírání upínače kontejneru zapnuto, ale bez proudu (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Zavírání upínače kontejneru zapnuto, ale bez proudu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Zajištění kont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Přední zajištění kontejneru zapnuto, ale bez proudu (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Zvedání vnějších sklápěcích háků zapnuto, ale bez proudu (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Spouštění vnějších sklápěcích háků zapnuto, ale bez proudu (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Přívěs</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Ventil přívěsu zapnut, ale bez proudu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Jeřáb</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Ventil jeřábu zapnut, ale bez proudu (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Zajištění</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Přepínač upínání / zajištění zapnut, ale bez proudu (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Přepínač upínání / zajištění zapnut, ale bez proudu (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Snímač pravé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Snímač levé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Snímač pravého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Snímač levého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Snímač hlavního ramene s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Snímač prostředního sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Vnější ovládání s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Snímač 1 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Snímač 2 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Přední snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Zadní snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Snímač vnějšího sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Pravý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Levý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Snímač ovládání sklápění přívěsu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Pravý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Levý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Snímač ovládání aretace sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Vnější ovládání aretace sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>Funkce SKX 12/16</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatické háky</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>zajištění v sekvenčním řízení</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>tlak sekvenčního řízení</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>tlak při zasouvání podpěr</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>tlak při vysouvání podpěr</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>nárůst tlaku při vysouvání podpěr</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>tlak sekvenčního řízení pro zajištění</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>koncový tlak pro zajištění</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Sklápění</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Odkládání</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Pohyb levé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Pohyb obou podpěr</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Pohyb pravé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Pohyb levého teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Pohyb obou teleskopů</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Pohyb pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>pravá podpěra</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>levá podpěra</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>pravý teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>levý teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>hlavní rameno</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>poloha sklopné hřídele</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>tlakový spínač vnitřního háku</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>tlakový spínač vnějšího háku</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>snímač pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>snímač levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>pomocný snímač 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>řízení SK aktivní</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>snímač předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>snímač zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>pomocný snímač 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>snímač ovládání sklápění přívěsu</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>pravý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>levý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>hladina oleje</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>teplota oleje</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>ochrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>tlačítko aretace</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signál PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>prostřední sklápěcí hák dolů</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>prostřední sklápěcí hák nahoru</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Napájení snímačů</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>zvedání / spouštění PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>přepínač zvedání / spouštění</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otevřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zavřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>otevřít / zavřít aretaci</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>ovládání předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>vnější sklápěcí hák nahoru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>vnější sklápěcí hák dolů</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>spínač přívěsu</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>spínač jeřábu</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>ventil nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>spínač 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>spínač 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>přídavný spotřebič ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>rychlé zvedání</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>zvedání přívěsu / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>spouštění přívěsu</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>přídavný spotřebič ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Zvukový signál při pohybu</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Start motoru</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zastavení motoru</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signál hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signál podpěry</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signál zajištění</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>dálkové ovládání neuloženo</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Nabíjení dálkového ovládání</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>tlačítko levé podpěry</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>vysunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Snímač %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>pravého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>levého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>zasunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>tlačítko podpěr</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>vysunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>vysouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>zasunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>zasouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>tlačítko pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>vysunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>zasunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>tlačítko levého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>vysunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>zasunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>tlačítko obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>vysunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>vysouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>zasunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>zasouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>tlačítko pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>vysunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>zasunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Spustit přívěs</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>aktivovat jeřáb</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>tlačítko vnějších sklápěcích háků</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Zvednout vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Spustit vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Zvednout prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Spustit prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>tlačítko upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>tlačítko zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otevřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zavřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odjistěte / otevřete upínač kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otevřete zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Spusťte prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Proud na konektoru X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X36 při aktivaci prostředního sklápěcího háku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Proud na konektoru X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X37 při aktivaci prostředního sklápěcího háku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Proud na konektoru X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X při aktivaci ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Proud na konektoru X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X39 při aktivaci pravého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Proud na konektoru X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X40 při aktivaci pravého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Proud na konektoru X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X41 při aktivaci levého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Proud na konektoru X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X42 při aktivaci levého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Proud na konektoru X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X43 při aktivaci pravé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Proud na konektoru X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X44 při aktivaci pravé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Proud na konektoru X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X45 při aktivaci levé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Proud na konektoru X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X46 při aktivaci levé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Proud na konektoru X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X47 při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Proud na konektoru X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X48 při zvedání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Proud na konektoru X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X49 při aktivaci upínačů kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Proud na konektoru X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X50 při aktivaci upínačů kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Proud na konektoru X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X69 při aktivaci aretace?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Proud na konektoru X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X52 při aktivaci předního zajištění kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Proud na konektoru X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X53 při aktivaci vnějších sklápěcích háků?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Proud na konektoru X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X54 při aktivaci vnějších sklápěcích háků?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Proud na konektoru X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X38 při aktivaci přívěsu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Proud na konektoru X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X51 při aktivaci jeřábu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Proud na konektoru X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X73 při aktivaci zajištění kontejneru?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Zkontrolujte prosím: je pravý řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Zkontrolujte prosím: je levý řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Je upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Je přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Je zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Je prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Prostř. hák</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Zvedání prostředního sklápěcího háku zapnuto, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Spouštění prostředního sklápěcího háku zapnuto, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Spouštění pravého teleskopu zapnuto, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Zvedání pravého teleskopu zapnuto, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Spouštění levého teleskopu zapnuto, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hák</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Zvedání levého teleskopu zapnuto, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpěra</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Spouštění pravé podpěry zapnuto, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Zvedání pravé podpěry zapnuto, ale bez proudu (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Spouštění levé podpěry zapnuto, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Zvedání levé podpěry zapnuto, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Pohyb hlavního ramene zapnut, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Přepínač směru hlavního ramene zapnut, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Upínač kont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Otevírání upínače kontejneru zapnuto, ale bez proudu (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Zavírání upínače kontejneru zapnuto, ale bez proudu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Zajištění kont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Přední zajištění kontejneru zapnuto, ale bez proudu (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Zvedání vnějších sklápěcích háků zapnuto, ale bez proudu (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Spouštění vnějších sklápěcích háků zapnuto, ale bez proudu (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Přívěs</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Ventil přívěsu zapnut, ale bez proudu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Jeřáb</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Ventil jeřábu zapnut, ale bez proudu (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Zajištění</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Přepínač upínání / zajištění zapnut, ale bez proudu (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Přepínač upínání / zajištění zapnut, ale bez proudu (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Snímač pravé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Snímač levé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Snímač pravého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Snímač levého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Snímač hlavního ramene s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Snímač prostředního sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Vnější ovládání s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Snímač 1 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Snímač 2 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Přední snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Zadní snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Snímač vnějšího sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Pravý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Levý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Snímač ovládání sklápění přívěsu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Pravý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Levý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Snímač ovládání aretace sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Vnější ovládání aretace sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>Funkce SKX 14/18</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatické háky</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>zajištění v sekvenčním řízení</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>tlak sekvenčního řízení</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>tlak při zasouvání podpěr</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>tlak při vysouvání podpěr</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>nárůst tlaku při vysouvání podpěr</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>tlak sekvenčního řízení pro zajištění</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>koncový tlak pro zajištění</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>

@@ -3354,6 +3354,3087 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Bewegen der Hauptarme</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Bewegen der linken Stütze</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Bewegen beider Stützen</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Bewegen der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Bewegen des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Bewegen beider Teleskope</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Bewegen des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>rechte Stütze</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>linke Stütze</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>mittlerer Kipphaken</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>Außenbedienung</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>Sensor 1 Containerklemmung</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>Sensor 2 Containerklemmung</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>Sensor 3 Containerklemmung</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>Sensor 4 Containerklemmung</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>Sensor vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>Sensor hintere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>Sensor äußerer Kipphaken</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>Sensor Anhänger-Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>Teleskopentriegelung</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>Drucksensor rechts</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>Drucksensor links</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>Sensor 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>Sensor 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>Sensor 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>Sensor 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL Sensor 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>mittlerer Kipphaken ab</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>mittlerer Kipphaken auf</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>Heben / Senken PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>Umschaltung Heben / Senken</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>Containerklemmung öffnen</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>Containerklemmung schließen</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>Ansteuerung vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>äußerer Kipphaken ab</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>äußerer Kipphaken auf</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>Schalter Anhänger</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>Schalter Kran</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signalton bei Bewegung</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal Hauptarm</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal Stützen</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal Verriegelung</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>Taste linke Stütze</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Der Sensor %1 blockiert %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>der rechten Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>das Ausfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>der linken Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>das Einfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>Taste beide Stützen</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>beide Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>das Ausfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>beide Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>das Einfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>Taste rechte Stütze</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>das Ausfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>das Einfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>Taste linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>das Ausfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>der rechten Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>der linken Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>der vorderen Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>der hinteren Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>das Einfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>Taste beide Teleskope</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>beide Teleskope ausfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>das Ausfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>beide Teleskope einfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>das Einfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>Taste rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>das Ausfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>das Einfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>Kran aktivieren</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>Taste äußere Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Äußere Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>die äußeren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Äußere Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Mittleren Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>den mittleren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Mittleren Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>Taste Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>die Containerklemmung</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>Taste Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>Containerverriegelung öffnen</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>die Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>Containerverriegelung schließen</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Containerklemmung entriegeln / öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Containerverriegelung öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Mittleren Kipphaken absenken</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Strom an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X?? beim Aktivieren des Schnellsenkens?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des LS-Ventils?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren der Arretierung?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Unterfahrschutzes?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren der Zusatzverriegelung?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X26 beim Ausfahren des Hakenarms / TS-Arms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X6 beim Einfahren des Hakenarms / TS-Arms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Ausfahren des Zusatzverbrauchers?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X beim Einfahren des Zusatzverbrauchers?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Zusatzverbrauchers A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X beim Aktivieren des Zusatzverbrauchers B1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Bewegen der Achsstabilisatoren?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren von Anhänger / Seitenkipper?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Krans (A1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Krans (A2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Krans (A3)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Krans (B1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Krans (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren des Krans (C1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren von Reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X bei ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>Container?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Bitte prüfen: Ist die rechte Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Ist die Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Ist die vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Ist die hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>mittlerer Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Ist der mittlere Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Mittl. Haken</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Heben mittlerer Kipphaken aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Senken mittlerer Kipphaken aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Senken rechtes Teleskop aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Heben rechtes Teleskop aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Senken linkes Teleskop aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Heben linkes Teleskop aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stütze</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Senken rechte Stütze aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Heben rechte Stütze aktiviert, aber kein Strom (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Senken linke Stütze aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Heben linke Stütze aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Bewegung Hauptarm aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Richtungsumschaltung Hauptarm aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Cont.-Klemmung</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Containerklemmung öffnen aktiviert, aber kein Strom (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Containerklemmung schließen aktiviert, aber kein Strom (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Cont.-Verriegelung</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Vordere Containerverriegelung aktiviert, aber kein Strom (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Heben äußere Kipphaken aktiviert, aber kein Strom (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Senken äußere Kipphaken aktiviert, aber kein Strom (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Anhängerventil aktiviert, aber kein Strom (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Kran</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Kranventil aktiviert, aber kein Strom (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor rechte Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor linke Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor rechtes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor linkes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor Hauptarm mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor mittlerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Außenbedienung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Vorderer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Hinterer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor äußerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Rechter Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Linker Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor Anhänger-Kippsteuerung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Rechter Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Linker Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor Steuerung Kipphakenarretierung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Außenbedienung Kipphakenarretierung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>SKX-Funktionen</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Kippen</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Absetzen</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Bewegen der linken Stütze</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Bewegen beider Stützen</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Bewegen der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Bewegen des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Bewegen beider Teleskope</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Bewegen des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>rechte Stütze</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>linke Stütze</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>mittlerer Kipphaken</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>Außenbedienung</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>Sensor rechte Containerklemmung</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>Sensor linke Containerklemmung</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>Sensor vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>Sensor hintere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>Sensor äußerer Kipphaken</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>Sensor Anhänger-Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>Drucksensor rechts</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>Drucksensor links</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>Sensor Drehwelle</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>Taster Arretierung</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>mittlerer Kipphaken ab</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>mittlerer Kipphaken auf</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>Heben / Senken PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>Umschaltung Heben / Senken</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>Containerklemmung öffnen</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>Containerklemmung schließen</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>Arretierung öffnen / schließen</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>Ansteuerung vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>äußerer Kipphaken auf</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>äußerer Kipphaken ab</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>Schalter Anhänger</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>Schalter Kran</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>Not-Halt-Schalter</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>Not-Halt-Ventil</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>Schalter 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>Schalter 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signalton bei Bewegung</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal Hauptarm</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal Stützen</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal Verriegelung</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>Fernbedienung nicht verstaut</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Fernbedienung lädt</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>Taste linke Stütze</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Der Sensor %1 blockiert %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>der rechten Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>das Ausfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>der linken Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>das Einfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>Taste Stützen</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>beide Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>das Ausfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>beide Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>das Einfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>Taste rechte Stütze</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>das Ausfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>das Einfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>Taste linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>das Ausfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>der rechten Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>der linken Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>der vorderen Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>der hinteren Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>das Einfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>Taste beide Teleskope</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>beide Teleskope ausfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>das Ausfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>beide Teleskope einfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>das Einfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>Taste rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>das Ausfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>das Einfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>Kran aktivieren</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>Taste äußere Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Äußere Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>die äußeren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Äußere Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Mittleren Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>den mittleren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Mittleren Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>Taste Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>die Containerklemmung</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>Taste Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>Containerverriegelung öffnen</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>die Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>Containerverriegelung schließen</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Containerklemmung entriegeln / öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Containerverriegelung öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Mittleren Kipphaken absenken</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Strom an Stecker X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X36 beim Aktivieren des mittleren Kipphakens?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Strom an Stecker X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X37 beim Aktivieren des mittleren Kipphakens?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Strom an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren von ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Strom an Stecker X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X39 beim Aktivieren des rechten Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Strom an Stecker X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X40 beim Aktivieren des rechten Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Strom an Stecker X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X41 beim Aktivieren des linken Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Strom an Stecker X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X42 beim Aktivieren des linken Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Strom an Stecker X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X43 beim Aktivieren der rechten Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Strom an Stecker X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X44 beim Aktivieren der rechten Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Strom an Stecker X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X45 beim Aktivieren der linken Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Strom an Stecker X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X46 beim Aktivieren der linken Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Strom an Stecker X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X47 beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Strom an Stecker X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X48 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Strom an Stecker X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X49 beim Aktivieren der Containerklemmungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Strom an Stecker X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X50 beim Aktivieren der Containerklemmungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Strom an Stecker X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X69 beim Aktivieren der Arretierung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Strom an Stecker X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X52 beim Aktivieren der vorderen Containerverriegelung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Strom an Stecker X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X53 beim Aktivieren der äußeren Kipphaken?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Strom an Stecker X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X54 beim Aktivieren der äußeren Kipphaken?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Strom an Stecker X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X38 beim Aktivieren des Anhängers?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Strom an Stecker X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X51 beim Aktivieren des Krans?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Strom an Stecker X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X73 beim Aktivieren der Containerverriegelung?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Bitte prüfen: Ist die rechte Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Bitte prüfen: Ist die linke Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Ist die Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Ist die vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Ist die hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>mittlerer Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Ist der mittlere Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Mittl. Haken</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Heben mittlerer Kipphaken aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Senken mittlerer Kipphaken aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Senken rechtes Teleskop aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Heben rechtes Teleskop aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Senken linkes Teleskop aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Heben linkes Teleskop aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stütze</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Senken rechte Stütze aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Heben rechte Stütze aktiviert, aber kein Strom (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Senken linke Stütze aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Heben linke Stütze aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Bewegung Hauptarm aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Richtungsumschaltung Hauptarm aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Cont.-Klemmung</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Containerklemmung öffnen aktiviert, aber kein Strom (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Containerklemmung schließen aktiviert, aber kein Strom (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Cont.-Verriegelung</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Vordere Containerverriegelung aktiviert, aber kein Strom (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Heben äußere Kipphaken aktiviert, aber kein Strom (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Senken äußere Kipphaken aktiviert, aber kein Strom (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Anhängerventil aktiviert, aber kein Strom (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Kran</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Kranventil aktiviert, aber kein Strom (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Schalter Klemmung / Verriegelung aktiviert, aber kein Strom (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Schalter Klemmung / Verriegelung aktiviert, aber kein Strom (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor rechte Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor linke Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor rechtes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor linkes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor Hauptarm mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor mittlerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Außenbedienung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Vorderer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Hinterer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor äußerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Rechter Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Linker Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor Anhänger-Kippsteuerung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Rechter Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Linker Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor Steuerung Kipphakenarretierung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Außenbedienung Kipphakenarretierung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>Funktionen SKX 12/16</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatische Haken</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>Verriegelungen in der Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>Druck Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>Druck Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>Druck Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>Druckanstieg Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>Druck Ablaufsteuerung für Verriegelungen</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>Enddruck für Verriegelungen</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Kippen</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Absetzen</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Bewegen der linken Stütze</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Bewegen beider Stützen</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Bewegen der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Bewegen des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Bewegen beider Teleskope</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Bewegen des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>rechte Stütze</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>linke Stütze</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>Position Kippwelle</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>Druckschalter innerer Haken</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>Druckschalter äußerer Haken</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>Sensor rechte Containerklemmung</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>Sensor linke Containerklemmung</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>Zusatzsensor 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>SK-Steuerung aktiv</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>Sensor vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>Sensor hintere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>Zusatzsensor 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>Sensor Anhänger-Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>Drucksensor rechts</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>Drucksensor links</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>Ölstand</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>Öltemperatur</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>Taster Arretierung</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>mittlerer Kipphaken ab</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>mittlerer Kipphaken auf</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>Heben / Senken PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>Umschaltung Heben / Senken</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>Containerklemmung öffnen</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>Containerklemmung schließen</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>Arretierung öffnen / schließen</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>Ansteuerung vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>äußerer Kipphaken auf</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>äußerer Kipphaken ab</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>Schalter Anhänger</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>Schalter Kran</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>Not-Halt-Ventil</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>Schalter 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>Schalter 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>Zusatzverbraucher ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>Schnellheben</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>Anhänger heben / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>Zusatzverbraucher ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signalton bei Bewegung</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal Hauptarm</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal Stützen</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal Verriegelung</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>Fernbedienung nicht verstaut</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Fernbedienung lädt</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>Taste linke Stütze</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Der Sensor %1 blockiert %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>der rechten Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>das Ausfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>der linken Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>das Einfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>Taste Stützen</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>beide Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>das Ausfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>beide Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>das Einfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>Taste rechte Stütze</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>das Ausfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>das Einfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>Taste linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>das Ausfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>der rechten Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>der linken Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>der vorderen Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>der hinteren Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>das Einfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>Taste beide Teleskope</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>beide Teleskope ausfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>das Ausfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>beide Teleskope einfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>das Einfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>Taste rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>das Ausfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>das Einfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>Kran aktivieren</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>Taste äußere Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Äußere Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>die äußeren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Äußere Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Mittleren Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>den mittleren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Mittleren Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>Taste Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>die Containerklemmung</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>Taste Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>Containerverriegelung öffnen</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>die Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>Containerverriegelung schließen</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Containerklemmung entriegeln / öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Containerverriegelung öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Mittleren Kipphaken absenken</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Strom an Stecker X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X36 beim Aktivieren des mittleren Kipphakens?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Strom an Stecker X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X37 beim Aktivieren des mittleren Kipphakens?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Strom an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X beim Aktivieren von ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Strom an Stecker X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X39 beim Aktivieren des rechten Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Strom an Stecker X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X40 beim Aktivieren des rechten Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Strom an Stecker X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X41 beim Aktivieren des linken Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Strom an Stecker X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X42 beim Aktivieren des linken Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Strom an Stecker X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X43 beim Aktivieren der rechten Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Strom an Stecker X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X44 beim Aktivieren der rechten Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Strom an Stecker X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X45 beim Aktivieren der linken Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Strom an Stecker X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X46 beim Aktivieren der linken Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Strom an Stecker X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X47 beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Strom an Stecker X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X48 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Strom an Stecker X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X49 beim Aktivieren der Containerklemmungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Strom an Stecker X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X50 beim Aktivieren der Containerklemmungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Strom an Stecker X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X69 beim Aktivieren der Arretierung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Strom an Stecker X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X52 beim Aktivieren der vorderen Containerverriegelung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Strom an Stecker X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X53 beim Aktivieren der äußeren Kipphaken?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Strom an Stecker X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X54 beim Aktivieren der äußeren Kipphaken?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Strom an Stecker X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X38 beim Aktivieren des Anhängers?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Strom an Stecker X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X51 beim Aktivieren des Krans?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Strom an Stecker X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X73 beim Aktivieren der Containerverriegelung?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Bitte prüfen: Ist die rechte Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Bitte prüfen: Ist die linke Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Ist die Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Ist die vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Ist die hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>mittlerer Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Ist der mittlere Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Mittl. Haken</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Heben mittlerer Kipphaken aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Senken mittlerer Kipphaken aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Senken rechtes Teleskop aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Heben rechtes Teleskop aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Senken linkes Teleskop aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Heben linkes Teleskop aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stütze</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Senken rechte Stütze aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Heben rechte Stütze aktiviert, aber kein Strom (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Senken linke Stütze aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Heben linke Stütze aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Bewegung Hauptarm aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Richtungsumschaltung Hauptarm aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Cont.-Klemmung</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Containerklemmung öffnen aktiviert, aber kein Strom (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Containerklemmung schließen aktiviert, aber kein Strom (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Cont.-Verriegelung</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Vordere Containerverriegelung aktiviert, aber kein Strom (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Heben äußere Kipphaken aktiviert, aber kein Strom (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Senken äußere Kipphaken aktiviert, aber kein Strom (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Anhängerventil aktiviert, aber kein Strom (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Kran</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Kranventil aktiviert, aber kein Strom (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verriegelung</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Schalter Klemmung / Verriegelung aktiviert, aber kein Strom (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Schalter Klemmung / Verriegelung aktiviert, aber kein Strom (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor rechte Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor linke Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor rechtes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor linkes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor Hauptarm mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor mittlerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Außenbedienung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Vorderer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Hinterer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor äußerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Rechter Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Linker Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor Anhänger-Kippsteuerung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Rechter Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Linker Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor Steuerung Kipphakenarretierung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Außenbedienung Kipphakenarretierung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>Funktionen SKX 14/18</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatische Haken</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>Verriegelungen in der Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>Druck Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>Druck Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>Druck Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>Druckanstieg Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>Druck Ablaufsteuerung für Verriegelungen</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>Enddruck für Verriegelungen</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>

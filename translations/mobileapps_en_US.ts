@@ -3354,6 +3354,3087 @@ Press the button to login.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Moving main arms</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Slewing</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Moving left jack</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Moving both jacks</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Moving right jack</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Moving left telescope</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Moving both telescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Moving right telescope</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>right jack</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>left jack</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>right telescope</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>left telescope</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>main arm</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>middle tipper hook</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>outer control</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>container clamp one sensor</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>container clamp two sensor</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>container clamp three sensor</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>container clamp four sensor</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor front container lock</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor rear container lock</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>outer tipper hook sensor</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>hight tipper right sensor</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>hight tipper left sensor</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>trailor tipper control sensor</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>telescope unlock</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>right side pressure sensor</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>left side pressure sensor</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>sensor 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>sensor 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>sensor 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>sensor 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL Sensor 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>middle tipper hook down</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>middle tipper hook up</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensor power supply</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>right telescope in</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>right telescope out</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>left telescope in</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>left telescope out</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>right jack in</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>right jack out</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>left jack in</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>left jack out</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>lift / lower PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>lift / lower changeover switch</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>open container clamp</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>close container clamp</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>control front container lock</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>outer tipper hook down</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>outer tipper hook up</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>trailer switch</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>crane switch</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Raise engine speed</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signal tone movement</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal main arm</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal jacks</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal lock</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal tipper control</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>left jack button</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>move out left jack</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>The sensor of %1 blocks %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>the right side high tipper</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>the left jack to move out</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>the left side high tipper</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>move in left jack</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>the left jack to move in</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>both jack button</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>move out both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>both jacks to move out</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>move in both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>both jacks to move in</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>right jack button</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>move out right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>the right jack to move out</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>move in right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>the right jack to move in</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>left telescope button</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>move out left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>the left telescope to move out</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>the right side container clamping device</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>the left side container clamping device</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>the front container locking device</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>the rear container locking device</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>move in left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>the left telescope to move in</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>both telescopes button</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>move out both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>both telescopes to move out</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>move in both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>both telescopes to move in</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>right telescope button</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>move out right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>the right telescope to move out</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>move in right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>the right telescope to move in</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lift main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>the main arm to lift</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Lower main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>the main arm to lower</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lift trailer</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Lower trailer</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activate crane</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>outer tipper hooks button</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lift outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>the outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Lower outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lift middle tipper hook</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>the middle tipper hook</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Lower middle tipper hook</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>container clamp button</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>the container clamp</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>container lock button</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>open container lock</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>the container lock</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>close container lock</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Unlock / open container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>check / substitude sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>check / substitude sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Open container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>check / substitude sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>check / substitude sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Descend middle tipper hook</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>check / substitude sensor of the middle tipper hook.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Current on connector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating LS-valve?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating the catch?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Is current between pins 1 and 3 of connector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating underride guard?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating additional lock?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>Is current between pins 3 and 4 of connector X if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating crane (A1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating crane (A2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating crane (A3)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating crane (B1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating crane (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating crane (C1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>Is current between pins 1 and 2 of connector X if ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>Container ?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Please check if the right chain of the high tipper device is under tension ?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Is the container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>front container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Is the front container lock open?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>rear container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Is the rear container lock open?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Is the middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Mid.Hook</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Ascending of middle tipper hook activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Descending of middle tipper hook activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Descending of right telescope activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Ascending of right telescope activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Descending of left telescope activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Ascending of left telescope activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Descending of right jack activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Ascending of right jack activated but no current (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Descending of left jack activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Ascending of left jack activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Main Arm</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Main arm movement activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Main arm direction switch activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Cont.Clamp</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Open container clamping activated but no current (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Close container clamping activated but no current (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Cont. Lock</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Front container lock activated but no current (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Ascending outer tipper hooks activated but no current (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descending outer tipper hooks activated but no current (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Trailer valve activated but no current (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Crane</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Crane valve activated but no current (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor right jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor left jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor right Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor left Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor main arm with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor middle tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Outer control with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor one of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor two of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Front sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Rear sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor outer tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Right sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Left sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Trailer tipper control sensor implausible value</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Right pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Left pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor for tipper hook catch control with implausible value</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Outer control of tipper hook catch with implausible value</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>SKX Features</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Tipping</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Slewing</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Settling</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Moving left jack</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Moving both jacks</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Moving right jack</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Moving left telescope</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Moving both telescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Moving right telescope</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>right jack</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>left jack</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>right telescope</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>left telescope</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>main arm</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>middle tipper hook</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>outer control</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>right container clamp sensor</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>left container clamp sensor</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor front container lock</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor rear container lock</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>outer tipper hook sensor</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>hight tipper right sensor</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>hight tipper left sensor</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>trailor tipper control sensor</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>right side pressure sensor</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>left side pressure sensor</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>sensor turning shaft</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>push-button catch</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>middle tipper hook down</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>middle tipper hook up</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensor power supply</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>right telescope in</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>right telescope out</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>left telescope in</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>left telescope out</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>right jack in</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>right jack out</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>left jack in</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>left jack out</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>lift / lower PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>lift / lower changeover switch</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>open container clamp</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>close container clamp</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>open / close catch</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>control front container lock</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>outer tipper hook up</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>outer tipper hook down</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>trailer switch</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>crane switch</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>emergency stop switch</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>emergency stop valve</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>switch one BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>switch two BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Raise engine speed</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signal tone movement</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal main arm</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal jacks</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal lock</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal tipper control</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>remote not stored</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Remote control charging</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>left jack button</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>move out left jack</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>The sensor of %1 blocks %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>the right side high tipper</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>the left jack to move out</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>the left side high tipper</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>move in left jack</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>the left jack to move in</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>jack button</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>move out both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>both jacks to move out</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>move in both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>both jacks to move in</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>right jack button</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>move out right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>the right jack to move out</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>move in right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>the right jack to move in</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>left telescope button</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>move out left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>the left telescope to move out</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>the right side container clamping device</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>the left side container clamping device</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>the front container locking device</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>the rear container locking device</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>move in left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>the left telescope to move in</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>both telescopes button</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>move out both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>both telescopes to move out</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>move in both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>both telescopes to move in</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>right telescope button</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>move out right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>the right telescope to move out</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>move in right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>the right telescope to move in</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lift main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>the main arm to lift</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Lower main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>the main arm to lower</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lift trailer</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Lower trailer</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activate crane</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>outer tipper hooks button</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lift outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>the outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Lower outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lift middle tipper hook</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>the middle tipper hook</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Lower middle tipper hook</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>container clamp button</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>the container clamp</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>container lock button</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>open container lock</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>the container lock</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>close container lock</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Unlock / open container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>check / substitude sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>check / substitude sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Open container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>check / substitude sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>check / substitude sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Descend middle tipper hook</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>check / substitude sensor of the middle tipper hook.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Current on connector X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Current on connector X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Current on connector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Is current between pins 1 and 2 of connector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Current on connector X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Is current between pins 1 and 2 of connector X39 if activating right telescope?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Current on connector X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Is current between pins 1 and 2 of connector X40 if activating right telescope?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Current on connector X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Is current between pins 1 and 2 of connector X41 if activating left telescop?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Current on connector X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Is current between pins 1 and 2 of connector X42 if activating left telescop?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Current on connector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X43 if activating right jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Current on connector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X44 if activating right jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Current on connector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X45 if activating left jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Current on connector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Is current between pins 3 and 4 of connector X46 if activating left jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Current on connector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X47 if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Current on connector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Is current between pins 3 and 4 of connector X48 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Current on connector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Current on connector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Current on connector X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Is current between pins 1 and 2 of connector 69 if activating the catch?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Current on connector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Current on connector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Current on connector X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Current on connector X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Is current between pins 1 and 2 of connector X38 if activating the trailer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Current on connector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Is current between pins 1 and 2 of connector X51 if activating the crane?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Current on connector X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Is current between pins 1 and 2 of connector X73 if activating container lock?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>chain of the high tipper device under tension?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Please check if the right chain of the high tipper device is under tension ?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Please check if the left chain of the high tipper device is under tension ?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Is the container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>front container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Is the front container lock open?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>rear container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Is the rear container lock open?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Is the middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Mid.Hook</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Ascending of middle tipper hook activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Descending of middle tipper hook activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Descending of right telescope activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Ascending of right telescope activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Descending of left telescope activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Ascending of left telescope activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Descending of right jack activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Ascending of right jack activated but no current (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Descending of left jack activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Ascending of left jack activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Main Arm</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Main arm movement activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Main arm direction switch activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Cont.Clamp</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Open container clamping activated but no current (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Close container clamping activated but no current (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Cont. Lock</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Front container lock activated but no current (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Ascending outer tipper hooks activated but no current (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descending outer tipper hooks activated but no current (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Trailer valve activated but no current (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Crane</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Crane valve activated but no current (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Clamp / lock switch activated but no current (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Clamp / lock switch activated but no current (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor right jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor left jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor right Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor left Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor main arm with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor middle tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Outer control with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor one of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor two of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Front sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Rear sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor outer tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Right sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Left sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Trailer tipper control sensor implausible value</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Right pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Left pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor for tipper hook catch control with implausible value</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Outer control of tipper hook catch with implausible value</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>SKX 12/16 Features</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatic hooks</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>locks within sequence control</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>sequence control pressure</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pressure jacks in</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pressure jacks out</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>pressure grade for jacks out</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>sequence control pressure for locks</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>final pressure for locks</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Tipping</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Settling</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Moving left jack</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Moving both jacks</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Moving right jack</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Moving left telescope</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Moving both telescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Moving right telescope</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>right jack</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>left jack</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>right telescope</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>left telescope</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>main arm</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>tilt shaft position</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>pressure switch inner hook</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>pressure switch outer hook</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>right container clamp sensor</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>left container clamp sensor</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>auxiliary sensor 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>SK control active</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor front container lock</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor rear container lock</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>auxiliary sensor 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>hight tipper right sensor</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>hight tipper left sensor</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>trailor tipper control sensor</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>right side pressure sensor</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>left side pressure sensor</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>oil level</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>oil temperature</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>underrun protection</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>push-button catch</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>middle tipper hook down</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>middle tipper hook up</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensor power supply</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>right telescope in</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>right telescope out</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>left telescope in</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>left telescope out</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>right jack in</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>right jack out</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>left jack in</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>left jack out</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>lift / lower PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>lift / lower changeover switch</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>open container clamp</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>close container clamp</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>open / close catch</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>control front container lock</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>outer tipper hook up</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>outer tipper hook down</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>trailer switch</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>crane switch</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>emergency stop valve</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>switch one BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>switch two BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>auxiliary consumer ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>fast lifting</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>trailer lifting / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>trailer lowering</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>auxiliary consumer ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Raise engine speed</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signal tone movement</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal main arm</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal jacks</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal lock</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>remote not stored</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Remote control charging</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>left jack button</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>move out left jack</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>The sensor of %1 blocks %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>the right side high tipper</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>the left jack to move out</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>the left side high tipper</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>move in left jack</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>the left jack to move in</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>jack button</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>move out both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>both jacks to move out</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>move in both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>both jacks to move in</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>right jack button</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>move out right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>the right jack to move out</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>move in right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>the right jack to move in</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>left telescope button</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>move out left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>the left telescope to move out</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>the right side container clamping device</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>the left side container clamping device</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>the front container locking device</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>the rear container locking device</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>move in left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>the left telescope to move in</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>both telescopes button</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>move out both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>both telescopes to move out</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>move in both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>both telescopes to move in</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>right telescope button</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>move out right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>the right telescope to move out</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>move in right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>the right telescope to move in</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lift main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>the main arm to lift</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Lower main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>the main arm to lower</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lift trailer</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Lower trailer</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activate crane</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>outer tipper hooks button</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lift outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>the outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Lower outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lift middle tipper hook</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>the middle tipper hook</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Lower middle tipper hook</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>container clamp button</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>the container clamp</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>container lock button</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>open container lock</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>the container lock</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>close container lock</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Unlock / open container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>check / substitude sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>check / substitude sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Open container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>check / substitude sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>check / substitude sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Descend middle tipper hook</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>check / substitude sensor of the middle tipper hook.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Current on connector X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Current on connector X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Current on connector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Is current between pins 1 and 2 of connector X if activating ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Is current between pins 1 and 2 of connector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Current on connector X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Is current between pins 1 and 2 of connector X39 if activating right telescope?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Current on connector X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Is current between pins 1 and 2 of connector X40 if activating right telescope?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Current on connector X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Is current between pins 1 and 2 of connector X41 if activating left telescop?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Current on connector X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Is current between pins 1 and 2 of connector X42 if activating left telescop?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Current on connector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X43 if activating right jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Current on connector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X44 if activating right jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Current on connector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X45 if activating left jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Current on connector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Is current between pins 3 and 4 of connector X46 if activating left jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Current on connector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X47 if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Current on connector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Is current between pins 3 and 4 of connector X48 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Current on connector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Current on connector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Current on connector X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Is current between pins 1 and 2 of connector 69 if activating the catch?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Current on connector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Current on connector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Current on connector X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Current on connector X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Is current between pins 1 and 2 of connector X38 if activating the trailer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Current on connector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Is current between pins 1 and 2 of connector X51 if activating the crane?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Current on connector X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Is current between pins 1 and 2 of connector X73 if activating container lock?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>chain of the high tipper device under tension?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Please check if the right chain of the high tipper device is under tension ?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Please check if the left chain of the high tipper device is under tension ?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Is the container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>front container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Is the front container lock open?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>rear container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Is the rear container lock open?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Is the middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Mid.Hook</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Ascending of middle tipper hook activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Descending of middle tipper hook activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Descending of right telescope activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Ascending of right telescope activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Descending of left telescope activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Ascending of left telescope activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Descending of right jack activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Ascending of right jack activated but no current (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Descending of left jack activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Ascending of left jack activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Main Arm</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Main arm movement activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Main arm direction switch activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Cont.Clamp</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Open container clamping activated but no current (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Close container clamping activated but no current (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Cont. Lock</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Front container lock activated but no current (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Ascending outer tipper hooks activated but no current (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descending outer tipper hooks activated but no current (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Trailer valve activated but no current (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Crane</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Crane valve activated but no current (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Lock</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Clamp / lock switch activated but no current (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Clamp / lock switch activated but no current (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor right jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor left jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor right Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor left Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor main arm with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor middle tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Outer control with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor one of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor two of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Front sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Rear sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor outer tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Right sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Left sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Trailer tipper control sensor implausible value</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Right pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Left pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor for tipper hook catch control with implausible value</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Outer control of tipper hook catch with implausible value</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>SKX 14/18 Features</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatic hooks</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>locks within sequence control</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>sequence control pressure</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pressure jacks in</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pressure jacks out</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>pressure grade for jacks out</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>sequence control pressure for locks</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>final pressure for locks</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>

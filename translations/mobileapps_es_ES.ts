@@ -3354,6 +3354,3087 @@ Pulse el botón para iniciar sesión.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Movimiento de los brazos principales</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimiento del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimiento de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimiento del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimiento del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimiento de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimiento del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>brazo principal</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>gancho basculante central</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>mando exterior</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>sensor 1 de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>sensor 2 de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>sensor 3 de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>sensor 4 de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>sensor del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>sensor del control de basculamiento del remolque</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>desbloqueo del telescopio</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensor de presión derecho</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensor de presión izquierdo</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>sensor 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>sensor 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>sensor 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>sensor 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL sensor 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>bajada del gancho basculante central</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>subida del gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>subir / bajar PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>conmutador subir / bajar</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>abrir pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>cerrar pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>control del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>bajada del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>subida del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruptor del remolque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruptor de la grúa</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Señal acústica de movimiento</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Arranque del motor</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Señal brazo principal</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Señal estabilizadores</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Señal bloqueo</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Señal control de basculamiento</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>botón del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>extender estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>El sensor %1 bloquea %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo de vuelco en altura derecho</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo de vuelco en altura izquierdo</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>recoger estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>botón de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>extender ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la extensión de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>recoger ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la recogida de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>botón del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>extender estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>recoger estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>botón del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>extender telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>recoger telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>botón de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>extender ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la extensión de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>recoger ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la recogida de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>botón del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>extender telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>recoger telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Subir brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la bajada del brazo principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Subir remolque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Bajar remolque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activar grúa</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>botón de los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Subir ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Bajar ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Subir gancho basculante central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Bajar gancho basculante central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>botón de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>botón del bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>abrir bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>el bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>cerrar bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Desbloquee / abra la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Abra el bloqueo del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Baje el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corriente en el conector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X?? al activar el descenso rápido?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la válvula LS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar el retén?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar el bloqueo adicional?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X26 al extender el brazo de gancho / brazo TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X6 al recoger el brazo de gancho / brazo TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al extender el consumidor auxiliar?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X al recoger el consumidor auxiliar?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar el consumidor auxiliar A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X al activar el consumidor auxiliar B1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X al subir el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al mover los estabilizadores de eje?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar el remolque / volquete lateral?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la grúa (A1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la grúa (A2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la grúa (A3)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la grúa (B1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la grúa (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la grúa (C1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar la reserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>¿Contenedor?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Compruebe: ¿está tensada la cadena derecha del dispositivo de vuelco en altura?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>¿pinza del contenedor desbloqueada?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>¿Está desbloqueada la pinza del contenedor?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>¿bloqueo delantero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>¿Está abierto el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>¿bloqueo trasero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>¿Está abierto el bloqueo trasero del contenedor?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>¿gancho basculante central abajo?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>¿Está abajo el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Gancho central</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Subida del gancho basculante central activada pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Bajada del gancho basculante central activada pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Bajada del telescopio derecho activada pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Subida del telescopio derecho activada pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Bajada del telescopio izquierdo activada pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Subida del telescopio izquierdo activada pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Estabilizador</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Bajada del estabilizador derecho activada pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Subida del estabilizador derecho activada pero sin corriente (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Bajada del estabilizador izquierdo activada pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Subida del estabilizador izquierdo activada pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Movimiento del brazo principal activado pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Conmutador de dirección del brazo principal activado pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Pinza cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Apertura de la pinza del contenedor activada pero sin corriente (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Cierre de la pinza del contenedor activado pero sin corriente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Bloqueo cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Bloqueo delantero del contenedor activado pero sin corriente (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Subida de los ganchos basculantes exteriores activada pero sin corriente (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Bajada de los ganchos basculantes exteriores activada pero sin corriente (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remolque</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Válvula del remolque activada pero sin corriente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grúa</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Válvula de la grúa activada pero sin corriente (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor del estabilizador derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor del estabilizador izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor del telescopio derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor del telescopio izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor del brazo principal con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante central con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Mando exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensor delantero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensor trasero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensor derecho del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensor izquierdo del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor del control de basculamiento del remolque con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensor de presión derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensor de presión izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor del control del retén del gancho basculante con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Mando exterior del retén del gancho basculante con valor no plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>Funciones SKX</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Basculamiento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimiento del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimiento de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimiento del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimiento del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimiento de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimiento del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>brazo principal</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>gancho basculante central</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>mando exterior</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>sensor de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>sensor de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>sensor del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>sensor del control de basculamiento del remolque</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensor de presión derecho</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensor de presión izquierdo</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>sensor del eje de giro</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>pulsador del retén</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Señal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>bajada del gancho basculante central</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>subida del gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>subir / bajar PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>conmutador subir / bajar</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>abrir pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>cerrar pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>abrir / cerrar retén</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>control del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>subida del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>bajada del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruptor del remolque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruptor de la grúa</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>interruptor de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>válvula de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>interruptor 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>interruptor 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Señal acústica de movimiento</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Arranque del motor</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Señal brazo principal</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Señal estabilizadores</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Señal bloqueo</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Señal control de basculamiento</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>mando a distancia no guardado</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Carga del mando a distancia</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>botón del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>extender estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>El sensor %1 bloquea %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo de vuelco en altura derecho</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo de vuelco en altura izquierdo</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>recoger estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>botón de los estabilizadores</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>extender ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la extensión de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>recoger ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la recogida de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>botón del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>extender estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>recoger estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>botón del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>extender telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>recoger telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>botón de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>extender ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la extensión de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>recoger ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la recogida de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>botón del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>extender telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>recoger telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Subir brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la bajada del brazo principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Subir remolque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Bajar remolque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activar grúa</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>botón de los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Subir ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Bajar ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Subir gancho basculante central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Bajar gancho basculante central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>botón de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>botón del bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>abrir bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>el bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>cerrar bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Desbloquee / abra la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Abra el bloqueo del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Baje el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Corriente en el conector X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X36 al activar el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Corriente en el conector X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X37 al activar el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corriente en el conector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Corriente en el conector X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X39 al activar el telescopio derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Corriente en el conector X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X40 al activar el telescopio derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Corriente en el conector X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X41 al activar el telescopio izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Corriente en el conector X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X42 al activar el telescopio izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corriente en el conector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X43 al activar el estabilizador derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corriente en el conector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X44 al activar el estabilizador derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corriente en el conector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X45 al activar el estabilizador izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corriente en el conector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X46 al activar el estabilizador izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corriente en el conector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X47 al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corriente en el conector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X48 al subir el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corriente en el conector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X49 al activar las pinzas del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corriente en el conector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X50 al activar las pinzas del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Corriente en el conector X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X69 al activar el retén?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corriente en el conector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X52 al activar el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corriente en el conector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X53 al activar los ganchos basculantes exteriores?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Corriente en el conector X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X54 al activar los ganchos basculantes exteriores?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Corriente en el conector X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X38 al activar el remolque?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corriente en el conector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X51 al activar la grúa?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Corriente en el conector X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X73 al activar el bloqueo del contenedor?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>¿cadena del dispositivo de vuelco en altura tensada?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Compruebe: ¿está tensada la cadena derecha del dispositivo de vuelco en altura?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Compruebe: ¿está tensada la cadena izquierda del dispositivo de vuelco en altura?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>¿pinza del contenedor desbloqueada?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>¿Está desbloqueada la pinza del contenedor?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>¿bloqueo delantero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>¿Está abierto el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>¿bloqueo trasero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>¿Está abierto el bloqueo trasero del contenedor?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>¿gancho basculante central abajo?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>¿Está abajo el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Gancho central</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Subida del gancho basculante central activada pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Bajada del gancho basculante central activada pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Bajada del telescopio derecho activada pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Subida del telescopio derecho activada pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Bajada del telescopio izquierdo activada pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Subida del telescopio izquierdo activada pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Estabilizador</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Bajada del estabilizador derecho activada pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Subida del estabilizador derecho activada pero sin corriente (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Bajada del estabilizador izquierdo activada pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Subida del estabilizador izquierdo activada pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Movimiento del brazo principal activado pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Conmutador de dirección del brazo principal activado pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Pinza cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Apertura de la pinza del contenedor activada pero sin corriente (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Cierre de la pinza del contenedor activado pero sin corriente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Bloqueo cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Bloqueo delantero del contenedor activado pero sin corriente (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Subida de los ganchos basculantes exteriores activada pero sin corriente (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Bajada de los ganchos basculantes exteriores activada pero sin corriente (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remolque</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Válvula del remolque activada pero sin corriente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grúa</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Válvula de la grúa activada pero sin corriente (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Interruptor pinza / bloqueo activado pero sin corriente (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Interruptor pinza / bloqueo activado pero sin corriente (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor del estabilizador derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor del estabilizador izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor del telescopio derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor del telescopio izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor del brazo principal con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante central con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Mando exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensor delantero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensor trasero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensor derecho del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensor izquierdo del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor del control de basculamiento del remolque con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensor de presión derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensor de presión izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor del control del retén del gancho basculante con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Mando exterior del retén del gancho basculante con valor no plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>Funciones SKX 12/16</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>ganchos automáticos</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>bloqueos en el control secuencial</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>presión del control secuencial</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>presión al recoger los estabilizadores</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>presión al extender los estabilizadores</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>aumento de presión al extender los estabilizadores</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>presión del control secuencial para los bloqueos</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>presión final para los bloqueos</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Basculamiento</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimiento del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimiento de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimiento del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimiento del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimiento de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimiento del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>brazo principal</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>posición del eje basculante</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>presostato del gancho interior</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>presostato del gancho exterior</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>sensor de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>sensor de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>sensor auxiliar 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>control SK activo</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>sensor auxiliar 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>sensor del control de basculamiento del remolque</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensor de presión derecho</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensor de presión izquierdo</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>nivel de aceite</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>temperatura del aceite</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>pulsador del retén</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Señal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>bajada del gancho basculante central</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>subida del gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>subir / bajar PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>conmutador subir / bajar</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>abrir pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>cerrar pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>abrir / cerrar retén</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>control del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>subida del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>bajada del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruptor del remolque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruptor de la grúa</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>válvula de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>interruptor 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>interruptor 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>consumidor auxiliar ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>elevación rápida</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>elevación del remolque / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>descenso del remolque</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>consumidor auxiliar ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Señal acústica de movimiento</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Arranque del motor</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Señal brazo principal</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Señal estabilizadores</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Señal bloqueo</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>mando a distancia no guardado</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Carga del mando a distancia</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>botón del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>extender estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>El sensor %1 bloquea %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo de vuelco en altura derecho</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo de vuelco en altura izquierdo</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>recoger estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>botón de los estabilizadores</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>extender ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la extensión de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>recoger ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la recogida de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>botón del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>extender estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>recoger estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>botón del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>extender telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>recoger telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>botón de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>extender ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la extensión de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>recoger ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la recogida de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>botón del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>extender telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>recoger telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Subir brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la bajada del brazo principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Subir remolque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Bajar remolque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activar grúa</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>botón de los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Subir ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Bajar ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Subir gancho basculante central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Bajar gancho basculante central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>botón de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>botón del bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>abrir bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>el bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>cerrar bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Desbloquee / abra la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Abra el bloqueo del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Baje el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Corriente en el conector X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X36 al activar el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Corriente en el conector X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X37 al activar el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corriente en el conector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X al activar ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Corriente en el conector X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X39 al activar el telescopio derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Corriente en el conector X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X40 al activar el telescopio derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Corriente en el conector X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X41 al activar el telescopio izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Corriente en el conector X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X42 al activar el telescopio izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corriente en el conector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X43 al activar el estabilizador derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corriente en el conector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X44 al activar el estabilizador derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corriente en el conector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X45 al activar el estabilizador izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corriente en el conector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X46 al activar el estabilizador izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corriente en el conector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X47 al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corriente en el conector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X48 al subir el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corriente en el conector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X49 al activar las pinzas del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corriente en el conector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X50 al activar las pinzas del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Corriente en el conector X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X69 al activar el retén?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corriente en el conector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X52 al activar el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corriente en el conector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X53 al activar los ganchos basculantes exteriores?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Corriente en el conector X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X54 al activar los ganchos basculantes exteriores?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Corriente en el conector X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X38 al activar el remolque?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corriente en el conector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X51 al activar la grúa?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Corriente en el conector X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X73 al activar el bloqueo del contenedor?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>¿cadena del dispositivo de vuelco en altura tensada?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Compruebe: ¿está tensada la cadena derecha del dispositivo de vuelco en altura?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Compruebe: ¿está tensada la cadena izquierda del dispositivo de vuelco en altura?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>¿pinza del contenedor desbloqueada?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>¿Está desbloqueada la pinza del contenedor?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>¿bloqueo delantero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>¿Está abierto el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>¿bloqueo trasero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>¿Está abierto el bloqueo trasero del contenedor?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>¿gancho basculante central abajo?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>¿Está abajo el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Gancho central</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Subida del gancho basculante central activada pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Bajada del gancho basculante central activada pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Bajada del telescopio derecho activada pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Subida del telescopio derecho activada pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Bajada del telescopio izquierdo activada pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Subida del telescopio izquierdo activada pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Estabilizador</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Bajada del estabilizador derecho activada pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Subida del estabilizador derecho activada pero sin corriente (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Bajada del estabilizador izquierdo activada pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Subida del estabilizador izquierdo activada pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Movimiento del brazo principal activado pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Conmutador de dirección del brazo principal activado pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Pinza cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Apertura de la pinza del contenedor activada pero sin corriente (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Cierre de la pinza del contenedor activado pero sin corriente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Bloqueo cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Bloqueo delantero del contenedor activado pero sin corriente (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Subida de los ganchos basculantes exteriores activada pero sin corriente (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Bajada de los ganchos basculantes exteriores activada pero sin corriente (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remolque</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Válvula del remolque activada pero sin corriente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grúa</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Válvula de la grúa activada pero sin corriente (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Bloqueo</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Interruptor pinza / bloqueo activado pero sin corriente (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Interruptor pinza / bloqueo activado pero sin corriente (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor del estabilizador derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor del estabilizador izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor del telescopio derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor del telescopio izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor del brazo principal con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante central con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Mando exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensor delantero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensor trasero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensor derecho del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensor izquierdo del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor del control de basculamiento del remolque con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensor de presión derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensor de presión izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensor del control del retén del gancho basculante con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Mando exterior del retén del gancho basculante con valor no plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>Funciones SKX 14/18</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>ganchos automáticos</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>bloqueos en el control secuencial</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>presión del control secuencial</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>presión al recoger los estabilizadores</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>presión al extender los estabilizadores</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>aumento de presión al extender los estabilizadores</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>presión del control secuencial para los bloqueos</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>presión final para los bloqueos</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>

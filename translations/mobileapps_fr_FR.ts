@@ -3354,6 +3354,3087 @@ Appuyez sur le bouton pour vous connecter.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Mouvement des bras principaux</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Pivotement</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Mouvement de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Mouvement des deux béquilles</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Mouvement de la béquille droite</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Mouvement du télescope gauche</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Mouvement des deux télescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Mouvement du télescope droit</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>béquille gauche</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>télescope gauche</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>bras principal</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>commande extérieure</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>capteur 1 de la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>capteur 2 de la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>capteur 3 de la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>capteur 4 de la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>capteur du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>capteur du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>capteur du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>capteur de commande de bennage de la remorque</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>déverrouillage du télescope</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>capteur de pression droit</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>capteur de pression gauche</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>capteur 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>capteur 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>capteur 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>capteur 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL capteur 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>descente du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>montée du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>levage / descente PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>commutateur levage / descente</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>ouvrir la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>fermer la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>commande du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>descente du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>montée du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>commutateur remorque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>commutateur grue</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signal sonore de mouvement</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Démarrage moteur</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arrêt moteur</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal bras principal</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal béquilles</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal verrouillage</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal commande de bennage</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>bouton béquille gauche</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>sortir la béquille gauche</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Le capteur %1 bloque %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>du dispositif de bennage en hauteur droit</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>du dispositif de bennage en hauteur gauche</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>rentrer la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>bouton des deux béquilles</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>sortir les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la sortie des deux béquilles</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>rentrer les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la rentrée des deux béquilles</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>bouton béquille droite</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>sortir la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rentrer la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>bouton télescope gauche</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>sortir le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>rentrer le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>bouton des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>sortir les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la sortie des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>rentrer les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la rentrée des deux télescopes</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>bouton télescope droit</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>sortir le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rentrer le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lever le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la descente du bras principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lever la remorque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abaisser la remorque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activer la grue</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>bouton crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lever les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abaisser les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lever le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>bouton pince de conteneur</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>bouton verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>ouvrir le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>fermer le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Ouvrir le verrouillage du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Courant sur le connecteur X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X?? en activant la descente rapide ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la valve LS ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant le loquet ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la protection anti-encastrement ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant le verrouillage supplémentaire ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X26 en sortant le bras ampliroll / bras TS ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X6 en rentrant le bras ampliroll / bras TS ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en sortant le consommateur auxiliaire ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X en rentrant le consommateur auxiliaire ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant le consommateur auxiliaire A3 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X en activant le consommateur auxiliaire B1 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en abaissant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en déplaçant les stabilisateurs d&apos;essieu ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la remorque / benne latérale ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la grue (A1) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la grue (A2) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la grue (A3) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la grue (B1) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la grue (B2) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la grue (C1) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant la réserve 1 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X lors de ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>Conteneur ?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Veuillez vérifier : la chaîne droite du dispositif de bennage en hauteur est-elle tendue ?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>pince de conteneur déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>La pince de conteneur est-elle déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>verrouillage avant du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Le verrouillage avant du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>verrouillage arrière du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Le verrouillage arrière du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>crochet de bennage central en bas ?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Le crochet de bennage central est-il en bas ?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Crochet central</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Montée du crochet de bennage central activée mais aucun courant (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Descente du crochet de bennage central activée mais aucun courant (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Télesc.</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Descente du télescope droit activée mais aucun courant (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Montée du télescope droit activée mais aucun courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Descente du télescope gauche activée mais aucun courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Montée du télescope gauche activée mais aucun courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Béquille</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Descente de la béquille droite activée mais aucun courant (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Montée de la béquille droite activée mais aucun courant (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Descente de la béquille gauche activée mais aucun courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Montée de la béquille gauche activée mais aucun courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Mouvement du bras principal activé mais aucun courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Commutateur de direction du bras principal activé mais aucun courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Pince cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Ouverture de la pince de conteneur activée mais aucun courant (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Fermeture de la pince de conteneur activée mais aucun courant (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Verrouil. cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Verrouillage avant du conteneur activé mais aucun courant (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Montée des crochets de bennage extérieurs activée mais aucun courant (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descente des crochets de bennage extérieurs activée mais aucun courant (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remorque</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Électrovanne de la remorque activée mais aucun courant (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grue</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Électrovanne de la grue activée mais aucun courant (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Capteur de la béquille droite avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Capteur de la béquille gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Capteur du télescope droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Capteur du télescope gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Capteur du bras principal avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage central avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Commande extérieure avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Capteur 1 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Capteur 2 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Capteur avant du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Capteur arrière du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage extérieur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Capteur droit du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Capteur gauche du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Capteur de commande de bennage de la remorque avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Capteur de pression droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Capteur de pression gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Capteur de commande du loquet du crochet de bennage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Commande extérieure du loquet du crochet de bennage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>Fonctions SKX</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Bennage</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Pivotement</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Dépose</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Mouvement de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Mouvement des deux béquilles</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Mouvement de la béquille droite</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Mouvement du télescope gauche</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Mouvement des deux télescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Mouvement du télescope droit</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>béquille gauche</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>télescope gauche</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>bras principal</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>commande extérieure</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>capteur de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>capteur de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>capteur du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>capteur du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>capteur du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>capteur de commande de bennage de la remorque</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>capteur de pression droit</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>capteur de pression gauche</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>capteur de l&apos;arbre de rotation</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>bouton-poussoir du loquet</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>descente du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>montée du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>levage / descente PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>commutateur levage / descente</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>ouvrir la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>fermer la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>ouvrir / fermer le loquet</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>commande du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>montée du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>descente du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>commutateur remorque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>commutateur grue</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>interrupteur d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>électrovanne d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>commutateur 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>commutateur 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signal sonore de mouvement</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Démarrage moteur</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arrêt moteur</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal bras principal</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal béquilles</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal verrouillage</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal commande de bennage</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>télécommande non rangée</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Charge de la télécommande</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>bouton béquille gauche</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>sortir la béquille gauche</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Le capteur %1 bloque %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>du dispositif de bennage en hauteur droit</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>du dispositif de bennage en hauteur gauche</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>rentrer la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>bouton béquilles</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>sortir les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la sortie des deux béquilles</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>rentrer les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la rentrée des deux béquilles</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>bouton béquille droite</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>sortir la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rentrer la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>bouton télescope gauche</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>sortir le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>rentrer le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>bouton des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>sortir les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la sortie des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>rentrer les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la rentrée des deux télescopes</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>bouton télescope droit</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>sortir le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rentrer le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lever le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la descente du bras principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lever la remorque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abaisser la remorque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activer la grue</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>bouton crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lever les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abaisser les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lever le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>bouton pince de conteneur</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>bouton verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>ouvrir le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>fermer le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Ouvrir le verrouillage du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Courant sur le connecteur X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X36 en activant le crochet de bennage central ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Courant sur le connecteur X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X37 en activant le crochet de bennage central ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Courant sur le connecteur X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Courant sur le connecteur X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X39 en activant le télescope droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Courant sur le connecteur X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X40 en activant le télescope droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Courant sur le connecteur X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X41 en activant le télescope gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Courant sur le connecteur X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X42 en activant le télescope gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Courant sur le connecteur X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X43 en activant la béquille droite ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Courant sur le connecteur X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X44 en activant la béquille droite ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Courant sur le connecteur X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X45 en activant la béquille gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Courant sur le connecteur X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X46 en activant la béquille gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Courant sur le connecteur X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X47 en abaissant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Courant sur le connecteur X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X48 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Courant sur le connecteur X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X49 en activant les pinces de conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Courant sur le connecteur X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X50 en activant les pinces de conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Courant sur le connecteur X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X69 en activant le loquet ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Courant sur le connecteur X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X52 en activant le verrouillage avant du conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Courant sur le connecteur X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X53 en activant les crochets de bennage extérieurs ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Courant sur le connecteur X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X54 en activant les crochets de bennage extérieurs ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Courant sur le connecteur X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X38 en activant la remorque ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Courant sur le connecteur X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X51 en activant la grue ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Courant sur le connecteur X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X73 en activant le verrouillage du conteneur ?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>chaîne du dispositif de bennage en hauteur tendue ?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Veuillez vérifier : la chaîne droite du dispositif de bennage en hauteur est-elle tendue ?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Veuillez vérifier : la chaîne gauche du dispositif de bennage en hauteur est-elle tendue ?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>pince de conteneur déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>La pince de conteneur est-elle déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>verrouillage avant du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Le verrouillage avant du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>verrouillage arrière du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Le verrouillage arrière du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>crochet de bennage central en bas ?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Le crochet de bennage central est-il en bas ?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Crochet central</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Montée du crochet de bennage central activée mais aucun courant (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Descente du crochet de bennage central activée mais aucun courant (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Télesc.</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Descente du télescope droit activée mais aucun courant (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Montée du télescope droit activée mais aucun courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Descente du télescope gauche activée mais aucun courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Montée du télescope gauche activée mais aucun courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Béquille</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Descente de la béquille droite activée mais aucun courant (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Montée de la béquille droite activée mais aucun courant (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Descente de la béquille gauche activée mais aucun courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Montée de la béquille gauche activée mais aucun courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Mouvement du bras principal activé mais aucun courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Commutateur de direction du bras principal activé mais aucun courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Pince cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Ouverture de la pince de conteneur activée mais aucun courant (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Fermeture de la pince de conteneur activée mais aucun courant (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Verrouil. cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Verrouillage avant du conteneur activé mais aucun courant (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Montée des crochets de bennage extérieurs activée mais aucun courant (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descente des crochets de bennage extérieurs activée mais aucun courant (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remorque</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Électrovanne de la remorque activée mais aucun courant (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grue</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Électrovanne de la grue activée mais aucun courant (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Commutateur pince / verrouillage activé mais aucun courant (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Commutateur pince / verrouillage activé mais aucun courant (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Capteur de la béquille droite avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Capteur de la béquille gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Capteur du télescope droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Capteur du télescope gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Capteur du bras principal avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage central avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Commande extérieure avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Capteur 1 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Capteur 2 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Capteur avant du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Capteur arrière du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage extérieur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Capteur droit du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Capteur gauche du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Capteur de commande de bennage de la remorque avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Capteur de pression droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Capteur de pression gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Capteur de commande du loquet du crochet de bennage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Commande extérieure du loquet du crochet de bennage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>Fonctions SKX 12/16</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>crochets automatiques</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>verrouillages dans la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pression de la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pression à la rentrée des béquilles</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pression à la sortie des béquilles</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>montée en pression à la sortie des béquilles</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>pression de la commande séquentielle pour les verrouillages</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>pression finale pour les verrouillages</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Bennage</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Dépose</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Mouvement de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Mouvement des deux béquilles</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Mouvement de la béquille droite</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Mouvement du télescope gauche</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Mouvement des deux télescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Mouvement du télescope droit</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>béquille gauche</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>télescope gauche</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>bras principal</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>position de l&apos;arbre de basculement</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>pressostat du crochet intérieur</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>pressostat du crochet extérieur</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>capteur de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>capteur de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>capteur auxiliaire 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>commande SK active</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>capteur du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>capteur du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>capteur auxiliaire 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>capteur de commande de bennage de la remorque</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>capteur de pression droit</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>capteur de pression gauche</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>niveau d&apos;huile</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>température d&apos;huile</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>bouton-poussoir du loquet</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>descente du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>montée du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>levage / descente PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>commutateur levage / descente</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>ouvrir la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>fermer la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>ouvrir / fermer le loquet</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>commande du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>montée du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>descente du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>commutateur remorque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>commutateur grue</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>électrovanne d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>commutateur 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>commutateur 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>consommateur auxiliaire ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>levage rapide</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>levage de la remorque / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>descente de la remorque</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>consommateur auxiliaire ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Signal sonore de mouvement</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Démarrage moteur</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arrêt moteur</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal bras principal</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Signal béquilles</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Signal verrouillage</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>télécommande non rangée</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Charge de la télécommande</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>bouton béquille gauche</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>sortir la béquille gauche</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Le capteur %1 bloque %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>du dispositif de bennage en hauteur droit</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>du dispositif de bennage en hauteur gauche</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>rentrer la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>bouton béquilles</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>sortir les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la sortie des deux béquilles</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>rentrer les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la rentrée des deux béquilles</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>bouton béquille droite</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>sortir la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rentrer la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>bouton télescope gauche</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>sortir le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>rentrer le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>bouton des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>sortir les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la sortie des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>rentrer les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la rentrée des deux télescopes</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>bouton télescope droit</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>sortir le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rentrer le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lever le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la descente du bras principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lever la remorque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abaisser la remorque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activer la grue</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>bouton crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lever les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abaisser les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lever le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>bouton pince de conteneur</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>bouton verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>ouvrir le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>fermer le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Ouvrir le verrouillage du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Courant sur le connecteur X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X36 en activant le crochet de bennage central ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Courant sur le connecteur X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X37 en activant le crochet de bennage central ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Courant sur le connecteur X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X en activant ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Courant sur le connecteur X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X39 en activant le télescope droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Courant sur le connecteur X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X40 en activant le télescope droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Courant sur le connecteur X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X41 en activant le télescope gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Courant sur le connecteur X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X42 en activant le télescope gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Courant sur le connecteur X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X43 en activant la béquille droite ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Courant sur le connecteur X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X44 en activant la béquille droite ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Courant sur le connecteur X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X45 en activant la béquille gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Courant sur le connecteur X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X46 en activant la béquille gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Courant sur le connecteur X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X47 en abaissant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Courant sur le connecteur X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X48 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Courant sur le connecteur X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X49 en activant les pinces de conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Courant sur le connecteur X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X50 en activant les pinces de conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Courant sur le connecteur X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X69 en activant le loquet ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Courant sur le connecteur X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X52 en activant le verrouillage avant du conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Courant sur le connecteur X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X53 en activant les crochets de bennage extérieurs ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Courant sur le connecteur X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X54 en activant les crochets de bennage extérieurs ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Courant sur le connecteur X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X38 en activant la remorque ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Courant sur le connecteur X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X51 en activant la grue ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Courant sur le connecteur X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X73 en activant le verrouillage du conteneur ?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>chaîne du dispositif de bennage en hauteur tendue ?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Veuillez vérifier : la chaîne droite du dispositif de bennage en hauteur est-elle tendue ?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Veuillez vérifier : la chaîne gauche du dispositif de bennage en hauteur est-elle tendue ?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>pince de conteneur déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>La pince de conteneur est-elle déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>verrouillage avant du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Le verrouillage avant du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>verrouillage arrière du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Le verrouillage arrière du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>crochet de bennage central en bas ?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Le crochet de bennage central est-il en bas ?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Crochet central</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Montée du crochet de bennage central activée mais aucun courant (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Descente du crochet de bennage central activée mais aucun courant (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Télesc.</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Descente du télescope droit activée mais aucun courant (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Montée du télescope droit activée mais aucun courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Descente du télescope gauche activée mais aucun courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Montée du télescope gauche activée mais aucun courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Béquille</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Descente de la béquille droite activée mais aucun courant (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Montée de la béquille droite activée mais aucun courant (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Descente de la béquille gauche activée mais aucun courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Montée de la béquille gauche activée mais aucun courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Mouvement du bras principal activé mais aucun courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Commutateur de direction du bras principal activé mais aucun courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Pince cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Ouverture de la pince de conteneur activée mais aucun courant (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Fermeture de la pince de conteneur activée mais aucun courant (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Verrouil. cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Verrouillage avant du conteneur activé mais aucun courant (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Montée des crochets de bennage extérieurs activée mais aucun courant (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descente des crochets de bennage extérieurs activée mais aucun courant (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remorque</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Électrovanne de la remorque activée mais aucun courant (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grue</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Électrovanne de la grue activée mais aucun courant (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Verrouillage</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Commutateur pince / verrouillage activé mais aucun courant (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Commutateur pince / verrouillage activé mais aucun courant (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Capteur de la béquille droite avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Capteur de la béquille gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Capteur du télescope droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Capteur du télescope gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Capteur du bras principal avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage central avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Commande extérieure avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Capteur 1 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Capteur 2 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Capteur avant du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Capteur arrière du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage extérieur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Capteur droit du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Capteur gauche du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Capteur de commande de bennage de la remorque avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Capteur de pression droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Capteur de pression gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Capteur de commande du loquet du crochet de bennage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Commande extérieure du loquet du crochet de bennage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>Fonctions SKX 14/18</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>crochets automatiques</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>verrouillages dans la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pression de la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pression à la rentrée des béquilles</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pression à la sortie des béquilles</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>montée en pression à la sortie des béquilles</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>pression de la commande séquentielle pour les verrouillages</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>pression finale pour les verrouillages</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>

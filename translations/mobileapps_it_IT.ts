@@ -3354,6 +3354,3087 @@ Premi il pulsante per accedere.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Movimento dei bracci principali</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimento dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimento di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimento dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimento del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimento di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimento del telescopio destro</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>braccio principale</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>comando esterno</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>sensore 1 morsetto container</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>sensore 2 morsetto container</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>sensore 3 morsetto container</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>sensore 4 morsetto container</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensore blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensore blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>sensore gancio di ribaltamento esterno</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>sensore comando ribaltamento rimorchio</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>sblocco telescopio</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensore di pressione destro</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensore di pressione sinistro</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>sensore 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>sensore 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>sensore 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>sensore 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL sensore 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>gancio di ribaltamento centrale giù</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>gancio di ribaltamento centrale su</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rientro telescopio destro</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>uscita telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>rientro telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>uscita telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rientro stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>uscita stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>rientro stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>uscita stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>sollevamento / abbassamento PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>commutatore sollevamento / abbassamento</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>aprire morsetto container</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>chiudere morsetto container</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>comando blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>gancio di ribaltamento esterno giù</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>gancio di ribaltamento esterno su</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruttore rimorchio</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruttore gru</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento regime motore</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Segnale acustico movimento</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Avviamento motore</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arresto motore</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Segnale braccio principale</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Segnale stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Segnale blocco</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Segnale comando ribaltamento</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>pulsante stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>estendere stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Il sensore %1 blocca %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota destro</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota sinistro</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>ritrarre stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>il rientro dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>pulsante entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>estendere entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>l&apos;uscita di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>ritrarre entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>il rientro di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>pulsante stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>estendere stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>ritrarre stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>il rientro dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>pulsante telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>estendere telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>l&apos;uscita del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>del morsetto container destro</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>del morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>ritrarre telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>il rientro del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>pulsante entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>estendere entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>l&apos;uscita di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>ritrarre entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>il rientro di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>pulsante telescopio destro</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>estendere telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>l&apos;uscita del telescopio destro</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>ritrarre telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>il rientro del telescopio destro</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abbassare rimorchio</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>attivare gru</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>pulsante ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Sollevare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>i ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abbassare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Sollevare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abbassare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>pulsante morsetto container</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>il morsetto container</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>pulsante blocco container</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>aprire blocco container</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>il blocco container</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>chiudere blocco container</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Sbloccare / aprire il morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Aprire il blocco container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abbassare il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corrente sul connettore X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X?? attivando la discesa rapida?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la valvola LS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando il fermo?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la protezione antincastro?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando il blocco aggiuntivo?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X26 estendendo il braccio a gancio / braccio TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X6 ritraendo il braccio a gancio / braccio TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X estendendo l&apos;utenza ausiliaria?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X ritraendo l&apos;utenza ausiliaria?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando l&apos;utenza ausiliaria A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X attivando l&apos;utenza ausiliaria B1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X muovendo gli stabilizzatori dell&apos;assale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando rimorchio / ribaltabile laterale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la gru (A1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la gru (A2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la gru (A3)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la gru (B1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la gru (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la gru (C1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando la riserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X durante ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>Container?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Verificare: la catena destra del dispositivo di ribaltamento in quota è in tensione?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>morsetto container sbloccato?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Il morsetto container è sbloccato?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>blocco container anteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Il blocco container anteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>blocco container posteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Il blocco container posteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>gancio di ribaltamento centrale abbassato?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Il gancio di ribaltamento centrale è abbassato?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Gancio centr.</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Salita del gancio di ribaltamento centrale attivata ma nessuna corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Discesa del gancio di ribaltamento centrale attivata ma nessuna corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Discesa del telescopio destro attivata ma nessuna corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Salita del telescopio destro attivata ma nessuna corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Discesa del telescopio sinistro attivata ma nessuna corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancio</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Salita del telescopio sinistro attivata ma nessuna corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stabilizzatore</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Discesa dello stabilizzatore destro attivata ma nessuna corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Salita dello stabilizzatore destro attivata ma nessuna corrente (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Discesa dello stabilizzatore sinistro attivata ma nessuna corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Salita dello stabilizzatore sinistro attivata ma nessuna corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Movimento del braccio principale attivato ma nessuna corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Commutatore di direzione del braccio principale attivato ma nessuna corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Morsetto cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Apertura del morsetto container attivata ma nessuna corrente (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Chiusura del morsetto container attivata ma nessuna corrente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Blocco cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Blocco container anteriore attivato ma nessuna corrente (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Salita dei ganci di ribaltamento esterni attivata ma nessuna corrente (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Discesa dei ganci di ribaltamento esterni attivata ma nessuna corrente (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Rimorchio</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Valvola del rimorchio attivata ma nessuna corrente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Gru</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Valvola della gru attivata ma nessuna corrente (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensore stabilizzatore destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensore stabilizzatore sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensore telescopio destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensore telescopio sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensore braccio principale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento centrale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Comando esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensore 1 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensore 2 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensore anteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensore posteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensore destro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensore sinistro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensore comando ribaltamento rimorchio con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensore di pressione destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensore di pressione sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensore comando fermo del gancio di ribaltamento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Comando esterno del fermo del gancio di ribaltamento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>Funzioni SKX</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Ribaltamento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Scarico</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimento dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimento di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimento dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimento del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimento di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimento del telescopio destro</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>braccio principale</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>comando esterno</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>sensore morsetto container destro</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>sensore morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensore blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensore blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>sensore gancio di ribaltamento esterno</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>sensore comando ribaltamento rimorchio</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensore di pressione destro</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensore di pressione sinistro</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>sensore albero di rotazione</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>pulsante fermo</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Segnale PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>gancio di ribaltamento centrale giù</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>gancio di ribaltamento centrale su</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rientro telescopio destro</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>uscita telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>rientro telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>uscita telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rientro stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>uscita stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>rientro stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>uscita stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>sollevamento / abbassamento PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>commutatore sollevamento / abbassamento</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>aprire morsetto container</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>chiudere morsetto container</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>aprire / chiudere fermo</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>comando blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>gancio di ribaltamento esterno su</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>gancio di ribaltamento esterno giù</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruttore rimorchio</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruttore gru</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>interruttore di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>valvola di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>interruttore 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>interruttore 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento regime motore</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Segnale acustico movimento</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Avviamento motore</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arresto motore</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Segnale braccio principale</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Segnale stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Segnale blocco</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Segnale comando ribaltamento</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>radiocomando non riposto</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Ricarica radiocomando</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>pulsante stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>estendere stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Il sensore %1 blocca %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota destro</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota sinistro</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>ritrarre stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>il rientro dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>pulsante stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>estendere entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>l&apos;uscita di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>ritrarre entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>il rientro di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>pulsante stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>estendere stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>ritrarre stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>il rientro dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>pulsante telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>estendere telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>l&apos;uscita del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>del morsetto container destro</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>del morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>ritrarre telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>il rientro del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>pulsante entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>estendere entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>l&apos;uscita di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>ritrarre entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>il rientro di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>pulsante telescopio destro</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>estendere telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>l&apos;uscita del telescopio destro</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>ritrarre telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>il rientro del telescopio destro</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abbassare rimorchio</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>attivare gru</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>pulsante ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Sollevare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>i ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abbassare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Sollevare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abbassare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>pulsante morsetto container</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>il morsetto container</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>pulsante blocco container</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>aprire blocco container</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>il blocco container</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>chiudere blocco container</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Sbloccare / aprire il morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Aprire il blocco container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abbassare il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Corrente sul connettore X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X36 attivando il gancio di ribaltamento centrale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Corrente sul connettore X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X37 attivando il gancio di ribaltamento centrale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corrente sul connettore X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Corrente sul connettore X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X39 attivando il telescopio destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Corrente sul connettore X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X40 attivando il telescopio destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Corrente sul connettore X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X41 attivando il telescopio sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Corrente sul connettore X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X42 attivando il telescopio sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corrente sul connettore X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X43 attivando lo stabilizzatore destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corrente sul connettore X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X44 attivando lo stabilizzatore destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corrente sul connettore X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X45 attivando lo stabilizzatore sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corrente sul connettore X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X46 attivando lo stabilizzatore sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corrente sul connettore X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X47 abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corrente sul connettore X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X48 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corrente sul connettore X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X49 attivando i morsetti container?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corrente sul connettore X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X50 attivando i morsetti container?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Corrente sul connettore X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X69 attivando il fermo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corrente sul connettore X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X52 attivando il blocco container anteriore?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corrente sul connettore X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X53 attivando i ganci di ribaltamento esterni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Corrente sul connettore X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X54 attivando i ganci di ribaltamento esterni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Corrente sul connettore X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X38 attivando il rimorchio?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corrente sul connettore X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X51 attivando la gru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Corrente sul connettore X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X73 attivando il blocco container?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>catena del dispositivo di ribaltamento in quota in tensione?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Verificare: la catena destra del dispositivo di ribaltamento in quota è in tensione?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Verificare: la catena sinistra del dispositivo di ribaltamento in quota è in tensione?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>morsetto container sbloccato?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Il morsetto container è sbloccato?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>blocco container anteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Il blocco container anteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>blocco container posteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Il blocco container posteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>gancio di ribaltamento centrale abbassato?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Il gancio di ribaltamento centrale è abbassato?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Gancio centr.</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Salita del gancio di ribaltamento centrale attivata ma nessuna corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Discesa del gancio di ribaltamento centrale attivata ma nessuna corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Discesa del telescopio destro attivata ma nessuna corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Salita del telescopio destro attivata ma nessuna corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Discesa del telescopio sinistro attivata ma nessuna corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancio</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Salita del telescopio sinistro attivata ma nessuna corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stabilizzatore</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Discesa dello stabilizzatore destro attivata ma nessuna corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Salita dello stabilizzatore destro attivata ma nessuna corrente (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Discesa dello stabilizzatore sinistro attivata ma nessuna corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Salita dello stabilizzatore sinistro attivata ma nessuna corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Movimento del braccio principale attivato ma nessuna corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Commutatore di direzione del braccio principale attivato ma nessuna corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Morsetto cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Apertura del morsetto container attivata ma nessuna corrente (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Chiusura del morsetto container attivata ma nessuna corrente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Blocco cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Blocco container anteriore attivato ma nessuna corrente (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Salita dei ganci di ribaltamento esterni attivata ma nessuna corrente (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Discesa dei ganci di ribaltamento esterni attivata ma nessuna corrente (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Rimorchio</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Valvola del rimorchio attivata ma nessuna corrente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Gru</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Valvola della gru attivata ma nessuna corrente (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Interruttore morsetto / blocco attivato ma nessuna corrente (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Interruttore morsetto / blocco attivato ma nessuna corrente (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensore stabilizzatore destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensore stabilizzatore sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensore telescopio destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensore telescopio sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensore braccio principale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento centrale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Comando esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensore 1 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensore 2 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensore anteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensore posteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensore destro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensore sinistro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensore comando ribaltamento rimorchio con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensore di pressione destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensore di pressione sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensore comando fermo del gancio di ribaltamento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Comando esterno del fermo del gancio di ribaltamento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>Funzioni SKX 12/16</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>ganci automatici</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>blocchi nel controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pressione controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pressione rientro stabilizzatori</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pressione uscita stabilizzatori</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>aumento di pressione in uscita stabilizzatori</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>pressione controllo sequenziale per i blocchi</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>pressione finale per i blocchi</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Ribaltamento</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Scarico</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimento dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimento di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimento dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimento del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimento di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimento del telescopio destro</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>braccio principale</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>posizione albero di ribaltamento</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>pressostato gancio interno</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>pressostato gancio esterno</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>sensore morsetto container destro</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>sensore morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>sensore ausiliario 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>comando SK attivo</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensore blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensore blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>sensore ausiliario 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>sensore comando ribaltamento rimorchio</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensore di pressione destro</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensore di pressione sinistro</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>livello dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>temperatura dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>protezione antincastro</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>pulsante fermo</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Segnale PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>gancio di ribaltamento centrale giù</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>gancio di ribaltamento centrale su</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>rientro telescopio destro</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>uscita telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>rientro telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>uscita telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>rientro stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>uscita stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>rientro stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>uscita stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>sollevamento / abbassamento PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>commutatore sollevamento / abbassamento</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>aprire morsetto container</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>chiudere morsetto container</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>aprire / chiudere fermo</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>comando blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>gancio di ribaltamento esterno su</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>gancio di ribaltamento esterno giù</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruttore rimorchio</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruttore gru</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>valvola di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>interruttore 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>interruttore 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>utenza ausiliaria ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>sollevamento rapido</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>sollevamento rimorchio / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>abbassamento rimorchio</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>utenza ausiliaria ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento regime motore</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Segnale acustico movimento</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Avviamento motore</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arresto motore</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Segnale braccio principale</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Segnale stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Segnale blocco</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>radiocomando non riposto</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Ricarica radiocomando</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>pulsante stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>estendere stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Il sensore %1 blocca %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota destro</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota sinistro</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>ritrarre stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>il rientro dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>pulsante stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>estendere entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>l&apos;uscita di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>ritrarre entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>il rientro di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>pulsante stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>estendere stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>ritrarre stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>il rientro dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>pulsante telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>estendere telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>l&apos;uscita del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>del morsetto container destro</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>del morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>ritrarre telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>il rientro del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>pulsante entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>estendere entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>l&apos;uscita di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>ritrarre entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>il rientro di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>pulsante telescopio destro</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>estendere telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>l&apos;uscita del telescopio destro</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>ritrarre telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>il rientro del telescopio destro</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abbassare rimorchio</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>attivare gru</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>pulsante ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Sollevare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>i ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abbassare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Sollevare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abbassare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>pulsante morsetto container</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>il morsetto container</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>pulsante blocco container</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>aprire blocco container</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>il blocco container</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>chiudere blocco container</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Sbloccare / aprire il morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Aprire il blocco container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abbassare il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Corrente sul connettore X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X36 attivando il gancio di ribaltamento centrale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Corrente sul connettore X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X37 attivando il gancio di ribaltamento centrale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corrente sul connettore X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X attivando ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Corrente sul connettore X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X39 attivando il telescopio destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Corrente sul connettore X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X40 attivando il telescopio destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Corrente sul connettore X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X41 attivando il telescopio sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Corrente sul connettore X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X42 attivando il telescopio sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corrente sul connettore X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X43 attivando lo stabilizzatore destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corrente sul connettore X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X44 attivando lo stabilizzatore destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corrente sul connettore X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X45 attivando lo stabilizzatore sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corrente sul connettore X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X46 attivando lo stabilizzatore sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corrente sul connettore X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X47 abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corrente sul connettore X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X48 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corrente sul connettore X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X49 attivando i morsetti container?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corrente sul connettore X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X50 attivando i morsetti container?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Corrente sul connettore X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X69 attivando il fermo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corrente sul connettore X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X52 attivando il blocco container anteriore?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corrente sul connettore X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X53 attivando i ganci di ribaltamento esterni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Corrente sul connettore X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X54 attivando i ganci di ribaltamento esterni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Corrente sul connettore X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X38 attivando il rimorchio?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corrente sul connettore X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X51 attivando la gru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Corrente sul connettore X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X73 attivando il blocco container?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>catena del dispositivo di ribaltamento in quota in tensione?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Verificare: la catena destra del dispositivo di ribaltamento in quota è in tensione?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Verificare: la catena sinistra del dispositivo di ribaltamento in quota è in tensione?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>morsetto container sbloccato?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Il morsetto container è sbloccato?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>blocco container anteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Il blocco container anteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>blocco container posteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Il blocco container posteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>gancio di ribaltamento centrale abbassato?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Il gancio di ribaltamento centrale è abbassato?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Gancio centr.</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Salita del gancio di ribaltamento centrale attivata ma nessuna corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Discesa del gancio di ribaltamento centrale attivata ma nessuna corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Discesa del telescopio destro attivata ma nessuna corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Salita del telescopio destro attivata ma nessuna corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Discesa del telescopio sinistro attivata ma nessuna corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancio</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Salita del telescopio sinistro attivata ma nessuna corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stabilizzatore</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Discesa dello stabilizzatore destro attivata ma nessuna corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Salita dello stabilizzatore destro attivata ma nessuna corrente (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Discesa dello stabilizzatore sinistro attivata ma nessuna corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Salita dello stabilizzatore sinistro attivata ma nessuna corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Movimento del braccio principale attivato ma nessuna corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Commutatore di direzione del braccio principale attivato ma nessuna corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Morsetto cont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Apertura del morsetto container attivata ma nessuna corrente (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Chiusura del morsetto container attivata ma nessuna corrente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Blocco cont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Blocco container anteriore attivato ma nessuna corrente (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Salita dei ganci di ribaltamento esterni attivata ma nessuna corrente (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Discesa dei ganci di ribaltamento esterni attivata ma nessuna corrente (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Rimorchio</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Valvola del rimorchio attivata ma nessuna corrente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Gru</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Valvola della gru attivata ma nessuna corrente (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blocco</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Interruttore morsetto / blocco attivato ma nessuna corrente (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Interruttore morsetto / blocco attivato ma nessuna corrente (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensore stabilizzatore destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensore stabilizzatore sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensore telescopio destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensore telescopio sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensore braccio principale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento centrale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Comando esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensore 1 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensore 2 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensore anteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensore posteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensore destro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensore sinistro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensore comando ribaltamento rimorchio con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensore di pressione destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensore di pressione sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Sensore comando fermo del gancio di ribaltamento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Comando esterno del fermo del gancio di ribaltamento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>Funzioni SKX 14/18</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>ganci automatici</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>blocchi nel controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pressione controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pressione rientro stabilizzatori</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pressione uscita stabilizzatori</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>aumento di pressione in uscita stabilizzatori</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>pressione controllo sequenziale per i blocchi</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>pressione finale per i blocchi</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>

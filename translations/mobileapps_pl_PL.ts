@@ -3356,6 +3356,3087 @@ Naciśnij przycisk, aby się zalogować.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandler</name>
+    <message>
+        <source>Moving main arms</source>
+        <translation>Ruch ramion głównych</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Ruch lewej podpory</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Ruch obu podpór</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Ruch prawej podpory</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Ruch lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Ruch obu teleskopów</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Ruch prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>prawa podpora</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>lewa podpora</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>prawy teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>lewy teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>ramię główne</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>sterowanie zewnętrzne</translation>
+    </message>
+    <message>
+        <source>container clamp one sensor</source>
+        <translation>czujnik 1 zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>container clamp two sensor</source>
+        <translation>czujnik 2 zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>container clamp three sensor</source>
+        <translation>czujnik 3 zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>container clamp four sensor</source>
+        <translation>czujnik 4 zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>czujnik przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>czujnik tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>czujnik zewnętrznego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>czujnik sterowania wywrotem przyczepy</translation>
+    </message>
+    <message>
+        <source>telescope unlock</source>
+        <translation>odblokowanie teleskopu</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>prawy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>lewy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>sensor 21</source>
+        <translation>czujnik 21</translation>
+    </message>
+    <message>
+        <source>sensor 22</source>
+        <translation>czujnik 22</translation>
+    </message>
+    <message>
+        <source>sensor 23</source>
+        <translation>czujnik 23</translation>
+    </message>
+    <message>
+        <source>sensor 24</source>
+        <translation>czujnik 24</translation>
+    </message>
+    <message>
+        <source>HLQ FL Sensor 25</source>
+        <translation>HLQ FL czujnik 25</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>środkowy hak wywrotu w dół</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>środkowy hak wywrotu w górę</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>podnoszenie / opuszczanie PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>przełącznik podnoszenie / opuszczanie</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otworzyć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zamknąć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>sterowanie przednią blokadą kontenera</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>zewnętrzny hak wywrotu w dół</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>zewnętrzny hak wywrotu w górę</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>przełącznik przyczepy</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>przełącznik żurawia</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Sygnał dźwiękowy ruchu</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Sygnał ramię główne</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Sygnał podpory</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Sygnał blokada</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Sygnał sterowanie wywrotem</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>przycisk lewej podpory</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>wysunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Czujnik %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>prawego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>lewego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>wsunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>both jack button</source>
+        <translation>przycisk obu podpór</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>wysunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>wysuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>wsunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>wsuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>przycisk prawej podpory</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>wysunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>wsunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>przycisk lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>wysunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>wsunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>przycisk obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>wysunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>wysuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>wsunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>wsuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>przycisk prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>wysunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>wsunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Podnieść przyczepę</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Opuścić przyczepę</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>włączyć żuraw</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>przycisk zewnętrznych haków wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Podnieść zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Opuścić zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Podnieść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Opuścić środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>przycisk zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>przycisk blokady kontenera</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otworzyć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zamknąć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odblokuj / otwórz zacisk kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otwórz blokadę kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Opuść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Prąd na złączu X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?? if activating fast lowering?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X?? podczas włączania szybkiego opuszczania?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating LS-valve?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania zaworu LS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating the catch?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania zaczepu?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating underride guard?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania zabezpieczenia przeciwnajazdowego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating additional lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania blokady dodatkowej?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if moving out hook arm / TS arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X26 podczas wysuwania ramienia hakowego / ramienia TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X6 if moving in hook arm / TS arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X6 podczas wsuwania ramienia hakowego / ramienia TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving out auxiliary consumer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas wysuwania odbiornika dodatkowego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if moving in auxiliary consumer?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X podczas wsuwania odbiornika dodatkowego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating auxiliary consumer A3?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania odbiornika dodatkowego A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if activating auxiliary consumer B1?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X podczas włączania odbiornika dodatkowego B1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas opuszczania ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if moving the axle stabiliters?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas ruchu stabilizatorów osi?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating trailer / side tipper?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania przyczepy / wywrotki bocznej?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania żurawia (A1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A2)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania żurawia (A2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (A3)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania żurawia (A3)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania żurawia (B1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (B2)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania żurawia (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating crane (C1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania żurawia (C1)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating reserve 1?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania rezerwy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if ?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas ?</translation>
+    </message>
+    <message>
+        <source>Container ?</source>
+        <translation>Kontener?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Sprawdź: czy prawy łańcuch urządzenia wysokiego wywrotu jest napięty?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>zacisk kontenera odblokowany?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Czy zacisk kontenera jest odblokowany?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>przednia blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Czy przednia blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>tylna blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Czy tylna blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>środkowy hak wywrotu opuszczony?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Czy środkowy hak wywrotu jest opuszczony?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Hak środk.</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Podnoszenie środkowego haka wywrotu włączone, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Opuszczanie środkowego haka wywrotu włączone, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Opuszczanie prawego teleskopu włączone, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Podnoszenie prawego teleskopu włączone, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Opuszczanie lewego teleskopu włączone, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hak</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Podnoszenie lewego teleskopu włączone, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Opuszczanie prawej podpory włączone, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Podnoszenie prawej podpory włączone, ale brak prądu (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Opuszczanie lewej podpory włączone, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Podnoszenie lewej podpory włączone, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Ruch ramienia głównego włączony, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Przełącznik kierunku ramienia głównego włączony, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Zacisk kont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Otwieranie zacisku kontenera włączone, ale brak prądu (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Zamykanie zacisku kontenera włączone, ale brak prądu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Blokada kont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Przednia blokada kontenera włączona, ale brak prądu (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Podnoszenie zewnętrznych haków wywrotu włączone, ale brak prądu (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Opuszczanie zewnętrznych haków wywrotu włączone, ale brak prądu (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Przyczepa</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Zawór przyczepy włączony, ale brak prądu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Żuraw</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Zawór żurawia włączony, ale brak prądu (HS22)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Czujnik prawej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Czujnik lewej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Czujnik prawego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Czujnik lewego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Czujnik ramienia głównego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Czujnik środkowego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Sterowanie zewnętrzne z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Czujnik 1 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Czujnik 2 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Przedni czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Tylny czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Czujnik zewnętrznego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Prawy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Lewy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Czujnik sterowania wywrotem przyczepy z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Prawy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Lewy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Czujnik sterowania zaczepem haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Sterowanie zewnętrzne zaczepu haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>SKX Features</source>
+        <translation>Funkcje SKX</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1216</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Wywrot</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Odstawianie</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Ruch lewej podpory</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Ruch obu podpór</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Ruch prawej podpory</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Ruch lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Ruch obu teleskopów</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Ruch prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>prawa podpora</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>lewa podpora</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>prawy teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>lewy teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>ramię główne</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>sterowanie zewnętrzne</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>czujnik prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>czujnik lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>czujnik przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>czujnik tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>czujnik zewnętrznego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>czujnik sterowania wywrotem przyczepy</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>prawy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>lewy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>sensor turning shaft</source>
+        <translation>czujnik wału obrotowego</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>przycisk zaczepu</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Sygnał PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>środkowy hak wywrotu w dół</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>środkowy hak wywrotu w górę</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>podnoszenie / opuszczanie PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>przełącznik podnoszenie / opuszczanie</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otworzyć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zamknąć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>otworzyć / zamknąć zaczep</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>sterowanie przednią blokadą kontenera</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>zewnętrzny hak wywrotu w górę</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>zewnętrzny hak wywrotu w dół</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>przełącznik przyczepy</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>przełącznik żurawia</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>wyłącznik zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>zawór zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>przełącznik 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>przełącznik 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Sygnał dźwiękowy ruchu</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Sygnał ramię główne</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Sygnał podpory</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Sygnał blokada</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Sygnał sterowanie wywrotem</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>pilot nieodłożony</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Ładowanie pilota</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>przycisk lewej podpory</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>wysunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Czujnik %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>prawego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>lewego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>wsunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>przycisk podpór</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>wysunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>wysuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>wsunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>wsuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>przycisk prawej podpory</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>wysunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>wsunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>przycisk lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>wysunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>wsunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>przycisk obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>wysunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>wysuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>wsunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>wsuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>przycisk prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>wysunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>wsunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Podnieść przyczepę</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Opuścić przyczepę</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>włączyć żuraw</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>przycisk zewnętrznych haków wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Podnieść zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Opuścić zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Podnieść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Opuścić środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>przycisk zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>przycisk blokady kontenera</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otworzyć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zamknąć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odblokuj / otwórz zacisk kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otwórz blokadę kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Opuść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Prąd na złączu X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X36 podczas włączania środkowego haka wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Prąd na złączu X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X37 podczas włączania środkowego haka wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Prąd na złączu X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Prąd na złączu X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X39 podczas włączania prawego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Prąd na złączu X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X40 podczas włączania prawego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Prąd na złączu X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X41 podczas włączania lewego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Prąd na złączu X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X42 podczas włączania lewego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Prąd na złączu X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X43 podczas włączania prawej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Prąd na złączu X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X44 podczas włączania prawej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Prąd na złączu X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X45 podczas włączania lewej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Prąd na złączu X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X46 podczas włączania lewej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Prąd na złączu X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X47 podczas opuszczania ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Prąd na złączu X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X48 podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Prąd na złączu X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X49 podczas włączania zacisków kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Prąd na złączu X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X50 podczas włączania zacisków kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Prąd na złączu X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X69 podczas włączania zaczepu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Prąd na złączu X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X52 podczas włączania przedniej blokady kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Prąd na złączu X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X53 podczas włączania zewnętrznych haków wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Prąd na złączu X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X54 podczas włączania zewnętrznych haków wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Prąd na złączu X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X38 podczas włączania przyczepy?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Prąd na złączu X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X51 podczas włączania żurawia?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Prąd na złączu X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X73 podczas włączania blokady kontenera?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>łańcuch urządzenia wysokiego wywrotu napięty?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Sprawdź: czy prawy łańcuch urządzenia wysokiego wywrotu jest napięty?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Sprawdź: czy lewy łańcuch urządzenia wysokiego wywrotu jest napięty?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>zacisk kontenera odblokowany?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Czy zacisk kontenera jest odblokowany?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>przednia blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Czy przednia blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>tylna blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Czy tylna blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>środkowy hak wywrotu opuszczony?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Czy środkowy hak wywrotu jest opuszczony?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Hak środk.</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Podnoszenie środkowego haka wywrotu włączone, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Opuszczanie środkowego haka wywrotu włączone, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Opuszczanie prawego teleskopu włączone, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Podnoszenie prawego teleskopu włączone, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Opuszczanie lewego teleskopu włączone, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hak</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Podnoszenie lewego teleskopu włączone, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Opuszczanie prawej podpory włączone, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Podnoszenie prawej podpory włączone, ale brak prądu (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Opuszczanie lewej podpory włączone, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Podnoszenie lewej podpory włączone, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Ruch ramienia głównego włączony, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Przełącznik kierunku ramienia głównego włączony, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Zacisk kont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Otwieranie zacisku kontenera włączone, ale brak prądu (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Zamykanie zacisku kontenera włączone, ale brak prądu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Blokada kont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Przednia blokada kontenera włączona, ale brak prądu (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Podnoszenie zewnętrznych haków wywrotu włączone, ale brak prądu (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Opuszczanie zewnętrznych haków wywrotu włączone, ale brak prądu (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Przyczepa</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Zawór przyczepy włączony, ale brak prądu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Żuraw</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Zawór żurawia włączony, ale brak prądu (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Przełącznik zacisku / blokady włączony, ale brak prądu (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Przełącznik zacisku / blokady włączony, ale brak prądu (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Czujnik prawej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Czujnik lewej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Czujnik prawego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Czujnik lewego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Czujnik ramienia głównego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Czujnik środkowego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Sterowanie zewnętrzne z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Czujnik 1 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Czujnik 2 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Przedni czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Tylny czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Czujnik zewnętrznego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Prawy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Lewy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Czujnik sterowania wywrotem przyczepy z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Prawy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Lewy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Czujnik sterowania zaczepem haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Sterowanie zewnętrzne zaczepu haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>SKX 12/16 Features</source>
+        <translation>Funkcje SKX 12/16</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatyczne haki</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>blokady w sterowaniu sekwencyjnym</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>ciśnienie sterowania sekwencyjnego</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>ciśnienie przy wsuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>ciśnienie przy wysuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>przyrost ciśnienia przy wysuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>ciśnienie sterowania sekwencyjnego dla blokad</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>ciśnienie końcowe dla blokad</translation>
+    </message>
+</context>
+<context>
+    <name>SkipHandlerSKX1418</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Wywrot</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Odstawianie</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Ruch lewej podpory</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Ruch obu podpór</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Ruch prawej podpory</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Ruch lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Ruch obu teleskopów</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Ruch prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>prawa podpora</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>lewa podpora</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>prawy teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>lewy teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>ramię główne</translation>
+    </message>
+    <message>
+        <source>tilt shaft position</source>
+        <translation>położenie wału przechylnego</translation>
+    </message>
+    <message>
+        <source>pressure switch inner hook</source>
+        <translation>presostat haka wewnętrznego</translation>
+    </message>
+    <message>
+        <source>pressure switch outer hook</source>
+        <translation>presostat haka zewnętrznego</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>czujnik prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>czujnik lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 1</source>
+        <translation>czujnik pomocniczy 1</translation>
+    </message>
+    <message>
+        <source>SK control active</source>
+        <translation>sterowanie SK aktywne</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>czujnik przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>czujnik tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>auxiliary sensor 2</source>
+        <translation>czujnik pomocniczy 2</translation>
+    </message>
+    <message>
+        <source>hight tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>hight tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>trailor tipper control sensor</source>
+        <translation>czujnik sterowania wywrotem przyczepy</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>prawy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>lewy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>oil level</source>
+        <translation>poziom oleju</translation>
+    </message>
+    <message>
+        <source>oil temperature</source>
+        <translation>temperatura oleju</translation>
+    </message>
+    <message>
+        <source>underrun protection</source>
+        <translation>zabezpieczenie przeciwnajazdowe</translation>
+    </message>
+    <message>
+        <source>push-button catch</source>
+        <translation>przycisk zaczepu</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Sygnał PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down</source>
+        <translation>środkowy hak wywrotu w dół</translation>
+    </message>
+    <message>
+        <source>middle tipper hook up</source>
+        <translation>środkowy hak wywrotu w górę</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>right telescope in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>right telescope out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>left telescope out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>right jack in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>right jack out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left jack in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>left jack out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>lift / lower PWM</source>
+        <translation>podnoszenie / opuszczanie PWM</translation>
+    </message>
+    <message>
+        <source>lift / lower changeover switch</source>
+        <translation>przełącznik podnoszenie / opuszczanie</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otworzyć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zamknąć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>open / close catch</source>
+        <translation>otworzyć / zamknąć zaczep</translation>
+    </message>
+    <message>
+        <source>control front container lock</source>
+        <translation>sterowanie przednią blokadą kontenera</translation>
+    </message>
+    <message>
+        <source>outer tipper hook up</source>
+        <translation>zewnętrzny hak wywrotu w górę</translation>
+    </message>
+    <message>
+        <source>outer tipper hook down</source>
+        <translation>zewnętrzny hak wywrotu w dół</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>przełącznik przyczepy</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>przełącznik żurawia</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>zawór zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>switch one BKE / CV</source>
+        <translation>przełącznik 1 BKE / CV</translation>
+    </message>
+    <message>
+        <source>switch two BKE / CV</source>
+        <translation>przełącznik 2 BKE / CV</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV1</source>
+        <translation>odbiornik dodatkowy ZV1</translation>
+    </message>
+    <message>
+        <source>fast lifting</source>
+        <translation>szybkie podnoszenie</translation>
+    </message>
+    <message>
+        <source>trailer lifting / TL</source>
+        <translation>podnoszenie przyczepy / TL</translation>
+    </message>
+    <message>
+        <source>trailer lowering</source>
+        <translation>opuszczanie przyczepy</translation>
+    </message>
+    <message>
+        <source>auxiliary consumer ZV2</source>
+        <translation>odbiornik dodatkowy ZV2</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>Signal tone movement</source>
+        <translation>Sygnał dźwiękowy ruchu</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Sygnał ramię główne</translation>
+    </message>
+    <message>
+        <source>Signal jacks</source>
+        <translation>Sygnał podpory</translation>
+    </message>
+    <message>
+        <source>Signal lock</source>
+        <translation>Sygnał blokada</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>pilot nieodłożony</translation>
+    </message>
+    <message>
+        <source>Remote control charging</source>
+        <translation>Ładowanie pilota</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>przycisk lewej podpory</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>wysunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Czujnik %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>prawego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>lewego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>wsunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>przycisk podpór</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>wysunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>wysuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>wsunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>wsuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>przycisk prawej podpory</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>wysunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>wsunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>przycisk lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>wysunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>wsunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>przycisk obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>wysunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>wysuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>wsunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>wsuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>przycisk prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>wysunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>wsunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Podnieść przyczepę</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Opuścić przyczepę</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>włączyć żuraw</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>przycisk zewnętrznych haków wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Podnieść zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Opuścić zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Podnieść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Opuścić środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>przycisk zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>przycisk blokady kontenera</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otworzyć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zamknąć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odblokuj / otwórz zacisk kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otwórz blokadę kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Opuść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Prąd na złączu X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X36 podczas włączania środkowego haka wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Prąd na złączu X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X37 podczas włączania środkowego haka wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Prąd na złączu X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X if activating ?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X podczas włączania ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Prąd na złączu X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating right telescope?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X39 podczas włączania prawego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Prąd na złączu X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating right telescope?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X40 podczas włączania prawego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Prąd na złączu X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if activating left telescop?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X41 podczas włączania lewego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Prąd na złączu X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if activating left telescop?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X42 podczas włączania lewego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Prąd na złączu X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating right jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X43 podczas włączania prawej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Prąd na złączu X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating right jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X44 podczas włączania prawej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Prąd na złączu X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating left jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X45 podczas włączania lewej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Prąd na złączu X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X46 if activating left jack?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X46 podczas włączania lewej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Prąd na złączu X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X47 podczas opuszczania ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Prąd na złączu X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X48 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X48 podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Prąd na złączu X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating the container clamps?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X49 podczas włączania zacisków kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Prąd na złączu X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating the container clamps?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X50 podczas włączania zacisków kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X69</source>
+        <translation>Prąd na złączu X69</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 69 if activating the catch?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X69 podczas włączania zaczepu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Prąd na złączu X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating the front container lock)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X52 podczas włączania przedniej blokady kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Prąd na złączu X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating the outer tipper hooks)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X53 podczas włączania zewnętrznych haków wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Prąd na złączu X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if activating the outer tipper hooks?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X54 podczas włączania zewnętrznych haków wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Prąd na złączu X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if activating the trailer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X38 podczas włączania przyczepy?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Prąd na złączu X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating the crane?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X51 podczas włączania żurawia?</translation>
+    </message>
+    <message>
+        <source>Current on connector X73</source>
+        <translation>Prąd na złączu X73</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X73 if activating container lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X73 podczas włączania blokady kontenera?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>łańcuch urządzenia wysokiego wywrotu napięty?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension ?</source>
+        <translation>Sprawdź: czy prawy łańcuch urządzenia wysokiego wywrotu jest napięty?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension ?</source>
+        <translation>Sprawdź: czy lewy łańcuch urządzenia wysokiego wywrotu jest napięty?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>zacisk kontenera odblokowany?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Czy zacisk kontenera jest odblokowany?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>przednia blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Czy przednia blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>tylna blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Czy tylna blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>środkowy hak wywrotu opuszczony?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Czy środkowy hak wywrotu jest opuszczony?</translation>
+    </message>
+    <message>
+        <source>Mid.Hook</source>
+        <translation>Hak środk.</translation>
+    </message>
+    <message>
+        <source>Ascending of middle tipper hook activated but no current (HS1)</source>
+        <translation>Podnoszenie środkowego haka wywrotu włączone, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>Descending of middle tipper hook activated but no current (HS2)</source>
+        <translation>Opuszczanie środkowego haka wywrotu włączone, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Descending of right telescope activated but no current (HS5)</source>
+        <translation>Opuszczanie prawego teleskopu włączone, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>Ascending of right telescope activated but no current (HS6)</source>
+        <translation>Podnoszenie prawego teleskopu włączone, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Descending of left telescope activated but no current (HS7)</source>
+        <translation>Opuszczanie lewego teleskopu włączone, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hak</translation>
+    </message>
+    <message>
+        <source>Ascending of left telescope activated but no current (HS8)</source>
+        <translation>Podnoszenie lewego teleskopu włączone, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>Descending of right jack activated but no current (HS9)</source>
+        <translation>Opuszczanie prawej podpory włączone, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>Ascending of right jack activated but no current (HS10)</source>
+        <translation>Podnoszenie prawej podpory włączone, ale brak prądu (HS10)</translation>
+    </message>
+    <message>
+        <source>Descending of left jack activated but no current (HS11)</source>
+        <translation>Opuszczanie lewej podpory włączone, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Ascending of left jack activated but no current (HS12)</source>
+        <translation>Podnoszenie lewej podpory włączone, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Main arm movement activated but no current (HS13)</source>
+        <translation>Ruch ramienia głównego włączony, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm direction switch activated but no current (HS14)</source>
+        <translation>Przełącznik kierunku ramienia głównego włączony, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Cont.Clamp</source>
+        <translation>Zacisk kont.</translation>
+    </message>
+    <message>
+        <source>Open container clamping activated but no current (HS15)</source>
+        <translation>Otwieranie zacisku kontenera włączone, ale brak prądu (HS15)</translation>
+    </message>
+    <message>
+        <source>Close container clamping activated but no current (HS16)</source>
+        <translation>Zamykanie zacisku kontenera włączone, ale brak prądu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. Lock</source>
+        <translation>Blokada kont.</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS18)</source>
+        <translation>Przednia blokada kontenera włączona, ale brak prądu (HS18)</translation>
+    </message>
+    <message>
+        <source>Ascending outer tipper hooks activated but no current (HS19)</source>
+        <translation>Podnoszenie zewnętrznych haków wywrotu włączone, ale brak prądu (HS19)</translation>
+    </message>
+    <message>
+        <source>Descending outer tipper hooks activated but no current (HS20)</source>
+        <translation>Opuszczanie zewnętrznych haków wywrotu włączone, ale brak prądu (HS20)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Przyczepa</translation>
+    </message>
+    <message>
+        <source>Trailer valve activated but no current (HS21)</source>
+        <translation>Zawór przyczepy włączony, ale brak prądu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Żuraw</translation>
+    </message>
+    <message>
+        <source>Crane valve activated but no current (HS22)</source>
+        <translation>Zawór żurawia włączony, ale brak prądu (HS22)</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>Blokada</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS26)</source>
+        <translation>Przełącznik zacisku / blokady włączony, ale brak prądu (HS26)</translation>
+    </message>
+    <message>
+        <source>Clamp / lock switch activated but no current (HS28)</source>
+        <translation>Przełącznik zacisku / blokady włączony, ale brak prądu (HS28)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Czujnik prawej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Czujnik lewej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Czujnik prawego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Czujnik lewego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Czujnik ramienia głównego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor middle tipper hook with implausible value</source>
+        <translation>Czujnik środkowego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Outer control with implausible value</source>
+        <translation>Sterowanie zewnętrzne z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Czujnik 1 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Czujnik 2 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Przedni czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Tylny czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Czujnik zewnętrznego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Prawy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Lewy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Czujnik sterowania wywrotem przyczepy z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Prawy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Lewy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor for tipper hook catch control with implausible value</source>
+        <translation>Czujnik sterowania zaczepem haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Outer control of tipper hook catch with implausible value</source>
+        <translation>Sterowanie zewnętrzne zaczepu haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>SKX 14/18 Features</source>
+        <translation>Funkcje SKX 14/18</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatyczne haki</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>blokady w sterowaniu sekwencyjnym</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>ciśnienie sterowania sekwencyjnego</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>ciśnienie przy wsuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>ciśnienie przy wysuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>przyrost ciśnienia przy wysuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>ciśnienie sterowania sekwencyjnego dla blokad</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>ciśnienie końcowe dla blokad</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
