@@ -1488,6 +1488,10 @@ Driver</source>
         <translation>Stáhnout
 ovladač</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Filtru neodpovídá žádná řídicí jednotka</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1654,6 +1658,10 @@ ovladač</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>Spojení skončilo dříve, než byl zapsán %1.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>Poslední aktualizace firmwaru řídicí jednotky nebyla dokončena. Opakujte prosím aktualizaci firmwaru.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1884,34 @@ ovladač</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>Nelze přečíst soubor firmwaru: %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>spojení bylo ukončeno</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>Aktualizace firmwaru byla přerušena (%1). Jednotka zůstává v zavaděči: připojte se znovu a aktualizaci opakujte.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>odpojeno během aktualizace</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>Soubor není kontejnerem firmwaru pro tuto řídicí jednotku. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>Soubor firmwaru je příliš velký: %1 bajtů, možných je nejvýše %2. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>Předchozí aktualizace firmwaru této jednotky se ještě ukončuje. Zkuste to prosím za chvíli znovu.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>Soubor firmwaru se nevejde do paměti flash řídicí jednotky: %1 bajtů na 0x%2. Na jednotce se nic nezměnilo.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1913,6 +1949,37 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Čekání na aktualizaci firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Webová služba není dostupná. Zkontrolujte prosím síťové připojení.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Odpověď webové služby nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Webová služba odmítla anonymní přihlášení.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Webová služba odmítla zákaznické číslo a heslo.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Přihlášení nelze provést: nastavení %1 není platné.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Přihlášení nelze provést: verze firmwaru řídicí jednotky ještě nebyla načtena.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Přihlášení nelze provést: %1</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3298,10 @@ Stisknutím tlačítka se přihlásíte.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Bez zákaznického čísla je přihlášení anonymní.</translation>
     </message>
 </context>
 <context>
@@ -7194,12 +7265,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Pro pokračování aktualizujte firmware řídicí jednotky.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Ověření selhalo.
-Jsou číslo zákazníka a heslo správné?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>K řídicí jednotce se nelze připojit: %1.</translation>
     </message>
@@ -7262,6 +7327,12 @@ identifikace</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>Model této nástavby se nepodařilo načíst.
 Měřené hodnoty, chybové kódy a parametry fungují s obecným modelem.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Ověření se nezdařilo.
+%1</translation>
     </message>
 </context>
 <context>

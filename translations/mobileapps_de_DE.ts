@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Treiber
 herunterladen</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Kein Steuergerät entspricht dem Filter</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1652,6 +1656,10 @@ herunterladen</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>Die Verbindung endete, bevor %1 geschrieben wurde.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>Die letzte Firmware-Aktualisierung des Steuergeräts wurde nicht abgeschlossen. Bitte wiederholen Sie die Firmware-Aktualisierung.</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1882,34 @@ herunterladen</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>Die Firmware-Datei konnte nicht gelesen werden: %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>die Verbindung wurde geschlossen</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>Die Firmware-Aktualisierung wurde unterbrochen (%1). Das Gerät bleibt im Bootloader: Bitte verbinden Sie sich erneut und wiederholen Sie die Aktualisierung.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>während der Aktualisierung getrennt</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>Die Datei ist kein Firmware-Container für dieses Steuergerät. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>Die Firmware-Datei ist zu groß: %1 Byte, höchstens %2 sind möglich. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>Die vorige Firmware-Aktualisierung dieses Geräts wird noch beendet. Bitte versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>Die Firmware-Datei passt nicht in den Flash-Speicher des Steuergeräts: %1 Byte bei 0x%2. Am Gerät wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1911,6 +1947,37 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Warte auf Firmware-Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Der Webdienst ist nicht erreichbar. Bitte prüfen Sie die Netzwerkverbindung.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Die Antwort des Webdienstes ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Der Webdienst hat die anonyme Anmeldung abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Der Webdienst hat Kundennummer und Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Die Anmeldung ist nicht möglich: Die Einstellung %1 ist ungültig.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Die Anmeldung ist nicht möglich: Die Firmwareversion des Steuergeräts ist noch nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Die Anmeldung ist nicht möglich: %1</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3296,10 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Ohne Kundennummer erfolgt die Anmeldung anonym.</translation>
     </message>
 </context>
 <context>
@@ -7191,12 +7262,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Aktualisieren Sie die Firmware des Steuergeräts, um fortzufahren.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Anmeldung fehlgeschlagen.
-Sind Kundennummer und Passwort richtig?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Verbindung zum Steuergerät fehlgeschlagen: %1.</translation>
     </message>
@@ -7259,6 +7324,12 @@ Identifikation</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>Das Modell dieses Aufbaus konnte nicht geladen werden.
 Messwerte, Fehlercodes und Parameter funktionieren mit dem allgemeinen Modell.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Anmeldung fehlgeschlagen.
+%1</translation>
     </message>
 </context>
 <context>

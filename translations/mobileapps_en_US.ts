@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Download
 Driver</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>No control unit matches the filter</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1652,6 +1656,10 @@ Driver</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>The connection ended before %1 was written.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>The last firmware update of the control unit did not complete. Please repeat the firmware update.</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1882,34 @@ Driver</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>Could not read the firmware file: %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>the connection was closed</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>disconnected during the update</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>The file is not a firmware container for this control unit. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>The previous firmware update of this unit is still ending. Please try again in a moment.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1911,6 +1947,37 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Waiting for firmware update</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>The web service could not be reached. Please check the network connection.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>The answer of the web service could not be read.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>The web service refused the anonymous sign-in.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>The web service refused the customer id and password.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>The sign-in could not be made: the setting %1 is not valid.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>The sign-in could not be made: %1</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3296,10 @@ Press the button to login.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Without a customer id, the sign-in is anonymous.</translation>
     </message>
 </context>
 <context>
@@ -7191,12 +7262,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Update the control unit&apos;s firmware to proceeded.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Authentication failed.
-Are your customer id and password correct?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Could not connect to the control unit: %1.</translation>
     </message>
@@ -7259,6 +7324,12 @@ Identification</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>The model of this body could not be loaded.
 Readings, trouble codes and parameters work with the generic model.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Authentication failed.
+%1</translation>
     </message>
 </context>
 <context>

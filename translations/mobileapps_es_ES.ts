@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Descargar
 controlador</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Ninguna unidad de control coincide con el filtro</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1652,6 +1656,10 @@ controlador</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>La conexión terminó antes de que se escribiera %1.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>La última actualización del firmware de la unidad de control no se completó. Repita la actualización del firmware.</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1882,34 @@ controlador</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>No se pudo leer el archivo de firmware: %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>la conexión se cerró</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>La actualización del firmware se interrumpió (%1). La unidad permanece en su cargador de arranque: vuelva a conectar y repita la actualización.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>desconectado durante la actualización</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>El archivo no es un contenedor de firmware para esta unidad de control. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>El archivo de firmware es demasiado grande: %1 bytes, como máximo se admiten %2. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>La actualización de firmware anterior de esta unidad aún está terminando. Inténtelo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>El archivo de firmware no cabe en la memoria flash de la unidad de control: %1 bytes en 0x%2. No se ha modificado nada en la unidad.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1911,6 +1947,37 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Esperando la actualización de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>No se pudo acceder al servicio web. Compruebe la conexión de red.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>No se pudo leer la respuesta del servicio web.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>El servicio web rechazó el inicio de sesión anónimo.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>El servicio web rechazó el número de cliente y la contraseña.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>No se pudo iniciar sesión: el ajuste %1 no es válido.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>No se pudo iniciar sesión: aún no se ha leído la versión de firmware de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>No se pudo iniciar sesión: %1</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3296,10 @@ Pulse el botón para iniciar sesión.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Sin número de cliente, el inicio de sesión es anónimo.</translation>
     </message>
 </context>
 <context>
@@ -7191,12 +7262,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Actualice el firmware de la unidad de control para continuar.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Error de autenticación.
-¿Son correctos su número de cliente y su contraseña?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>No se pudo conectar con la unidad de control: %1.</translation>
     </message>
@@ -7259,6 +7324,12 @@ identificación</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>No se pudo cargar el modelo de esta carrocería.
 Las lecturas, los códigos de error y los parámetros funcionan con el modelo genérico.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Error de autenticación.
+%1</translation>
     </message>
 </context>
 <context>

@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Télécharger
 le pilote</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Aucune unité de commande ne correspond au filtre</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1652,6 +1656,10 @@ le pilote</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>La connexion s&apos;est terminée avant l&apos;écriture de %1.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>La dernière mise à jour du firmware du boîtier de commande n&apos;a pas abouti. Veuillez répéter la mise à jour du firmware.</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1882,34 @@ le pilote</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>Impossible de lire le fichier du micrologiciel : %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>la connexion a été fermée</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>La mise à jour du firmware a été interrompue (%1). Le boîtier reste dans son chargeur d&apos;amorçage : veuillez vous reconnecter et répéter la mise à jour.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>déconnecté pendant la mise à jour</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>Le fichier n&apos;est pas un conteneur de firmware pour ce boîtier de commande. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>Le fichier de firmware est trop volumineux : %1 octets, au plus %2 sont possibles. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>La mise à jour précédente du firmware de ce boîtier n&apos;est pas encore terminée. Veuillez réessayer dans un instant.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>Le fichier de firmware ne tient pas dans la mémoire flash du boîtier de commande : %1 octets à 0x%2. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1911,6 +1947,37 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>En attente de la mise à jour du micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Le service web est injoignable. Veuillez vérifier la connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>La réponse du service web est illisible.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Le service web a refusé la connexion anonyme.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Le service web a refusé le numéro client et le mot de passe.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>La connexion est impossible : le paramètre %1 n&apos;est pas valide.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>La connexion est impossible : la version du micrologiciel de l&apos;unité de commande n&apos;a pas encore été lue.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>La connexion est impossible : %1</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3296,10 @@ Appuyez sur le bouton pour vous connecter.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Sans numéro client, la connexion est anonyme.</translation>
     </message>
 </context>
 <context>
@@ -7191,12 +7262,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Mettez à jour le micrologiciel de l&apos;unité de commande pour continuer.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Échec de l&apos;authentification.
-Votre numéro client et votre mot de passe sont-ils corrects ?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Impossible de se connecter à l&apos;unité de commande : %1.</translation>
     </message>
@@ -7259,6 +7324,12 @@ identification</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>Le modèle de cette carrosserie n&apos;a pas pu être chargé.
 Les mesures, les codes d&apos;erreur et les paramètres fonctionnent avec le modèle générique.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Échec de l&apos;authentification.
+%1</translation>
     </message>
 </context>
 <context>

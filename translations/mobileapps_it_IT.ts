@@ -1487,6 +1487,10 @@ Driver</source>
         <translation>Scarica
 driver</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Nessuna centralina corrisponde al filtro</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1652,6 +1656,10 @@ driver</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>La connessione è terminata prima che %1 fosse scritto.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>L&apos;ultimo aggiornamento del firmware della centralina non è stato completato. Ripetere l&apos;aggiornamento del firmware.</translation>
     </message>
 </context>
 <context>
@@ -1874,6 +1882,34 @@ driver</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>Impossibile leggere il file del firmware: %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>la connessione è stata chiusa</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>L&apos;aggiornamento del firmware è stato interrotto (%1). L&apos;unità resta nel bootloader: riconnettersi e ripetere l&apos;aggiornamento.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>disconnesso durante l&apos;aggiornamento</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>Il file non è un contenitore firmware per questa centralina. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>Il file del firmware è troppo grande: %1 byte, al massimo %2 sono possibili. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>Il precedente aggiornamento del firmware di questa unità sta ancora terminando. Riprovare tra un momento.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>Il file del firmware non rientra nella memoria flash della centralina: %1 byte a 0x%2. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1911,6 +1947,37 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>In attesa dell&apos;aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Il servizio web non è raggiungibile. Controllare la connessione di rete.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Impossibile leggere la risposta del servizio web.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Il servizio web ha rifiutato l&apos;accesso anonimo.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Il servizio web ha rifiutato codice cliente e password.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Impossibile accedere: l&apos;impostazione %1 non è valida.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Impossibile accedere: la versione firmware della centralina non è ancora stata letta.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Impossibile accedere: %1</translation>
     </message>
 </context>
 <context>
@@ -3229,6 +3296,10 @@ Premi il pulsante per accedere.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Senza codice cliente l&apos;accesso è anonimo.</translation>
     </message>
 </context>
 <context>
@@ -7191,12 +7262,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Aggiorna il firmware della centralina per procedere.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Autenticazione non riuscita.
-Codice cliente e password sono corretti?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Impossibile connettersi alla centralina: %1.</translation>
     </message>
@@ -7259,6 +7324,12 @@ identificazione</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>Non è stato possibile caricare il modello di questo allestimento.
 Letture, codici di errore e parametri funzionano con il modello generico.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Autenticazione non riuscita.
+%1</translation>
     </message>
 </context>
 <context>

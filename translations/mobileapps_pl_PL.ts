@@ -1488,6 +1488,10 @@ Driver</source>
         <translation>Pobierz
 sterownik</translation>
     </message>
+    <message>
+        <source>No control unit matches the filter</source>
+        <translation>Żaden sterownik nie pasuje do filtra</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -1654,6 +1658,10 @@ sterownik</translation>
     <message>
         <source>The connection ended before %1 was written.</source>
         <translation>Połączenie zakończyło się, zanim zapisano %1.</translation>
+    </message>
+    <message>
+        <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
+        <translation>Ostatnia aktualizacja oprogramowania sterownika nie została ukończona. Powtórz aktualizację oprogramowania.</translation>
     </message>
 </context>
 <context>
@@ -1876,6 +1884,34 @@ sterownik</translation>
         <source>Could not read the firmware file: %1</source>
         <translation>Nie można odczytać pliku oprogramowania: %1</translation>
     </message>
+    <message>
+        <source>the connection was closed</source>
+        <translation>połączenie zostało zamknięte</translation>
+    </message>
+    <message>
+        <source>The firmware update was interrupted (%1). The unit stays in its bootloader: please connect again and repeat the update.</source>
+        <translation>Aktualizacja oprogramowania została przerwana (%1). Jednostka pozostaje w bootloaderze: połącz się ponownie i powtórz aktualizację.</translation>
+    </message>
+    <message>
+        <source>disconnected during the update</source>
+        <translation>rozłączono podczas aktualizacji</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
+        <translation>Plik nie jest kontenerem oprogramowania dla tego sterownika. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
+        <translation>Plik oprogramowania jest za duży: %1 bajtów, możliwe jest najwyżej %2. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
+        <translation>Poprzednia aktualizacja oprogramowania tej jednostki jeszcze się kończy. Spróbuj ponownie za chwilę.</translation>
+    </message>
+    <message>
+        <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
+        <translation>Plik oprogramowania nie mieści się w pamięci flash sterownika: %1 bajtów pod 0x%2. Na jednostce niczego nie zmieniono.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::KnownIssue</name>
@@ -1913,6 +1949,37 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Oczekiwanie na aktualizację oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::ProfileService</name>
+    <message>
+        <source>The web service could not be reached. Please check the network connection.</source>
+        <translation>Usługa sieciowa jest nieosiągalna. Sprawdź połączenie sieciowe.</translation>
+    </message>
+    <message>
+        <source>The answer of the web service could not be read.</source>
+        <translation>Nie można odczytać odpowiedzi usługi sieciowej.</translation>
+    </message>
+    <message>
+        <source>The web service refused the anonymous sign-in.</source>
+        <translation>Usługa sieciowa odrzuciła logowanie anonimowe.</translation>
+    </message>
+    <message>
+        <source>The web service refused the customer id and password.</source>
+        <translation>Usługa sieciowa odrzuciła numer klienta i hasło.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the setting %1 is not valid.</source>
+        <translation>Nie można się zalogować: ustawienie %1 jest nieprawidłowe.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: the control unit&apos;s firmware version has not been read yet.</source>
+        <translation>Nie można się zalogować: wersja oprogramowania sterownika nie została jeszcze odczytana.</translation>
+    </message>
+    <message>
+        <source>The sign-in could not be made: %1</source>
+        <translation>Nie można się zalogować: %1</translation>
     </message>
 </context>
 <context>
@@ -3231,6 +3298,10 @@ Naciśnij przycisk, aby się zalogować.</translation>
     <message>
         <source>VALKORN</source>
         <translation>VALKORN</translation>
+    </message>
+    <message>
+        <source>Without a customer id, the sign-in is anonymous.</source>
+        <translation>Bez numeru klienta logowanie jest anonimowe.</translation>
     </message>
 </context>
 <context>
@@ -7194,12 +7265,6 @@ Update the control unit&apos;s firmware to proceeded.</source>
 Zaktualizuj oprogramowanie sterownika, aby kontynuować.</translation>
     </message>
     <message>
-        <source>Authentication failed.
-Are your customer id and password correct?</source>
-        <translation>Uwierzytelnianie nie powiodło się.
-Czy identyfikator klienta i hasło są poprawne?</translation>
-    </message>
-    <message>
         <source>Could not connect to the control unit: %1.</source>
         <translation>Nie można połączyć się ze sterownikiem: %1.</translation>
     </message>
@@ -7262,6 +7327,12 @@ identyfikacji</translation>
 Readings, trouble codes and parameters work with the generic model.</source>
         <translation>Nie udało się wczytać modelu tej zabudowy.
 Odczyty, kody błędów i parametry działają z modelem ogólnym.</translation>
+    </message>
+    <message>
+        <source>Authentication failed.
+%1</source>
+        <translation>Uwierzytelnianie nie powiodło się.
+%1</translation>
     </message>
 </context>
 <context>
