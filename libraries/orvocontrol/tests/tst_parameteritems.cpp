@@ -508,6 +508,12 @@ void ParameterItemsTest::validationRefusesByRoleAndOrigin_data()
     QTest::newRow("below 16 bits") << int{Parameter::ModifiedFromCloud} << QVariant{-40000.0}
                                    << int{VehicleParameterService::ValidationError};
     QTest::newRow("default marker") << int{Parameter::ModifiedFromCloud} << QVariant{0xFFFF} << accepted;
+    const auto unfit = int{VehicleParameterService::ValidationError};
+    QTest::newRow("above the definition's maximum") << int{Parameter::ModifiedFromCloud} << QVariant{3001} << unfit;
+    QTest::newRow("text for a number") << int{Parameter::ModifiedFromCloud} << QVariant{QStringLiteral("700")} << unfit;
+    QTest::newRow("fraction") << int{Parameter::ModifiedFromCloud} << QVariant{700.5} << unfit;
+    QTest::newRow("unsigned") << int{Parameter::ModifiedFromCloud} << QVariant{700u} << accepted;
+    QTest::newRow("64 bits beyond one word") << int{Parameter::ModifiedFromCloud} << QVariant{qlonglong{0x100000000}} << unfit;
 }
 
 void ParameterItemsTest::validationRefusesByRoleAndOrigin()
@@ -634,7 +640,10 @@ void ParameterItemsTest::customValues_data()
     QTest::newRow("beyond 16 bits") << QVariant{70000} << std::optional<QByteArray>{};
     QTest::newRow("true") << QVariant{true} << std::optional{QByteArray::fromHex("0001")};
     QTest::newRow("text") << QVariant{QStringLiteral("AB")} << std::optional{QByteArray{"AB"}};
-    QTest::newRow("unsigned") << QVariant{5u} << std::optional<QByteArray>{};
+    QTest::newRow("unsigned") << QVariant{5u} << std::optional{QByteArray::fromHex("0005")};
+    QTest::newRow("unsigned beyond 16 bits") << QVariant{70000u} << std::optional<QByteArray>{};
+    QTest::newRow("fraction") << QVariant{1.5} << std::optional<QByteArray>{};
+    QTest::newRow("list") << QVariant{QVariantList{1}} << std::optional<QByteArray>{};
     QTest::newRow("invalid") << QVariant{} << std::optional<QByteArray>{};
 }
 

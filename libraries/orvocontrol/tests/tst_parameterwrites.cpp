@@ -195,6 +195,10 @@ private slots:
         // Written as all defaults, the block would reset its other 49 parameters.
         QTest::newRow("block never read") << QList<int>{1} << quint16{1} << QVariantList{blockChange(0x101402, 1)}
                                           << int{Service::InternalError};
+        // Cut to one word, the text would reach the unit as 4464.
+        QTest::newRow("text for a parameter word")
+                << QList<int>{1} << quint16{1} << QVariantList{blockChange(0x101103, QStringLiteral("70000"))}
+                << int{Service::InvalidArgumentsError};
         QTest::newRow("common block never read, layout unknown")
                 << QList<int>{} << quint16{1} << QVariantList{} << int{Service::InternalError};
     }

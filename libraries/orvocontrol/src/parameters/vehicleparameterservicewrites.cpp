@@ -193,8 +193,12 @@ VehicleParameterService::WritePlan VehicleParameterService::prepareOrvo3Writes(c
                 return {loaded.errorCode, loaded.errorMessage, {}};
             record = records.emplace(message, loaded.value).first;
         }
-        putWord(record->second, word,
-                isComputedByUnit(id) ? UnsetWord : static_cast<quint16>(request.newValue().toInt()));
+        const auto number = entryNumber(request.newValue());
+        if (!number || *number < -0x8000 || *number > 0xFFFF) {
+            qCWarning(lcParameterWrites) << "Value does not fit a parameter word:" << request;
+            return {InvalidArgumentsError, tr("The value of %1 does not fit the control unit.").arg(QString::fromLatin1(Protocol::idStr(id))), {}};
+        }
+        putWord(record->second, word, isComputedByUnit(id) ? UnsetWord : static_cast<quint16>(*number));
     }
 
     // Every write assumes the supported layout, also one that leaves the common block alone.
