@@ -29,6 +29,7 @@
 class QNetworkReply;
 
 namespace OrvoControl {
+class DtsClient;
 class ParameterSetModel;
 class RawDataModel;
 class StaticParameterModel;
@@ -378,6 +379,11 @@ private:
 
     bool writeOrvo2Parameters(const QVariantList &parameters, ValidationCallback callback);
     bool writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);
+    // Hands the plan to the client and reports its end: once every write was confirmed and
+    // read back, or the first failure has stopped the rest of it and what was written has
+    // been read back. With followBlocks, progress follows the confirmed parameter blocks.
+    bool runWritePlan(DtsClient *client, const QVector<WriteRequest> &plan, const QVariantList &parameters,
+                      bool followBlocks, ValidationCallback callback);
 
     bool writeIdentificationUnverified(const QString &equipmentId, const QVariant &numberPlate,
                                        ValidationCallback callback);
