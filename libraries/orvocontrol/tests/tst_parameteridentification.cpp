@@ -355,6 +355,23 @@ private slots:
         QCOMPARE(writesIn(requests(peer)), QStringList{});
     }
 
+    // A read-ahead of other vehicles started meanwhile leaves the identification its answer.
+    void identificationSurvivesALaterReadAhead()
+    {
+        const auto id = QStringLiteral("EQ-404");
+        m_service.command(vehicle(id, {}, {}));
+        QVERIFY(m_service.sync());
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:73:05"));
+
+        Answer outcome;
+        QVERIFY(Service::get()->writeIdentification(id, {}, recordInto(outcome)));
+        Service::get()->readParametersFromCloud(QStringList{QStringLiteral("EQ-OTHER")});
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, Timeout);
+        QCOMPARE(outcome.error, Service::VehicleNotFoundError);
+        QTRY_COMPARE_WITH_TIMEOUT(Service::get()->state(), Service::Idle, Timeout);
+    }
+
     // Its read-ahead would take the running write's state and progress away.
     void identificationIsRefusedWhileAWriteRuns()
     {

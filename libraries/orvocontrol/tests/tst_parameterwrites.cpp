@@ -432,6 +432,57 @@ private slots:
         QCOMPARE(Service::get()->state(), Service::Idle);
     }
 
+    // A unit that reports no body type has had only its common block read: the block to
+    // patch is read first, then written with its other words as the unit holds them.
+    void unreadBlockIsReadBeforeTheWrite()
+    {
+        SimEcuProcess peer;
+        const auto common = orvo3CommonBlock({{2, 0}});
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:07",
+                             {{"cmd", "set-did"}, {"did", 0x1011}, {"data", hexOf(common)}}));
+        QVERIFY(client()->dataModel()->entry(Protocol::toEntryId(MessageId::Value(0x1014), 0)).value<CustomEntry>().rawData().isEmpty());
+        peer.clearEvents();
+
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({blockChange(0x101402, 2)}, WriteTime, recordInto(outcome)));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::NoError);
+        const auto sent = requests(peer);
+        QVERIFY2(sent.indexOf(QLatin1String("221014")) >= 0 && sent.indexOf(QLatin1String("221014")) < sent.indexOf(QLatin1String("2e105004")),
+                 qPrintable(sent));
+        QByteArray expected;
+        for (int i = 0; i < 100; ++i)
+            expected += static_cast<char>(i);
+        expected[2] = '\x02';
+        expected[3] = '\x00';
+        QCOMPARE(storedDids(peer).value("0x1014"), hexOf(expected));
+    }
+
+    // A read-ahead while a write runs leaves the service Writing: Idle comes with the end
+    // of the write, not with the end of the download.
+    void downloadDuringAWriteKeepsTheWriteState()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:08"));
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "delay"}, {"delay_ms", 500}});
+        QVERIFY(peer.sync());
+        const auto service = Service::get();
+        // The history asked for when the unit connected has been answered.
+        QTRY_COMPARE_WITH_TIMEOUT(service->state(), Service::Idle, CycleTimeoutMs);
+        QStringList seen;
+        const auto watch = connect(service, &Service::stateChanged, this, [&seen](Service::State state) {
+            seen.append(QString::fromLatin1(QMetaEnum::fromType<Service::State>().valueToKey(state)));
+        });
+        Outcome outcome;
+        QVERIFY(service->writeParameters({blockChange(0x101103, 1500)}, WriteTime, recordInto(outcome)));
+        service->readParametersFromCloud(QStringList{QStringLiteral("EQ-1")});
+        QCOMPARE(service->state(), Service::Writing);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::NoError);
+        disconnect(watch);
+        QCOMPARE(seen, (QStringList{"Writing", "Idle"}));
+    }
+
     // A second write would share the queue and take the first one's end for its own.
     void orvo3SecondWriteWhileOneRunsIsRefused()
     {
@@ -559,12 +610,18 @@ private:
         return client()->diagnosticsProtocol() == Protocol::DiagnosticsProtocol::Orvo2;
     }
 
-    // Connected, with the common block read by a first cycle.
-    bool connectOrvo3(SimEcuProcess &peer, const char *address)
+    // Connected, with the common block read by a first cycle; the command goes to the unit
+    // before the connection.
+    bool connectOrvo3(SimEcuProcess &peer, const char *address, const QJsonObject &command = {})
     {
         const auto terminal = startSerialUnit(peer, "orvo3", "orvo3.json");
         if (terminal.isEmpty())
             return false;
+        if (!command.isEmpty()) {
+            peer.command(command);
+            if (!peer.sync())
+                return false;
+        }
         const auto device = truckDevice(QLatin1String(address), DeviceInfo::Orvo3ControlUnit);
         m_ptyLinks->route(device.id(), terminal);
         const auto connected = connectTo(device) && runCycle();

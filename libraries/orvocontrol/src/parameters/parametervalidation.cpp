@@ -4,6 +4,7 @@
 #include "dtsclient.h"
 #include "parameterrequest.h"
 #include "profileservice.h"
+#include "rawdataentry.h"
 #include "staticparameter.h"
 #include "staticparametermodel.h"
 #include "protocol.h"
@@ -38,20 +39,21 @@ Protocol::BodyType::Value bodyTypeOf(const QVariant &value)
     return ok ? static_cast<Protocol::BodyType::Value>(number) : Protocol::BodyType::NoBody;
 }
 
-// A hand-typed change needs every role the item asks for; changes of other origins were
-// checked where they came from (the web service, the definitions, an assistant).
-bool isPermitted(const Parameter *parameter, const ParameterRequest &request, int origin)
+// A change needs every role its parameter asks for, whatever origin the caller names: only
+// the service's own writes of values the web service documented may rely on the origin.
+bool isPermitted(int requiredRoles, const QString &title, const ParameterRequest &request, int origin,
+                 bool trustOrigin)
 {
-    if (ProfileService::get()->hasRoles(ProfileService::Roles{parameter->requiredRoles()}))
+    if (ProfileService::get()->hasRoles(ProfileService::Roles{requiredRoles}))
         return true;
-    if (origin != Parameter::ModifiedByUser)
+    if (trustOrigin && origin != Parameter::ModifiedByUser)
         return true;
-    const auto roles = QMetaEnum::fromType<ProfileService::Roles>().valueToKeys(parameter->requiredRoles());
+    const auto roles = QMetaEnum::fromType<ProfileService::Roles>().valueToKeys(requiredRoles);
     const auto originKey = QMetaEnum::fromType<Parameter::Origin>().valueToKey(origin);
     qCWarning(lcParameterValidation,
               "Insufficient permissions to write parameter readId=%s, writeId=%s, roles=%s, origin=%s, title=\"%ls\"",
               Protocol::idStr(request.readId()).constData(), Protocol::idStr(request.writeId()).constData(),
-              roles.constData(), originKey ? originKey : "", qUtf16Printable(parameter->title()));
+              roles.constData(), originKey ? originKey : "", qUtf16Printable(title));
     return false;
 }
 
@@ -70,6 +72,12 @@ bool isIdentityText(const ParameterRequest &request)
     const auto readId = static_cast<int>(request.readId());
     const auto message = readId < 0x1000 ? readId : readId >> 8;
     return message == Protocol::MessageId::ConfigGetEquipmentId || message == Protocol::MessageId::ConfigGetNumberPlate;
+}
+
+bool isUnchanged(const QVariant &newValue, const QVariant &current)
+{
+    const auto number = entryNumber(newValue);
+    return number && current.isValid() && entryNumber(current) == number;
 }
 
 bool isParameterWord(EntryId::Value entryId)
@@ -177,6 +185,10 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         const auto map = request.toMap();
         if (request.readId() == EntryId::ParameterCommonSelectedApplication)
             m_requestedBodyType = bodyTypeOf(request.newValue());
+        // The Orvo3 screens send every value; one the unit already holds is no change, and
+        // needs neither the roles nor a definition to be written back as it is.
+        if (client && isUnchanged(request.newValue(), client->dataModel()->entry(request.readId()).variant()))
+            continue;
         if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), revision);
             !reason.isEmpty()) {
             const auto name = QString::fromLatin1(Protocol::idStr(request.readId()));
@@ -188,14 +200,37 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         if (isEmptyModel)
             continue;
 
-        const auto parameter = model->parameterById(request.writeId());
-        if (!parameter) {
+        // An Orvo3 plan patches the word of the read entry, an Orvo2 plan writes the write
+        // entry: each parameter the request names must be open to the user, by its item in
+        // the vehicle model or else by its definition.
+        const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{OrvoControl::Parameter::ModifiedByUser}).toInt();
+        auto known = false;
+        auto permitted = true;
+        QVector<EntryId::Value> entries{request.readId()};
+        if (request.writeId() != request.readId())
+            entries.append(request.writeId());
+        for (const auto entry : std::as_const(entries)) {
+            if (const auto parameter = model->parameterById(entry)) {
+                known = true;
+                permitted = isPermitted(parameter->requiredRoles(), parameter->title(), request, origin, m_trustOrigins)
+                        && permitted;
+            } else if (const auto definition = m_staticParameterModel->parameter(entry); !definition.isEmpty()) {
+                known = true;
+                permitted = isPermitted(definition.access(), definition.name(), request, origin, m_trustOrigins)
+                        && permitted;
+            }
+        }
+        if (!known) {
             qCWarning(lcParameterValidation, "Could not find parameter %s/%s in current vehicle model",
                       Protocol::idStr(request.readId()).constData(), Protocol::idStr(request.writeId()).constData());
-            continue;
+            // The identity texts are the plan's own; any other value needs a definition.
+            if (!isIdentityText(request)) {
+                outOfRange.append(request.readId());
+                unfit.append(tr("%1: %2").arg(QString::fromLatin1(Protocol::idStr(request.readId())),
+                                              tr("the vehicle has no such parameter")));
+            }
         }
-        const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{OrvoControl::Parameter::ModifiedByUser}).toInt();
-        if (!isPermitted(parameter, request, origin))
+        if (!permitted)
             refused.append(request.readId());
     }
 

@@ -17,6 +17,7 @@
 
 #include <QLoggingCategory>
 
+#include <QScopedValueRollback>
 #include <QSet>
 
 #include <algorithm>
@@ -312,6 +313,25 @@ private:
     QVector<int> m_rejected;
 };
 
+// The blocks that a plan for the requests patches, the common one always among them, that
+// the raw-data model does not hold yet.
+QVector<MessageId::Value> unreadBlocks(const RawDataModel &dataModel, const QVariantList &parameters)
+{
+    QVector<MessageId::Value> blocks{MessageId::ParameterGetCommon};
+    for (const auto &element : parameters) {
+        const ParameterRequest request{element.toMap()};
+        const auto message = messageOf(request.readId());
+        if (isBlockEntry(request.readId()) && !blocks.contains(message))
+            blocks.append(message);
+    }
+    QVector<MessageId::Value> unread;
+    for (const auto block : std::as_const(blocks)) {
+        if (dataModel.entry(Protocol::toEntryId(block, 0)).value<CustomEntry>().rawData().isEmpty())
+            unread.append(block);
+    }
+    return unread;
+}
+
 } // namespace
 
 bool VehicleParameterService::writeParameters(const QVariantList &parameters, const QDateTime &dateTime,
@@ -345,6 +365,12 @@ bool VehicleParameterService::writeParameters(const QVariantList &parameters, co
                                  std::move(callback));
         return false;
     }
+}
+
+bool VehicleParameterService::writeDocumentedParameters(const QVariantList &parameters, ValidationCallback callback)
+{
+    const QScopedValueRollback<bool> trusted{m_trustOrigins, true};
+    return writeParameters(parameters, {}, std::move(callback));
 }
 
 bool VehicleParameterService::writeParameters(const QVariantList &parameters, const QDateTime &dateTime,
@@ -482,6 +508,49 @@ bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameter
         reportResult(callback, InternalError, internalError(), QVector<int>{});
         return false;
     }
+    // A unit that reports no body type (as after a reset to factory settings) has had only
+    // its common block read; the plan patches the blocks as the unit holds them.
+    if (const auto unread = unreadBlocks(*client->dataModel(), parameters); !unread.isEmpty())
+        return readBlocksThenWrite(client, unread, parameters, dateTime, std::move(callback));
+    return writeOrvo3Plan(client, parameters, dateTime, std::move(callback));
+}
+
+bool VehicleParameterService::readBlocksThenWrite(DtsClient *client, const QVector<MessageId::Value> &blocks,
+                                                  const QVariantList &parameters, const QDateTime &dateTime,
+                                                  ValidationCallback callback)
+{
+    if (!client->acceptsQueries()) {
+        reportResult(callback, GenericError, tr("The control unit takes no writes now."), QVector<int>{});
+        return false;
+    }
+    auto context = new QObject{this};
+    m_writeContext = context;
+    auto pending = std::make_shared<ValidationCallback>(std::move(callback));
+    const auto release = [this, context] {
+        if (m_writeContext != context)
+            return false;
+        m_writeContext = nullptr;
+        context->deleteLater();
+        return true;
+    };
+    connect(client, &DtsClient::queryAllDone, context, [this, client, release, parameters, dateTime, pending] {
+        if (release())
+            writeOrvo3Plan(client, parameters, dateTime, std::move(*pending));
+    });
+    connect(client, &DtsClient::stateChanged, context, [this, release, pending](DtsClient::State state) {
+        if ((state == DtsClient::StateInitial || state == DtsClient::StateDisconnecting) && release())
+            reportResult(*pending, GenericError, tr("The connection ended before the parameters were read."), QVector<int>{});
+    });
+    for (const auto block : blocks) {
+        qCInfo(lcParameterWrites, "Reading parameter block %d before writing it", int{block} - 0x1010);
+        client->queryCustom(block);
+    }
+    return true;
+}
+
+bool VehicleParameterService::writeOrvo3Plan(DtsClient *client, const QVariantList &parameters,
+                                             const QDateTime &dateTime, ValidationCallback callback)
+{
     const auto plan = prepareOrvo3Writes(*client->dataModel(), dateTime, parameters);
     if (plan.errorCode != NoError) {
         reportResult(callback, plan.errorCode, plan.errorMessage, QVector<int>{});
