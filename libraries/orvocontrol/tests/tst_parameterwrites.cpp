@@ -450,12 +450,7 @@ private slots:
         const auto sent = requests(peer);
         QVERIFY2(sent.indexOf(QLatin1String("221014")) >= 0 && sent.indexOf(QLatin1String("221014")) < sent.indexOf(QLatin1String("2e105004")),
                  qPrintable(sent));
-        QByteArray expected;
-        for (int i = 0; i < 100; ++i)
-            expected += static_cast<char>(i);
-        expected[2] = '\x02';
-        expected[3] = '\x00';
-        QCOMPARE(storedDids(peer).value("0x1014"), hexOf(expected));
+        QCOMPARE(storedDids(peer).value("0x1014"), hexOf(orvo3Block(4, {{2, 2}})));
     }
 
     // A read-ahead while a write runs leaves the service Writing: Idle comes with the end
@@ -590,15 +585,18 @@ private:
         return runCycle() && client()->dataModel()->entry(entry).value<CustomEntry>().rawData().size() == 100;
     }
 
-    // orvo3.json's common block with the words given.
-    static QByteArray orvo3CommonBlock(const QMap<int, quint16> &words)
+    // A block of orvo3.json with the words given.
+    static QByteArray orvo3Block(int number, const QMap<int, quint16> &words)
     {
         QFile file{unitTable("orvo3.json")};
         if (!file.open(QIODevice::ReadOnly))
             return {};
         const auto dids = QJsonDocument::fromJson(file.readAll()).object().value("dids").toObject();
-        return record(1, QByteArray::fromHex(dids.value("0x1011").toString().toLatin1()), words).mid(1);
+        const auto did = QStringLiteral("0x%1").arg(0x1010 + number, 4, 16, QLatin1Char('0'));
+        return record(number, QByteArray::fromHex(dids.value(did).toString().toLatin1()), words).mid(1);
     }
+
+    static QByteArray orvo3CommonBlock(const QMap<int, quint16> &words) { return orvo3Block(1, words); }
 
     bool connectOrvo2(SimEcuProcess &peer)
     {

@@ -77,7 +77,9 @@ bool isIdentityText(const ParameterRequest &request)
 bool isUnchanged(const QVariant &newValue, const QVariant &current)
 {
     const auto number = entryNumber(newValue);
-    return number && current.isValid() && entryNumber(current) == number;
+    auto ok = false;
+    const auto held = current.toLongLong(&ok);
+    return number && ok && held == *number;
 }
 
 bool isParameterWord(EntryId::Value entryId)
