@@ -227,6 +227,7 @@ private slots:
     void malformedWritesAreRefused();
     void refusedWrites_data();
     void refusedWrites();
+    void refusalEndsItsSetOnly();
     void linkRefusesLongWrite();
     void linkLostMidWrite();
     void writeDuringExtensionBoardWait();
@@ -516,6 +517,37 @@ void DtsWritesTest::refusedWrites()
     QCOMPARE(errors.size(), connectionEnds ? 1 : 0);
     const auto writeRequest = QStringLiteral("2e%1").arg(int(did), 4, 16, QLatin1Char('0'));
     QCOMPARE(requests(peer).split(QLatin1Char(' ')).filter(writeRequest).size(), 1);
+}
+
+// The writes of one call are one set: after a refusal the rest of that set is never sent,
+// and each of its writes reaches the caller as failed; a set queued behind it still goes.
+void DtsWritesTest::refusalEndsItsSetOnly()
+{
+    SimEcuProcess peer;
+    QVERIFY(connectOrvo2(peer));
+    peer.command(nrcRule(MessageId::ConfigSetNumberPlate, 0x22));
+    QVERIFY(peer.sync());
+    peer.clearEvents();
+
+    QSignalSpy failed{client(), &DtsClient::writeFailed};
+    const WriteRequest equipmentId{MessageId::ConfigGetEquipmentId, MessageId::ConfigSetEquipmentId,
+                                   CustomEntry::createString(QStringLiteral("SET-1"))};
+    const WriteRequest commit{MessageId::Invalid, MessageId::ConfigSetSyncRamToStaticFlash, CustomEntry::createInt16BE(1)};
+    QVERIFY(client()->write({numberPlate("SET-1"), equipmentId, commit}));
+    QVERIFY(client()->write({commit}));
+    QVERIFY(waitForState(DtsClient::StateReady, CycleTimeoutMs));
+
+    QStringList failures;
+    for (const auto &arguments : failed)
+        failures.append(QString::fromLatin1(OrvoControl::Protocol::idStr(arguments.at(0).value<WriteRequest>().writeMessage)));
+    QCOMPARE(failures, (QStringList{"0x50a (ConfigSetNumberPlate)", "0x50c (ConfigSetEquipmentId)",
+                                     "0x900 (ConfigSetSyncRamToStaticFlash)"}));
+    QStringList writes;
+    for (const auto &request : requests(peer).split(QLatin1Char(' '))) {
+        if (request.startsWith(QLatin1String("2e")))
+            writes.append(request.left(6));
+    }
+    QCOMPARE(writes, (QStringList{"2e050a", "2e0900"}));
 }
 
 // The tester library takes at most 252 bytes of data: a longer write never leaves, and the

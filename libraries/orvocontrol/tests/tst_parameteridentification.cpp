@@ -15,6 +15,7 @@
 #include "discoveryservice.h"
 #include "orvocontrol.h"
 #include "parameter.h"
+#include "parameterprefetchprogress.h"
 #include "parameterrequest.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
@@ -353,6 +354,28 @@ private slots:
         QCOMPARE(Service::get()->state(), Service::Idle);
         QVERIFY(modified.isEmpty());
         QCOMPARE(writesIn(requests(peer)), QStringList{});
+    }
+
+    // A read-ahead of other vehicles that starts between the history and the set of the
+    // identification leaves the identification its answer.
+    void identificationSurvivesALaterReadAhead()
+    {
+        const auto id = QStringLiteral("EQ-405");
+        m_service.command(vehicle(id, {QStringLiteral("S1")}, {{QStringLiteral("S1"), parametersReply(id, {word(FreeWord, 5)})}}));
+        m_service.command({{"cmd", "rule"}, {"path", "/api/Parameter/history/EQ-405/S1"}, {"stall", true}});
+        QVERIFY(m_service.sync());
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:73:05"));
+
+        const auto service = Service::get();
+        Answer outcome;
+        QVERIFY(service->writeIdentification(id, {}, recordInto(outcome)));
+        QTRY_COMPARE_WITH_TIMEOUT(service->prefetchProgress().value(id).value<ParameterPrefetchProgress>().total, 1, Timeout);
+        service->readParametersFromCloud(QStringList{QStringLiteral("EQ-OTHER")});
+        m_service.command({{"cmd", "clear-rules"}});
+        QVERIFY(m_service.sync());
+        // Whether the stalled set arrives at a second try or not, the answer comes.
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, 2 * CycleTimeoutMs);
     }
 
     // Its read-ahead would take the running write's state and progress away.

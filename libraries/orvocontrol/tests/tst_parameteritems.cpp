@@ -91,6 +91,8 @@ private slots:
 
     void validationRefusesByRoleAndOrigin_data();
     void validationRefusesByRoleAndOrigin();
+    void validationFollowsTheEntriesNamed_data();
+    void validationFollowsTheEntriesNamed();
     void refusalsAreReportedOncePerList();
     void emptyModelChecksNothingButSetsTheBodyType();
     void requestWithoutNewValueIsLogged();
@@ -492,26 +494,38 @@ ParameterGroup {
 
 void ParameterItemsTest::validationRefusesByRoleAndOrigin_data()
 {
+    QTest::addColumn<int>("roles");
     QTest::addColumn<int>("origin");
     QTest::addColumn<QVariant>("newValue");
     QTest::addColumn<int>("error");
 
     const auto refused = int{VehicleParameterService::PermissionError};
     const auto accepted = int{VehicleParameterService::NoError};
-    QTest::newRow("typed by the user") << int{Parameter::ModifiedByUser} << QVariant{100} << refused;
-    QTest::newRow("without origin") << -1 << QVariant{100} << refused;
-    QTest::newRow("from the cloud") << int{Parameter::ModifiedFromCloud} << QVariant{100} << accepted;
-    QTest::newRow("from an assistant") << int{Parameter::ModifiedByAssistant} << QVariant{100} << accepted;
+    const auto roles = 7;
+    const auto expertPlus = 15;
+    QTest::newRow("typed by the user") << roles << int{Parameter::ModifiedByUser} << QVariant{100} << refused;
+    QTest::newRow("without origin") << roles << -1 << QVariant{100} << refused;
+    // The caller names the origin: it opens no parameter to a user without its roles.
+    QTest::newRow("said to come from the cloud") << roles << int{Parameter::ModifiedFromCloud} << QVariant{100} << refused;
+    QTest::newRow("said to come from an assistant") << roles << int{Parameter::ModifiedByAssistant} << QVariant{100} << refused;
+    QTest::newRow("roles held") << expertPlus << int{Parameter::ModifiedByUser} << QVariant{100} << accepted;
     // Cut to 16 bits, 70000 would reach the unit as 4464.
-    QTest::newRow("beyond 16 bits") << int{Parameter::ModifiedFromCloud} << QVariant{70000}
+    QTest::newRow("beyond 16 bits") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{70000}
                                     << int{VehicleParameterService::ValidationError};
-    QTest::newRow("below 16 bits") << int{Parameter::ModifiedFromCloud} << QVariant{-40000.0}
+    QTest::newRow("below 16 bits") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{-40000.0}
                                    << int{VehicleParameterService::ValidationError};
-    QTest::newRow("default marker") << int{Parameter::ModifiedFromCloud} << QVariant{0xFFFF} << accepted;
+    QTest::newRow("default marker") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{0xFFFF} << accepted;
+    const auto unfit = int{VehicleParameterService::ValidationError};
+    QTest::newRow("above the definition's maximum") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{3001} << unfit;
+    QTest::newRow("text for a number") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{QStringLiteral("700")} << unfit;
+    QTest::newRow("fraction") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{700.5} << unfit;
+    QTest::newRow("unsigned") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{700u} << accepted;
+    QTest::newRow("64 bits beyond one word") << expertPlus << int{Parameter::ModifiedFromCloud} << QVariant{qlonglong{0x100000000}} << unfit;
 }
 
 void ParameterItemsTest::validationRefusesByRoleAndOrigin()
 {
+    QFETCH(int, roles);
     QFETCH(int, origin);
     QFETCH(QVariant, newValue);
     QFETCH(int, error);
@@ -525,7 +539,7 @@ void ParameterItemsTest::validationRefusesByRoleAndOrigin()
     item->setRequiredRoles(ProfileService::ExpertPlusRole);
     group->append(item);
     model.append(group);
-    ProfileService::get()->setRoles(ProfileService::Roles{7});
+    ProfileService::get()->setRoles(ProfileService::Roles{roles});
 
     const auto service = VehicleParameterService::get();
     int calls = 0;
@@ -546,9 +560,53 @@ void ParameterItemsTest::validationRefusesByRoleAndOrigin()
     }
     const auto roleWarning = logged(QStringLiteral(
             "Insufficient permissions to write parameter readId=0x101103 (ParameterCommonEngineSpeedIdle), "
-            "writeId=0x101103 (ParameterCommonEngineSpeedIdle), roles=ExpertPlusRole, origin=ModifiedByUser, "
-            "title=\"Idle speed\""));
+            "writeId=0x101103 (ParameterCommonEngineSpeedIdle), roles=ExpertPlusRole, origin="));
     QCOMPARE(roleWarning, error == VehicleParameterService::PermissionError);
+}
+
+void ParameterItemsTest::validationFollowsTheEntriesNamed_data()
+{
+    QTest::addColumn<int>("readEntry");
+    QTest::addColumn<int>("writeEntry");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::addColumn<int>("error");
+
+    const auto refused = int{VehicleParameterService::PermissionError};
+    // An Orvo3 plan patches the read entry's word, an Orvo2 plan writes the write entry.
+    QTest::newRow("protected read entry behind an open write entry") << 0x101103 << 0x101106 << QVariant{1} << refused;
+    QTest::newRow("protected write entry behind an open read entry") << 0x101106 << 0x101103 << QVariant{1} << refused;
+    QTest::newRow("open entries") << 0x101106 << 0x101106 << QVariant{1} << int{VehicleParameterService::NoError};
+    QTest::newRow("no parameter and no definition") << 0x50300 << 0x50400 << QVariant{1}
+                                                    << int{VehicleParameterService::ValidationError};
+    QTest::newRow("identity text of the plan") << 0x50B00 << 0x50C00 << QVariant{QStringLiteral("EQ-1")}
+                                               << int{VehicleParameterService::NoError};
+}
+
+void ParameterItemsTest::validationFollowsTheEntriesNamed()
+{
+    QFETCH(int, readEntry);
+    QFETCH(int, writeEntry);
+    QFETCH(QVariant, newValue);
+    QFETCH(int, error);
+
+    // 0x101103 is left to its definition, which asks for ExpertPlusRole.
+    VehicleModel model;
+    const auto group = new ParameterGroup{&model};
+    const auto item = new NumberParameter{group};
+    item->setReadingId(0x101106);
+    item->setWritingId(0x101106);
+    item->setRequiredRoles(ProfileService::ServiceRole);
+    group->append(item);
+    model.append(group);
+    ProfileService::get()->setRoles(ProfileService::Roles{7});
+
+    auto map = request(readEntry, newValue, Parameter::ModifiedFromCloud).toMap();
+    map.insert(QStringLiteral("writeEntry"), writeEntry);
+    int reported = VehicleParameterService::NoError;
+    const auto valid = VehicleParameterService::get()->validateParameters(
+            {map}, [&](VehicleParameterService::Error code, const QString &, const QVector<int> &) { reported = code; }, &model);
+    QCOMPARE(valid, error == VehicleParameterService::NoError);
+    QCOMPARE(reported, error);
 }
 
 void ParameterItemsTest::refusalsAreReportedOncePerList()
@@ -580,11 +638,10 @@ void ParameterItemsTest::refusalsAreReportedOncePerList()
             &model));
     QCOMPARE(calls, 1);
     QCOMPARE(rejected.size(), 1);
-    QCOMPARE(ids, (QVector<int>{0x101108, 0x101106, 0x101107}));
+    // The layout word has no item, and its definition is no more open than the others.
+    QCOMPARE(ids, (QVector<int>{0x101108, 0x101101, 0x101106, 0x101107}));
     QCOMPARE(text, QStringLiteral("Insufficient permissions to modify vehicle parameters.\n"
                                   "Contact your VALKORN service partner."));
-    QVERIFY(logged(QStringLiteral(
-            "Could not find parameter 0x101101 (ParameterLayoutRevision)/0x101101 (ParameterLayoutRevision) in current vehicle model")));
     QCOMPARE(service->requestedBodyType(), Protocol::BodyType::NoBody);
 }
 
@@ -634,7 +691,10 @@ void ParameterItemsTest::customValues_data()
     QTest::newRow("beyond 16 bits") << QVariant{70000} << std::optional<QByteArray>{};
     QTest::newRow("true") << QVariant{true} << std::optional{QByteArray::fromHex("0001")};
     QTest::newRow("text") << QVariant{QStringLiteral("AB")} << std::optional{QByteArray{"AB"}};
-    QTest::newRow("unsigned") << QVariant{5u} << std::optional<QByteArray>{};
+    QTest::newRow("unsigned") << QVariant{5u} << std::optional{QByteArray::fromHex("0005")};
+    QTest::newRow("unsigned beyond 16 bits") << QVariant{70000u} << std::optional<QByteArray>{};
+    QTest::newRow("fraction") << QVariant{1.5} << std::optional<QByteArray>{};
+    QTest::newRow("list") << QVariant{QVariantList{1}} << std::optional<QByteArray>{};
     QTest::newRow("invalid") << QVariant{} << std::optional<QByteArray>{};
 }
 

@@ -21,6 +21,9 @@
 #include "rawdatamodel.h"
 #include "timestamp.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
 
@@ -195,6 +198,10 @@ private slots:
         // Written as all defaults, the block would reset its other 49 parameters.
         QTest::newRow("block never read") << QList<int>{1} << quint16{1} << QVariantList{blockChange(0x101402, 1)}
                                           << int{Service::InternalError};
+        // Cut to one word, the text would reach the unit as 4464.
+        QTest::newRow("text for a parameter word")
+                << QList<int>{1} << quint16{1} << QVariantList{blockChange(0x101103, QStringLiteral("70000"))}
+                << int{Service::InvalidArgumentsError};
         QTest::newRow("common block never read, layout unknown")
                 << QList<int>{} << quint16{1} << QVariantList{} << int{Service::InternalError};
     }
@@ -282,6 +289,9 @@ private slots:
         auto patched = common;
         patched[4] = '\xDC';
         patched[5] = '\x05';
+        // The end comes once the block has been read back, so that a next write patches it.
+        QCOMPARE(client()->dataModel()->entry(Protocol::toEntryId(MessageId::ParameterGetCommon, 0))
+                         .value<CustomEntry>().rawData(), patched);
         const QString blockWrite = QStringLiteral("2e1050") + hexOf(QByteArray(1, '\x01') + patched);
         const auto stampAt = sent.indexOf(QRegularExpression(QStringLiteral("^2e1277.*")));
         QVERIFY2(stampAt > 0, qPrintable(sent.join(QLatin1Char(' '))));
@@ -315,26 +325,157 @@ private slots:
         QCOMPARE(outcome.ids, QVector<int>{0x101103});
     }
 
-    // The writes after a refused block are still confirmed, the time stamp last of all: the
-    // refusal must not end as success.
-    void orvo3RefusedBlockIsAFailure()
+    // The unit refuses the second block: nothing after it reaches the unit (no identity, no
+    // time stamp), the unit keeps exactly what came before the refusal, and the caller
+    // learns which values were written and which were not.
+    void orvo3RefusedBlockEndsThePlan()
     {
         SimEcuProcess peer;
         QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:04"));
-        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "nrc"}, {"nrc", 0x22}});
+        QVERIFY(hasBlock(4));
+        const auto before = storedDids(peer);
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"prefix", "2e105004"}, {"action", "nrc"}, {"nrc", 0x22}});
+        QVERIFY(peer.sync());
+        peer.clearEvents();
+
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({blockChange(0x101103, 1500), blockChange(0x101402, 2),
+                                                 change(0x50B00, 0x50C00, QStringLiteral("EQ-5"))},
+                                                WriteTime, recordInto(outcome)));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::GenericError);
+        QCOMPARE(outcome.ids, (QVector<int>{0x101402, 0x50B00}));
+        QVERIFY2(outcome.text.contains(QLatin1String("Written to the control unit: 0x101103 (ParameterCommonEngineSpeedIdle).")), qPrintable(outcome.text));
+        QCOMPARE(Service::get()->state(), Service::Idle);
+        QCOMPARE(writesSent(peer, 8), (QStringList{"2e105001", "2e105004"}));
+
+        const auto after = storedDids(peer);
+        auto common = QByteArray::fromHex(before.value("0x1011").toLatin1());
+        common[4] = '\xDC';
+        common[5] = '\x05';
+        QCOMPARE(after.value("0x1011"), hexOf(common));
+        for (const auto *did : {"0x1014", "0x1008", "0x1021"})
+            QCOMPARE(after.value(QLatin1String(did)), before.value(QLatin1String(did)));
+    }
+
+    void orvo2RefusedEntryEndsThePlan()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo2(peer));
+        const auto before = storedDids(peer);
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x50C}, {"action", "nrc"}, {"nrc", 0x22}});
+        QVERIFY(peer.sync());
+        peer.clearEvents();
+
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({change(0x50900, 0x50A00, QStringLiteral("QV-9")),
+                                                 change(0x50B00, 0x50C00, QStringLiteral("EQ-4")),
+                                                 change(0x50900, 0x50A00, QStringLiteral("QV-10"))},
+                                                {}, recordInto(outcome)));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::GenericError);
+        QCOMPARE(outcome.ids, (QVector<int>{0x50B00, 0x50900}));
+        QVERIFY2(outcome.text.contains(QLatin1String("the commit to flash")), qPrintable(outcome.text));
+        QCOMPARE(Service::get()->state(), Service::Idle);
+        // No commit: the unit's flash keeps what it had.
+        QCOMPARE(writesSent(peer, 6), (QStringList{"2e050a", "2e050c"}));
+        const auto after = storedDids(peer);
+        QCOMPARE(after.value("0x0509"), hexOf("QV-9        "));
+        QCOMPARE(after.value("0x050b"), before.value("0x050b"));
+        QVERIFY(!after.contains(QLatin1String("0x0900")));
+    }
+
+    // Success only once the unit reads back what was written; a difference names the value.
+    void readBackThatDiffersIsAFailure_data()
+    {
+        QTest::addColumn<bool>("orvo3");
+        QTest::addColumn<QVariantList>("parameters");
+        QTest::addColumn<QJsonObject>("rule");
+        QTest::addColumn<QVector<int>>("ids");
+        QTest::addColumn<QString>("named");
+
+        auto readRule = [](int did, const QString &reply) {
+            return QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"did", did}, {"action", "reply"}, {"data", reply}, {"times", 1}};
+        };
+        QTest::newRow("Orvo3 block keeps the old word")
+                << true << QVariantList{blockChange(0x101103, 1500), blockChange(0x101104, 1000)}
+                << readRule(0x1011, QStringLiteral("621011") + hexOf(orvo3CommonBlock({{4, 1000}})))
+                << QVector<int>{0x101103} << QStringLiteral("ParameterCommon");
+        QTest::newRow("Orvo3 time stamp refused")
+                << true << QVariantList{blockChange(0x101103, 1500)}
+                << QJsonObject{{"cmd", "rule"}, {"service", 0x22}, {"did", 0x1021}, {"action", "nrc"}, {"nrc", 0x31}, {"times", 1}}
+                << QVector<int>{} << QStringLiteral("time stamp");
+        QTest::newRow("Orvo2 number plate differs")
+                << false << QVariantList{change(0x50900, 0x50A00, QStringLiteral("QV-9"))}
+                << readRule(0x509, QStringLiteral("620509") + hexOf("QV-8        "))
+                << QVector<int>{0x50900} << QStringLiteral("ConfigGetNumberPlate");
+    }
+
+    void readBackThatDiffersIsAFailure()
+    {
+        QFETCH(bool, orvo3);
+        QFETCH(QVariantList, parameters);
+        QFETCH(QJsonObject, rule);
+        QFETCH(QVector<int>, ids);
+        QFETCH(QString, named);
+        SimEcuProcess peer;
+        QVERIFY(orvo3 ? connectOrvo3(peer, "00:1a:7d:da:72:06") : connectOrvo2(peer));
+        peer.command(rule);
         QVERIFY(peer.sync());
 
         Outcome outcome;
-        QSignalSpy written{client(), &DtsClient::parametersWritten};
-        QVERIFY(Service::get()->writeParameters({blockChange(0x101103, 1500)}, WriteTime, recordInto(outcome)));
+        QVERIFY(Service::get()->writeParameters(parameters, WriteTime, recordInto(outcome)));
         QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
         QCOMPARE(outcome.error, Service::GenericError);
-        QVERIFY(!outcome.text.isEmpty());
+        QCOMPARE(outcome.ids, ids);
+        QVERIFY2(outcome.text.contains(named), qPrintable(outcome.text));
         QCOMPARE(Service::get()->state(), Service::Idle);
-        // The time stamp is still confirmed, and ends nothing a second time; it may be so
-        // before the failure is seen.
-        QTRY_VERIFY_WITH_TIMEOUT(!written.isEmpty(), CycleTimeoutMs);
-        QCOMPARE(outcome.calls, 1);
+    }
+
+    // A unit that reports no body type has had only its common block read: the block to
+    // patch is read first, then written with its other words as the unit holds them.
+    void unreadBlockIsReadBeforeTheWrite()
+    {
+        SimEcuProcess peer;
+        const auto common = orvo3CommonBlock({{2, 0}});
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:07",
+                             {{"cmd", "set-did"}, {"did", 0x1011}, {"data", hexOf(common)}}));
+        QVERIFY(client()->dataModel()->entry(Protocol::toEntryId(MessageId::Value(0x1014), 0)).value<CustomEntry>().rawData().isEmpty());
+        peer.clearEvents();
+
+        Outcome outcome;
+        QVERIFY(Service::get()->writeParameters({blockChange(0x101402, 2)}, WriteTime, recordInto(outcome)));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::NoError);
+        const auto sent = requests(peer);
+        QVERIFY2(sent.indexOf(QLatin1String("221014")) >= 0 && sent.indexOf(QLatin1String("221014")) < sent.indexOf(QLatin1String("2e105004")),
+                 qPrintable(sent));
+        QCOMPARE(storedDids(peer).value("0x1014"), hexOf(orvo3Block(4, {{2, 2}})));
+    }
+
+    // A read-ahead while a write runs leaves the service Writing: Idle comes with the end
+    // of the write, not with the end of the download.
+    void downloadDuringAWriteKeepsTheWriteState()
+    {
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo3(peer, "00:1a:7d:da:72:08"));
+        peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "delay"}, {"delay_ms", 500}});
+        QVERIFY(peer.sync());
+        const auto service = Service::get();
+        // The history asked for when the unit connected has been answered.
+        QTRY_COMPARE_WITH_TIMEOUT(service->state(), Service::Idle, CycleTimeoutMs);
+        QStringList seen;
+        const auto watch = connect(service, &Service::stateChanged, this, [&seen](Service::State state) {
+            seen.append(QString::fromLatin1(QMetaEnum::fromType<Service::State>().valueToKey(state)));
+        });
+        Outcome outcome;
+        QVERIFY(service->writeParameters({blockChange(0x101103, 1500)}, WriteTime, recordInto(outcome)));
+        service->readParametersFromCloud(QStringList{QStringLiteral("EQ-1")});
+        QCOMPARE(service->state(), Service::Writing);
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(outcome.error, Service::NoError);
+        disconnect(watch);
+        QCOMPARE(seen, (QStringList{"Writing", "Idle"}));
     }
 
     // A second write would share the queue and take the first one's end for its own.
@@ -414,6 +555,49 @@ private slots:
     }
 
 private:
+    // The unit's identifiers and their values in hexadecimal, as the unit holds them.
+    static QMap<QString, QString> storedDids(SimEcuProcess &peer)
+    {
+        peer.command({{"cmd", "store"}});
+        const auto dids = peer.waitFor(QStringLiteral("store")).value("dids").toObject();
+        QMap<QString, QString> values;
+        for (auto it = dids.begin(); it != dids.end(); ++it)
+            values.insert(it.key(), it.value().toString());
+        return values;
+    }
+
+    // The writes the unit received, each cut to its first characters.
+    static QStringList writesSent(SimEcuProcess &peer, int characters)
+    {
+        QStringList writes;
+        for (const auto &request : requests(peer).split(QLatin1Char(' '))) {
+            if (request.startsWith(QLatin1String("2e")))
+                writes.append(request.left(characters));
+        }
+        return writes;
+    }
+
+    static bool hasBlock(int number)
+    {
+        const auto entry = Protocol::toEntryId(static_cast<MessageId::Value>(0x1010 + number), 0);
+        if (client()->dataModel()->entry(entry).value<CustomEntry>().rawData().size() == 100)
+            return true;
+        return runCycle() && client()->dataModel()->entry(entry).value<CustomEntry>().rawData().size() == 100;
+    }
+
+    // A block of orvo3.json with the words given.
+    static QByteArray orvo3Block(int number, const QMap<int, quint16> &words)
+    {
+        QFile file{unitTable("orvo3.json")};
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        const auto dids = QJsonDocument::fromJson(file.readAll()).object().value("dids").toObject();
+        const auto did = QStringLiteral("0x%1").arg(0x1010 + number, 4, 16, QLatin1Char('0'));
+        return record(number, QByteArray::fromHex(dids.value(did).toString().toLatin1()), words).mid(1);
+    }
+
+    static QByteArray orvo3CommonBlock(const QMap<int, quint16> &words) { return orvo3Block(1, words); }
+
     bool connectOrvo2(SimEcuProcess &peer)
     {
         const auto terminal = startSerialUnit(peer, "orvo2", "orvo2.json");
@@ -424,12 +608,18 @@ private:
         return client()->diagnosticsProtocol() == Protocol::DiagnosticsProtocol::Orvo2;
     }
 
-    // Connected, with the common block read by a first cycle.
-    bool connectOrvo3(SimEcuProcess &peer, const char *address)
+    // Connected, with the common block read by a first cycle; the command goes to the unit
+    // before the connection.
+    bool connectOrvo3(SimEcuProcess &peer, const char *address, const QJsonObject &command = {})
     {
         const auto terminal = startSerialUnit(peer, "orvo3", "orvo3.json");
         if (terminal.isEmpty())
             return false;
+        if (!command.isEmpty()) {
+            peer.command(command);
+            if (!peer.sync())
+                return false;
+        }
         const auto device = truckDevice(QLatin1String(address), DeviceInfo::Orvo3ControlUnit);
         m_ptyLinks->route(device.id(), terminal);
         const auto connected = connectTo(device) && runCycle();

@@ -20,6 +20,7 @@
 #include <QQmlEngine>
 #include <QSet>
 #include <QSettings>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtPlugin>
@@ -658,11 +659,7 @@ private slots:
     void cachesKeepOneRowPerKey()
     {
         const auto service = Service::get();
-        const auto reply = [](const QString &name) {
-            return Service::ParameterModel{QJsonDocument{parametersReply(QStringLiteral("4444"),
-                                                                         {parameter(name, QStringLiteral("uint16"), 1, 1, "\x00\x02")})},
-                                           QDateTime{}};
-        };
+        const auto reply = [](const QString &name) { return oneParameterReply(QStringLiteral("4444"), name); };
         QVERIFY(service->cacheParameters(reply(QStringLiteral("first")), QStringLiteral("S")));
         QVERIFY(service->cacheParameters(reply(QStringLiteral("second")), QStringLiteral("S")));
         QVERIFY(!service->cacheParameters(Service::ParameterModel{Service::NetworkError, QStringLiteral("down")}, QStringLiteral("S")));
@@ -702,7 +699,73 @@ private slots:
         QVERIFY(!keys.contains(QUuid{}));
     }
 
+    // "." and ".." would name the service's folders, not a vehicle: they are not asked for,
+    // and the caller still gets its answer.
+    void dotSegmentIdsAreNotAskedFor()
+    {
+        const auto service = Service::get();
+        for (const auto *id : {".", ".."}) {
+            int calls = 0;
+            auto error = Service::NoError;
+            service->fetchParameterHistory(QLatin1String(id), [&](const Service::HistoryModel &model) {
+                ++calls;
+                error = model.errorCode();
+            });
+            QTRY_COMPARE_WITH_TIMEOUT(calls, 1, 5000);
+            QCOMPARE(error, Service::InvalidArgumentsError);
+        }
+        QVERIFY(m_service.sync());
+        for (const auto &request : m_service.requests())
+            QVERIFY2(!request.value(QStringLiteral("path")).toString().startsWith(QLatin1String("/api/Parameter")),
+                     qPrintable(request.value(QStringLiteral("path")).toString()));
+        QTRY_COMPARE_WITH_TIMEOUT(service->state(), Service::Idle, 5000);
+    }
+
+    // A cache that can no longer be read (its key lost from the settings, its file damaged)
+    // is moved aside and started anew, so that storing works again.
+    void unreadableCacheIsStartedAnew_data()
+    {
+        QTest::addColumn<bool>("keyLost");
+        QTest::newRow("key lost") << true;
+        QTest::newRow("file damaged") << false;
+    }
+
+    void unreadableCacheIsStartedAnew()
+    {
+        QFETCH(bool, keyLost);
+        const auto service = Service::get();
+        const auto reply = [](const QString &name) { return oneParameterReply(QStringLiteral("5555"), name); };
+        QVERIFY(service->cacheParameters(reply(QStringLiteral("before")), QStringLiteral("U")));
+        // As at the next start of the program.
+        QSqlDatabase::removeDatabase(QStringLiteral("Valkorn::OrvoControl::VehicleParameterService::cache"));
+        const auto folder = ValkornMobile::PlatformService::cacheLocation();
+        const auto file = folder.filePath(QStringLiteral("vehicle-parameters.db"));
+        if (keyLost) {
+            QSettings{}.remove(QStringLiteral("ParameterCache/ParametersKey"));
+        } else {
+            QFile damaged{file};
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            damaged.write(QByteArray(8192, '\x5a'));
+        }
+
+        QVERIFY(service->cacheParameters(reply(QStringLiteral("after")), QStringLiteral("U")));
+        QCOMPARE(service->parametersFromCache(QStringLiteral("5555"), QStringLiteral("U")).parameters().first().description(),
+                 QStringLiteral("after"));
+        const auto aside = folder.entryList({QStringLiteral("vehicle-parameters.db.unreadable-*")});
+        QVERIFY(!aside.isEmpty());
+        for (const auto &name : aside)
+            QFile::remove(folder.filePath(name));
+    }
+
 private:
+    // A parameter set of one parameter, named as given, as the service answers it.
+    static Service::ParameterModel oneParameterReply(const QString &equipmentId, const QString &name)
+    {
+        return Service::ParameterModel{
+                QJsonDocument{parametersReply(equipmentId, {parameter(name, QStringLiteral("uint16"), 1, 1, "\x00\x02")})},
+                QDateTime{}};
+    }
+
     int historyRequests()
     {
         int count = 0;

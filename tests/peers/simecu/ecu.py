@@ -107,6 +107,8 @@ class Ecu:
                 continue
             if "did" in rule and (len(request) < 3 or int.from_bytes(request[1:3], "big") != rule["did"]):
                 continue
+            if "prefix" in rule and not request.startswith(bytes.fromhex(rule["prefix"])):
+                continue
             if "times" in rule:
                 rule["times"] -= 1
                 if rule["times"] <= 0:

@@ -184,7 +184,8 @@ public:
     // Queues the writes, each read back when it names a read message, and starts the request
     // cycle. False, with nothing queued, when the client takes no writes now or a request is
     // malformed (a value outside 1..255 bytes, a parameter block without data). A queued
-    // write that is not confirmed by the unit ends in writeFailed.
+    // write that is not confirmed by the unit ends in writeFailed; the requests of one call
+    // are one set: the first that fails ends the set, and the rest of it is never sent.
     bool write(const QVector<WriteRequest> &requests);
 
     // A firmware update that did not complete leaves the unit on that CAN channel in its
@@ -260,6 +261,11 @@ signals:
     // A queued write that the unit did not confirm: refused, not taken by the link, or left
     // when the connection ended. The text is for the user.
     void writeFailed(const OrvoControl::WriteRequest &request, const QString &errorString);
+    // A write that the unit confirmed, as it was sent.
+    void dataWritten(const OrvoControl::WriteRequest &request);
+    // The read-back of a confirmed write: an empty text when the unit reads back what was
+    // written, else why not (a different value, a refused read, the connection ended).
+    void writeReadBack(const OrvoControl::WriteRequest &request, const QString &errorString);
 
 public:
     // The tester library's callbacks, which reach the client through its task queue.
@@ -323,6 +329,12 @@ private:
     void decodeParameterBlockAnswer(const WriteRequest &write, const QByteArray &answer);
     void reportWrittenParameters();
     void failWrite(const WriteRequest &request, const QString &errorString);
+    // Takes the failed write and the rest of its set from the queue, then reports them all.
+    void abandonWriteSet(const WriteRequest &failed, const QString &errorString);
+    void checkReadBack(MessageId message, const QByteArray &data);
+    void failReadBack(MessageId message, const QString &errorString);
+    // Every read-back still to come, each with the format's %1 as its read message.
+    void failReadBacks(const QString &errorFormat);
     // Reports the queued writes as failed and empties the queue; the write in flight stays
     // for its answer.
     void dropScheduledWrites();
@@ -425,7 +437,16 @@ private:
     QTimer m_zpWaitTimer;
     MessageId m_lastDtsQuery = Protocol::MessageId::Invalid;
     std::deque<MessageId> m_scheduledQueries;
-    std::deque<WriteRequest> m_scheduledWrites;
+    // A queued write and the set (the call of write) it belongs to.
+    struct ScheduledWrite : WriteRequest
+    {
+        quint64 set = 0;
+    };
+    std::deque<ScheduledWrite> m_scheduledWrites;
+    quint64 m_writeSets = 0;
+    quint64 m_lastWriteSet = 0;
+    // Confirmed writes whose read-back has not come in yet, by read message.
+    QHash<int, WriteRequest> m_readBacks;
     std::deque<int> m_dtcClear;
     WriteRequest m_lastDtsWrite;
     QVector<EntryId> m_rejectedParamerterIds;

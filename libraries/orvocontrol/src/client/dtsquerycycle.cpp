@@ -16,6 +16,7 @@
 #include "softassert.h"
 
 #include <QJsonObject>
+#include <QtEndian>
 
 #include <algorithm>
 #include <utility>
@@ -529,6 +530,8 @@ void DtsClient::dtsDataReceived(const QByteArray &data)
     m_dataModel->updateEntries(entries);
     for (const auto &entry : std::as_const(entries))
         interpret(entry);
+    if (data.size() >= 3)
+        checkReadBack(static_cast<MessageId>(qFromBigEndian<quint16>(data.constData() + 1)), data);
 
     m_lastDtsQuery = MessageId::Invalid;
     dtsLastRequestDone("dtsDataReceived");

@@ -75,6 +75,10 @@ void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
         return;
     }
 
+    // A read-back that the unit refuses confirms nothing.
+    if (service == UdsService::ReadDataByIdentifier && m_lastDtsQuery != MessageId::Invalid)
+        failReadBack(m_lastDtsQuery, tr("The control unit did not read back %1 (%2).").arg(QString::fromLatin1(Protocol::idStr(m_lastDtsQuery)), QString::fromLatin1(Protocol::idStr(errorCode))));
+
     // The watchdog keeps running: the cycle goes on with the next request, and only an
     // answer proves that the unit is still there. Every way out of the query and write
     // states stops it.
@@ -151,9 +155,7 @@ void DtsClient::handleRefusedWrite()
         cancelFailedWrite(refused);
     } else {
         qCWarning(lcDtsClient(), "ECU has entered unexpected state: writing %s rejected", Protocol::idStr(write).constData());
-        if (!m_scheduledWrites.empty() && m_scheduledWrites.front() == m_lastDtsWrite)
-            m_scheduledWrites.pop_front();
-        failWrite(std::exchange(m_lastDtsWrite, {}), refused);
+        abandonWriteSet(std::exchange(m_lastDtsWrite, {}), refused);
         emit communicationError(tr("The control unit unexpectly rejects writing. Terminating connection."));
         reset(ResetNow);
     }
@@ -202,6 +204,7 @@ void DtsClient::resetState()
     dropScheduledWrites();
     // What the unit confirmed before the end is reported all the same.
     reportWrittenParameters();
+    failReadBacks(tr("The connection ended before %1 was read back."));
     m_dtcClear.clear();
     m_vehicle.deviceId.clear();
     m_dataModel->reset();

@@ -10,7 +10,9 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace OrvoControl {
 
@@ -107,6 +109,14 @@ QByteArray fitted(const QByteArray &text, int size, char fill)
     return ValkornMobile::padded(text.left(length), size, fill);
 }
 
+// What the read message of a write gives back: a parameter block reads as its data,
+// without the block number that its write starts with.
+QByteArray readBackOf(const WriteRequest &write)
+{
+    const auto value = write.value.rawData();
+    return write.writeMessage == MessageId::ParameterSet ? value.mid(1) : value;
+}
+
 bool isParameterWrite(MessageId::Value message)
 {
     return message == MessageId::SetNumberPlate || message == MessageId::SetEquipmentId
@@ -158,8 +168,9 @@ bool DtsClient::write(const QVector<WriteRequest> &requests)
         }
         adapted.append(std::move(copy));
     }
+    const auto set = ++m_writeSets;
     for (auto &request : adapted)
-        m_scheduledWrites.push_back(std::move(request));
+        m_scheduledWrites.push_back({std::move(request), set});
     requestStart();
     return true;
 }
@@ -203,12 +214,12 @@ void DtsClient::writeNext()
     }
     while (!m_scheduledWrites.empty()) {
         m_lastDtsWrite = m_scheduledWrites.front();
+        m_lastWriteSet = m_scheduledWrites.front().set;
         if (sendWrite(m_lastDtsWrite))
             return;
         // The link did not take it: no answer will come.
-        m_scheduledWrites.pop_front();
         const auto refused = std::exchange(m_lastDtsWrite, {});
-        failWrite(refused, tr("The diagnostic link did not take the write of %1.").arg(messageText(refused.writeMessage)));
+        abandonWriteSet(refused, tr("The diagnostic link did not take the write of %1.").arg(messageText(refused.writeMessage)));
     }
     endWritePhase();
 }
@@ -244,7 +255,7 @@ bool DtsClient::sendWrite(const WriteRequest &request)
     if (isMockedDevice()) {
         qCInfo(lcDtsClient(), "mocking write of %s (%d byte(s))", Protocol::idStr(request.writeMessage).constData(), size);
         if (request.readMessage > MessageId::Invalid)
-            m_mockParameters.insert(request.readMessage, MockMessages::buildMessage(request.readMessage, request.value.rawData()));
+            m_mockParameters.insert(request.readMessage, MockMessages::buildMessage(request.readMessage, readBackOf(request)));
         const auto answer = MockMessages::buildResponse(request.writeMessage, request.value.rawData());
         mocked(MockedWriteMs, [this, answer] { dtsDataWritten(answer); });
         return true;
@@ -317,7 +328,10 @@ void DtsClient::dtsDataWritten(const QByteArray &data)
         decodeParameterBlockAnswer(write, data);
     if (isParameterWrite(write.writeMessage))
         m_writtenParameter = write;
+    if (write.readMessage > MessageId::Invalid)
+        m_readBacks.insert(write.readMessage, write);
     m_flashStateNeeded = true;
+    emit dataWritten(write);
 
     // A connection that ends meanwhile has no write phase left to end with the report.
     if (m_state == StateDisconnecting || m_state == StateResetting)
@@ -350,10 +364,57 @@ void DtsClient::decodeParameterBlockAnswer(const WriteRequest &write, const QByt
 
 void DtsClient::cancelFailedWrite(const QString &errorString)
 {
-    if (!m_scheduledWrites.empty() && m_scheduledWrites.front() == m_lastDtsWrite)
-        m_scheduledWrites.pop_front();
-    failWrite(std::exchange(m_lastDtsWrite, {}), errorString);
+    abandonWriteSet(std::exchange(m_lastDtsWrite, {}), errorString);
     dtsLastRequestDone("cancelFailedWrite");
+}
+
+void DtsClient::abandonWriteSet(const WriteRequest &failed, const QString &errorString)
+{
+    if (!m_scheduledWrites.empty() && m_scheduledWrites.front() == failed)
+        m_scheduledWrites.pop_front();
+    // The writes after a failed one assume it: a parameter set half written and then
+    // committed, or time-stamped, would pass for a whole one.
+    std::vector<ScheduledWrite> abandoned;
+    const auto set = m_lastWriteSet;
+    const auto inSet = [set](const ScheduledWrite &write) { return write.set == set; };
+    std::copy_if(m_scheduledWrites.cbegin(), m_scheduledWrites.cend(), std::back_inserter(abandoned), inSet);
+    m_scheduledWrites.erase(std::remove_if(m_scheduledWrites.begin(), m_scheduledWrites.end(), inSet),
+                            m_scheduledWrites.end());
+    failWrite(failed, errorString);
+    for (const auto &write : abandoned)
+        failWrite(write, tr("%1 was not written: an earlier write of the same set failed.").arg(messageText(write.writeMessage)));
+}
+
+void DtsClient::checkReadBack(MessageId message, const QByteArray &data)
+{
+    const auto pending = m_readBacks.find(message);
+    if (pending == m_readBacks.end())
+        return;
+    const auto write = *pending;
+    m_readBacks.erase(pending);
+    // The answer: the positive response byte, the identifier, then the value.
+    const auto value = data.mid(3);
+    if (value == readBackOf(write)) {
+        emit writeReadBack(write, {});
+        return;
+    }
+    qCWarning(lcDtsClient(), "%s reads back %s after writing %s", Protocol::idStr(message).constData(),
+              value.toHex(' ').constData(), write.value.rawData().toHex(' ').constData());
+    emit writeReadBack(write, tr("The control unit holds another value for %1 than was written.").arg(messageText(message)));
+}
+
+void DtsClient::failReadBack(MessageId message, const QString &errorString)
+{
+    if (const auto write = m_readBacks.take(message); write.readMessage != MessageId::Invalid) {
+        qCWarning(lcDtsClient()).noquote() << "Read-back failed:" << write << "-" << errorString;
+        emit writeReadBack(write, errorString);
+    }
+}
+
+void DtsClient::failReadBacks(const QString &errorFormat)
+{
+    for (const auto &write : std::exchange(m_readBacks, {}))
+        emit writeReadBack(write, errorFormat.arg(messageText(write.readMessage)));
 }
 
 void DtsClient::failWrite(const WriteRequest &request, const QString &errorString)

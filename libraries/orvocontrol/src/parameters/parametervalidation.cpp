@@ -1,8 +1,12 @@
 #include "parametervalidation_p.h"
 
 #include "parameter.h"
+#include "dtsclient.h"
 #include "parameterrequest.h"
 #include "profileservice.h"
+#include "rawdataentry.h"
+#include "staticparameter.h"
+#include "staticparametermodel.h"
 #include "protocol.h"
 #include "vehiclemodel.h"
 
@@ -16,6 +20,7 @@
 #include <QQmlEngine>
 
 #include <cmath>
+#include <limits>
 
 namespace OrvoControl {
 
@@ -34,20 +39,21 @@ Protocol::BodyType::Value bodyTypeOf(const QVariant &value)
     return ok ? static_cast<Protocol::BodyType::Value>(number) : Protocol::BodyType::NoBody;
 }
 
-// A hand-typed change needs every role the item asks for; changes of other origins were
-// checked where they came from (the web service, the definitions, an assistant).
-bool isPermitted(const Parameter *parameter, const ParameterRequest &request, int origin)
+// A change needs every role its parameter asks for, whatever origin the caller names: only
+// the service's own writes of values the web service documented may rely on the origin.
+bool isPermitted(int requiredRoles, const QString &title, const ParameterRequest &request, int origin,
+                 bool trustOrigin)
 {
-    if (ProfileService::get()->hasRoles(ProfileService::Roles{parameter->requiredRoles()}))
+    if (ProfileService::get()->hasRoles(ProfileService::Roles{requiredRoles}))
         return true;
-    if (origin != Parameter::ModifiedByUser)
+    if (trustOrigin && origin != Parameter::ModifiedByUser)
         return true;
-    const auto roles = QMetaEnum::fromType<ProfileService::Roles>().valueToKeys(parameter->requiredRoles());
+    const auto roles = QMetaEnum::fromType<ProfileService::Roles>().valueToKeys(requiredRoles);
     const auto originKey = QMetaEnum::fromType<Parameter::Origin>().valueToKey(origin);
     qCWarning(lcParameterValidation,
               "Insufficient permissions to write parameter readId=%s, writeId=%s, roles=%s, origin=%s, title=\"%ls\"",
               Protocol::idStr(request.readId()).constData(), Protocol::idStr(request.writeId()).constData(),
-              roles.constData(), originKey ? originKey : "", qUtf16Printable(parameter->title()));
+              roles.constData(), originKey ? originKey : "", qUtf16Printable(title));
     return false;
 }
 
@@ -55,13 +61,107 @@ bool isPermitted(const Parameter *parameter, const ParameterRequest &request, in
 // both would reach it cut to another value.
 bool fitsEntry(const QVariant &value)
 {
-    if (value.userType() != QMetaType::Int && value.userType() != QMetaType::Double)
-        return true;
-    const auto number = value.toDouble();
-    return std::isfinite(number) && number >= -0x8000 && number <= 0xFFFF;
+    const auto number = entryNumber(value);
+    return number && *number >= -0x8000 && *number <= 0xFFFF;
+}
+
+constexpr qint64 UnitDefault = 0xFFFF;
+
+bool isIdentityText(const ParameterRequest &request)
+{
+    const auto readId = static_cast<int>(request.readId());
+    const auto message = readId < 0x1000 ? readId : readId >> 8;
+    return message == Protocol::MessageId::ConfigGetEquipmentId || message == Protocol::MessageId::ConfigGetNumberPlate;
+}
+
+bool isUnchanged(const QVariant &newValue, const QVariant &current)
+{
+    const auto number = entryNumber(newValue);
+    auto ok = false;
+    const auto held = current.toLongLong(&ok);
+    return number && ok && held == *number;
+}
+
+bool isParameterWord(EntryId::Value entryId)
+{
+    const auto block = entryId & ~0xFF;
+    return entryId >= 0x1000 && block >= EntryId::ParameterFirst && block <= (Protocol::MessageId::ParameterLast << 8);
+}
+
+// Why the value cannot reach the unit as asked; empty when it can. The identity entries take
+// texts, every other entry a whole number of one word that its definition allows.
+QString unfitValue(const ParameterRequest &request, const StaticParameter &definition, int revision)
+{
+    const auto value = request.newValue();
+    if (isIdentityText(request)) {
+        if (value.userType() != QMetaType::QString)
+            return VehicleParameterService::tr("a text is needed");
+        return {};
+    }
+    const auto isText = value.userType() == QMetaType::QString || value.userType() == QMetaType::QByteArray;
+    // An Orvo2 structure file may name a text entry of its own; an Orvo3 parameter is a word.
+    if (isText && definition.isEmpty() && !isParameterWord(request.readId()))
+        return {};
+    if (isText)
+        return VehicleParameterService::tr("a number is needed, not the text \"%1\"").arg(value.toString());
+    const auto number = entryNumber(value);
+    if (!number)
+        return VehicleParameterService::tr("%1 is no whole number").arg(value.toString());
+    if (*number < -0x8000 || *number > 0xFFFF)
+        return VehicleParameterService::tr("%1 does not fit the control unit's entry").arg(*number);
+    if (*number == UnitDefault || definition.isEmpty())
+        return {};
+    if (definition.type() == StaticParameter::Bool) {
+        if (*number != 0 && *number != 1)
+            return VehicleParameterService::tr("%1 is neither on nor off").arg(*number);
+        return {};
+    }
+    if (definition.adjustedValue(int(*number), revision).isValid()) {
+        if (definition.type() == StaticParameter::Int) {
+            return VehicleParameterService::tr("%1 lies outside %2 to %3")
+                    .arg(*number)
+                    .arg(definition.minimumValue(revision))
+                    .arg(definition.maximumValue(revision));
+        }
+        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(*number);
+    }
+    return {};
 }
 
 } // namespace
+
+std::optional<qint64> entryNumber(const QVariant &value)
+{
+    switch (value.userType()) {
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    case QMetaType::Int:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::UInt:
+    case QMetaType::UShort:
+    case QMetaType::UChar:
+    case QMetaType::ULongLong: {
+        const auto number = value.toULongLong();
+        if (number > quint64(std::numeric_limits<qint64>::max()))
+            return {};
+        return qint64(number);
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const auto number = value.toDouble();
+        // Beyond 2^53 a double holds no whole number of its own; such a value is refused anyway.
+        if (!std::isfinite(number) || std::trunc(number) != number || std::abs(number) > 0x1p53)
+            return {};
+        return qint64(number);
+    }
+    default:
+        return {};
+    }
+}
 
 bool VehicleParameterService::validateParameters(const QVariantList &parameters, ValidationCallback callback)
 {
@@ -77,29 +177,62 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         qCInfo(lcParameterValidation, "Skipping parameter verification for empty vehicle model");
 
     m_requestedBodyType = Protocol::BodyType::NoBody;
+    const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    const int revision = client ? client->dataModel()->firmwareRevision() : 0;
     QVector<int> refused;
     QVector<int> outOfRange;
+    QStringList unfit;
     for (const auto &element : parameters) {
         const ParameterRequest request{element.toMap()};
         const auto map = request.toMap();
         if (request.readId() == EntryId::ParameterCommonSelectedApplication)
             m_requestedBodyType = bodyTypeOf(request.newValue());
-        if (!fitsEntry(request.newValue())) {
-            qCWarning(lcParameterValidation, "Value %ls of parameter %s does not fit its entry",
-                      qUtf16Printable(request.newValue().toString()), Protocol::idStr(request.readId()).constData());
+        // The Orvo3 screens send every value; one the unit already holds is no change, and
+        // needs neither the roles nor a definition to be written back as it is.
+        if (client && isUnchanged(request.newValue(), client->dataModel()->entry(request.readId()).variant()))
+            continue;
+        if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), revision);
+            !reason.isEmpty()) {
+            const auto name = QString::fromLatin1(Protocol::idStr(request.readId()));
+            qCWarning(lcParameterValidation, "Value of parameter %ls refused: %ls", qUtf16Printable(name),
+                      qUtf16Printable(reason));
             outOfRange.append(request.readId());
+            unfit.append(tr("%1: %2").arg(name, reason));
         }
         if (isEmptyModel)
             continue;
 
-        const auto parameter = model->parameterById(request.writeId());
-        if (!parameter) {
+        // An Orvo3 plan patches the word of the read entry, an Orvo2 plan writes the write
+        // entry: each parameter the request names must be open to the user, by its item in
+        // the vehicle model or else by its definition.
+        const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{OrvoControl::Parameter::ModifiedByUser}).toInt();
+        auto known = false;
+        auto permitted = true;
+        QVector<EntryId::Value> entries{request.readId()};
+        if (request.writeId() != request.readId())
+            entries.append(request.writeId());
+        for (const auto entry : std::as_const(entries)) {
+            if (const auto parameter = model->parameterById(entry)) {
+                known = true;
+                permitted = isPermitted(parameter->requiredRoles(), parameter->title(), request, origin, m_trustOrigins)
+                        && permitted;
+            } else if (const auto definition = m_staticParameterModel->parameter(entry); !definition.isEmpty()) {
+                known = true;
+                permitted = isPermitted(definition.access(), definition.name(), request, origin, m_trustOrigins)
+                        && permitted;
+            }
+        }
+        if (!known) {
             qCWarning(lcParameterValidation, "Could not find parameter %s/%s in current vehicle model",
                       Protocol::idStr(request.readId()).constData(), Protocol::idStr(request.writeId()).constData());
-            continue;
+            // The identity texts are the plan's own; any other value needs a definition.
+            if (!isIdentityText(request)) {
+                outOfRange.append(request.readId());
+                unfit.append(tr("%1: %2").arg(QString::fromLatin1(Protocol::idStr(request.readId())),
+                                              tr("the vehicle has no such parameter")));
+            }
         }
-        const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{OrvoControl::Parameter::ModifiedByUser}).toInt();
-        if (!isPermitted(parameter, request, origin))
+        if (!permitted)
             refused.append(request.readId());
     }
 
@@ -111,7 +244,9 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         return false;
     }
     if (!outOfRange.isEmpty()) {
-        reportParametersRejected(ValidationError, tr("The control unit cannot store the value of these parameters."),
+        reportParametersRejected(ValidationError,
+                                 tr("The control unit cannot store the value of these parameters.") + QLatin1Char('\n')
+                                         + unfit.join(QLatin1Char('\n')),
                                  outOfRange, std::move(callback));
         return false;
     }
@@ -150,18 +285,15 @@ std::optional<Protocol::CustomEntry> createCustomValue(const QVariant &value)
     switch (value.userType()) {
     case QMetaType::Bool:
         return CustomEntry::createInt16BE(value.toBool() ? 1 : 0);
-    case QMetaType::Int:
-    case QMetaType::Double:
+    case QMetaType::QString:
+        return CustomEntry::createString(value.toString());
+    default:
         if (!fitsEntry(value)) {
             qCWarning(lcParameterValidation, "Value %ls does not fit a 16-bit entry", qUtf16Printable(value.toString()));
             return {};
         }
         // The same two bytes for a signed and for an unsigned reading of the word.
-        return CustomEntry::createInt16BE(static_cast<short>(static_cast<quint16>(value.toInt())));
-    case QMetaType::QString:
-        return CustomEntry::createString(value.toString());
-    default:
-        return {};
+        return CustomEntry::createInt16BE(static_cast<short>(static_cast<quint16>(*entryNumber(value))));
     }
 }
 

@@ -24,4 +24,8 @@ ORVOCONTROL_EXPORT VehicleParameterService::ValidationCallback makeValidationCal
 // write another value than the one asked for.
 ORVOCONTROL_EXPORT std::optional<Protocol::CustomEntry> createCustomValue(const QVariant &value);
 
+// A request's value as the whole number it stands for: a bool as 0 or 1, any integer type,
+// a floating-point number without a fraction. Nothing for texts and everything else.
+ORVOCONTROL_EXPORT std::optional<qint64> entryNumber(const QVariant &value);
+
 } // namespace OrvoControl

@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QTimer>
+#include <QUrl>
 #include <QtEndian>
 
 #include <cmath>
@@ -50,6 +52,13 @@ QString translated(const char *text)
 QByteArray encodedSegment(const QString &text)
 {
     return QUrl::toPercentEncoding(text);
+}
+
+// "." and ".." name the folder itself and its parent in a path, encoded or not: as an id
+// they would ask for another resource.
+bool isDotSegment(const QString &text)
+{
+    return text == QLatin1String(".") || text == QLatin1String("..");
 }
 
 QNetworkReply *sendGet(const QByteArray &path)
@@ -321,6 +330,11 @@ QNetworkReply *VehicleParameterService::fetchParameters(const QString &equipment
 {
     if (SOFT_ASSERT(lcParameterService(), !equipmentId.isEmpty()))
         return nullptr;
+    if (isDotSegment(equipmentId) || isDotSegment(parameterSetId)) {
+        qCWarning(lcParameterService, "No parameters can be asked for \"%ls\"/\"%ls\"", qUtf16Printable(equipmentId),
+                  qUtf16Printable(parameterSetId));
+        return nullptr;
+    }
     auto path = serviceAddress();
     if (parameterSetId.isEmpty())
         path += encodedSegment(equipmentId);
@@ -361,8 +375,13 @@ QNetworkReply *VehicleParameterService::fetchParameterHistory(const QString &equ
         return nullptr;
     if (SOFT_ASSERT_COMPARE(lcParameterService(), equipmentId, !=, DtsClient::defaultEquipmentId()))
         return nullptr;
+    if (isDotSegment(equipmentId)) {
+        qCWarning(lcParameterService, "No history can be asked for the equipment id \"%ls\"", qUtf16Printable(equipmentId));
+        return nullptr;
+    }
     const auto reply = sendGet(serviceAddress() + "history/" + encodedSegment(equipmentId));
-    if (reply)
+    // A write keeps its state until it has ended; the download ends in Idle only from Downloading.
+    if (reply && m_state != Writing)
         setState(Downloading);
     return reply;
 }
@@ -372,8 +391,15 @@ void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, 
     const auto id = ValkornMobile::trimmed(equipmentId);
     qCInfo(lcParameterService, "fetching history for %ls", qUtf16Printable(id));
     const auto reply = fetchParameterHistory(id);
-    if (!reply)
+    if (!reply) {
+        // The caller waits for an answer; it gets one, after this call like any other.
+        if (callback && isDotSegment(id)) {
+            QTimer::singleShot(0, this, [callback] {
+                callback(HistoryModel{InvalidArgumentsError, translated(UnexpectedResponseText)});
+            });
+        }
         return;
+    }
     beginDownload();
     connect(reply, &QNetworkReply::finished, this, [this, reply, id, callback] {
         const auto document = handleAndParseJsonReply<HistoryModel>("fetchParameterHistory", reply, id, callback);

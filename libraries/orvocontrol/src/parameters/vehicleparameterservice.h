@@ -29,6 +29,7 @@
 class QNetworkReply;
 
 namespace OrvoControl {
+class DtsClient;
 class ParameterSetModel;
 class RawDataModel;
 class StaticParameterModel;
@@ -242,7 +243,8 @@ public:
 
     // --- Parameter requests and validation (parametervalidation.cpp) ---
     // Whether the list may be uploaded or written with the roles of the signed-in user:
-    // changes typed by hand need all the item's roles. Sets requestedBodyType from a change
+    // every change needs all the roles of the parameters it names, and a value that the
+    // vehicle model does not know needs a definition (the identity texts excepted). Sets requestedBodyType from a change
     // of the selected application. The second form checks against the model given in place
     // of the profile's.
     bool validateParameters(const QVariantList &parameters, ValidationCallback callback);
@@ -296,7 +298,10 @@ public:
 
     // --- Read-ahead ---
     QVariantMap prefetchProgress() const;
-    void readParametersFromCloud(const QStringList &equipmentIds, PrefetchProgressCallback reportPrefetchProgress);
+    // The records of this read-ahead alone: a later one replaces what prefetchProgress shows,
+    // but not these.
+    using PrefetchRecords = std::shared_ptr<QMap<QString, ParameterPrefetchProgress>>;
+    PrefetchRecords readParametersFromCloud(const QStringList &equipmentIds, PrefetchProgressCallback reportPrefetchProgress);
 
     // --- Parameter definitions ---
     // Called once at start-up: takes a newer cloud copy of the definitions, from the local
@@ -366,35 +371,55 @@ private:
     static QSqlDatabase staticParameterModelCacheDatabase(const QString &connectionName, const QString &fileName,
                                                           ValkornMobile::DatabaseOpenMode openMode);
 
-    void handlePrefetchHistory(const QString &equipmentId, const HistoryModel &model,
+    void handlePrefetchHistory(const QString &equipmentId, const HistoryModel &model, const PrefetchRecords &records,
                                const PrefetchProgressCallback &reportPrefetchProgress);
     void handlePrefetchParameters(const QString &equipmentId, const QString &parameterSetId, const ParameterModel &model,
-                                  const PrefetchProgressCallback &reportPrefetchProgress);
+                                  const PrefetchRecords &records, const PrefetchProgressCallback &reportPrefetchProgress);
+    // The record of one equipment id of a read-ahead, shown while it is the latest one.
+    ParameterPrefetchProgress &prefetchRecord(const PrefetchRecords &records, const QString &equipmentId);
+    void showPrefetchRecord(const PrefetchRecords &records, const QString &equipmentId);
     void replaceStaticParameterModel(const StaticParameterModel &model);
 
     void handleUploadReply(const ResponseModel &model, const QString &equipmentId, const QVariantList &parameters,
                            ValidationCallback callback);
     void handleValidationError(const QJsonDocument &document);
 
+    // The values the web service documented for the vehicle, put in by the service itself:
+    // their origin spares the user's roles.
+    bool writeDocumentedParameters(const QVariantList &parameters, ValidationCallback callback);
     bool writeOrvo2Parameters(const QVariantList &parameters, ValidationCallback callback);
     bool writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);
+    // Reads the blocks first, then plans and writes; the write guard is held meanwhile.
+    bool readBlocksThenWrite(DtsClient *client, const QVector<Protocol::MessageId::Value> &blocks,
+                             const QVariantList &parameters, const QDateTime &dateTime, ValidationCallback callback);
+    bool writeOrvo3Plan(DtsClient *client, const QVariantList &parameters, const QDateTime &dateTime,
+                        ValidationCallback callback);
+    // Hands the plan to the client and reports its end: once every write was confirmed and
+    // read back, or the first failure has stopped the rest of it and what was written has
+    // been read back. With followBlocks, progress follows the confirmed parameter blocks.
+    bool runWritePlan(DtsClient *client, const QVector<WriteRequest> &plan, const QVariantList &parameters,
+                      bool followBlocks, ValidationCallback callback);
 
     bool writeIdentificationUnverified(const QString &equipmentId, const QVariant &numberPlate,
                                        ValidationCallback callback);
     bool writeIdentificationAfterVerification(const QString &equipmentId, const QVariant &numberPlate,
                                               ValidationCallback callback);
     // One progress report of the identification's read-ahead; true once it has acted.
-    bool continueIdentification(const QString &equipmentId, const QVariant &numberPlate, ValidationCallback &callback);
+    bool continueIdentification(const QString &equipmentId, const QVariant &numberPlate,
+                                const ParameterPrefetchProgress &record, ValidationCallback &callback);
 
     double m_progress = 0;
     State m_state = Idle;
     QMap<QString, ParameterPrefetchProgress> m_prefetchProgress;
+    PrefetchRecords m_prefetchRun;
     Protocol::BodyType::Value m_requestedBodyType = Protocol::BodyType::NoBody;
     ParameterSetModel *m_parameterSetModel = nullptr;
     std::unique_ptr<StaticParameterModel> m_staticParameterModel;
     int m_downloadsInFlight = 0;
     // The receiver of the client's signals for the Orvo3 write in flight; null when none runs.
     QPointer<QObject> m_writeContext;
+    // Set only while the service validates values it built itself from documented sets.
+    bool m_trustOrigins = false;
 };
 
 } // namespace OrvoControl

@@ -9,7 +9,9 @@
 #include "sqlsupport.h"
 #include "staticparametermodel.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 #include <QSqlError>
@@ -73,15 +75,30 @@ QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName
     if (openMode == DatabaseOpenMode::CreateIfNeeded)
         QDir{}.mkpath(QFileInfo{fileName}.absolutePath());
     const auto key = cacheKey(cache);
-    QSqlDatabase database;
-    if (!key.isNull()) {
-        database = ValkornMobile::database(lcParameterService(), connectionName, fileName,
-                                           QLatin1String{cache.schema}, key, openMode,
-                                           ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
-    }
-    if (SOFT_ASSERT(lcParameterService(), database.isValid()))
+    if (key.isNull())
         return {};
-    return database;
+    const auto open = [&] {
+        return ValkornMobile::database(lcParameterService(), connectionName, fileName, QLatin1String{cache.schema}, key,
+                                       openMode, ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+    };
+    if (auto database = open(); database.isValid())
+        return database;
+    // A cache whose key was lost from the settings, or whose file is damaged, is read by
+    // nothing any more: it holds only copies of the web service's data, so it is kept aside
+    // for a look and started anew.
+    if (!QFileInfo::exists(fileName))
+        return {};
+    const QString aside = fileName + QStringLiteral(".unreadable-")
+            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+    if (!QFile::rename(fileName, aside)) {
+        qCCritical(lcParameterService, "The cache %ls cannot be read, nor moved aside", qUtf16Printable(fileName));
+        return {};
+    }
+    qCWarning(lcParameterService, "The cache %ls could not be read; moved it to %ls and starting a new one",
+              qUtf16Printable(fileName), qUtf16Printable(aside));
+    if (openMode != DatabaseOpenMode::CreateIfNeeded)
+        return {};
+    return open();
 }
 
 QString utcNow()

@@ -121,23 +121,27 @@ bool VehicleParameterService::writeIdentificationAfterVerification(const QString
 {
     // Every copy the read-ahead makes of the continuation shares one callback, which only
     // the first finished report may use.
+    // The records of this read-ahead, not the shared ones that a later read-ahead empties.
     struct Pending
     {
         ValidationCallback callback;
+        PrefetchRecords records;
         bool done = false;
     };
-    const auto pending = std::make_shared<Pending>(Pending{std::move(callback)});
-    readParametersFromCloud({equipmentId}, [this, pending, equipmentId, numberPlate] {
-        if (!pending->done)
-            pending->done = continueIdentification(equipmentId, numberPlate, pending->callback);
+    const auto pending = std::make_shared<Pending>(Pending{std::move(callback), {}});
+    pending->records = readParametersFromCloud({equipmentId}, [this, pending, equipmentId, numberPlate] {
+        if (!pending->done && pending->records) {
+            pending->done = continueIdentification(equipmentId, numberPlate, pending->records->value(equipmentId),
+                                                   pending->callback);
+        }
     });
     return true;
 }
 
 bool VehicleParameterService::continueIdentification(const QString &equipmentId, const QVariant &numberPlate,
+                                                     const ParameterPrefetchProgress &record,
                                                      ValidationCallback &callback)
 {
-    const auto record = m_prefetchProgress.value(equipmentId);
     if (!record.isFinished())
         return false;
     if (record.error == ParameterPrefetchProgress::NetworkError) {
@@ -205,7 +209,7 @@ bool VehicleParameterService::continueIdentification(const QString &equipmentId,
     if (!modified.isEmpty())
         emit parametersModified(modified);
     qCInfo(lcIdentification, "writing identification after verification");
-    writeParameters(writes, {}, std::move(callback));
+    writeDocumentedParameters(writes, std::move(callback));
     return true;
 }
 

@@ -9,13 +9,20 @@
 #include "protocol.h"
 #include "rawdatamodel.h"
 #include "timestamp.h"
+#include "parameter.h"
+#include "profileservice.h"
+#include "vehiclemodel.h"
 
 #include "softassert.h"
 
 #include <QLoggingCategory>
 
+#include <QScopedValueRollback>
+#include <QSet>
+
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace OrvoControl {
 
@@ -94,6 +101,237 @@ VehicleParameterService::Result<QByteArray> blockRecord(const RawDataModel &data
     return {VehicleParameterService::NoError, {}, QByteArray(1, static_cast<char>(number)) + blockData};
 }
 
+QString valueName(const ParameterRequest &request)
+{
+    const auto model = ProfileService::get()->vehicleModel();
+    const auto item = model ? model->parameterById(request.writeId()) : nullptr;
+    if (item && !item->title().isEmpty())
+        return item->title();
+    return QString::fromLatin1(Protocol::idStr(request.readId()));
+}
+
+QString writeName(const WriteRequest &write)
+{
+    if (write.writeMessage == MessageId::SetParameterizationTimestamp)
+        return VehicleParameterService::tr("the time stamp of the parameterisation");
+    if (write.writeMessage == MessageId::ConfigSetSyncRamToStaticFlash)
+        return VehicleParameterService::tr("the commit to flash");
+    return QString::fromLatin1(Protocol::idStr(write.writeMessage));
+}
+
+// The read message through which a plan writes a request: Orvo3 plans write the identity
+// texts through the messages of their own generation.
+bool carries(const WriteRequest &write, const ParameterRequest &request)
+{
+    const auto message = messageOf(request.readId());
+    if (write.readMessage == message)
+        return true;
+    return (message == MessageId::ConfigGetEquipmentId && write.readMessage == MessageId::GetEquipmentId)
+            || (message == MessageId::ConfigGetNumberPlate && write.readMessage == MessageId::GetNumberPlate);
+}
+
+bool isSameWrite(const WriteRequest &planned, const WriteRequest &sent)
+{
+    if (planned.writeMessage != sent.writeMessage)
+        return false;
+    // The parameter blocks share their write message and differ by their number.
+    const auto plannedBytes = planned.value.rawData();
+    const auto sentBytes = sent.value.rawData();
+    return planned.writeMessage != MessageId::ParameterSet
+            || (!plannedBytes.isEmpty() && !sentBytes.isEmpty() && plannedBytes.at(0) == sentBytes.at(0));
+}
+
+// One write plan on its way through the client: the unit confirms the writes in plan
+// order, the first failure ends the plan, and every confirmed write is read back.
+class PlanRun
+{
+public:
+    struct Carried
+    {
+        ParameterRequest request;
+        QString name;
+    };
+    struct Outcome
+    {
+        VehicleParameterService::Error error = VehicleParameterService::NoError;
+        QString text;
+        QVector<int> ids;
+    };
+
+    PlanRun(const QVector<WriteRequest> &plan, const QVariantList &parameters)
+        : m_plan{plan}
+        , m_carried(plan.size())
+    {
+        // A block write carries every request of its block, any other write one request.
+        for (const auto &element : parameters) {
+            const ParameterRequest request{element.toMap()};
+            for (int i = 0; i < m_plan.size(); ++i) {
+                const auto &write = m_plan.at(i);
+                const auto taken = write.writeMessage != MessageId::ParameterSet && !m_carried.at(i).isEmpty();
+                if (!taken && carries(write, request)) {
+                    m_carried[i].append({request, valueName(request)});
+                    break;
+                }
+            }
+        }
+    }
+
+    void confirmed(const WriteRequest &written)
+    {
+        if (m_next >= m_plan.size() || !isSameWrite(m_plan.at(m_next), written))
+            return;
+        if (written.readMessage > MessageId::Invalid)
+            m_readBacksDue.insert(written.readMessage);
+        ++m_next;
+    }
+
+    void failed(const WriteRequest &failed, const QString &errorString)
+    {
+        for (int i = m_next; i < m_plan.size(); ++i) {
+            if (!isSameWrite(m_plan.at(i), failed))
+                continue;
+            if (m_failedAt < 0 || i < m_failedAt) {
+                m_failedAt = i;
+                m_failure = errorString;
+            }
+            return;
+        }
+    }
+
+    void readBack(const WriteRequest &write, const QString &errorString, const RawDataModel &dataModel)
+    {
+        if (!m_readBacksDue.remove(write.readMessage) || errorString.isEmpty())
+            return;
+        m_readBackErrors.append(errorString);
+        for (int i = m_next - 1; i >= 0; --i) {
+            if (m_plan.at(i).readMessage != write.readMessage)
+                continue;
+            const auto differing = differingValues(i, dataModel);
+            for (const auto &carried : differing) {
+                m_differing.append(carried.name);
+                m_differingIds.append(carried.request.readId());
+            }
+            if (differing.isEmpty())
+                m_differing.append(writeName(m_plan.at(i)));
+            return;
+        }
+    }
+
+    void rejected(const QVector<int> &ids, EntryId::Value entryId)
+    {
+        const auto readsEntry = [entryId](const WriteRequest &request) {
+            return Protocol::toEntryId(request.readMessage, 0) == entryId;
+        };
+        if (ids.isEmpty() || std::none_of(m_plan.cbegin(), m_plan.cend(), readsEntry))
+            return;
+        for (const auto id : ids) {
+            if (!m_rejected.contains(id))
+                m_rejected.append(id);
+        }
+    }
+
+    bool hasEnded() const { return writesEnded() && m_readBacksDue.isEmpty(); }
+
+    Outcome outcome() const
+    {
+        using Service = VehicleParameterService;
+        if (m_failedAt >= 0) {
+            QVector<int> ids;
+            for (int i = m_next; i < m_plan.size(); ++i) {
+                for (const auto &carried : m_carried.at(i))
+                    ids.append(carried.request.readId());
+            }
+            const auto written = namesOf(0, m_next);
+            const auto missing = namesOf(m_next, m_plan.size());
+            return {Service::GenericError,
+                    Service::tr("%1\nWritten to the control unit: %2.\nNot written: %3.")
+                            .arg(m_failure, written.isEmpty() ? Service::tr("nothing") : written, missing),
+                    ids};
+        }
+        if (!m_rejected.isEmpty()) {
+            return {Service::ValidationError,
+                    Service::tr("The control unit didn't accept its designated parameter set. Please update the firmware."),
+                    m_rejected};
+        }
+        if (!m_differing.isEmpty()) {
+            return {Service::GenericError,
+                    Service::tr("The control unit does not hold what was written for: %1.\n%2")
+                            .arg(m_differing.join(QLatin1String(", ")), m_readBackErrors.join(QLatin1Char('\n'))),
+                    m_differingIds};
+        }
+        return {};
+    }
+
+private:
+    bool writesEnded() const { return m_next == m_plan.size() || (m_failedAt >= 0 && m_next >= m_failedAt); }
+
+    QString namesOf(int from, int to) const
+    {
+        QStringList names;
+        for (int i = from; i < to; ++i) {
+            if (m_carried.at(i).isEmpty())
+                names.append(writeName(m_plan.at(i)));
+            for (const auto &carried : m_carried.at(i))
+                names.append(carried.name);
+        }
+        return names.join(QLatin1String(", "));
+    }
+
+    // A block reads back whole: the words that differ name the values; any other write
+    // carries its values whole.
+    QVector<Carried> differingValues(int index, const RawDataModel &dataModel) const
+    {
+        const auto &write = m_plan.at(index);
+        const auto &carried = m_carried.at(index);
+        if (write.writeMessage != MessageId::ParameterSet)
+            return carried;
+        const auto read = dataModel.entry(Protocol::toEntryId(write.readMessage, 0)).value<CustomEntry>().rawData();
+        const auto record = write.value.rawData();
+        if (read.size() != BlockBytes || record.size() != BlockBytes + 1)
+            return carried;
+        const QByteArray readRecord = record.left(1) + read;
+        QVector<Carried> differing;
+        for (const auto &value : carried) {
+            const int word = Protocol::entryOffset(value.request.readId());
+            if (wordAt(readRecord, word) != wordAt(record, word))
+                differing.append(value);
+        }
+        return differing;
+    }
+
+    QVector<WriteRequest> m_plan;
+    // The requests of the caller that each write of the plan carries.
+    QVector<QVector<Carried>> m_carried;
+    // The next write of the plan that the unit has not confirmed.
+    int m_next = 0;
+    int m_failedAt = -1;
+    QString m_failure;
+    QSet<int> m_readBacksDue;
+    QStringList m_readBackErrors;
+    QStringList m_differing;
+    QVector<int> m_differingIds;
+    QVector<int> m_rejected;
+};
+
+// The blocks that a plan for the requests patches, the common one always among them, that
+// the raw-data model does not hold yet.
+QVector<MessageId::Value> unreadBlocks(const RawDataModel &dataModel, const QVariantList &parameters)
+{
+    QVector<MessageId::Value> blocks{MessageId::ParameterGetCommon};
+    for (const auto &element : parameters) {
+        const ParameterRequest request{element.toMap()};
+        const auto message = messageOf(request.readId());
+        if (isBlockEntry(request.readId()) && !blocks.contains(message))
+            blocks.append(message);
+    }
+    QVector<MessageId::Value> unread;
+    for (const auto block : std::as_const(blocks)) {
+        if (dataModel.entry(Protocol::toEntryId(block, 0)).value<CustomEntry>().rawData().isEmpty())
+            unread.append(block);
+    }
+    return unread;
+}
+
 } // namespace
 
 bool VehicleParameterService::writeParameters(const QVariantList &parameters, const QDateTime &dateTime,
@@ -127,6 +365,12 @@ bool VehicleParameterService::writeParameters(const QVariantList &parameters, co
                                  std::move(callback));
         return false;
     }
+}
+
+bool VehicleParameterService::writeDocumentedParameters(const QVariantList &parameters, ValidationCallback callback)
+{
+    const QScopedValueRollback<bool> trusted{m_trustOrigins, true};
+    return writeParameters(parameters, {}, std::move(callback));
 }
 
 bool VehicleParameterService::writeParameters(const QVariantList &parameters, const QDateTime &dateTime,
@@ -193,8 +437,12 @@ VehicleParameterService::WritePlan VehicleParameterService::prepareOrvo3Writes(c
                 return {loaded.errorCode, loaded.errorMessage, {}};
             record = records.emplace(message, loaded.value).first;
         }
-        putWord(record->second, word,
-                isComputedByUnit(id) ? UnsetWord : static_cast<quint16>(request.newValue().toInt()));
+        const auto number = entryNumber(request.newValue());
+        if (!number || *number < -0x8000 || *number > 0xFFFF) {
+            qCWarning(lcParameterWrites) << "Value does not fit a parameter word:" << request;
+            return {InvalidArgumentsError, tr("The value of %1 does not fit the control unit.").arg(QString::fromLatin1(Protocol::idStr(id))), {}};
+        }
+        putWord(record->second, word, isComputedByUnit(id) ? UnsetWord : static_cast<quint16>(*number));
     }
 
     // Every write assumes the supported layout, also one that leaves the common block alone.
@@ -246,40 +494,7 @@ bool VehicleParameterService::writeOrvo2Parameters(const QVariantList &parameter
         reportParametersRejected(InternalError, internalError(), {}, std::move(callback));
         return false;
     }
-
-    // The service reports the end of an Orvo2 write when the commit is confirmed or a write of
-    // the plan fails, so that it never stays Writing, a second write waits for the first, and
-    // the screens learn whether the plan ended without error.
-    auto context = new QObject{this};
-    m_writeContext = context;
-    auto end = [this, context, callback](Error error, const QString &text) mutable {
-        if (m_writeContext != context)
-            return;
-        m_writeContext = nullptr;
-        context->deleteLater();
-        reportResult(callback, error, text, QVector<int>{});
-    };
-    connect(client, &DtsClient::parametersWritten, context,
-            [end](const QVector<int> &, EntryId::Value entryId) mutable {
-                if (entryId == Protocol::toEntryId(MessageId::Invalid, 0))
-                    end(NoError, {});
-            });
-    const auto requests = plan.value;
-    connect(client, &DtsClient::writeFailed, context,
-            [end, requests](const WriteRequest &failed, const QString &errorString) mutable {
-                const auto isFailed = [&failed](const WriteRequest &request) {
-                    return request.writeMessage == failed.writeMessage;
-                };
-                if (std::any_of(requests.cbegin(), requests.cend(), isFailed))
-                    end(GenericError, errorString);
-            });
-    if (!client->write(plan.value)) {
-        m_writeContext = nullptr;
-        context->deleteLater();
-        reportParametersRejected(GenericError, tr("The control unit takes no writes now."), {}, std::move(callback));
-        return false;
-    }
-    return true;
+    return runWritePlan(client, plan.value, parameters, false, std::move(callback));
 }
 
 bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime,
@@ -293,14 +508,63 @@ bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameter
         reportResult(callback, InternalError, internalError(), QVector<int>{});
         return false;
     }
+    // A unit that reports no body type (as after a reset to factory settings) has had only
+    // its common block read; the plan patches the blocks as the unit holds them.
+    if (const auto unread = unreadBlocks(*client->dataModel(), parameters); !unread.isEmpty())
+        return readBlocksThenWrite(client, unread, parameters, dateTime, std::move(callback));
+    return writeOrvo3Plan(client, parameters, dateTime, std::move(callback));
+}
+
+bool VehicleParameterService::readBlocksThenWrite(DtsClient *client, const QVector<MessageId::Value> &blocks,
+                                                  const QVariantList &parameters, const QDateTime &dateTime,
+                                                  ValidationCallback callback)
+{
+    if (!client->acceptsQueries()) {
+        reportResult(callback, GenericError, tr("The control unit takes no writes now."), QVector<int>{});
+        return false;
+    }
+    auto context = new QObject{this};
+    m_writeContext = context;
+    auto pending = std::make_shared<ValidationCallback>(std::move(callback));
+    const auto release = [this, context] {
+        if (m_writeContext != context)
+            return false;
+        m_writeContext = nullptr;
+        context->deleteLater();
+        return true;
+    };
+    connect(client, &DtsClient::queryAllDone, context, [this, client, release, parameters, dateTime, pending] {
+        if (release())
+            writeOrvo3Plan(client, parameters, dateTime, std::move(*pending));
+    });
+    connect(client, &DtsClient::stateChanged, context, [this, release, pending](DtsClient::State state) {
+        if ((state == DtsClient::StateInitial || state == DtsClient::StateDisconnecting) && release())
+            reportResult(*pending, GenericError, tr("The connection ended before the parameters were read."), QVector<int>{});
+    });
+    for (const auto block : blocks) {
+        qCInfo(lcParameterWrites, "Reading parameter block %d before writing it", int{block} - 0x1010);
+        client->queryCustom(block);
+    }
+    return true;
+}
+
+bool VehicleParameterService::writeOrvo3Plan(DtsClient *client, const QVariantList &parameters,
+                                             const QDateTime &dateTime, ValidationCallback callback)
+{
     const auto plan = prepareOrvo3Writes(*client->dataModel(), dateTime, parameters);
     if (plan.errorCode != NoError) {
         reportResult(callback, plan.errorCode, plan.errorMessage, QVector<int>{});
         return false;
     }
+    return runWritePlan(client, plan.value, parameters, true, std::move(callback));
+}
 
+bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<WriteRequest> &plan,
+                                           const QVariantList &parameters, bool followBlocks,
+                                           ValidationCallback callback)
+{
     QVector<EntryId::Value> blockIds;
-    for (const auto &request : plan.value) {
+    for (const auto &request : plan) {
         if (request.writeMessage == MessageId::ParameterSet)
             blockIds.append(Protocol::toEntryId(request.readMessage, 0));
     }
@@ -308,39 +572,34 @@ bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameter
 
     auto context = new QObject{this};
     m_writeContext = context;
-    auto finish = [this, context, callback](Error error, const QString &text, const QVector<int> &ids) mutable {
-        if (m_writeContext != context)
+    auto run = std::make_shared<PlanRun>(plan, parameters);
+    auto finish = [this, context, run, callback]() mutable {
+        if (m_writeContext != context || !run->hasEnded())
             return;
         m_writeContext = nullptr;
         context->deleteLater();
-        reportResult(callback, error, text, QVector<int>{ids});
+        const auto outcome = run->outcome();
+        if (outcome.error != NoError)
+            qCWarning(lcParameterWrites, "Parameter write failed: %ls", qUtf16Printable(outcome.text));
+        reportResult(callback, outcome.error, outcome.text, QVector<int>{outcome.ids});
     };
-    const auto requests = plan.value;
-    connect(client, &DtsClient::parametersWritten, context,
-            [finish, requests](const QVector<int> &rejected, EntryId::Value entryId) mutable {
-                const auto readsEntry = [entryId](const WriteRequest &request) {
-                    return Protocol::toEntryId(request.readMessage, 0) == entryId;
-                };
-                if (!rejected.isEmpty() && std::any_of(requests.cbegin(), requests.cend(), readsEntry)) {
-                    finish(ValidationError,
-                           tr("The control unit didn't accept its designated parameter set. Please update the firmware."),
-                           rejected);
-                } else if (readsEntry(requests.constLast())) {
-                    finish(NoError, {}, {});
-                }
-            });
-    // A write of the plan that the unit never confirmed leaves the rest queued; the time
-    // stamp may still be confirmed after it, which must not read as success.
-    // The client fits the identity texts to the unit, so the failed write is known by its
-    // message; no other parameter write runs meanwhile.
+    connect(client, &DtsClient::dataWritten, context, [run, finish](const WriteRequest &written) mutable {
+        run->confirmed(written);
+        finish();
+    });
     connect(client, &DtsClient::writeFailed, context,
-            [finish, requests](const WriteRequest &failed, const QString &errorString) mutable {
-                const auto isFailed = [&failed](const WriteRequest &request) {
-                    return request.writeMessage == failed.writeMessage;
-                };
-                if (std::any_of(requests.cbegin(), requests.cend(), isFailed))
-                    finish(GenericError, errorString, {});
+            [run, finish](const WriteRequest &failed, const QString &errorString) mutable {
+                run->failed(failed, errorString);
+                finish();
             });
+    const auto dataModel = client->dataModel();
+    connect(client, &DtsClient::writeReadBack, context,
+            [run, finish, dataModel](const WriteRequest &write, const QString &errorString) mutable {
+                run->readBack(write, errorString, *dataModel);
+                finish();
+            });
+    connect(client, &DtsClient::parametersWritten, context,
+            [run](const QVector<int> &rejected, EntryId::Value entryId) { run->rejected(rejected, entryId); });
     connect(client, &DtsClient::parameterBlockWritten, context,
             [this, blockIds, steps](EntryId::Value blockId, qulonglong) {
                 const auto position = blockIds.indexOf(blockId);
@@ -350,9 +609,12 @@ bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameter
                 if (progress > m_progress)
                     setProgress(progress);
             });
-    setProgress(1 / steps);
-    if (!client->write(plan.value)) {
-        finish(GenericError, tr("The control unit takes no writes now."), {});
+    if (followBlocks)
+        setProgress(1 / steps);
+    if (!client->write(plan)) {
+        m_writeContext = nullptr;
+        context->deleteLater();
+        reportParametersRejected(GenericError, tr("The control unit takes no writes now."), {}, std::move(callback));
         return false;
     }
     return true;
