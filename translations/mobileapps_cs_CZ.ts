@@ -1663,6 +1663,22 @@ ovladač</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>Poslední aktualizace firmwaru řídicí jednotky nebyla dokončena. Opakujte prosím aktualizaci firmwaru.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>Řídicí jednotka nevrátila zpět %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>Spojení skončilo dříve, než bylo %1 zpětně načteno.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 nebylo zapsáno: dřívější zápis téže sady selhal.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>Řídicí jednotka má pro %1 jinou hodnotu, než byla zapsána.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

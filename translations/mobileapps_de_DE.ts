@@ -1661,6 +1661,22 @@ herunterladen</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>Die letzte Firmware-Aktualisierung des Steuergeräts wurde nicht abgeschlossen. Bitte wiederholen Sie die Firmware-Aktualisierung.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>Das Steuergerät hat %1 nicht zurückgelesen (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>Die Verbindung endete, bevor %1 zurückgelesen wurde.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 wurde nicht geschrieben: ein früherer Schreibvorgang desselben Satzes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>Das Steuergerät enthält für %1 einen anderen Wert als geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

@@ -1661,6 +1661,22 @@ Driver</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>The last firmware update of the control unit did not complete. Please repeat the firmware update.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>The control unit did not read back %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>The connection ended before %1 was read back.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 was not written: an earlier write of the same set failed.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>The control unit holds another value for %1 than was written.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

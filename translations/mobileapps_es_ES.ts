@@ -1661,6 +1661,22 @@ controlador</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>La última actualización del firmware de la unidad de control no se completó. Repita la actualización del firmware.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>La unidad de control no devolvió %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>La conexión terminó antes de volver a leer %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 no se escribió: falló una escritura anterior del mismo conjunto.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>La unidad de control tiene para %1 otro valor distinto del escrito.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

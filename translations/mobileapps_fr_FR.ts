@@ -1661,6 +1661,22 @@ le pilote</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>La dernière mise à jour du firmware du boîtier de commande n&apos;a pas abouti. Veuillez répéter la mise à jour du firmware.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>Le boîtier de commande n&apos;a pas relu %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>La connexion s&apos;est terminée avant la relecture de %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 n&apos;a pas été écrit : une écriture précédente du même ensemble a échoué.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>Le boîtier de commande contient pour %1 une autre valeur que celle écrite.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

@@ -1661,6 +1661,22 @@ driver</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>L&apos;ultimo aggiornamento del firmware della centralina non è stato completato. Ripetere l&apos;aggiornamento del firmware.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>La centralina non ha riletto %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>La connessione è terminata prima che %1 fosse riletto.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 non è stato scritto: una scrittura precedente dello stesso insieme non è riuscita.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>La centralina contiene per %1 un valore diverso da quello scritto.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

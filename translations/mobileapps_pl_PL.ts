@@ -1663,6 +1663,22 @@ sterownik</translation>
         <source>The last firmware update of the control unit did not complete. Please repeat the firmware update.</source>
         <translation>Ostatnia aktualizacja oprogramowania sterownika nie została ukończona. Powtórz aktualizację oprogramowania.</translation>
     </message>
+    <message>
+        <source>The control unit did not read back %1 (%2).</source>
+        <translation>Sterownik nie odczytał zwrotnie %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The connection ended before %1 was read back.</source>
+        <translation>Połączenie zakończyło się przed odczytem zwrotnym %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not written: an earlier write of the same set failed.</source>
+        <translation>%1 nie został zapisany: wcześniejszy zapis tego samego zestawu nie powiódł się.</translation>
+    </message>
+    <message>
+        <source>The control unit holds another value for %1 than was written.</source>
+        <translation>Sterownik przechowuje dla %1 inną wartość niż zapisana.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::FirmwareFile</name>

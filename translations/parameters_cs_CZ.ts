@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="cs_CZ">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Zapsáno do řídicí jednotky: %2.
+Nezapsáno: %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>Řídicí jednotka nepřijala sadu parametrů, která jí byla určena. Aktualizujte firmware.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>Řídicí jednotka neobsahuje to, co bylo zapsáno pro: %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
         <translation>Řídicí jednotka nyní nepřijímá žádné zápisy.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>Řídicí jednotka nepřijala sadu parametrů, která jí byla určena. Aktualizujte firmware.</translation>
+        <source>a text is needed</source>
+        <translation>je potřeba text</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>je potřeba číslo, ne text „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 není celé číslo</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 se nevejde do položky řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 není ani zapnuto, ani vypnuto</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 leží mimo rozsah %2 až %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 není žádnou z možností parametru</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>vozidlo takový parametr nemá</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>časové razítko parametrizace</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>uložení do paměti flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>Hodnota %1 neodpovídá řídicí jednotce.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>Spojení skončilo dříve, než byly parametry načteny.</translation>
     </message>
 </context>
 <context>

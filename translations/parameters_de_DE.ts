@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Ins Steuergerät geschrieben: %2.
+Nicht geschrieben: %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nichts</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>Das Steuergerät hat den für es bestimmten Parametersatz nicht angenommen. Bitte aktualisieren Sie die Firmware.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>Das Steuergerät enthält nicht, was geschrieben wurde für: %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
         <translation>Das Steuergerät nimmt gerade keine Schreibvorgänge an.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>Das Steuergerät hat den für es bestimmten Parametersatz nicht angenommen. Bitte aktualisieren Sie die Firmware.</translation>
+        <source>a text is needed</source>
+        <translation>ein Text ist nötig</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>eine Zahl ist nötig, nicht der Text „%1“</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 ist keine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 passt nicht in den Eintrag des Steuergeräts</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 ist weder ein noch aus</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 liegt außerhalb von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 ist keine der Optionen des Parameters</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>das Fahrzeug hat keinen solchen Parameter</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>der Zeitstempel der Parametrierung</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>das Speichern im Flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>Der Wert von %1 passt nicht zum Steuergerät.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>Die Verbindung endete, bevor die Parameter gelesen wurden.</translation>
     </message>
 </context>
 <context>

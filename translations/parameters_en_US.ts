@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Written to the control unit: %2.
+Not written: %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nothing</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>The control unit does not hold what was written for: %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Contact your VALKORN service partner.</translation>
         <translation>The control unit takes no writes now.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</translation>
+        <source>a text is needed</source>
+        <translation>a text is needed</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>a number is needed, not the text &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 is no whole number</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 does not fit the control unit&apos;s entry</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 is neither on nor off</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 lies outside %2 to %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 is none of the parameter&apos;s options</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>the vehicle has no such parameter</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>the time stamp of the parameterisation</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>the commit to flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>The value of %1 does not fit the control unit.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>The connection ended before the parameters were read.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Escrito en la unidad de control: %2.
+No escrito: %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nada</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>La unidad de control no ha aceptado el juego de parámetros destinado a ella. Actualice el firmware.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>La unidad de control no contiene lo escrito para: %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
         <translation>La unidad de control no acepta escrituras en este momento.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>La unidad de control no ha aceptado el juego de parámetros destinado a ella. Actualice el firmware.</translation>
+        <source>a text is needed</source>
+        <translation>se necesita un texto</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>se necesita un número, no el texto «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 no es un número entero</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 no cabe en la entrada de la unidad de control</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 no es ni encendido ni apagado</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 está fuera de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 no es ninguna de las opciones del parámetro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>el vehículo no tiene ese parámetro</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>la marca de tiempo de la parametrización</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>la grabación en la memoria flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>El valor de %1 no es adecuado para la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>La conexión terminó antes de leer los parámetros.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Écrit dans le boîtier de commande : %2.
+Non écrit : %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>rien</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>L&apos;unité de commande n&apos;a pas accepté le jeu de paramètres qui lui est destiné. Veuillez mettre à jour le micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>Le boîtier de commande ne contient pas ce qui a été écrit pour : %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Contactez votre partenaire de service VALKORN.</translation>
         <translation>L&apos;unité de commande n&apos;accepte aucune écriture pour le moment.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>L&apos;unité de commande n&apos;a pas accepté le jeu de paramètres qui lui est destiné. Veuillez mettre à jour le micrologiciel.</translation>
+        <source>a text is needed</source>
+        <translation>un texte est nécessaire</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>un nombre est nécessaire, pas le texte « %1 »</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 n&apos;est pas un nombre entier</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 ne tient pas dans l&apos;entrée du boîtier de commande</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 n&apos;est ni activé ni désactivé</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 est hors de la plage %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 ne fait pas partie des options du paramètre</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>le véhicule n&apos;a pas ce paramètre</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>l&apos;horodatage du paramétrage</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>l&apos;enregistrement en mémoire flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>La valeur de %1 ne convient pas au boîtier de commande.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>La connexion s&apos;est terminée avant la lecture des paramètres.</translation>
     </message>
 </context>
 <context>

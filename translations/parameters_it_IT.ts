@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Scritto nella centralina: %2.
+Non scritto: %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>niente</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>La centralina non ha accettato il set di parametri a essa destinato. Aggiorna il firmware.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>La centralina non contiene quanto scritto per: %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
         <translation>La centralina non accetta scritture in questo momento.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>La centralina non ha accettato il set di parametri a essa destinato. Aggiorna il firmware.</translation>
+        <source>a text is needed</source>
+        <translation>serve un testo</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>serve un numero, non il testo «%1»</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 non è un numero intero</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 non rientra nella voce della centralina</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 non è né acceso né spento</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 è al di fuori da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 non è tra le opzioni del parametro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>il veicolo non ha questo parametro</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>la marca temporale della parametrizzazione</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>il salvataggio nella memoria flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>Il valore di %1 non è adatto alla centralina.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>La connessione è terminata prima della lettura dei parametri.</translation>
     </message>
 </context>
 <context>

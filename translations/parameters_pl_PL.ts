@@ -2,6 +2,31 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
+    <name></name>
+    <message>
+        <source>%1
+Written to the control unit: %2.
+Not written: %3.</source>
+        <translation>%1
+Zapisano w sterowniku: %2.
+Nie zapisano: %3.</translation>
+    </message>
+    <message>
+        <source>nothing</source>
+        <translation>nic</translation>
+    </message>
+    <message>
+        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
+        <translation>Sterownik nie przyjął przeznaczonego dla niego zestawu parametrów. Zaktualizuj oprogramowanie.</translation>
+    </message>
+    <message>
+        <source>The control unit does not hold what was written for: %1.
+%2</source>
+        <translation>Sterownik nie zawiera tego, co zapisano dla: %1.
+%2</translation>
+    </message>
+</context>
+<context>
     <name>OPT_VERSION_REVISION</name>
     <message>
         <source>Layout-Revision der Parameter</source>
@@ -3981,8 +4006,56 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
         <translation>Sterownik nie przyjmuje teraz zapisów.</translation>
     </message>
     <message>
-        <source>The control unit didn&apos;t accept its designated parameter set. Please update the firmware.</source>
-        <translation>Sterownik nie przyjął przeznaczonego dla niego zestawu parametrów. Zaktualizuj oprogramowanie.</translation>
+        <source>a text is needed</source>
+        <translation>wymagany jest tekst</translation>
+    </message>
+    <message>
+        <source>a number is needed, not the text &quot;%1&quot;</source>
+        <translation>wymagana jest liczba, nie tekst „%1”</translation>
+    </message>
+    <message>
+        <source>%1 is no whole number</source>
+        <translation>%1 nie jest liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>%1 does not fit the control unit&apos;s entry</source>
+        <translation>%1 nie mieści się w pozycji sterownika</translation>
+    </message>
+    <message>
+        <source>%1 is neither on nor off</source>
+        <translation>%1 nie jest ani włączone, ani wyłączone</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3</source>
+        <translation>%1 leży poza zakresem od %2 do %3</translation>
+    </message>
+    <message>
+        <source>%1 is none of the parameter&apos;s options</source>
+        <translation>%1 nie jest żadną z opcji parametru</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>the vehicle has no such parameter</source>
+        <translation>pojazd nie ma takiego parametru</translation>
+    </message>
+    <message>
+        <source>the time stamp of the parameterisation</source>
+        <translation>znacznik czasu parametryzacji</translation>
+    </message>
+    <message>
+        <source>the commit to flash</source>
+        <translation>zapis do pamięci flash</translation>
+    </message>
+    <message>
+        <source>The value of %1 does not fit the control unit.</source>
+        <translation>Wartość %1 nie pasuje do sterownika.</translation>
+    </message>
+    <message>
+        <source>The connection ended before the parameters were read.</source>
+        <translation>Połączenie zakończyło się przed odczytem parametrów.</translation>
     </message>
 </context>
 <context>
