@@ -326,13 +326,14 @@ void DiagnosticsReportTest::gatewayFailureQueuesReport_data()
 {
     QTest::addColumn<int>("status");
 
+    QTest::newRow("server error") << 500;
     QTest::newRow("bad gateway") << 502;
     QTest::newRow("service unavailable") << 503;
     QTest::newRow("gateway time-out") << 504;
 }
 
-// A proxy in front of the service that cannot reach it answers for it: the service never
-// saw the report, which waits in the queue.
+// A server error, from the service or from a proxy in front of it that cannot reach it: the
+// report waits in the queue.
 void DiagnosticsReportTest::gatewayFailureQueuesReport()
 {
     QFETCH(int, status);
@@ -357,7 +358,6 @@ void DiagnosticsReportTest::refusedReportIsNotQueued_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("body");
 
-    QTest::newRow("server error") << 500 << "";
     QTest::newRow("bad request") << 400 << "";
     QTest::newRow("result state in capitals")
             << 200 << "<diagnosticResponse><resultState>OK</resultState></diagnosticResponse>";

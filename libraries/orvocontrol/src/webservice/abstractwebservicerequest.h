@@ -143,13 +143,14 @@ public:
     // in NetworkError; callers that fall back to stored data or queue a request for later
     // act only on the second.
     int httpStatus() const { return m_httpStatus; }
-    // No answer of the service itself: nothing came back, or a gateway in front of it
-    // answered that it could not reach it (502, 503, 504). Such a request is worth another
-    // try; one the service answered and refused is not.
+    // No answer of the service itself: nothing came back, or a server error (5xx), which a
+    // gateway in front of the service gives when it cannot reach it and the service when it
+    // fails on its own. Such a request is worth another try; one the service answered and
+    // refused (4xx, or a refusal in its answer) is not.
     bool serviceUnreachable() const { return m_errorCode == NetworkError && isUnreachableStatus(m_httpStatus); }
     static bool isUnreachableStatus(int httpStatus)
     {
-        return httpStatus == 0 || httpStatus == 502 || httpStatus == 503 || httpStatus == 504;
+        return httpStatus == 0 || (httpStatus >= 500 && httpStatus <= 599);
     }
 
     // The request prepared for the parameter web API, with the profile's Basic credentials.
