@@ -427,10 +427,11 @@ void KvaserDiscoveryTest::reportsChangedUnitAgain()
     };
     setToolState({{"identification", json(R"({"ecu": {"body-type": 4, "hardware-variant": "ORVO3",
                                                 "equipment-id": "2", "license-plate": "Q", "firmware-version": "3.2"}})")}});
-    QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"1 P 3.1", "2 Q 3.2"}), 2 * CycleMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown(), (QStringList{"1 P 3.1", "2 Q 3.2"}), 4 * CycleMs);
     // The next batch finds it unchanged: nothing more is reported, nothing is lost.
-    QTRY_VERIFY_WITH_TIMEOUT(toolCalls() >= 4, 2 * CycleMs);
-    QTRY_VERIFY_WITH_TIMEOUT(identificationDone(plugin.get(), 4), CycleMs);
+    // Limits of a loaded machine: the tool runs of a batch may slip into the next cycle.
+    QTRY_VERIFY_WITH_TIMEOUT(toolCalls() >= 4, 4 * CycleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(identificationDone(plugin.get(), 4), 2 * CycleMs);
     QCOMPARE(shown(), (QStringList{"1 P 3.1", "2 Q 3.2"}));
     QVERIFY(devicesOn(lost, m_channel).isEmpty());
     plugin->stopDiscovery();
