@@ -203,8 +203,10 @@ QJsonArray dumpSensorGroups(VehicleModel *model)
 {
     QJsonArray groups;
     auto list = model->sensorReadings();
-    for (int i = 1; i < list.count(&list); ++i) {
+    for (int i = 0; i < list.count(&list); ++i) {
         const auto group = list.at(&list, i);
+        if (QLatin1String(group->metaObject()->className()).startsWith(QLatin1String("PowerSupplySensors")))
+            continue;
         QList<QJsonObject> rows;
         for (const auto sensor : group->sensors()) {
             rows.append(QJsonObject{{QStringLiteral("id"), model->objectId(sensor)},
@@ -363,6 +365,9 @@ private slots:
     void underrideGuardWithoutCalibration();
     void zntValidationReadings();
     void sequenceControlFollowsTippingDirection();
+    void asphaltTipperLoads_data();
+    void asphaltTipperLoads();
+    void municipalValves();
     void matchesItsTables_data();
     void matchesItsTables();
 
@@ -794,6 +799,93 @@ void BodyModelsTest::sequenceControlFollowsTippingDirection()
     QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
 }
 
+void BodyModelsTest::asphaltTipperLoads_data()
+{
+    QTest::addColumn<int>("connectedDevices");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("without CAN modules") << 0 << 70;
+    // The CAN module takes over Sensor7, MotorBridge17 and HSOut9.
+    QTest::newRow("with CAN module 2") << int(OrvoControl::Protocol::ConnectedDevicesEntry::CANModule2) << 67;
+}
+
+void BodyModelsTest::asphaltTipperLoads()
+{
+    QFETCH(int, connectedDevices);
+    QFETCH(int, shown);
+    QVERIFY(connectTruck(Generation::Orvo2));
+    feed(EntryId::StateConnectedDevices, QVariant::fromValue(OrvoControl::Protocol::ConnectedDevicesEntry::fromNumber(connectedDevices)));
+    const auto model = load(QStringLiteral("AsphaltTipper.qml"));
+    QVERIFY(model);
+    QTRY_COMPARE(model->property("hasCanModule2").toBool(), connectedDevices != 0);
+    const auto counts = countsOf(model.get());
+    QCOMPARE(counts.features, 0);
+    QCOMPARE(counts.knownIssues, m_genericIssues);
+    auto overview = model->overviewSensors();
+    QCOMPARE(overview.count(&overview), 0);
+    auto buttons = model->orvoControlButtons();
+    QCOMPARE(buttons.count(&buttons), 0);
+    int available = 0;
+    auto groups = model->sensorReadings();
+    QCOMPARE(groups.count(&groups), 4);
+    for (int i = 1; i < groups.count(&groups); ++i) {
+        for (const auto sensor : groups.at(&groups, i)->sensors())
+            available += sensor->available() ? 1 : 0;
+    }
+    QCOMPARE(available, shown);
+    QCOMPARE(model->property("powerSupplySensor").value<Sensor *>(), sensorNamed(model.get(), QStringLiteral("powerSupply_Sensors")));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A power port's two bytes: the sides in the first, the current in tens of mA in the second.
+QVariant port(bool high, bool low, int current)
+{
+    return QVariant::fromValue(OrvoControl::Protocol::PowerPortEntry{quint8((high ? 0x80 : 0) | (low ? 0x40 : 0)), quint8(current / 10)});
+}
+
+} // namespace
+
+void BodyModelsTest::municipalValves()
+{
+    using ValkornMobile::Status;
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("Municipal.qml"));
+    QVERIFY(model);
+    const auto lift = sensorNamed(model.get(), QStringLiteral("valveY1_heben"));
+    const auto lower = sensorNamed(model.get(), QStringLiteral("valveY2_senken"));
+    QVERIFY(lift && lower);
+    QCOMPARE(lift->valueText(), QStringLiteral("off"));
+
+    // Port 1 high and low on, port 2 off: lift is on and shows port 1's current.
+    feed(EntryId::PowerPort1, port(true, true, 600));
+    feed(EntryId::PowerPort2, port(false, false, 0));
+    QTRY_COMPARE(lift->valueText(), QStringLiteral("\t600"));
+    QCOMPARE(lower->valueText(), QStringLiteral("off"));
+    // Rated by the port's current within the valve's range.
+    QCOMPARE(lift->status(), Status::Good);
+    feed(EntryId::PowerPort1, port(true, true, 1600));
+    QTRY_COMPARE(lift->status(), Status::Warning);
+
+    feed(EntryId::PowerPort2, port(true, false, 0));
+    QTRY_COMPARE(lift->valueText(), QStringLiteral("off"));
+
+    // Off, yet current flows: the valve is stuck.
+    feed(EntryId::PowerPort1, port(false, false, 60));
+    feed(EntryId::PowerPort2, port(false, false, 0));
+    QTRY_COMPARE(lift->status(), Status::Failing);
+    feed(EntryId::PowerPort1, port(false, false, 40));
+    QTRY_COMPARE(lift->status(), Status::Inactive);
+
+    // The right extension is on with both sides of the sensor supply and shows port 7.
+    const auto extension = sensorNamed(model.get(), QStringLiteral("valveY12"));
+    feed(EntryId::PowerPortSensors, port(true, true, 300));
+    QCOMPARE(extension->valueText(), QStringLiteral("off"));
+    feed(EntryId::PowerPort7, port(false, false, 250));
+    QTRY_COMPARE(extension->valueText(), QStringLiteral("\t250"));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
 // The loaded model against tables taken from the body's description apart from its file: the
 // dump of each generation must equal them.
 void BodyModelsTest::matchesItsTables_data()
@@ -812,6 +904,8 @@ void BodyModelsTest::matchesItsTables_data()
     QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX);
     QTest::newRow("VYQ on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << int(BodyType::TWX_VYQ);
     QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO);
+    QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0;
+    QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0;
 }
 
 void BodyModelsTest::matchesItsTables()
