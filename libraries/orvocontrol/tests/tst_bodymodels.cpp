@@ -362,6 +362,7 @@ private slots:
     void rearTipperLayout_data();
     void rearTipperLayout();
     void underrideGuardOfFrenchTipper();
+    void underrideGuardEndSwitches();
     void underrideGuardWithoutCalibration();
     void zntValidationReadings();
     void sequenceControlFollowsTippingDirection();
@@ -722,6 +723,31 @@ void BodyModelsTest::underrideGuardOfFrenchTipper()
     QVERIFY(!up->blocking());
     QTRY_VERIFY(!lift->isCurrentlyBlocked());
     QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// Other Orvo2 tippers: the end switch opens at the end; without a reading nothing blocks.
+void BodyModelsTest::underrideGuardEndSwitches()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    QVERIFY(connectTruck(Generation::Orvo2));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    const auto up = sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardUpPosition"));
+    QVERIFY(up);
+    const auto lift = functionTitled(model.get(), QStringLiteral("lift tipper"));
+    // The lower end switch closed: the guard is not down.
+    feed(EntryId::Sensor2, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true}));
+    feed(EntryId::Sensor1, QVariant{});
+    QTRY_VERIFY(!up->blocking());
+    QVERIFY2(!lift->isCurrentlyBlocked(), qPrintable(lift->currentlyBlockingConditionDescriptions().join(QLatin1Char(';'))));
+    feed(EntryId::Sensor1, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false}));
+    QTRY_VERIFY(up->blocking());
+    QTRY_VERIFY(lift->isCurrentlyBlocked());
+    // The switch itself blocks while open too, for what its own readings screen shows.
+    QVERIFY(sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardUpPositionOrvo2"))->blocking());
+    feed(EntryId::Sensor1, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true}));
+    QTRY_VERIFY(!up->blocking());
+    QTRY_VERIFY(!lift->isCurrentlyBlocked());
 }
 
 void BodyModelsTest::underrideGuardWithoutCalibration()
