@@ -4,12 +4,17 @@
 // generation.
 #include "abstractwebservicerequest.h"
 #include "blockingcondition.h"
+#include "bodytype.h"
+#include "connecteddevicesentry.h"
+#include "customentry.h"
 #include "dtsclient.h"
 #include "feature.h"
 #include "function.h"
 #include "knownissue.h"
 #include "manualtest.h"
 #include "motorbridgeentry.h"
+#include "powerportentry.h"
+#include "remotecontrolorvo3.h"
 #include "instructions.h"
 #include "numberparameter.h"
 #include "orvocontrol.h"
@@ -102,7 +107,8 @@ Counts countsOf(const VehicleModel *model)
         }
     }
     counts.manualTests = directChildren<OrvoControl::ManualTest>(model);
-    counts.suggestions = directChildren<OrvoControl::Suggestion>(model);
+    // A test's own untitled suggestion belongs to the test object.
+    counts.suggestions = model->findChildren<OrvoControl::Suggestion *>().size();
     counts.knownIssues = directChildren<KnownIssue>(model);
     return counts;
 }
@@ -197,8 +203,10 @@ QJsonArray dumpSensorGroups(VehicleModel *model)
 {
     QJsonArray groups;
     auto list = model->sensorReadings();
-    for (int i = 1; i < list.count(&list); ++i) {
+    for (int i = 0; i < list.count(&list); ++i) {
         const auto group = list.at(&list, i);
+        if (QLatin1String(group->metaObject()->className()).startsWith(QLatin1String("PowerSupplySensors")))
+            continue;
         QList<QJsonObject> rows;
         for (const auto sensor : group->sensors()) {
             rows.append(QJsonObject{{QStringLiteral("id"), model->objectId(sensor)},
@@ -235,7 +243,7 @@ QJsonArray dumpManualTests(VehicleModel *model)
 QJsonArray dumpSuggestions(VehicleModel *model)
 {
     QJsonArray suggestions;
-    for (const auto suggestion : model->findChildren<OrvoControl::Suggestion *>(QString{}, Qt::FindDirectChildrenOnly))
+    for (const auto suggestion : model->findChildren<OrvoControl::Suggestion *>())
         suggestions.append(QJsonObject{{QStringLiteral("id"), model->objectId(suggestion)}, {QStringLiteral("title"), suggestion->title()}});
     return suggestions;
 }
@@ -349,12 +357,25 @@ private slots:
     void pressureFromCounts();
     void knownIssueOfLockSwitch_data();
     void knownIssueOfLockSwitch();
+    void tipperLoadsForEachBody_data();
+    void tipperLoadsForEachBody();
+    void rearTipperLayout_data();
+    void rearTipperLayout();
+    void underrideGuardOfFrenchTipper();
+    void underrideGuardEndSwitches();
+    void underrideGuardWithoutCalibration();
+    void zntValidationReadings();
+    void sequenceControlFollowsTippingDirection();
+    void asphaltTipperLoads_data();
+    void asphaltTipperLoads();
+    void municipalValves();
     void matchesItsTables_data();
     void matchesItsTables();
 
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
     bool connectTruck(Generation generation);
+    static void feed(EntryId::Value id, const QVariant &value);
 
     QQmlEngine *m_engine = nullptr;
     VehicleConfigurationProviderService *m_providers = nullptr;
@@ -571,6 +592,326 @@ void BodyModelsTest::knownIssueOfLockSwitch()
     QVERIFY(model->knownIssueForDtc(0, 476));
 }
 
+void BodyModelsTest::feed(EntryId::Value id, const QVariant &value)
+{
+    DtsClient::get()->dataModel()->updateEntries({RawDataEntry{id, value}});
+}
+
+Q_DECLARE_METATYPE(OrvoControl::Protocol::BodyType::Value)
+
+// A configuration value as the unit sends it: two bytes, most significant first.
+QVariant configurationValue(int value)
+{
+    const char bytes[] = {char(value >> 8), char(value & 0xFF)};
+    return QVariant::fromValue(OrvoControl::Protocol::CustomEntry{QByteArray{bytes, 2}});
+}
+
+void BodyModelsTest::tipperLoadsForEachBody_data()
+{
+    using OrvoControl::Protocol::BodyType;
+    QTest::addColumn<Generation>("generation");
+    QTest::addColumn<BodyType::Value>("bodyType");
+    QTest::addColumn<bool>("france");
+
+    for (const auto generation : {Generation::Orvo2, Generation::Orvo3}) {
+        const auto name = generation == Generation::Orvo2 ? "Orvo2" : "Orvo3";
+        QTest::addRow("three-way tipper on %s", name) << generation << BodyType::TWX << false;
+        QTest::addRow("VYQ on %s", name) << generation << BodyType::TWX_VYQ << false;
+        QTest::addRow("rear tipper on %s", name) << generation << BodyType::BAVO << false;
+    }
+    QTest::newRow("two-way tipper for France on Orvo2") << Generation::Orvo2 << BodyType::TWX << true;
+}
+
+void BodyModelsTest::tipperLoadsForEachBody()
+{
+    using OrvoControl::Protocol::CountryMode;
+    QFETCH(Generation, generation);
+    QFETCH(OrvoControl::Protocol::BodyType::Value, bodyType);
+    QFETCH(bool, france);
+
+    QVERIFY(connectTruck(generation));
+    feed(EntryId::BodyType, QVariant::fromValue(bodyType));
+    if (france)
+        feed(EntryId::ConfigGetInternationalIntegration, configurationValue(CountryMode::France));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    QCOMPARE(model->property("bodyType").toInt(), int(bodyType));
+    QTRY_COMPARE(model->property("orvo2BibenneConnected").toBool(), france);
+    const auto counts = countsOf(model.get());
+    QCOMPARE(counts.features, 21);
+    QCOMPARE(counts.functions, 23);
+    QCOMPARE(counts.conditions, 15);
+    QCOMPARE(counts.manualTests, 18);
+    QCOMPARE(counts.suggestions, 9);
+    QCOMPARE(counts.knownIssues - m_genericIssues, 22);
+    auto overview = model->overviewSensors();
+    QCOMPARE(overview.count(&overview), 3);
+    // The French body reads its underride guard as one position instead of two switches.
+    QCOMPARE(sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardPosition"))->available(),
+             france || generation == Generation::Orvo3);
+    QCOMPARE(sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardUpPositionOrvo2"))->available(),
+             !france && generation == Generation::Orvo2);
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void BodyModelsTest::rearTipperLayout_data()
+{
+    using OrvoControl::Protocol::BodyType;
+    QTest::addColumn<BodyType::Value>("bodyType");
+    QTest::addColumn<EntryId::Value>("rearWallClose");
+    QTest::addColumn<QStringList>("hidden");
+    QTest::addColumn<QStringList>("shown");
+
+    const QStringList sideWalls{QStringLiteral("sensor_SW_left"), QStringLiteral("sensor_PinLeft"), QStringLiteral("motorBruecke_WG1_close"),
+                                QStringLiteral("motorBruecke_LED_WG1")};
+    const QStringList rightSide{QStringLiteral("sensor_SW_right"), QStringLiteral("sensor_PinRight"), QStringLiteral("motorBruecke_SW1_open"),
+                                QStringLiteral("motorBruecke_SW2_open"), QStringLiteral("motorBruecke_LED_WG2"), QStringLiteral("motorBruecke_UFS")};
+    QTest::newRow("rear tipper") << BodyType::BAVO << EntryId::PowerPort2 << sideWalls + rightSide << QStringList{QStringLiteral("motorBruecke_UFSup")};
+    QTest::newRow("VYQ") << BodyType::TWX_VYQ << EntryId::PowerPort27 << rightSide << sideWalls + QStringList{QStringLiteral("motorBruecke_UFSup")};
+    QTest::newRow("three-way tipper") << BodyType::TWX << EntryId::PowerPort5 << QStringList{QStringLiteral("motorBruecke_UFSup")} << sideWalls + rightSide;
+    QTest::newRow("ZNT") << BodyType::TWX_ZNT << EntryId::PowerPort5 << QStringList{} << sideWalls + rightSide;
+}
+
+void BodyModelsTest::rearTipperLayout()
+{
+    QFETCH(OrvoControl::Protocol::BodyType::Value, bodyType);
+    QFETCH(EntryId::Value, rearWallClose);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    feed(EntryId::BodyType, QVariant::fromValue(bodyType));
+    const auto rearWall = sensorNamed(model.get(), QStringLiteral("motorBruecke_RueckwandZu"));
+    QVERIFY(rearWall);
+    QTRY_COMPARE(rearWall->entryId(), rearWallClose);
+    for (const auto &key : hidden)
+        QVERIFY2(!sensorNamed(model.get(), key)->available(), qPrintable(key));
+    for (const auto &key : shown)
+        QVERIFY2(sensorNamed(model.get(), key)->available(), qPrintable(key));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// A two-way tipper for France: the guard is up from the upper border on (shown in mV).
+void BodyModelsTest::underrideGuardOfFrenchTipper()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    QVERIFY(connectTruck(Generation::Orvo2));
+    feed(EntryId::ConfigGetInternationalIntegration, configurationValue(OrvoControl::Protocol::CountryMode::France));
+    // Raw 90 is shown as 900 mV; the lower border at 500 mV keeps the guard off its lower end.
+    feed(EntryId::ConfigGetUnderrunProtectionUpperBorder, configurationValue(90));
+    feed(EntryId::ConfigGetUnderrunProtectionLowerBorder, configurationValue(50));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    QTRY_VERIFY(model->property("orvo2BibenneConnected").toBool());
+    const auto up = sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardUpPosition"));
+    QVERIFY(up);
+    QCOMPARE(up->entryId(), EntryId::Sensor1);
+    const auto lift = functionTitled(model.get(), QStringLiteral("lift tipper"));
+    QVERIFY(lift);
+
+    feed(EntryId::Sensor1, QVariant::fromValue(SensorEntry{SensorEntry::Analog, 0.95}));
+    QTRY_COMPARE(up->value(), QVariant{true});
+    QVERIFY(up->blocking());
+    QTRY_VERIFY(lift->isCurrentlyBlocked());
+    QCOMPARE(lift->currentlyBlockingConditionDescriptions(),
+             QStringList{QStringLiteral("The bottom sensor of the underride guard blocks lifting the tipper")});
+
+    feed(EntryId::Sensor1, QVariant::fromValue(SensorEntry{SensorEntry::Analog, 0.85}));
+    QTRY_COMPARE(up->value(), QVariant{false});
+    QVERIFY(!up->blocking());
+    QTRY_VERIFY(!lift->isCurrentlyBlocked());
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// Other Orvo2 tippers: the end switch opens at the end; without a reading nothing blocks.
+void BodyModelsTest::underrideGuardEndSwitches()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    QVERIFY(connectTruck(Generation::Orvo2));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    const auto up = sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardUpPosition"));
+    QVERIFY(up);
+    const auto lift = functionTitled(model.get(), QStringLiteral("lift tipper"));
+    // The lower end switch closed: the guard is not down.
+    feed(EntryId::Sensor2, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true}));
+    feed(EntryId::Sensor1, QVariant{});
+    QTRY_VERIFY(!up->blocking());
+    QVERIFY2(!lift->isCurrentlyBlocked(), qPrintable(lift->currentlyBlockingConditionDescriptions().join(QLatin1Char(';'))));
+    feed(EntryId::Sensor1, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false}));
+    QTRY_VERIFY(up->blocking());
+    QTRY_VERIFY(lift->isCurrentlyBlocked());
+    // The switch itself blocks while open too, for what its own readings screen shows.
+    QVERIFY(sensorNamed(model.get(), QStringLiteral("sensor_UnderrideGuardUpPositionOrvo2"))->blocking());
+    feed(EntryId::Sensor1, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true}));
+    QTRY_VERIFY(!up->blocking());
+    QTRY_VERIFY(!lift->isCurrentlyBlocked());
+}
+
+void BodyModelsTest::underrideGuardWithoutCalibration()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    feed(EntryId::Sensor5, QVariant::fromValue(SensorEntry{SensorEntry::Analog, 0.5}));
+    for (const auto key : {"sensor_UnderrideGuardUpPosition", "sensor_UnderrideGuardDownPosition"}) {
+        const auto end = sensorNamed(model.get(), QLatin1String(key));
+        QVERIFY2(end, key);
+        QCOMPARE(end->entryId(), EntryId::Sensor5);
+        QVERIFY2(!end->blocking(), key);
+    }
+    QVERIFY(!functionTitled(model.get(), QStringLiteral("lift tipper"))->isCurrentlyBlocked());
+}
+
+void BodyModelsTest::zntValidationReadings()
+{
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    QList<Sensor *> readings;
+    auto groups = model->sensorReadings();
+    for (const auto sensor : groups.at(&groups, groups.count(&groups) - 1)->sensors()) {
+        if (sensor->entryId() >= EntryId::ZntValidationFirst && sensor->entryId() <= EntryId::ZntValidationLast)
+            readings << sensor;
+    }
+    QCOMPARE(readings.size(), 4);
+    struct Case
+    {
+        int value;
+        bool shown;
+    };
+    // 0xFFFF has bit 512 set but means "not set".
+    for (const auto [value, shown] : {Case{512, true}, Case{0xFFFF, false}, Case{0x3FF, true}, Case{0x1FF, false}}) {
+        feed(EntryId::ParameterCommonValidation, value);
+        for (const auto reading : std::as_const(readings))
+            QTRY_COMPARE(reading->available(), shown);
+    }
+}
+
+void BodyModelsTest::sequenceControlFollowsTippingDirection()
+{
+    using OrvoControl::Feature;
+    using OrvoControl::Protocol::RemoteControlOrvo3;
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    Feature *sequence = nullptr;
+    auto features = model->featureList();
+    for (int i = 0; i < features.count(&features); ++i) {
+        if (model->objectId(features.at(&features, i)) == QLatin1String("orvoButtonSequenceControl1"))
+            sequence = features.at(&features, i);
+    }
+    QVERIFY(sequence);
+    const auto related = [&] {
+        QStringList keys;
+        for (const auto feature : sequence->relatedYFeatures())
+            keys << model->objectId(feature);
+        return keys;
+    };
+    QCOMPARE(related(), QStringList{QStringLiteral("orvoButtonLeftWall")});
+    const auto lift = functionTitled(model.get(), QStringLiteral("lift tipper"));
+
+    feed(EntryId::RemoteControlTippingDirection, int(RemoteControlOrvo3::BodyDirectionRight));
+    QTRY_COMPARE(related(), QStringList{QStringLiteral("orvoButtonRightWall")});
+    QCOMPARE(sequence->relatedYFeatures().constFirst()->yFunctionId(), RemoteControlOrvo3::YFunctionTwxSwRight);
+    QCOMPARE(iconName(lift->property("iconSource").toUrl()), QStringLiteral("SideTippingRight_Out.svg"));
+
+    feed(EntryId::RemoteControlTippingDirection, int(RemoteControlOrvo3::BodyDirectionLeft));
+    QTRY_COMPARE(related(), QStringList{QStringLiteral("orvoButtonLeftWall")});
+    QCOMPARE(iconName(lift->property("iconSource").toUrl()), QStringLiteral("SideTippingLeft_Out.svg"));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void BodyModelsTest::asphaltTipperLoads_data()
+{
+    QTest::addColumn<int>("connectedDevices");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("without CAN modules") << 0 << 70;
+    // The CAN module takes over Sensor7, MotorBridge17 and HSOut9.
+    QTest::newRow("with CAN module 2") << int(OrvoControl::Protocol::ConnectedDevicesEntry::CANModule2) << 67;
+}
+
+void BodyModelsTest::asphaltTipperLoads()
+{
+    QFETCH(int, connectedDevices);
+    QFETCH(int, shown);
+    QVERIFY(connectTruck(Generation::Orvo2));
+    feed(EntryId::StateConnectedDevices, QVariant::fromValue(OrvoControl::Protocol::ConnectedDevicesEntry::fromNumber(connectedDevices)));
+    const auto model = load(QStringLiteral("AsphaltTipper.qml"));
+    QVERIFY(model);
+    QTRY_COMPARE(model->property("hasCanModule2").toBool(), connectedDevices != 0);
+    const auto counts = countsOf(model.get());
+    QCOMPARE(counts.features, 0);
+    QCOMPARE(counts.knownIssues, m_genericIssues);
+    auto overview = model->overviewSensors();
+    QCOMPARE(overview.count(&overview), 0);
+    auto buttons = model->orvoControlButtons();
+    QCOMPARE(buttons.count(&buttons), 0);
+    int available = 0;
+    auto groups = model->sensorReadings();
+    QCOMPARE(groups.count(&groups), 4);
+    for (int i = 1; i < groups.count(&groups); ++i) {
+        for (const auto sensor : groups.at(&groups, i)->sensors())
+            available += sensor->available() ? 1 : 0;
+    }
+    QCOMPARE(available, shown);
+    QCOMPARE(model->property("powerSupplySensor").value<Sensor *>(), sensorNamed(model.get(), QStringLiteral("powerSupply_Sensors")));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A power port's two bytes: the sides in the first, the current in tens of mA in the second.
+QVariant port(bool high, bool low, int current)
+{
+    return QVariant::fromValue(OrvoControl::Protocol::PowerPortEntry{quint8((high ? 0x80 : 0) | (low ? 0x40 : 0)), quint8(current / 10)});
+}
+
+} // namespace
+
+void BodyModelsTest::municipalValves()
+{
+    using ValkornMobile::Status;
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("Municipal.qml"));
+    QVERIFY(model);
+    const auto lift = sensorNamed(model.get(), QStringLiteral("valveY1_heben"));
+    const auto lower = sensorNamed(model.get(), QStringLiteral("valveY2_senken"));
+    QVERIFY(lift && lower);
+    QCOMPARE(lift->valueText(), QStringLiteral("off"));
+
+    // Port 1 high and low on, port 2 off: lift is on and shows port 1's current.
+    feed(EntryId::PowerPort1, port(true, true, 600));
+    feed(EntryId::PowerPort2, port(false, false, 0));
+    QTRY_COMPARE(lift->valueText(), QStringLiteral("\t600"));
+    QCOMPARE(lower->valueText(), QStringLiteral("off"));
+    // Rated by the port's current within the valve's range.
+    QCOMPARE(lift->status(), Status::Good);
+    feed(EntryId::PowerPort1, port(true, true, 1600));
+    QTRY_COMPARE(lift->status(), Status::Warning);
+
+    feed(EntryId::PowerPort2, port(true, false, 0));
+    QTRY_COMPARE(lift->valueText(), QStringLiteral("off"));
+
+    // Off, yet current flows: the valve is stuck.
+    feed(EntryId::PowerPort1, port(false, false, 60));
+    feed(EntryId::PowerPort2, port(false, false, 0));
+    QTRY_COMPARE(lift->status(), Status::Failing);
+    feed(EntryId::PowerPort1, port(false, false, 40));
+    QTRY_COMPARE(lift->status(), Status::Inactive);
+
+    // The right extension is on with both sides of the sensor supply and shows port 7.
+    const auto extension = sensorNamed(model.get(), QStringLiteral("valveY12"));
+    feed(EntryId::PowerPortSensors, port(true, true, 300));
+    QCOMPARE(extension->valueText(), QStringLiteral("off"));
+    feed(EntryId::PowerPort7, port(false, false, 250));
+    QTRY_COMPARE(extension->valueText(), QStringLiteral("\t250"));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
 // The loaded model against tables taken from the body's description apart from its file: the
 // dump of each generation must equal them.
 void BodyModelsTest::matchesItsTables_data()
@@ -578,11 +919,19 @@ void BodyModelsTest::matchesItsTables_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<Generation>("generation");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("bodyType");
 
-    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json";
-    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json";
-    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json";
-    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json";
+    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json" << 0;
+    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json" << 0;
+    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json" << 0;
+    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json" << 0;
+    using OrvoControl::Protocol::BodyType;
+    QTest::newRow("three-way tipper on Orvo2") << "Tipper.qml" << Generation::Orvo2 << "Tipper-orvo2.json" << int(BodyType::TWX);
+    QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX);
+    QTest::newRow("VYQ on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << int(BodyType::TWX_VYQ);
+    QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO);
+    QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0;
+    QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0;
 }
 
 void BodyModelsTest::matchesItsTables()
@@ -590,6 +939,7 @@ void BodyModelsTest::matchesItsTables()
     QFETCH(QString, file);
     QFETCH(Generation, generation);
     QFETCH(QString, expected);
+    QFETCH(int, bodyType);
 
     QFile tables{QStringLiteral(VALKORN_TEST_DATA "/") + expected};
     QVERIFY2(tables.open(QFile::ReadOnly), qPrintable(tables.fileName()));
@@ -597,6 +947,8 @@ void BodyModelsTest::matchesItsTables()
     QVERIFY(!wanted.isEmpty());
 
     QVERIFY(connectTruck(generation));
+    if (bodyType)
+        feed(EntryId::BodyType, QVariant::fromValue(OrvoControl::Protocol::BodyType::Value(bodyType)));
     const auto model = load(file);
     QVERIFY(model);
     const auto actual = dump(model.get(), m_genericIssues);
