@@ -47,6 +47,10 @@ private slots:
                 QStringLiteral("structures/EmptyModel.qml"),
                 QStringLiteral("structures/FallbackConfigurationProvider.qml"),
                 QStringLiteral("structures/GenericVehicleModel.qml"),
+                QStringLiteral("structures/SkipHandler.qml"),
+                QStringLiteral("structures/SkipHandlerSKX1216.qml"),
+                QStringLiteral("structures/SkipHandlerSKX1418.qml"),
+                QStringLiteral("structures/SkipHandlerSKX710.qml"),
         };
         QCOMPARE(files, expected);
     }
