@@ -125,6 +125,25 @@ Function *functionTitled(const VehicleModel *model, const QString &title)
     return nullptr;
 }
 
+// The keys of the sensors and issues a function's conditions watch, in their order.
+struct ConditionKeys
+{
+    QStringList sensors;
+    QStringList issues;
+};
+
+ConditionKeys conditionKeys(const VehicleModel *model, const Function *function)
+{
+    ConditionKeys keys;
+    for (const auto condition : function->blockingConditions()) {
+        for (const auto sensor : condition->sensors())
+            keys.sensors << model->objectId(sensor);
+        for (const auto issue : condition->knownIssues())
+            keys.issues << model->objectId(issue);
+    }
+    return keys;
+}
+
 Sensor *sensorNamed(const VehicleModel *model, const QString &key)
 {
     return qvariant_cast<Sensor *>(model->property("sensors").value<QQmlPropertyMap *>()->value(key));
@@ -371,9 +390,14 @@ private slots:
     void municipalValves();
     void matchesItsTables_data();
     void matchesItsTables();
+    void emergencyStopOfSkx710_data();
+    void emergencyStopOfSkx710();
+    void bothJacksOfSkx710();
+    void placeholderIssueOfSkx710();
 
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
+    std::unique_ptr<VehicleModel> loadConnected(const QString &file, Generation generation);
     bool connectTruck(Generation generation);
     static void feed(EntryId::Value id, const QVariant &value);
 
@@ -446,6 +470,16 @@ bool BodyModelsTest::connectTruck(Generation generation)
     return client->diagnosticsProtocol() == wanted;
 }
 
+// The model of a file with a demo truck of that generation connected; none when the truck fails.
+std::unique_ptr<VehicleModel> BodyModelsTest::loadConnected(const QString &file, Generation generation)
+{
+    if (!connectTruck(generation)) {
+        qWarning("The demo truck did not connect");
+        return {};
+    }
+    return load(file);
+}
+
 void BodyModelsTest::loadsWithItsContent_data()
 {
     QTest::addColumn<QString>("file");
@@ -461,6 +495,8 @@ void BodyModelsTest::loadsWithItsContent_data()
     // The older body has no lock-switch stages: two conditions fewer on each lock function.
     QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << 25 << 110 << 33 << 46;
     QTest::newRow("older skip handler on Orvo3") << "SkipHandler.qml" << Generation::Orvo3 << 25 << 110 << 33 << 46;
+    QTest::newRow("SKX 7/10 on Orvo2") << "SkipHandlerSKX710.qml" << Generation::Orvo2 << 25 << 130 << 36 << 52;
+    QTest::newRow("SKX 7/10 on Orvo3") << "SkipHandlerSKX710.qml" << Generation::Orvo3 << 25 << 130 << 36 << 52;
 }
 
 void BodyModelsTest::loadsWithItsContent()
@@ -523,16 +559,9 @@ void BodyModelsTest::mainArmConditions()
     for (const auto &[title, sensors] : {Expected{"Lift main arm", 7}, Expected{"Lower main arm", 4}}) {
         const auto function = functionTitled(model.get(), QLatin1String(title));
         QVERIFY2(function, title);
-        QStringList sensorKeys;
-        QStringList issueKeys;
-        for (const auto condition : function->blockingConditions()) {
-            for (const auto sensor : condition->sensors())
-                sensorKeys << model->objectId(sensor);
-            for (const auto issue : condition->knownIssues())
-                issueKeys << model->objectId(issue);
-        }
-        QCOMPARE(sensorKeys.size(), sensors);
-        QCOMPARE(issueKeys, (QStringList{QStringLiteral("hs13UnderCurrent"), QStringLiteral("hs14UnderCurrent")}));
+        const auto keys = conditionKeys(model.get(), function);
+        QCOMPARE(keys.sensors.size(), sensors);
+        QCOMPARE(keys.issues, (QStringList{QStringLiteral("hs13UnderCurrent"), QStringLiteral("hs14UnderCurrent")}));
     }
     const auto lift = functionTitled(model.get(), QStringLiteral("Lift main arm"));
     QCOMPARE(lift->blockingConditions().at(6)->description(),
@@ -925,6 +954,8 @@ void BodyModelsTest::matchesItsTables_data()
     QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json" << 0;
     QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json" << 0;
     QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json" << 0;
+    QTest::newRow("SKX 7/10 on Orvo2") << "SkipHandlerSKX710.qml" << Generation::Orvo2 << "SkipHandlerSKX710-orvo2.json" << 0;
+    QTest::newRow("SKX 7/10 on Orvo3") << "SkipHandlerSKX710.qml" << Generation::Orvo3 << "SkipHandlerSKX710-orvo3.json" << 0;
     using OrvoControl::Protocol::BodyType;
     QTest::newRow("three-way tipper on Orvo2") << "Tipper.qml" << Generation::Orvo2 << "Tipper-orvo2.json" << int(BodyType::TWX);
     QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX);
@@ -959,6 +990,86 @@ void BodyModelsTest::matchesItsTables()
             out.write(QJsonDocument{actual}.toJson());
         QFAIL(qPrintable(difference + QStringLiteral(" (dump in ") + out.fileName() + QLatin1Char(')')));
     }
+}
+
+void BodyModelsTest::emergencyStopOfSkx710_data()
+{
+    QTest::addColumn<Generation>("generation");
+    QTest::addColumn<EntryId::Value>("valve");
+    QTest::addColumn<bool>("stopSensorShown");
+    QTest::newRow("Orvo2") << Generation::Orvo2 << EntryId::MotorBridge3 << true;
+    QTest::newRow("Orvo3") << Generation::Orvo3 << EntryId::PowerPort14 << false;
+}
+
+void BodyModelsTest::emergencyStopOfSkx710()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    QFETCH(Generation, generation);
+    QFETCH(EntryId::Value, valve);
+    QFETCH(bool, stopSensorShown);
+
+    const auto model = loadConnected(QStringLiteral("SkipHandlerSKX710.qml"), generation);
+    QVERIFY(model);
+    const auto valveStage = sensorNamed(model.get(), QStringLiteral("motor_EmergencyStopValve"));
+    const auto switchStage = sensorNamed(model.get(), QStringLiteral("motor_EmergencyStopSwitch"));
+    const auto stopSensor = sensorNamed(model.get(), QStringLiteral("sensor_EmergencyStop"));
+    QVERIFY(valveStage && switchStage && stopSensor);
+    QCOMPARE(valveStage->entryId(), valve);
+    QVERIFY(valveStage->available());
+    // The switch keeps its motor bridge on both generations.
+    QCOMPARE(switchStage->entryId(), EntryId::MotorBridge1);
+    QVERIFY(switchStage->available());
+    QCOMPARE(stopSensor->entryId(), EntryId::Sensor6);
+    QCOMPARE(stopSensor->available(), stopSensorShown);
+
+    if (generation == Generation::Orvo2) {
+        const auto data = DtsClient::get()->dataModel();
+        data->updateEntries({RawDataEntry{EntryId::Sensor6, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false})}});
+        QTRY_VERIFY(stopSensor->blocking());
+        data->updateEntries({RawDataEntry{EntryId::Sensor6, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true})}});
+        QTRY_VERIFY(!stopSensor->blocking());
+        // An analog reading is no open contact.
+        data->updateEntries({RawDataEntry{EntryId::Sensor6, QVariant::fromValue(SensorEntry{SensorEntry::Analog, 0.0})}});
+        QTRY_VERIFY(stopSensor->value().isValid());
+        QVERIFY(!stopSensor->blocking());
+    }
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void BodyModelsTest::bothJacksOfSkx710()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    const auto model = loadConnected(QStringLiteral("SkipHandlerSKX710.qml"), Generation::Orvo2);
+    QVERIFY(model);
+    const auto function = functionTitled(model.get(), QStringLiteral("move out both jacks"));
+    QVERIFY(function);
+    QCOMPARE(function->property("button").toInt(), int(OrvoControl::Protocol::RemoteControl::ButtonArrowRight));
+    const auto keys = conditionKeys(model.get(), function);
+    QCOMPARE(keys.sensors, (QStringList{QStringLiteral("sensor_HighTipperRight"), QStringLiteral("sensor_HighTipperLeft")}));
+    QCOMPARE(keys.issues, (QStringList{QStringLiteral("hs5UnderCurrent"), QStringLiteral("hs7UnderCurrent"),
+                                       QStringLiteral("hs12UnderCurrent"), QStringLiteral("hs14UnderCurrent")}));
+
+    // The right high-tipper sensor sits on the Orvo2 unit's input 15 and blocks while closed.
+    const auto highTipper = function->blockingConditions().at(0);
+    const auto data = DtsClient::get()->dataModel();
+    data->updateEntries({RawDataEntry{EntryId::Sensor15, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true})}});
+    QTRY_VERIFY(highTipper->active());
+    QTRY_VERIFY(function->isCurrentlyBlocked());
+    data->updateEntries({RawDataEntry{EntryId::Sensor15, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false})}});
+    QTRY_VERIFY(!highTipper->active());
+}
+
+void BodyModelsTest::placeholderIssueOfSkx710()
+{
+    const auto model = load(QStringLiteral("SkipHandlerSKX710.qml"));
+    QVERIFY(model);
+    const auto issue = model->knownIssueForDtc(0, 473);
+    QVERIFY(issue);
+    QCOMPARE(model->objectId(issue), QStringLiteral("hs10UnderCurrent"));
+    QCOMPARE(issue->label(), QStringLiteral("N/A"));
+    QVERIFY(issue->sensors().isEmpty());
+    // Its neighbours name the output stage they watch.
+    QCOMPARE(model->knownIssueForDtc(0, 472)->sensors().size(), 1);
 }
 
 QTEST_MAIN(BodyModelsTest)

@@ -44,12 +44,16 @@ private slots:
                 QStringLiteral("demo/DemoData.qml"),
                 QStringLiteral("eventlogger/FallbackEventDatabase.json"),
                 QStringLiteral("orvo3/parameters.json"),
+                QStringLiteral("structures/AsphaltTipper.qml"),
                 QStringLiteral("structures/EmptyModel.qml"),
                 QStringLiteral("structures/FallbackConfigurationProvider.qml"),
                 QStringLiteral("structures/GenericVehicleModel.qml"),
+                QStringLiteral("structures/Municipal.qml"),
                 QStringLiteral("structures/SkipHandler.qml"),
                 QStringLiteral("structures/SkipHandlerSKX1216.qml"),
                 QStringLiteral("structures/SkipHandlerSKX1418.qml"),
+                QStringLiteral("structures/SkipHandlerSKX710.qml"),
+                QStringLiteral("structures/Tipper.qml"),
         };
         QCOMPARE(files, expected);
     }
