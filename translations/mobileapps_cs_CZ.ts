@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1509,6 +1524,149 @@ ovladač</translation>
     <message>
         <source>DONE</source>
         <translation>HOTOVO</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>vyp.</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Zpátečka</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Teplota oleje</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Hladina oleje</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick vpravo</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick vlevo</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Směr joysticku</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signál PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Ventily</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Uvolnění radlice</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>Ventil 5 litrů</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>Ventil 30 litrů</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vlevo</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Okruh 2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Volba zvedání/spouštění</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Sčítání</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vpravo</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Sedlový ventil</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Zvedání</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Spouštění</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Volba vlevo/vpravo</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Vysunutí vlevo</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Vysunutí vpravo</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>Ventil 16 litrů</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>Ventil 45 litrů</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Komunální nástavba aktivní</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Radlice aktivní</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Pomocná funkce aktivní</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick nahoru</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick dolů</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick vlevo</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick vpravo</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6682,1145 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Sklápění</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Otáčení</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Odkládání</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Pohyb levé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Pohyb obou podpěr</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Pohyb pravé podpěry</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Pohyb levého teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Pohyb obou teleskopů</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Pohyb pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>pravá podpěra</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>levá podpěra</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>pravý teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>levý teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>hlavní rameno</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>nouzové zastavení</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>snímač levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>snímač pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>vnější ovládání</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>snímač předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>snímač zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>snímač vnějšího sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>snímač ovládání sklápění přívěsu</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>pravý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>levý snímač tlaku</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>signál PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>eco clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>spínač nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>otáčení pravá strana</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>ventil nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>napájení snímačů</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>otáčení levá strana</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>zasunutí levé vzpěry</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>vysunutí levé vzpěry</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>zasunutí pravé vzpěry</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>vysunutí pravé vzpěry</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>rychloposuv</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>zdvih vnějšího sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>aktivace zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Aktivovat upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>uzamčení předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>spuštění vnějšího sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>zdvih prostředního sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>spuštění prostředního sklápěcího háku</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>spínač přívěsu</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>spínač jeřábu</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>zdvih přívěsu</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>spuštění přívěsu</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>zvukový signál náklad zajištěn</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>start motoru</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>zastavení motoru</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>signál hlavní rameno</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>signál podpěry</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>signál zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>signál ovládání sklápění</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>dálkové ovládání neuloženo</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>signál pracovní pohyb</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>signál ovládání přívěsu</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>nabíjení dálkového ovládání</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>tlačítko levé podpěry</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>vysunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Snímač %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>pravého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>vysouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>levého zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>zasunout levou podpěru</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>zasouvání levé podpěry</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>tlačítko podpěr</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>vysunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>vysouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>zasunout obě podpěry</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>zasouvání obou podpěr</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>tlačítko pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>vysunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>vysouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>zasunout pravou podpěru</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>zasouvání pravé podpěry</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>tlačítko levého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>vysunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>vysouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>pravého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>levého upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>předního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>zadního zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>zasunout levý teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>zasouvání levého teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>tlačítko obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>vysunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>vysouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>zasunout oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>zasouvání obou teleskopů</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>tlačítko pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>vysunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>vysouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>zasunout pravý teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>zasouvání pravého teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Spustit přívěs</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>aktivovat jeřáb</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>tlačítko vnějších sklápěcích háků</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Zvednout vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Spustit vnější sklápěcí háky</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Zvednout prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Spustit prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>tlačítko upínače kontejneru</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otevřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zavřít upínač kontejneru</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>tlačítko zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otevřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zavřít zajištění kontejneru</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odjistěte / otevřete upínač kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otevřete zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Spusťte prostřední sklápěcí hák</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Proud na konektoru X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>Teče proud na pinu 1 konektoru X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Proud na konektoru X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X42 při zdvihání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>Teče proud na pinu 3 konektoru X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Proud na konektoru X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Proud na konektoru X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X47 při pohybu levé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Proud na konektoru X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X49 při pohybu levého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Proud na konektoru X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X48 při pohybu pravé podpěry?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Proud na konektoru X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X50 při pohybu pravého teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Proud na konektoru X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X41 při zdvihání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Nepoužito</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Proud na konektoru X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X43 při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Proud na konektoru X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X44 při zdvihání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Proud na konektoru X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X45 při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Proud na konektoru X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X46 při zdvihání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Proud na konektoru X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X51 při rychlém zdvihání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Proud na konektoru X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X54 při zdvihání vnějších sklápěcích háků?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Proud na konektoru X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru 52 při pohybu zajištění kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Proud na konektoru X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X53 při pohybu upínačů kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Proud na konektoru X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X62 při aktivaci předního zajištění kontejneru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Proud na konektoru X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X55 při spouštění vnějších sklápěcích háků?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Proud na konektoru X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X56 při zdvihání prostředního sklápěcího háku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Proud na konektoru X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X57 při spouštění prostředního sklápěcího háku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Proud na konektoru X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X63 při aktivaci podvalníku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Proud na konektoru X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X66 při aktivaci jeřábu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Proud na konektoru X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X64 při zdvihání přívěsu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Proud na konektoru X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X65 při spouštění přívěsu?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>Nepoužito?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>řetěz zařízení vysokého sklápění napnutý?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Zkontrolujte prosím, zda je pravý řetěz zařízení vysokého sklápění napnutý.</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Zkontrolujte prosím, zda je levý řetěz zařízení vysokého sklápění napnutý.</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Je upínač kontejneru odjištěn?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Je přední zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Je zadní zajištění kontejneru otevřeno?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Je prostřední sklápěcí hák dole?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Spínač nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Spínač nouzového zastavení (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Otáčení vpravo</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Otáčení na pravou stranu aktivováno, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Ventil nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Ventil nouzového zastavení aktivováno, ale bez proudu (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpěra</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Levá podpěra aktivováno, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Levý teleskop aktivováno, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Pravá podpěra aktivováno, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Pravý teleskop aktivováno, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Otáčení vlevo</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Otáčení na levou stranu aktivováno, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>N/A (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Spuštění vlevo</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Spouštění levé strany aktivováno, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Zdvih vlevo</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Zdvihání levé strany aktivováno, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Spuštění vpravo</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Spouštění pravé strany aktivováno, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Zdvih vpravo</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Zdvihání pravé strany aktivováno, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Rychloposuv</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Rychlé zdvihání aktivováno, ale bez proudu (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Háky</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Zdvihání vnějších háků aktivováno, ale bez proudu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Zajištění kont.</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Zajištění kontejneru aktivováno, ale bez proudu (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Upínač kont.</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Upínač kontejneru aktivováno, ale bez proudu (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Přední zajištění kontejneru aktivováno, ale bez proudu (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hák</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Spouštění vnějších sklápěcích háků aktivováno, ale bez proudu (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Zdvihání prostředního sklápěcího háku aktivováno, ale bez proudu (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Spouštění prostředního sklápěcího háku aktivováno, ale bez proudu (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Přívěs</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Podvalník aktivováno, ale bez proudu (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Jeřáb</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Jeřáb aktivováno, ale bez proudu (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Zdvihání přívěsu aktivováno, ale bez proudu (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Spouštění přívěsu aktivováno, ale bez proudu (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Snímač pravé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Snímač levé podpěry s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Snímač pravého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Snímač levého teleskopu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Snímač hlavního ramene s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Snímač spínače nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>nepoužito</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Snímač 1 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Snímač 2 upínače kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Snímač prostředního sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Snímač vnějšího ovládání s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Přední snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Zadní snímač zajištění kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Snímač vnějšího sklápěcího háku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Pravý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Levý snímač zařízení vysokého sklápění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Snímač ovládání sklápění přívěsu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Pravý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Levý snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>Funkce SKX 7/10</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatické háky</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>zajištění v sekvenčním řízení</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>tlak sekvenčního řízení</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>tlak při zasouvání podpěr</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>tlak při vysouvání podpěr</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>nárůst tlaku při vysouvání podpěr</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>tlak sekvenčního řízení pro zajištění</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>koncový tlak pro zajištění</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6617,6 +7914,925 @@ Průvodce diagnostikou chyb pro pokračování</translation>
     <message>
         <source>n/a</source>
         <translation>n/a</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>snímač směru sklápění</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Zábrana proti podjetí nahoře</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Zábrana proti podjetí dole</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Sklápění</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Otevírání levého bočnice</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Otevírání pravé bočnice</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Otevírání zadního čela</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Vysouvání zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Otevírání plachty</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Aktivace podvalníku</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Snímač tlaku</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Zadní čelo</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Bočnice levá</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Plachta otevřena</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Zábrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Čep vlevo</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Čep vpravo</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Bočnice pravá</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Teplota oleje</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Hladina oleje</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signál PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Dálkové ovládání v držáku</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Přepínač jeřábu</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Zadní čelo otevřít</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Zadní čelo zavřít</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Přepínač přívěsu</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Napájení snímačů</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Otevřít Wallglyde pr./zadní čelo</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Otevřít plachtu/zadní čelo</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Zavřít Wallglyde pr./zadní čelo</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Zavřít plachtu/zadní čelo</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>zavřít Wallglyde l./zábr. podjetí</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Otevřít plachtu</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>otevřít Wallglyde l./zábr. podjetí</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Zavřít plachtu</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. zvedání/spouštění</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>přepínač zvedání/spouštění</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Pneum. bočnice 1 otevřít</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Zavřít Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Otevřít Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Pneum. bočnice 2 otevřít</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Zavřít Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Otevřít Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Pracovní světla KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Pracovní světla zadní</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Sklápění/spouštění</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Spouštění</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Zábr. podjetí</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Přepínač zábr. podjetí</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Zábr. podjetí nahoru</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Zábr. podjetí dolů</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>LED světlo Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>LED světlo Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Dávkovač otevřít</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Dávkovač zavřít</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Setřásač</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Setřásač na přívěsu</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Zavřít plachtu na přívěsu</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Otevřít plachtu na přívěsu</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Pomocná funkce 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Pomocná funkce 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Pomocná funkce 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Pomocná funkce 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Signál bočnice pravá</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Signál bočnice levá</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Otevřít plachtu na vozidle</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Zavřít plachtu na vozidle</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Start motoru</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zastavení motoru</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Signál zadní čelo</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signál zábrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signál ovládání sklápění</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Zvukový signál</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validace</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>tlačítko pracovního světla</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>tlačítko Wallglyde vlevo</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>zavřít levý Wallglyde</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>otevřít levý Wallglyde</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>tlačítko Wallglyde vpravo</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>zavřít pravý Wallglyde</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>otevřít pravý Wallglyde</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>tlačítko zadního čela</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>otevřít zadní čelo</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>zavřít zadní čelo</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>tlačítko zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>zvednout zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>spustit zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>tlačítko plachty</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>zavřít plachtu</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>otevřít plachtu</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>tlačítko podvalníku</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>aktivovat podvalník</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>tlačítko TWX El Flap</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>aktivovat TWX El Flap</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>deaktivovat TWX El Flap</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>zvednout korbu</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Horní snímač zábrany proti podjetí blokuje zvedání korby</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Dolní snímač zábrany proti podjetí blokuje zvedání korby</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>spustit korbu</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>spuštění přívěsu</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>tlačítko řízení sekvence 1</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>řízení sekvence 1 dovnitř</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>řízení sekvence 1 ven</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>tlačítko řízení sekvence 2</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>řízení sekvence 2 dovnitř</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>řízení sekvence 2 ven</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>tlačítko TWX automatické spuštění korby</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>TWX automatické spuštění korby</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>aktivovat jeřáb</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>tlačítko A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>tlačítko B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>tlačítko C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>tlačítko D</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Proud na konektoru X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X6 při aktivaci jeřábu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Proud na konektoru X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X14 při aktivaci zadního čela?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Proud na konektoru X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X3 při aktivaci přívěsu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Proud na konektoru X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Proud na konektoru X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X7 při zavírání pravého Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Proud na konektoru X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X7.1 při zavírání zadního čela?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>Proud na konektoru X8?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X8 při otevírání pravého Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>Proud na konektoru X8.1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X8.1 při otevírání zadního čela?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Proud na konektoru X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X4 při zavírání levého Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Proud na konektoru X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X4.1 při zvedání zábrany proti podjetí?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Proud na konektoru X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X5 při otevírání levého Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Proud na konektoru X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X5.1 při spouštění zábrany proti podjetí?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Proud na konektoru X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X1 při spouštění korby?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Proud na konektoru X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X2 při zvedání korby?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>Je zábrana proti podjetí nahoře?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Zkontrolujte prosím, zda je zábrana proti podjetí nahoře.</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>Je zábrana proti podjetí dole?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Zkontrolujte prosím, zda je zábrana proti podjetí zcela spuštěna.</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>Je zadní čelo zavřené?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Zkontrolujte prosím, zda je zadní čelo zcela zavřené.</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>zkontrolujte / vyměňte horní snímač zábrany proti podjetí!</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Horní snímač zábrany proti podjetí oprávněně blokuje zvedání korby!</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>zkontrolujte / vyměňte dolní snímač zábrany proti podjetí!</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Dolní snímač zábrany proti podjetí oprávněně blokuje zvedání korby!</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>zkontrolujte / vyměňte snímač zadního čela!</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>Snímač zadního čela oprávněně blokuje pohyb plachty!</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Jeřáb</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Jeřáb: aktivováno, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Zadní čelo: aktivováno, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Přívěs</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Přívěs: aktivováno, ale bez proudu (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Zavřít pravý Wallglyde</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Zavřít pravý Wallglyde: aktivováno, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Zavřít zadní čelo</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Zavřít zámek zadního čela: aktivováno, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Otevřít pravý Wallglyde</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Otevřít pravý Wallglyde: aktivováno, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Otevřít zadní čelo</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Otevřít zadní čelo: aktivováno, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Zavřít levý Wallglyde</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Zavřít levý Wallglyde: aktivováno, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Zvednout zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Zvednout zábranu proti podjetí: aktivováno, ale bez proudu (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Otevřít levý Wallglyde</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Otevřít levý Wallglyde: aktivováno, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Spustit zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Spustit zábranu proti podjetí: aktivováno, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Spustit korbu</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Spustit korbu: aktivováno, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Zvednout korbu</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Zvednout korbu: aktivováno, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Horní snímač zábrany proti podjetí s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Dolní snímač zábrany proti podjetí s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Snímač tlaku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Snímač zadního čela s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Funkce sklápěče</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>režim země</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Itálie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Nizozemsko</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandinávie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Rakousko</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francie</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Švýcarsko</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>koncové tlumení</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Přívěs: zadní čelo namontováno</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Přívěs: levý Wallglyde namontován</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Přívěs: pravý Wallglyde namontován</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>režim podvalníku</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Plachta</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Plachta namontována</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>doba plachty pro Wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>doba plachty pro zadní čelo</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>doba plachty pro sklápění</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Řídicí intervaly</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>doba otevírání zadního čela</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Zábrana proti podjetí, dolní mez</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>K dispozici jen při konfiguraci pro Francii</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Zábrana proti podjetí, horní mez (Francie)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Řízení sekvence</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Řízení sekvence</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>tlak sekvenčního řízení</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1508,6 +1523,149 @@ herunterladen</translation>
     <message>
         <source>DONE</source>
         <translation>FERTIG</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Rückwärts</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Öltemperatur</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Ölstand</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick rechts</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick links</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Joystick-Richtung</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Ventile</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Schildentriegelung</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>5-Liter-Ventil</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>30-Liter-Ventil</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Kreis2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Auswahl Heben/Senken</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Summierung</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Sitzventil</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Heben</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Senken</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Auswahl links/rechts</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Ausschub links</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Ausschub rechts</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>16-Liter-Ventil</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>45-Liter-Ventil</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Kommunalausrüstung aktiv</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Schild aktiv</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Zusatz aktiv</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick hoch</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick runter</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick links</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick rechts</translation>
     </message>
 </context>
 <context>
@@ -6522,6 +6680,1145 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Kippen</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Absetzen</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Bewegen der linken Stütze</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Bewegen beider Stützen</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Bewegen der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Bewegen des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Bewegen beider Teleskope</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Bewegen des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>rechte Stütze</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>linke Stütze</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>Not-Halt</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>Sensor linke Containerklemmung</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>Sensor rechte Containerklemmung</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>mittlerer Kipphaken</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>Außenbedienung</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>Sensor vordere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>Sensor hintere Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>Sensor äußerer Kipphaken</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>Sensor Anhänger-Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>Drucksensor rechts</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>Drucksensor links</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>Not-Halt-Schalter</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>Schwenken rechte Seite</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>Not-Halt-Ventil</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>Schwenken linke Seite</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>linke Abstützung einfahren</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>linke Abstützung ausfahren</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>rechte Abstützung einfahren</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>rechte Abstützung ausfahren</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>Eilgang</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>äußeren Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>Containerverriegelung aktivieren</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Containerklemmung aktivieren</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>vordere Containerverriegelung schließen</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>äußeren Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>mittleren Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>mittleren Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>Schalter Anhänger</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>Schalter Kran</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>Signalton Ladung gesichert</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>Signal Hauptarm</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>Signal Stützen</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>Signal Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>Signal Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>Fernbedienung nicht verstaut</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>Signal Arbeitsbewegung</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>Signal Anhängersteuerung</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>Fernbedienung lädt</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>Taste linke Stütze</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>linke Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Der Sensor %1 blockiert %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>der rechten Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>das Ausfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>der linken Hochkippeinrichtung</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>linke Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>das Einfahren der linken Stütze</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>Taste Stützen</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>beide Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>das Ausfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>beide Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>das Einfahren beider Stützen</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>Taste rechte Stütze</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>rechte Stütze ausfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>das Ausfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rechte Stütze einfahren</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>das Einfahren der rechten Stütze</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>Taste linkes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>linkes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>das Ausfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>der rechten Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>der linken Containerklemmung</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>der vorderen Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>der hinteren Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>linkes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>das Einfahren des linken Teleskops</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>Taste beide Teleskope</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>beide Teleskope ausfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>das Ausfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>beide Teleskope einfahren</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>das Einfahren beider Teleskope</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>Taste rechtes Teleskop</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>rechtes Teleskop ausfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>das Ausfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rechtes Teleskop einfahren</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>das Einfahren des rechten Teleskops</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>Kran aktivieren</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>Taste äußere Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Äußere Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>die äußeren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Äußere Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Mittleren Kipphaken heben</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>den mittleren Kipphaken</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Mittleren Kipphaken senken</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>Taste Containerklemmung</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>Containerklemmung öffnen</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>die Containerklemmung</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>Containerklemmung schließen</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>Taste Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>Containerverriegelung öffnen</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>die Containerverriegelung</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>Containerverriegelung schließen</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Containerklemmung entriegeln / öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Containerverriegelung öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Mittleren Kipphaken absenken</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Strom an Stecker X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>Fließt Strom an Pin 1 von Stecker X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Strom an Stecker X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X42 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>Fließt Strom an Pin 3 von Stecker X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Strom an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Strom an Stecker X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X47 beim Bewegen der linken Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Strom an Stecker X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X49 beim Bewegen des linken Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Strom an Stecker X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X48 beim Bewegen der rechten Stütze?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Strom an Stecker X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X50 beim Bewegen des rechten Teleskops?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Strom an Stecker X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X41 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Nicht belegt</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Strom an Stecker X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X43 beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Strom an Stecker X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 an Stecker X44 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Strom an Stecker X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X45 beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Strom an Stecker X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X46 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Strom an Stecker X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X51 beim schnellen Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Strom an Stecker X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X54 beim Heben der äußeren Kipphaken?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Strom an Stecker X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker 52 beim Bewegen der Containerverriegelung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Strom an Stecker X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X53 beim Bewegen der Containerklemmungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Strom an Stecker X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X62 beim Aktivieren der vorderen Containerverriegelung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Strom an Stecker X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X55 beim Senken der äußeren Kipphaken?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Strom an Stecker X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X56 beim Heben des mittleren Kipphakens?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Strom an Stecker X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X57 beim Senken des mittleren Kipphakens?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Strom an Stecker X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X63 beim Aktivieren des Tiefladers?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Strom an Stecker X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X66 beim Aktivieren des Krans?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Strom an Stecker X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X64 beim Heben des Anhängers?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Strom an Stecker X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X65 beim Senken des Anhängers?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>Nicht belegt?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>Kette der Hochkippeinrichtung gespannt?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Bitte prüfen, ob die rechte Kette der Hochkippeinrichtung gespannt ist.</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Bitte prüfen, ob die linke Kette der Hochkippeinrichtung gespannt ist.</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Ist die Containerklemmung entriegelt?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Ist die vordere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Ist die hintere Containerverriegelung offen?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>mittlerer Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Ist der mittlere Kipphaken unten?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Not-Halt-Schalter</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Not-Halt-Schalter (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Schwenken rechts</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Schwenken rechts aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Not-Halt-Ventil</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Not-Halt-Ventil aktiviert, aber kein Strom (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stütze</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Linke Stütze aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Linkes Teleskop aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Rechte Stütze aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Rechtes Teleskop aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Schwenken links</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Schwenken links aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>k. A. (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Senken links</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Senken links aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Heben links</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Heben links aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Senken rechts</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Senken rechts aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Heben rechts</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Heben rechts aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Eilgang</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Schnelles Heben aktiviert, aber kein Strom (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Heben der äußeren Haken aktiviert, aber kein Strom (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Cont.-Verriegelung</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Containerverriegelung aktiviert, aber kein Strom (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Cont.-Klemmung</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Containerklemmung aktiviert, aber kein Strom (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Vordere Containerverriegelung aktiviert, aber kein Strom (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Senken der äußeren Kipphaken aktiviert, aber kein Strom (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Heben des mittleren Kipphakens aktiviert, aber kein Strom (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Senken des mittleren Kipphakens aktiviert, aber kein Strom (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Tieflader aktiviert, aber kein Strom (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Kran</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Kran aktiviert, aber kein Strom (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Heben des Anhängers aktiviert, aber kein Strom (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Senken des Anhängers aktiviert, aber kein Strom (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor rechte Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor linke Stütze mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor rechtes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor linkes Teleskop mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor Hauptarm mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Sensor Not-Halt-Schalter</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 Containerklemmung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Sensor mittlerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Sensor Außensteuerung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Vorderer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Hinterer Sensor Containerverriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor äußerer Kipphaken mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Rechter Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Linker Sensor Hochkippeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor Anhänger-Kippsteuerung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Rechter Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Linker Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>SKX 7/10 Funktionen</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatische Haken</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>Verriegelungen in der Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>Druck Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>Druck Stützen einfahren</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>Druck Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>Druckanstieg Stützen ausfahren</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>Druck Ablaufsteuerung für Verriegelungen</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>Enddruck für Verriegelungen</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6614,6 +7911,925 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
     <message>
         <source>n/a</source>
         <translation>k. A.</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>Sensor Kipprichtung</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Unterfahrschutz oben</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Unterfahrschutz unten</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Kippen</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Öffnen Bordwand links</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Öffnen Bordwand rechts</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Öffnen Rückwand</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Ausfahren Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Öffnen Abdeckung</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Aktivieren Tieflader</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Drucksensor</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Rückwand</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Seitenwand links</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Plane offen</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Bolzen links</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Bolzen rechts</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Seitenwand rechts</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Öltemperatur</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Ölstand</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Fernbedienung in Halterung</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Umschaltung Kran</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Rückwand öffnen</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Rückwand schließen</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Umschaltung Anhänger</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Wallglyde re./Rückwand öffnen</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Abdeckung/Rückwand öffnen</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Wallglyde re./Rückwand schließen</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Abdeckung/Rückwand schließen</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>Wallglyde li./Unterf.schutz schließen</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Abdeckung öffnen</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>Wallglyde li./Unterf.schutz öffnen</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Abdeckung schließen</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. Heben/Senken</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>Umschaltung Heben/Senken</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Pneum. Seitenwand 1 öffnen</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Wallglyde 1 schließen</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Wallglyde 1 öffnen</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Pneum. Seitenwand 2 öffnen</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Wallglyde 2 schließen</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Wallglyde 2 öffnen</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Arbeitsscheinwerfer KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Arbeitsscheinwerfer hinten</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Kippen/Senken</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Senken</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Unterf.schutz</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Umschaltung Unterf.schutz</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Unterf.schutz hoch</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Unterf.schutz runter</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>LED-Leuchte Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>LED-Leuchte Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Dosierschieber auf</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Dosierschieber zu</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Rüttler</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Rüttler am Anhänger</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Plane am Anhänger schließen</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Plane am Anhänger öffnen</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Zusatzfunktion 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Zusatzfunktion 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Zusatzfunktion 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Zusatzfunktion 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Signal Seitenwand rechts</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Signal Seitenwand links</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Plane am Lkw öffnen</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Plane am Lkw schließen</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Signal Rückwand</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signal Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal Kippsteuerung</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validierung</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>Taste Arbeitsscheinwerfer</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>Taste Wallglyde links</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>Wallglyde links schließen</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>Wallglyde links öffnen</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>Taste Wallglyde rechts</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>Wallglyde rechts schließen</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>Wallglyde rechts öffnen</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>Taste Rückwand</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>Rückwand öffnen</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>Rückwand schließen</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>Taste Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>Unterfahrschutz hochfahren</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>Unterfahrschutz herunterfahren</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>Taste Abdeckung</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>Abdeckung schließen</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>Abdeckung öffnen</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>Taste Tieflader</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>Tieflader aktivieren</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>Taste TWX El Flap</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>TWX El Flap aktivieren</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>TWX El Flap deaktivieren</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>Kipper heben</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Der obere Sensor des Unterfahrschutzes blockiert das Heben des Kippers</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Der untere Sensor des Unterfahrschutzes blockiert das Heben des Kippers</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>Kipper senken</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>Taste Ablaufsteuerung 1</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>Ablaufsteuerung 1 ein</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>Ablaufsteuerung 1 aus</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>Taste Ablaufsteuerung 2</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>Ablaufsteuerung 2 ein</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>Ablaufsteuerung 2 aus</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>Taste TWX Aufbau automatisch ab</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>TWX Aufbau automatisch ab ein</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>Kran aktivieren</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>Taste A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>Taste B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>Taste C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>Taste D</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Strom an Stecker X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X6, wenn der Kran aktiviert wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Strom an Stecker X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X14, wenn die Rückwand aktiviert wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Strom an Stecker X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X3, wenn der Anhänger aktiviert wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Strom an Stecker X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Strom an Stecker X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X7, wenn Wallglyde rechts geschlossen wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Strom an Stecker X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X7.1, wenn die Rückwand geschlossen wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>Strom an Stecker X8?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X8, wenn Wallglyde rechts geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>Strom an Stecker X8.1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X8.1, wenn die Rückwand geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Strom an Stecker X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X4, wenn Wallglyde links geschlossen wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Strom an Stecker X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X4.1, wenn der Unterfahrschutz gehoben wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Strom an Stecker X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X5, wenn Wallglyde links geöffnet wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Strom an Stecker X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X5.1, wenn der Unterfahrschutz gesenkt wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Strom an Stecker X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X1, wenn der Kipper gesenkt wird?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Strom an Stecker X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X2, wenn der Kipper gehoben wird?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>Ist der Unterfahrschutz oben?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Bitte prüfen, ob der Unterfahrschutz oben ist.</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>Ist der Unterfahrschutz unten?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Bitte prüfen, ob der Unterfahrschutz vollständig abgesenkt ist.</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>Ist die Rückwand geschlossen?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Bitte prüfen, ob die Rückwand vollständig geschlossen ist.</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>oberen Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Der obere Sensor des Unterfahrschutzes blockiert zu Recht das Heben des Kippers!</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>unteren Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Der untere Sensor des Unterfahrschutzes blockiert zu Recht das Heben des Kippers!</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>Sensor der Rückwand prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>Der Sensor der Rückwand blockiert zu Recht die Bewegung der Abdeckung!</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Kran</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Kran aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Rückwand aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Anhänger aktiviert, aber kein Strom (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Wallglyde rechts schließen</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Wallglyde rechts schließen aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Rückwand schließen</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Rückwandverriegelung schließen aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Wallglyde rechts öffnen</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Wallglyde rechts öffnen aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Rückwand öffnen</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Rückwand öffnen aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Wallglyde links schließen</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Wallglyde links schließen aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Unterfahrschutz heben</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Unterfahrschutz heben aktiviert, aber kein Strom (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Wallglyde links öffnen</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Wallglyde links öffnen aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Unterfahrschutz senken</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Unterfahrschutz senken aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Kipper senken</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Kipper senken aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Kipper heben</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Kipper heben aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Oberer Sensor des Unterfahrschutzes mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Unterer Sensor des Unterfahrschutzes mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Drucksensor mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Sensor der Rückwand mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Kipper-Funktionen</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>Ländermodus</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandinavien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>Endlagendämpfung</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Anhänger: Rückwand montiert</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Anhänger: Wallglyde links montiert</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Anhänger: Wallglyde rechts montiert</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>Tieflader-Modus</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Abdeckung</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Abdeckung montiert</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>Abdeckungszeit für Wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>Abdeckungszeit für Rückwand</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>Abdeckungszeit für Kippen</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Steuerintervalle</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>Öffnungszeit Rückwand</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Unterfahrschutz, untere Grenze</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>Nur verfügbar, wenn für Frankreich konfiguriert</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Unterfahrschutz, obere Grenze (Frankreich)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>Druck Ablaufsteuerung</translation>
     </message>
 </context>
 <context>

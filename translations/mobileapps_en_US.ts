@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1508,6 +1523,149 @@ Driver</translation>
     <message>
         <source>DONE</source>
         <translation>DONE</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Oil Temperature</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Oil Level</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick Right</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick Left</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Joystick Direction</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Valves</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Plow Release</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>5 liter Valve</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>30 liter Valve</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Kreis2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Select Lift/Lower</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Summing</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Seat Valve</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Lift</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Lower</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Selection left/right</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Extension left</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Extension right</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>16 liter Valve</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>45 liter Valve</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Municipal equipment active</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Plow active</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Aux active</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick up</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick down</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick left</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick right</translation>
     </message>
 </context>
 <context>
@@ -6522,6 +6680,1145 @@ The parking brake must be locked before operations can be performed with the bod
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Tipping</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Slewing</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Settling</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Moving left jack</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Moving both jacks</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Moving right jack</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Moving left telescope</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Moving both telescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Moving right telescope</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>right jack</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>left jack</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>right telescope</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>left telescope</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>main arm</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>emergency stop</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>left container clamp sensor</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>right container clamp sensor</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>middle tipper hook</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>outer control</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor front container lock</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor rear container lock</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>outer tipper hook sensor</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>trailer tipper control sensor</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>right side pressure sensor</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>left side pressure sensor</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>signal PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>eco clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>emergency stop switch</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>slewing right side</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>emergency stop valve</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>sensor power supply</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>slewing left side</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>left prop in</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>left prop out</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>right prop in</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>right prop out</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>rapid traverse</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>lift outer tipper hook</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>activate container lock</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Activate container clamp</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>lock front container lock</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>lower outer tipper hook</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>lift middle tipper hook</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>lower middle tipper hook</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>trailer switch</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>crane switch</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>lift Trailer</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>lower trailer</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>raise engine speed</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>signal tone cargo secured</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>engine start</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>engine stop</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>signal main arm</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>signal jacks</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>signal container lock</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>signal tipper control</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>remote not stored</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>signal working movement</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>signal trailer control</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>remote control charging</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>left jack button</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>move out left jack</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>The sensor of %1 blocks %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>the right side high tipper</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>the left jack to move out</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>the left side high tipper</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>move in left jack</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>the left jack to move in</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>jack button</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>move out both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>both jacks to move out</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>move in both jacks</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>both jacks to move in</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>right jack button</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>move out right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>the right jack to move out</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>move in right jack</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>the right jack to move in</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>left telescope button</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>move out left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>the left telescope to move out</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>the right side container clamping device</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>the left side container clamping device</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>the front container locking device</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>the rear container locking device</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>move in left telescope</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>the left telescope to move in</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>both telescopes button</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>move out both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>both telescopes to move out</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>move in both telescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>both telescopes to move in</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>right telescope button</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>move out right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>the right telescope to move out</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>move in right telescope</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>the right telescope to move in</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lift main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>the main arm to lift</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Lower main arm</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>the main arm to lower</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lift trailer</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Lower trailer</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activate crane</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>outer tipper hooks button</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lift outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>the outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Lower outer tipper hooks</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lift middle tipper hook</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>the middle tipper hook</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Lower middle tipper hook</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>container clamp button</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>open container clamp</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>the container clamp</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>close container clamp</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>container lock button</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>open container lock</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>the container lock</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>close container lock</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Unlock / open container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>check / substitude sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>check / substitude sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Open container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>check / substitude sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>check / substitude sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Descend middle tipper hook</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>check / substitude sensor of the middle tipper hook.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Current on connector X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>Is current on pin 1 of connector X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Current on connector X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X42 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>Is current on pin 3 of connector X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Current on connector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Is current between pins 1 and 2 of connector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Current on connector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X47 if moving left jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Current on connector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>Is current between pins 1 and 2 of connector X49 if moving left telescope?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Current on connector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>Is current between pins 1 and 2 of connector X48 if moving right jack?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Current on connector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>Is current between pins 1 and 2 of connector X50 if moving right telescop?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Current on connector X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Not in use</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Current on connector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X43 if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Current on connector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>Is current between pins 3 and 4 of connector X44 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Current on connector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X45 if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Current on connector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X46 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Current on connector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Current on connector X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Current on connector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>Is current between pins 1 and 2 of connector 52 if moving the container lock?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Current on connector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>Is current between pins 1 and 2 of connector X53 if moving container clamps?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Current on connector X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Current on connector X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Current on connector X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Current on connector X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Current on connector X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Current on connector X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>Is current between pins 1 and 2 of connector X66 if activating the crane?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Current on connector X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Current on connector X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>Not in use?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>chain of the high tipper device under tension?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Please check if the right chain of the high tipper device is under tension?</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Please check if the left chain of the high tipper device is under tension?</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Is the container clamp unlocked?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>front container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Is the front container lock open?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>rear container lock open?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Is the rear container lock open?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Is the middle tipper hook down?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Emergency stop switch</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Emergency stop switch (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Slewing right</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Slewing on the right side activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Emergency stop valve</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Emergency stop valve activated but no current (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Jack</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Left jack activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Left telescope activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Right jack activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Right telescope activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Slewing left</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Slewing on the left side activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/A</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>N/A (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Lower left</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Lowering left side activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Lift left</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Lifting left side activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Lower right</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Lowering on the right side activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Lift right</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Lifting on the right side activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Rapid</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Rapid lifting activated but no current (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Hooks</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Lifting outer hooks activated but no current (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Cont. lock</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Container lock activated but no current (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Cont. clamp</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Container clamp activated but no current (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Front container lock activated but no current (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Lowering outer tipper hooks activated but no current (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Lifting middle tipper hook activated but no current (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Lowering middle tipper hook activated but no current (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Low bed trailer activated but no current (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Crane</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Crane activated but no current (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Lifting trailer activated but no current (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Lowering trailer activated but no current (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor right jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor left jack with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor right Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor left Telescope with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor main arm with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Sensor emergency stop switch</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>not in use</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor one of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor two of container clamp with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Sensor of middle tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Sensor outer control with implausible value</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Front sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Rear sensor of container lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor outer tipper hook with implausible value</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Right sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Left sensor of high tipper device with implausible value</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Trailer tipper control sensor implausible value</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Right pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Left pressure sensor with implausible value</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>unassignede</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>SKX 7/10 Features</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatic hooks</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>locks within sequence control</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>sequence control pressure</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pressure jacks in</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pressure jacks out</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>pressure grade for jacks out</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>sequence control pressure for locks</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>final pressure for locks</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6614,6 +7911,925 @@ Error Diagnostics Guide to continue</translation>
     <message>
         <source>n/a</source>
         <translation>n/a</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>tipping direction sensor</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Underride guard up</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Underride guard down</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Tipping</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Opening left drop side</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Opening right drop side</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Opening rear wall</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Extending underride guard</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Opening cover</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Activating low bed trailer</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Pressure sensor</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Rear wall</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Side wall left</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Canvas open</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Unterride guard</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Pin left</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Pin right</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Side wall right</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Oil temperature</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Oil level</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Remote in cradle</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Crane switch</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Rear wall open</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Rear wall close</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Trailer switch</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensor power supply</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Open wallglyde ri./rear wall</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Open cover/rear wall</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Close wallglyde ri./rear wall</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Close cover/rear wall</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>close wallglyde le/under. guard</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Open cover</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>open wallglide le/underr. guard</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Close cover</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. lift/lower</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>lift/lower switch</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Pneum. side wall 1 open</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Close Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Open Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Pneum. side wall 2 open</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Close Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Open Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Working Lights KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Working Lights Rear</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Tipping/Lowering</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Lowering</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Under. Guard</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Under. Guard Switch</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Under. Guard up</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Under. Guard down</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>LED light Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>LED light Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Doser open</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Doser close</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Shaker</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Shaker on Trailer</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Close Canvas on Trailer</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Open Canvas on Trailer</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Aux function 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Aux function 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Aux function 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Aux function 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Raise engine speed</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Signal side wall right</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Signal side wall left</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Open Canvas on Truck</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Close Canvas on Truck</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Signal rear wall</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signal underride guard</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal tipper control</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signal tone</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>working light button</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>wallglyde left button</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>close left wallglyde</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>open left wallglyde</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>wallglyde right button</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>close right wallglyde</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>open right wallglyde</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>rear wall button</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>open rear wall</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>close rear wall</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>underride guard button</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>move up underride guard</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>move down underride guard</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>cover button</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>close cover</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>open cover</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>low bed trailer button</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>activate low bed trailer</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>TWX El Flap button</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>activate TWX El Flap</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>deactivate TWX El Flap</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>lift tipper</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>The top sensor of the underride guard blocks lifting the tipper</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>The bottom sensor of the underride guard blocks lifting the tipper</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>lower tipper</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>lift trailer</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>lower trailer</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>sequence control 1 button</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>sequence control 1 in</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>sequence control 1 out</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>sequence control 2 button</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>sequence control 2 in</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>sequence control 2 out</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>twx automatic body down button</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>twx automatic body down in</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activate crane</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>A button</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>B button</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>C button</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>D button</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Current on connector X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>Is current between pins 1 and 2 of connector X6 if activating the crane?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Current on connector X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Current on connector X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>Is current between pins 1 and 2 of connector X3 if activating the trailer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Current on connector X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Is current between pins 1 and 3 of connector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Current on connector X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Current on connector X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>Current on connector X8?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>Current on connector X8.1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Current on connector X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Current on connector X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Current on connector X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Current on connector X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Current on connector X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Current on connector X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>Underride guard is up?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Please check if the underride guard is on top?</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>Underride guard is down?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Please check if the underride guard is completely lowered?</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>Rear wall is closed?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Please check if the rear wall has been completely closed?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>check / substitude the upper sensor of the underride guard!</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>check / substitude the lower sensor of the underride guard!</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>lower sensor of the underride guard blocks correct the lifting function of the tipper!</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>check / substitude the sensor of the rear wall!</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>sensor of the rear wall blocks correct the movement of the cover!</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Crane</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Crane activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Rear walle activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Trailer activated but no current (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Close right wallglyde</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Close right wallglyde activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Close rear wall</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Close rear wall lock activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Open right wallglyde</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Open right wallglyde activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Open rear wall</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Open rear wall activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Close left wallglyde</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Close left wallglyde activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Lift underride guard</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Lift underride guard activated but no current (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Open left wallglyde</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Open left wallglyde activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Lower underride guard</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Lower underride guard activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Lower tipper</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Lower tipper activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Lift tipper</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Lift tipper activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Upper sensor of the underride guard with implausible value</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Lower sensor of the underride guard with implausible value</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Pressuresensor with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Sensor of the rear wall with implausible value</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Tipper Features</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>country mode</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italy</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Scandinavia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>end cushioning</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Trailer Rear wall mounted</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Trailer left wallglyde mounted</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Trailer right wallglyde mounted</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>low bed trailer mode</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cover</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Cover mounted</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>cover time for wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>cover time for rear wall</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>cover time for tipping</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Control Intervals</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>rear wall opening time</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Underride guard, lower limit</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>Available only if configured for France</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Underride guard, upper limit (France)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Sequence Control</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Sequence control</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>sequence control pressure</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1508,6 +1523,149 @@ controlador</translation>
     <message>
         <source>DONE</source>
         <translation>HECHO</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>apagado</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Marcha atrás</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Temperatura del aceite</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Nivel de aceite</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick derecha</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick izquierda</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Dirección del joystick</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Señal PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Válvulas</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Liberación de la cuchilla</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>Válvula de 5 litros</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>Válvula de 30 litros</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Circuito 2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Selección elevar/bajar</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Suma</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Válvula de asiento</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Elevar</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Selección izquierda/derecha</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Extensión izquierda</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Extensión derecha</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>Válvula de 16 litros</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>Válvula de 45 litros</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Equipo municipal activo</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Cuchilla activa</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Auxiliar activo</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick arriba</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick abajo</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick izquierda</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick derecha</translation>
     </message>
 </context>
 <context>
@@ -6522,6 +6680,1145 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Basculamiento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimiento del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimiento de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimiento del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimiento del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimiento de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimiento del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio derecho</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>brazo principal</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>parada de emergencia</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>sensor de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>sensor de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>gancho basculante central</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>mando exterior</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensor del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensor del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>sensor del gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>sensor del control de basculamiento del remolque</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensor de presión derecho</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensor de presión izquierdo</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>señal PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>eco clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>interruptor de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>giro lado derecho</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>válvula de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>giro lado izquierdo</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>recogida del puntal izquierdo</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>extensión del puntal izquierdo</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>recogida del puntal derecho</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>extensión del puntal derecho</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>marcha rápida</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>elevar el gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>activar el bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Activar la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>cerrar el bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>bajar el gancho basculante exterior</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>elevar el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>bajar el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruptor del remolque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruptor de la grúa</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>elevar el remolque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>bajar el remolque</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>señal acústica carga asegurada</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>arranque del motor</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>parada del motor</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>señal brazo principal</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>señal estabilizadores</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>señal bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>señal control de basculamiento</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>mando a distancia no guardado</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>señal movimiento de trabajo</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>señal control del remolque</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>carga del mando a distancia</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>botón del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>extender estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>El sensor %1 bloquea %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo de vuelco en altura derecho</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la extensión del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo de vuelco en altura izquierdo</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>recoger estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la recogida del estabilizador izquierdo</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>botón de los estabilizadores</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>extender ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la extensión de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>recoger ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la recogida de ambos estabilizadores</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>botón del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>extender estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la extensión del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>recoger estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la recogida del estabilizador derecho</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>botón del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>extender telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la extensión del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pinza del contenedor derecha</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pinza del contenedor izquierda</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del bloqueo delantero del contenedor</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del bloqueo trasero del contenedor</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>recoger telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la recogida del telescopio izquierdo</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>botón de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>extender ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la extensión de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>recoger ambos telescopios</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la recogida de ambos telescopios</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>botón del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>extender telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la extensión del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>recoger telescopio derecho</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la recogida del telescopio derecho</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Subir brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la bajada del brazo principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Subir remolque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Bajar remolque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activar grúa</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>botón de los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Subir ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>los ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Bajar ganchos basculantes exteriores</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Subir gancho basculante central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Bajar gancho basculante central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>botón de la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>abrir pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>cerrar pinza del contenedor</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>botón del bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>abrir bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>el bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>cerrar bloqueo del contenedor</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Desbloquee / abra la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Abra el bloqueo del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Baje el gancho basculante central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Corriente en el conector X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>¿Hay corriente en el pin 1 del conector X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Corriente en el conector X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X42 al elevar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>¿Hay corriente en el pin 3 del conector X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corriente en el conector X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corriente en el conector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X47 al mover el estabilizador izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corriente en el conector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X49 al mover el telescopio izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corriente en el conector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X48 al mover el estabilizador derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corriente en el conector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X50 al mover el telescopio derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Corriente en el conector X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X41 al elevar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Sin uso</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corriente en el conector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X43 al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corriente en el conector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X44 al elevar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corriente en el conector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X45 al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corriente en el conector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X46 al elevar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corriente en el conector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X51 al elevar rápidamente el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Corriente en el conector X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X54 al elevar los ganchos basculantes exteriores?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corriente en el conector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector 52 al mover el bloqueo del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corriente en el conector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X53 al mover las pinzas del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Corriente en el conector X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X62 al activar el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Corriente en el conector X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X55 al bajar los ganchos basculantes exteriores?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Corriente en el conector X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X56 al elevar el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Corriente en el conector X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X57 al bajar el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Corriente en el conector X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X63 al activar el remolque góndola?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Corriente en el conector X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X66 al activar la grúa?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Corriente en el conector X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X64 al elevar el remolque?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Corriente en el conector X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X65 al bajar el remolque?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>¿Sin uso?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>¿cadena del dispositivo de vuelco en altura tensada?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Compruebe si la cadena derecha del dispositivo de vuelco en altura está tensada.</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Compruebe si la cadena izquierda del dispositivo de vuelco en altura está tensada.</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>¿pinza del contenedor desbloqueada?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>¿Está desbloqueada la pinza del contenedor?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>¿bloqueo delantero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>¿Está abierto el bloqueo delantero del contenedor?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>¿bloqueo trasero del contenedor abierto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>¿Está abierto el bloqueo trasero del contenedor?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>¿gancho basculante central abajo?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>¿Está abajo el gancho basculante central?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Interruptor de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Interruptor de parada de emergencia (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Giro der.</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Giro hacia el lado derecho activado pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Válvula de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Válvula de parada de emergencia activado pero sin corriente (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Estabilizador</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Estabilizador izquierdo activado pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Telescopio izquierdo activado pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Estabilizador derecho activado pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Telescopio derecho activado pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Giro izq.</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Giro hacia el lado izquierdo activado pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>N/D (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Bajar izq.</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Descenso del lado izquierdo activado pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Elevar izq.</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Elevación del lado izquierdo activado pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Bajar der.</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Descenso del lado derecho activado pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Elevar der.</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Elevación del lado derecho activado pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Elevación rápida activado pero sin corriente (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Ganchos</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Elevación de los ganchos exteriores activado pero sin corriente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Bloqueo cont.</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Bloqueo del contenedor activado pero sin corriente (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Pinza cont.</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Pinza del contenedor activado pero sin corriente (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Bloqueo delantero del contenedor activado pero sin corriente (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Descenso de los ganchos basculantes exteriores activado pero sin corriente (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Elevación del gancho basculante central activado pero sin corriente (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Descenso del gancho basculante central activado pero sin corriente (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remolque</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Remolque góndola activado pero sin corriente (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grúa</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Grúa activado pero sin corriente (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Elevación del remolque activado pero sin corriente (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Descenso del remolque activado pero sin corriente (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensor del estabilizador derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensor del estabilizador izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensor del telescopio derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensor del telescopio izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor del brazo principal con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Sensor del interruptor de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>sin uso</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensor 1 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensor 2 de la pinza del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante central con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Sensor del mando exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensor delantero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensor trasero del bloqueo del contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensor del gancho basculante exterior con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensor derecho del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensor izquierdo del dispositivo de vuelco en altura con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensor del control de basculamiento del remolque con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensor de presión derecho con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensor de presión izquierdo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>Funciones SKX 7/10</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>ganchos automáticos</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>bloqueos en el control secuencial</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>presión del control secuencial</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>presión al recoger los estabilizadores</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>presión al extender los estabilizadores</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>aumento de presión al extender los estabilizadores</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>presión del control secuencial para los bloqueos</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>presión final para los bloqueos</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6614,6 +7911,925 @@ Guía de diagnóstico de errores para continuar</translation>
     <message>
         <source>n/a</source>
         <translation>n/d</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>sensor de dirección de volquete</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Protección antiempotramiento arriba</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Protección antiempotramiento abajo</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Basculamiento</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Apertura del lateral izquierdo</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Apertura del lateral derecho</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Apertura de la pared trasera</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Extensión de la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Apertura de la cubierta</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Activación de la góndola</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Sensor de presión</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Pared trasera</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Lateral izquierdo</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Lona abierta</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Perno izquierdo</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Perno derecho</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Lateral derecho</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Temperatura del aceite</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Nivel de aceite</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Señal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Mando en el soporte</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Conmutador grúa</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Abrir pared trasera</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Cerrar pared trasera</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Conmutador remolque</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Abrir Wallglyde der./pared trasera</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Abrir cubierta/pared trasera</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Cerrar Wallglyde der./pared trasera</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Cerrar cubierta/pared trasera</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>cerrar Wallglyde izq./antiempotr.</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Abrir cubierta</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>abrir Wallglyde izq./antiempotr.</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Cerrar cubierta</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. elevar/bajar</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>conmutador elevar/bajar</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Abrir lateral neum. 1</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Cerrar Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Abrir Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Abrir lateral neum. 2</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Cerrar Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Abrir Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Luces de trabajo KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Luces de trabajo traseras</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Volcar/bajar</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Antiempotr.</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Conmutador antiempotr.</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Antiempotr. arriba</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Antiempotr. abajo</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>Luz LED Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>Luz LED Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Dosificador abrir</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Dosificador cerrar</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Vibrador</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Vibrador en el remolque</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Cerrar lona en el remolque</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Abrir lona en el remolque</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Función auxiliar 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Función auxiliar 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Función auxiliar 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Función auxiliar 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Señal lateral derecho</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Señal lateral izquierdo</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Abrir lona en el camión</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Cerrar lona en el camión</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Arranque del motor</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Señal pared trasera</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Señal antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Señal control de basculamiento</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Señal acústica</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>botón luz de trabajo</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>botón Wallglyde izquierdo</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>cerrar Wallglyde izquierdo</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>abrir Wallglyde izquierdo</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>botón Wallglyde derecho</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>cerrar Wallglyde derecho</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>abrir Wallglyde derecho</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>botón pared trasera</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>abrir pared trasera</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>cerrar pared trasera</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>botón antiempotramiento</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>subir protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>bajar protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>botón cubierta</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>cerrar cubierta</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>abrir cubierta</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>botón góndola</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>activar góndola</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>botón TWX El Flap</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>activar TWX El Flap</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>desactivar TWX El Flap</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>elevar volquete</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>El sensor superior de la protección antiempotramiento bloquea la elevación del volquete</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>El sensor inferior de la protección antiempotramiento bloquea la elevación del volquete</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>bajar volquete</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>elevar remolque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>bajar el remolque</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>botón control de secuencia 1</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>control de secuencia 1 dentro</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>control de secuencia 1 fuera</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>botón control de secuencia 2</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>control de secuencia 2 dentro</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>control de secuencia 2 fuera</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>botón TWX bajada automática de caja</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>TWX bajada automática de caja</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activar grúa</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>botón A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>botón B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>botón C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>botón D</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Corriente en el conector X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X6 al activar la grúa?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Corriente en el conector X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X14 al activar la pared trasera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Corriente en el conector X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X3 al activar el remolque?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Corriente en el conector X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Corriente en el conector X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X7 al cerrar el Wallglyde derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Corriente en el conector X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X7.1 al cerrar la pared trasera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>¿Corriente en el conector X8?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X8 al abrir el Wallglyde derecho?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>¿Corriente en el conector X8.1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X8.1 al abrir la pared trasera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Corriente en el conector X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X4 al cerrar el Wallglyde izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Corriente en el conector X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X4.1 al subir la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Corriente en el conector X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X5 al abrir el Wallglyde izquierdo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Corriente en el conector X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X5.1 al bajar la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Corriente en el conector X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X1 al bajar el volquete?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Corriente en el conector X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X2 al elevar el volquete?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>¿Está arriba la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Compruebe si la protección antiempotramiento está arriba.</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>¿Está abajo la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Compruebe si la protección antiempotramiento está completamente bajada.</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>¿Está cerrada la pared trasera?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Compruebe si la pared trasera se ha cerrado completamente.</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>¡compruebe / sustituya el sensor superior de la protección antiempotramiento!</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>¡El sensor superior de la protección antiempotramiento bloquea correctamente la elevación del volquete!</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>¡compruebe / sustituya el sensor inferior de la protección antiempotramiento!</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>¡El sensor inferior de la protección antiempotramiento bloquea correctamente la elevación del volquete!</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>¡compruebe / sustituya el sensor de la pared trasera!</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>¡El sensor de la pared trasera bloquea correctamente el movimiento de la cubierta!</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grúa</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Grúa: activado pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Pared trasera: activado pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remolque</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Remolque: activado pero sin corriente (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Cerrar Wallglyde derecho</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Cerrar Wallglyde derecho: activado pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Cerrar pared trasera</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Cerrar bloqueo de pared trasera: activado pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Abrir Wallglyde derecho</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Abrir Wallglyde derecho: activado pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Abrir pared trasera</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Abrir pared trasera: activado pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Cerrar Wallglyde izquierdo</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Cerrar Wallglyde izquierdo: activado pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Subir protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Subir protección antiempotramiento: activado pero sin corriente (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Abrir Wallglyde izquierdo</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Abrir Wallglyde izquierdo: activado pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Bajar protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Bajar protección antiempotramiento: activado pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Bajar volquete</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Bajar volquete: activado pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Elevar volquete</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Elevar volquete: activado pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Sensor superior de la protección antiempotramiento con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Sensor inferior de la protección antiempotramiento con valor no plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Sensor de presión con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Sensor de la pared trasera con valor no plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Funciones del volquete</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>modo de país</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Escandinavia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>amortiguación final</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Remolque: pared trasera montada</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Remolque: Wallglyde izquierdo montado</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Remolque: Wallglyde derecho montado</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>modo góndola</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Cubierta</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Cubierta montada</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>tiempo de cubierta para Wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>tiempo de cubierta para pared trasera</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>tiempo de cubierta para volcar</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Intervalos de control</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>tiempo de apertura de la pared trasera</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Protección antiempotramiento, límite inferior</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>Disponible solo si está configurado para Francia</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Protección antiempotramiento, límite superior (Francia)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Control de secuencia</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Control de secuencia</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>presión del control secuencial</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1508,6 +1523,149 @@ le pilote</translation>
     <message>
         <source>DONE</source>
         <translation>TERMINÉ</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Marche arrière</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Température d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Niveau d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick droite</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick gauche</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Direction du joystick</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Valves</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Déverrouillage de la lame</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>Valve 5 litres</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>Valve 30 litres</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Circuit 2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Sélection lever/baisser</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Sommation</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Valve à siège</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Lever</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Baisser</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Sélection gauche/droite</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Extension gauche</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Extension droite</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>Valve 16 litres</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>Valve 45 litres</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Équipement municipal actif</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Lame active</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Auxiliaire actif</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick haut</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick bas</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick gauche</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick droite</translation>
     </message>
 </context>
 <context>
@@ -6522,6 +6680,1145 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Bennage</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Pivotement</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Dépose</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Mouvement de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Mouvement des deux béquilles</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Mouvement de la béquille droite</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Mouvement du télescope gauche</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Mouvement des deux télescopes</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Mouvement du télescope droit</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>béquille droite</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>béquille gauche</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>télescope droit</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>télescope gauche</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>bras principal</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>capteur de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>capteur de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>commande extérieure</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>capteur du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>capteur du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>capteur du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>capteur de la commande de bennage de la remorque</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>capteur de pression droit</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>capteur de pression gauche</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>signal PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>eco clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>interrupteur d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>pivotement côté droit</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>électrovanne d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>pivotement côté gauche</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>rentrée de l&apos;étai gauche</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>sortie de l&apos;étai gauche</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>rentrée de l&apos;étai droit</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>sortie de l&apos;étai droit</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>avance rapide</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>levage du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>activation du verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Activer la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>fermeture du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>abaissement du crochet de bennage extérieur</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>levage du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>abaissement du crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>commutateur remorque</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>commutateur grue</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>levage de la remorque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abaissement de la remorque</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>signal sonore chargement sécurisé</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>démarrage moteur</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>arrêt moteur</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>signal bras principal</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>signal béquilles</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>signal verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>signal commande de bennage</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>télécommande non rangée</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>signal mouvement de travail</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>signal commande de remorque</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>charge de la télécommande</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>bouton béquille gauche</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>sortir la béquille gauche</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Le capteur %1 bloque %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>du dispositif de bennage en hauteur droit</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>la sortie de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>du dispositif de bennage en hauteur gauche</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>rentrer la béquille gauche</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>la rentrée de la béquille gauche</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>bouton béquilles</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>sortir les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>la sortie des deux béquilles</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>rentrer les deux béquilles</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>la rentrée des deux béquilles</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>bouton béquille droite</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>sortir la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>la sortie de la béquille droite</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>rentrer la béquille droite</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>la rentrée de la béquille droite</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>bouton télescope gauche</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>sortir le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>la sortie du télescope gauche</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>de la pince de conteneur droite</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>de la pince de conteneur gauche</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>du verrouillage avant du conteneur</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>du verrouillage arrière du conteneur</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>rentrer le télescope gauche</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>la rentrée du télescope gauche</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>bouton des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>sortir les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>la sortie des deux télescopes</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>rentrer les deux télescopes</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>la rentrée des deux télescopes</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>bouton télescope droit</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>sortir le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>la sortie du télescope droit</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>rentrer le télescope droit</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>la rentrée du télescope droit</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lever le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>la descente du bras principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Lever la remorque</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abaisser la remorque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activer la grue</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>bouton crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Lever les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abaisser les crochets de bennage extérieurs</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Lever le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>bouton pince de conteneur</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>ouvrir la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>fermer la pince de conteneur</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>bouton verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>ouvrir le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>fermer le verrouillage du conteneur</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Ouvrir le verrouillage du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abaisser le crochet de bennage central</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Courant sur le connecteur X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>Y a-t-il du courant sur la broche 1 du connecteur X5 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Courant sur le connecteur X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X42 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>Y a-t-il du courant sur la broche 3 du connecteur X5 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Courant sur le connecteur X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Courant sur le connecteur X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X47 en déplaçant la béquille gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Courant sur le connecteur X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X49 en déplaçant le télescope gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Courant sur le connecteur X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X48 en déplaçant la béquille droite ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Courant sur le connecteur X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X50 en déplaçant le télescope droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Courant sur le connecteur X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X41 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Non utilisé</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Courant sur le connecteur X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X43 en abaissant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Courant sur le connecteur X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X44 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Courant sur le connecteur X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X45 en abaissant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Courant sur le connecteur X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X46 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Courant sur le connecteur X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X51 en levant rapidement le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Courant sur le connecteur X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X54 en levant les crochets de bennage extérieurs ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Courant sur le connecteur X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur 52 en actionnant le verrouillage du conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Courant sur le connecteur X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X53 en actionnant les pinces de conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Courant sur le connecteur X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X62 en activant le verrouillage avant du conteneur ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Courant sur le connecteur X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X55 en abaissant les crochets de bennage extérieurs ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Courant sur le connecteur X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X56 en levant le crochet de bennage central ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Courant sur le connecteur X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X57 en abaissant le crochet de bennage central ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Courant sur le connecteur X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X63 en activant la remorque porte-engins ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Courant sur le connecteur X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X66 en activant la grue ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Courant sur le connecteur X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X64 en levant la remorque ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Courant sur le connecteur X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X65 en abaissant la remorque ?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>Non utilisé ?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>chaîne du dispositif de bennage en hauteur tendue ?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Vérifiez si la chaîne droite du dispositif de bennage en hauteur est tendue.</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Vérifiez si la chaîne gauche du dispositif de bennage en hauteur est tendue.</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>pince de conteneur déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>La pince de conteneur est-elle déverrouillée ?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>verrouillage avant du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Le verrouillage avant du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>verrouillage arrière du conteneur ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Le verrouillage arrière du conteneur est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>crochet de bennage central en bas ?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Le crochet de bennage central est-il en bas ?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Interrupteur d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Interrupteur d&apos;arrêt d&apos;urgence (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Pivot. droite</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Pivotement du côté droit activé mais sans courant (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Électrovanne d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Électrovanne d&apos;arrêt d&apos;urgence activé mais sans courant (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Béquille</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Béquille gauche activé mais sans courant (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Télesc.</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Télescope gauche activé mais sans courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Béquille droite activé mais sans courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Télescope droit activé mais sans courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Pivot. gauche</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Pivotement du côté gauche activé mais sans courant (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>N/D (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Abaisser gauche</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Abaissement du côté gauche activé mais sans courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Lever gauche</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Levage du côté gauche activé mais sans courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Abaisser droite</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Abaissement du côté droit activé mais sans courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Lever droite</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Levage du côté droit activé mais sans courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Levage rapide activé mais sans courant (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Crochets</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Levage des crochets extérieurs activé mais sans courant (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Verrouil. cont.</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Verrouillage du conteneur activé mais sans courant (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Pince cont.</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Pince de conteneur activé mais sans courant (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Verrouillage avant du conteneur activé mais sans courant (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Abaissement des crochets de bennage extérieurs activé mais sans courant (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Levage du crochet de bennage central activé mais sans courant (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Abaissement du crochet de bennage central activé mais sans courant (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remorque</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Remorque porte-engins activé mais sans courant (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grue</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Grue activé mais sans courant (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Levage de la remorque activé mais sans courant (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Abaissement de la remorque activé mais sans courant (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Capteur de la béquille droite avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Capteur de la béquille gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Capteur du télescope droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Capteur du télescope gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Capteur du bras principal avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Capteur de l&apos;interrupteur d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>non utilisé</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Capteur 1 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Capteur 2 de la pince de conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage central avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Capteur de la commande extérieure avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Capteur avant du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Capteur arrière du verrouillage du conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Capteur du crochet de bennage extérieur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Capteur droit du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Capteur gauche du dispositif de bennage en hauteur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Capteur de commande de bennage de la remorque avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Capteur de pression droit avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Capteur de pression gauche avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>Fonctions SKX 7/10</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>crochets automatiques</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>verrouillages dans la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pression de la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pression à la rentrée des béquilles</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pression à la sortie des béquilles</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>montée en pression à la sortie des béquilles</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>pression de la commande séquentielle pour les verrouillages</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>pression finale pour les verrouillages</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6614,6 +7911,925 @@ Guide de diagnostic des erreurs pour continuer</translation>
     <message>
         <source>n/a</source>
         <translation>n.d.</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>capteur de sens de basculement</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Barre anti-encastrement en haut</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Barre anti-encastrement en bas</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Bennage</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Ouverture ridelle gauche</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Ouverture ridelle droite</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Ouverture paroi arrière</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Sortie de la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Ouverture bâche</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Activation porte-engins</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Capteur de pression</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Paroi arrière</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Ridelle gauche</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Bâche ouverte</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Axe gauche</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Axe droit</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Ridelle droite</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Température d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Niveau d&apos;huile</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Télécommande sur son support</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Commutateur grue</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Ouvrir paroi arrière</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Fermer paroi arrière</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Commutateur remorque</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Ouvrir Wallglyde dr./paroi arrière</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Ouvrir bâche/paroi arrière</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Fermer Wallglyde dr./paroi arrière</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Fermer bâche/paroi arrière</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>fermer Wallglyde g./anti-encastr.</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Ouvrir bâche</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>ouvrir Wallglyde g./anti-encastr.</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Fermer bâche</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. lever/baisser</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>commutateur lever/baisser</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Ouvrir ridelle pneum. 1</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Fermer Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Ouvrir Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Ouvrir ridelle pneum. 2</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Fermer Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Ouvrir Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Phares de travail KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Phares de travail arrière</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Basculer/baisser</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Baisser</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Anti-encastr.</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Commutateur anti-encastr.</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Anti-encastr. haut</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Anti-encastr. bas</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>Feu LED Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>Feu LED Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Doseur ouvrir</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Doseur fermer</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Vibreur</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Vibreur sur remorque</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Fermer bâche sur remorque</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Ouvrir bâche sur remorque</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Fonction auxiliaire 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Fonction auxiliaire 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Fonction auxiliaire 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Fonction auxiliaire 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Signal ridelle droite</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Signal ridelle gauche</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Ouvrir bâche sur camion</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Fermer bâche sur camion</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Démarrage moteur</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arrêt moteur</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Signal paroi arrière</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signal anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Signal commande de bennage</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signal sonore</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>bouton phare de travail</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>bouton Wallglyde gauche</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>fermer Wallglyde gauche</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>ouvrir Wallglyde gauche</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>bouton Wallglyde droit</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>fermer Wallglyde droit</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>ouvrir Wallglyde droit</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>bouton paroi arrière</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>ouvrir paroi arrière</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>fermer paroi arrière</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>bouton anti-encastrement</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>monter la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>descendre la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>bouton bâche</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>fermer la bâche</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>ouvrir la bâche</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>bouton porte-engins</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>activer le porte-engins</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>bouton TWX El Flap</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>activer TWX El Flap</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>désactiver TWX El Flap</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>lever la benne</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Le capteur supérieur de la barre anti-encastrement bloque le levage de la benne</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Le capteur inférieur de la barre anti-encastrement bloque le levage de la benne</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>baisser la benne</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>lever la remorque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abaissement de la remorque</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>bouton commande séquentielle 1</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>commande séquentielle 1 rentrer</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>commande séquentielle 1 sortir</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>bouton commande séquentielle 2</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>commande séquentielle 2 rentrer</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>commande séquentielle 2 sortir</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>bouton TWX descente auto de la benne</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>TWX descente auto de la benne</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>activer la grue</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>bouton A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>bouton B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>bouton C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>bouton D</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Courant sur le connecteur X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X6 en activant la grue ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Courant sur le connecteur X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X14 en activant la paroi arrière ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Courant sur le connecteur X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X3 en activant la remorque ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Courant sur le connecteur X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Courant sur le connecteur X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X7 en fermant le Wallglyde droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Courant sur le connecteur X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X7.1 en fermant la paroi arrière ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>Courant sur le connecteur X8 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X8 en ouvrant le Wallglyde droit ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>Courant sur le connecteur X8.1 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X8.1 en ouvrant la paroi arrière ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Courant sur le connecteur X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X4 en fermant le Wallglyde gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Courant sur le connecteur X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X4.1 en levant la barre anti-encastrement ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Courant sur le connecteur X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X5 en ouvrant le Wallglyde gauche ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Courant sur le connecteur X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X5.1 en baissant la barre anti-encastrement ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Courant sur le connecteur X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X1 en baissant la benne ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Courant sur le connecteur X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X2 en levant la benne ?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>La barre anti-encastrement est-elle en haut ?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Vérifiez si la barre anti-encastrement est en haut.</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>La barre anti-encastrement est-elle en bas ?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Vérifiez si la barre anti-encastrement est complètement abaissée.</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>La paroi arrière est-elle fermée ?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Vérifiez si la paroi arrière est complètement fermée.</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>contrôler / remplacer le capteur supérieur de la barre anti-encastrement !</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Le capteur supérieur de la barre anti-encastrement bloque à juste titre le levage de la benne !</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>contrôler / remplacer le capteur inférieur de la barre anti-encastrement !</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Le capteur inférieur de la barre anti-encastrement bloque à juste titre le levage de la benne !</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>contrôler / remplacer le capteur de la paroi arrière !</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>Le capteur de la paroi arrière bloque à juste titre le mouvement de la bâche !</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Grue</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Grue : activé mais sans courant (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Paroi arrière : activé mais sans courant (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remorque</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Remorque : activé mais sans courant (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Fermer Wallglyde droit</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Fermer Wallglyde droit : activé mais sans courant (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Fermer paroi arrière</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Fermer verrou de paroi arrière : activé mais sans courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Ouvrir Wallglyde droit</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Ouvrir Wallglyde droit : activé mais sans courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Ouvrir paroi arrière</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Ouvrir paroi arrière : activé mais sans courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Fermer Wallglyde gauche</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Fermer Wallglyde gauche : activé mais sans courant (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Lever barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Lever barre anti-encastrement : activé mais sans courant (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Ouvrir Wallglyde gauche</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Ouvrir Wallglyde gauche : activé mais sans courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Baisser barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Baisser barre anti-encastrement : activé mais sans courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Baisser la benne</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Baisser la benne : activé mais sans courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Lever la benne</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Lever la benne : activé mais sans courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Capteur supérieur de la barre anti-encastrement avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Capteur inférieur de la barre anti-encastrement avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Capteur de pression avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Capteur de la paroi arrière avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Fonctions de la benne</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>mode pays</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Scandinavie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>amortissement de fin de course</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Remorque : paroi arrière montée</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Remorque : Wallglyde gauche monté</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Remorque : Wallglyde droit monté</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>mode porte-engins</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Bâche</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Bâche montée</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>durée bâche pour Wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>durée bâche pour paroi arrière</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>durée bâche pour basculement</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Intervalles de commande</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>durée d&apos;ouverture de la paroi arrière</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Barre anti-encastrement, limite inférieure</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>Disponible uniquement si configuré pour la France</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Barre anti-encastrement, limite supérieure (France)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Commande séquentielle</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Commande séquentielle</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pression de la commande séquentielle</translation>
     </message>
 </context>
 <context>

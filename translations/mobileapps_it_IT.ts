@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1508,6 +1523,149 @@ driver</translation>
     <message>
         <source>DONE</source>
         <translation>FATTO</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>spento</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Retromarcia</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Temperatura dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Livello dell&apos;olio</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick destra</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick sinistra</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Direzione joystick</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Segnale PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Valvole</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Sblocco lama</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>Valvola 5 litri</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>Valvola 30 litri</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Sinistra</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Circuito 2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Selezione sollevare/abbassare</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Somma</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Destra</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Valvola a sede</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Sollevare</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Abbassare</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Selezione sinistra/destra</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Estensione sinistra</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Estensione destra</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>Valvola 16 litri</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>Valvola 45 litri</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Attrezzatura comunale attiva</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Lama attiva</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Ausiliario attivo</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick su</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick giù</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick sinistra</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick destra</translation>
     </message>
 </context>
 <context>
@@ -6522,6 +6680,1145 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Ribaltamento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Scarico</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Movimento dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Movimento di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Movimento dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Movimento del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Movimento di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Movimento del telescopio destro</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>telescopio destro</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>braccio principale</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>sensore morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>sensore morsetto container destro</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>comando esterno</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>sensore blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>sensore blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>sensore gancio di ribaltamento esterno</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>sensore comando ribaltamento rimorchio</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>sensore di pressione destro</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>sensore di pressione sinistro</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>segnale PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>eco clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>interruttore di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>rotazione lato destro</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>valvola di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>rotazione lato sinistro</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>rientro puntello sinistro</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>uscita puntello sinistro</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>rientro puntello destro</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>uscita puntello destro</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>marcia rapida</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>sollevamento gancio di ribaltamento esterno</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>attivazione blocco container</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Attivare il morsetto container</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>chiusura blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>abbassamento gancio di ribaltamento esterno</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>sollevamento gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>abbassamento gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>interruttore rimorchio</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>interruttore gru</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>sollevamento rimorchio</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abbassamento rimorchio</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>aumento regime motore</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>segnale acustico carico assicurato</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>avviamento motore</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>arresto motore</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>segnale braccio principale</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>segnale stabilizzatori</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>segnale blocco container</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>segnale comando ribaltamento</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>radiocomando non riposto</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>segnale movimento di lavoro</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>segnale comando rimorchio</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>ricarica radiocomando</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>pulsante stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>estendere stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Il sensore %1 blocca %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota destro</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>del dispositivo di ribaltamento in quota sinistro</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>ritrarre stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>il rientro dello stabilizzatore sinistro</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>pulsante stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>estendere entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>l&apos;uscita di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>ritrarre entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>il rientro di entrambi gli stabilizzatori</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>pulsante stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>estendere stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>l&apos;uscita dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>ritrarre stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>il rientro dello stabilizzatore destro</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>pulsante telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>estendere telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>l&apos;uscita del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>del morsetto container destro</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>del morsetto container sinistro</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>del blocco container anteriore</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>del blocco container posteriore</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>ritrarre telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>il rientro del telescopio sinistro</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>pulsante entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>estendere entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>l&apos;uscita di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>ritrarre entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>il rientro di entrambi i telescopi</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>pulsante telescopio destro</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>estendere telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>l&apos;uscita del telescopio destro</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>ritrarre telescopio destro</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>il rientro del telescopio destro</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Abbassare rimorchio</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>attivare gru</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>pulsante ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Sollevare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>i ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Abbassare ganci di ribaltamento esterni</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Sollevare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Abbassare gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>pulsante morsetto container</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>aprire morsetto container</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>il morsetto container</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>chiudere morsetto container</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>pulsante blocco container</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>aprire blocco container</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>il blocco container</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>chiudere blocco container</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Sbloccare / aprire il morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Aprire il blocco container.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Abbassare il gancio di ribaltamento centrale</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Corrente sul connettore X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>C&apos;è corrente sul pin 1 del connettore X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Corrente sul connettore X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X42 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>C&apos;è corrente sul pin 3 del connettore X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Corrente sul connettore X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corrente sul connettore X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X47 muovendo lo stabilizzatore sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corrente sul connettore X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X49 muovendo il telescopio sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corrente sul connettore X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X48 muovendo lo stabilizzatore destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corrente sul connettore X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X50 muovendo il telescopio destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Corrente sul connettore X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X41 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Non utilizzato</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corrente sul connettore X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X43 abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corrente sul connettore X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X44 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corrente sul connettore X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X45 abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corrente sul connettore X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X46 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corrente sul connettore X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X51 sollevando rapidamente il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Corrente sul connettore X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X54 sollevando i ganci di ribaltamento esterni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corrente sul connettore X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore 52 muovendo il blocco container?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corrente sul connettore X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X53 muovendo i morsetti container?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Corrente sul connettore X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X62 attivando il blocco container anteriore?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Corrente sul connettore X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X55 abbassando i ganci di ribaltamento esterni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Corrente sul connettore X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X56 sollevando il gancio di ribaltamento centrale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Corrente sul connettore X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X57 abbassando il gancio di ribaltamento centrale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Corrente sul connettore X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X63 attivando il rimorchio ribassato?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Corrente sul connettore X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X66 attivando la gru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Corrente sul connettore X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X64 sollevando il rimorchio?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Corrente sul connettore X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X65 abbassando il rimorchio?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>Non utilizzato?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>catena del dispositivo di ribaltamento in quota in tensione?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Verificare se la catena destra del dispositivo di ribaltamento in quota è in tensione.</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Verificare se la catena sinistra del dispositivo di ribaltamento in quota è in tensione.</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>morsetto container sbloccato?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Il morsetto container è sbloccato?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>blocco container anteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Il blocco container anteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>blocco container posteriore aperto?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Il blocco container posteriore è aperto?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>gancio di ribaltamento centrale abbassato?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Il gancio di ribaltamento centrale è abbassato?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Interruttore di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Interruttore di arresto di emergenza (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Rotaz. des.</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Rotazione lato destro attivato ma senza corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Valvola di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Valvola di arresto di emergenza attivato ma senza corrente (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Stabilizzatore</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Stabilizzatore sinistro attivato ma senza corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Telescopio sinistro attivato ma senza corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Stabilizzatore destro attivato ma senza corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Telescopio destro attivato ma senza corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Rotaz. sin.</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Rotazione lato sinistro attivato ma senza corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>N/D</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>N/D (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Abbassa sin.</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Abbassamento lato sinistro attivato ma senza corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Solleva sin.</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Sollevamento lato sinistro attivato ma senza corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Abbassa des.</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Abbassamento lato destro attivato ma senza corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Solleva des.</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Sollevamento lato destro attivato ma senza corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Rapido</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Sollevamento rapido attivato ma senza corrente (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Ganci</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Sollevamento ganci esterni attivato ma senza corrente (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Blocco cont.</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Blocco container attivato ma senza corrente (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Morsetto cont.</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Morsetto container attivato ma senza corrente (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Blocco container anteriore attivato ma senza corrente (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancio</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Abbassamento ganci di ribaltamento esterni attivato ma senza corrente (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Sollevamento gancio di ribaltamento centrale attivato ma senza corrente (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Abbassamento gancio di ribaltamento centrale attivato ma senza corrente (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Rimorchio</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Rimorchio ribassato attivato ma senza corrente (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Gru</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Gru attivato ma senza corrente (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Sollevamento rimorchio attivato ma senza corrente (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Abbassamento rimorchio attivato ma senza corrente (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Sensore stabilizzatore destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Sensore stabilizzatore sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Sensore telescopio destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Sensore telescopio sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensore braccio principale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Sensore interruttore di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>non utilizzato</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Sensore 1 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Sensore 2 morsetto container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento centrale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Sensore comando esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Sensore anteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Sensore posteriore blocco container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Sensore gancio di ribaltamento esterno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Sensore destro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Sensore sinistro del dispositivo di ribaltamento in quota con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Sensore comando ribaltamento rimorchio con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Sensore di pressione destro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Sensore di pressione sinistro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>Funzioni SKX 7/10</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>ganci automatici</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>blocchi nel controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pressione controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>pressione rientro stabilizzatori</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>pressione uscita stabilizzatori</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>aumento di pressione in uscita stabilizzatori</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>pressione controllo sequenziale per i blocchi</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>pressione finale per i blocchi</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6614,6 +7911,925 @@ Guida alla diagnosi degli errori per continuare</translation>
     <message>
         <source>n/a</source>
         <translation>n.d.</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>sensore direzione ribaltamento</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Paraincastro in alto</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Paraincastro in basso</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Ribaltamento</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Apertura sponda sinistra</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Apertura sponda destra</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Apertura sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Estensione paraincastro</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Apertura copertura</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Attivazione carrellone</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Sensore di pressione</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Sponda laterale sinistra</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Telone aperto</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Paraincastro</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Perno sinistro</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Perno destro</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Sponda laterale destra</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Temperatura olio</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Livello olio</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Segnale PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Radiocomando nel supporto</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Commutatore gru</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Apertura sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Chiusura sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Commutatore rimorchio</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Apri Wallglyde ds./sponda post.</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Apri copertura/sponda post.</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Chiudi Wallglyde ds./sponda post.</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Chiudi copertura/sponda post.</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>chiudi Wallglyde sx/paraincastro</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Apri copertura</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>apri Wallglyde sx/paraincastro</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Chiudi copertura</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. sollevare/abbassare</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>commutatore sollevare/abbassare</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Apri sponda pneum. 1</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Chiudi Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Apri Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Apri sponda pneum. 2</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Chiudi Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Apri Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Luci di lavoro KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Luci di lavoro posteriori</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Ribaltamento/abbassamento</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Abbassamento</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Paraincastro</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Commutatore paraincastro</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Paraincastro su</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Paraincastro giù</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>Luce LED Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>Luce LED Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Dosatore aperto</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Dosatore chiuso</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Vibratore</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Vibratore sul rimorchio</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Chiudi telone sul rimorchio</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Apri telone sul rimorchio</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Funzione ausiliaria 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Funzione ausiliaria 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Funzione ausiliaria 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Funzione ausiliaria 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento regime motore</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Segnale sponda laterale destra</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Segnale sponda laterale sinistra</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Apri telone sul camion</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Chiudi telone sul camion</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Avviamento motore</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arresto motore</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Segnale sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Segnale paraincastro</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Segnale comando ribaltamento</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Segnale acustico</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Convalida</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>pulsante luce di lavoro</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>pulsante Wallglyde sinistro</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>chiudi Wallglyde sinistro</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>apri Wallglyde sinistro</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>pulsante Wallglyde destro</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>chiudi Wallglyde destro</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>apri Wallglyde destro</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>pulsante sponda posteriore</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>apri sponda posteriore</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>chiudi sponda posteriore</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>pulsante paraincastro</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>sollevare paraincastro</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>abbassare paraincastro</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>pulsante copertura</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>chiudi copertura</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>apri copertura</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>pulsante carrellone</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>attiva carrellone</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>pulsante TWX El Flap</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>attiva TWX El Flap</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>disattiva TWX El Flap</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>sollevare cassone</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Il sensore superiore del paraincastro blocca il sollevamento del cassone</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Il sensore inferiore del paraincastro blocca il sollevamento del cassone</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>abbassare cassone</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abbassamento rimorchio</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>pulsante controllo sequenza 1</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>controllo sequenza 1 dentro</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>controllo sequenza 1 fuori</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>pulsante controllo sequenza 2</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>controllo sequenza 2 dentro</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>controllo sequenza 2 fuori</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>pulsante TWX abbassamento automatico cassone</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>TWX abbassamento automatico cassone</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>attivare gru</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>pulsante A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>pulsante B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>pulsante C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>pulsante D</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Corrente sul connettore X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X6 attivando la gru?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Corrente sul connettore X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X14 attivando la sponda posteriore?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Corrente sul connettore X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X3 attivando il rimorchio?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Corrente sul connettore X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Corrente sul connettore X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X7 chiudendo il Wallglyde destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Corrente sul connettore X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X7.1 chiudendo la sponda posteriore?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>Corrente sul connettore X8?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X8 aprendo il Wallglyde destro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>Corrente sul connettore X8.1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X8.1 aprendo la sponda posteriore?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Corrente sul connettore X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X4 chiudendo il Wallglyde sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Corrente sul connettore X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X4.1 sollevando il paraincastro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Corrente sul connettore X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X5 aprendo il Wallglyde sinistro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Corrente sul connettore X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X5.1 abbassando il paraincastro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Corrente sul connettore X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X1 abbassando il cassone?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Corrente sul connettore X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X2 sollevando il cassone?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>Il paraincastro è in alto?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Verificare se il paraincastro è in alto.</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>Il paraincastro è in basso?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Verificare se il paraincastro è completamente abbassato.</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>La sponda posteriore è chiusa?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Verificare se la sponda posteriore è completamente chiusa.</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>controllare / sostituire il sensore superiore del paraincastro!</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Il sensore superiore del paraincastro blocca correttamente il sollevamento del cassone!</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>controllare / sostituire il sensore inferiore del paraincastro!</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Il sensore inferiore del paraincastro blocca correttamente il sollevamento del cassone!</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>controllare / sostituire il sensore della sponda posteriore!</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>Il sensore della sponda posteriore blocca correttamente il movimento della copertura!</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Gru</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Gru: attivato ma senza corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Sponda posteriore: attivato ma senza corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Rimorchio</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Rimorchio: attivato ma senza corrente (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Chiudi Wallglyde destro</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Chiudi Wallglyde destro: attivato ma senza corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Chiudi sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Chiudi blocco sponda posteriore: attivato ma senza corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Apri Wallglyde destro</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Apri Wallglyde destro: attivato ma senza corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Apri sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Apri sponda posteriore: attivato ma senza corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Chiudi Wallglyde sinistro</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Chiudi Wallglyde sinistro: attivato ma senza corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Sollevare paraincastro</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Sollevare paraincastro: attivato ma senza corrente (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Apri Wallglyde sinistro</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Apri Wallglyde sinistro: attivato ma senza corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Abbassare paraincastro</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Abbassare paraincastro: attivato ma senza corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Abbassare cassone</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Abbassare cassone: attivato ma senza corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Sollevare cassone</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Sollevare cassone: attivato ma senza corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Sensore superiore del paraincastro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Sensore inferiore del paraincastro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Sensore di pressione con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Sensore della sponda posteriore con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Funzioni ribaltabile</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>modalità paese</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Scandinavia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>ammortizzazione di fine corsa</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Rimorchio: sponda posteriore montata</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Rimorchio: Wallglyde sinistro montato</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Rimorchio: Wallglyde destro montato</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>modalità carrellone</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Copertura</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Copertura montata</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>tempo copertura per Wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>tempo copertura per sponda posteriore</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>tempo copertura per ribaltamento</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Intervalli di comando</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>tempo di apertura sponda posteriore</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Paraincastro, limite inferiore</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>Disponibile solo se configurato per la Francia</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Paraincastro, limite superiore (Francia)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Controllo sequenza</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Controllo sequenza</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>pressione controllo sequenziale</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,21 @@
     </message>
 </context>
 <context>
+    <name>AsphaltTipper</name>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+</context>
+<context>
     <name>BluetoothConnectionAdvice</name>
     <message>
         <source>Do not show again</source>
@@ -1509,6 +1524,149 @@ sterownik</translation>
     <message>
         <source>DONE</source>
         <translation>GOTOWE</translation>
+    </message>
+</context>
+<context>
+    <name>Municipal</name>
+    <message>
+        <source>off</source>
+        <translation>wył.</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Reverse</source>
+        <translation>Wsteczny</translation>
+    </message>
+    <message>
+        <source>Oil Temperature</source>
+        <translation>Temperatura oleju</translation>
+    </message>
+    <message>
+        <source>Oil Level</source>
+        <translation>Poziom oleju</translation>
+    </message>
+    <message>
+        <source>Joystick Right</source>
+        <translation>Joystick w prawo</translation>
+    </message>
+    <message>
+        <source>Joystick Left</source>
+        <translation>Joystick w lewo</translation>
+    </message>
+    <message>
+        <source>Joystick Direction</source>
+        <translation>Kierunek joysticka</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Sygnał PTO</translation>
+    </message>
+    <message>
+        <source>Valves</source>
+        <translation>Zawory</translation>
+    </message>
+    <message>
+        <source>Plow Release</source>
+        <translation>Zwolnienie pługa</translation>
+    </message>
+    <message>
+        <source>5 liter Valve</source>
+        <translation>Zawór 5 litrów</translation>
+    </message>
+    <message>
+        <source>30 liter Valve</source>
+        <translation>Zawór 30 litrów</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>W lewo</translation>
+    </message>
+    <message>
+        <source>Kreis2</source>
+        <translation>Obwód 2</translation>
+    </message>
+    <message>
+        <source>Select Lift/Lower</source>
+        <translation>Wybór podnoszenie/opuszczanie</translation>
+    </message>
+    <message>
+        <source>Summing</source>
+        <translation>Sumowanie</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>W prawo</translation>
+    </message>
+    <message>
+        <source>Seat Valve</source>
+        <translation>Zawór gniazdowy</translation>
+    </message>
+    <message>
+        <source>Lift</source>
+        <translation>Podnoszenie</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>Opuszczanie</translation>
+    </message>
+    <message>
+        <source>Selection left/right</source>
+        <translation>Wybór lewo/prawo</translation>
+    </message>
+    <message>
+        <source>Extension left</source>
+        <translation>Wysuw w lewo</translation>
+    </message>
+    <message>
+        <source>Extension right</source>
+        <translation>Wysuw w prawo</translation>
+    </message>
+    <message>
+        <source>16 liter Valve</source>
+        <translation>Zawór 16 litrów</translation>
+    </message>
+    <message>
+        <source>45 liter Valve</source>
+        <translation>Zawór 45 litrów</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Municipal equipment active</source>
+        <translation>Osprzęt komunalny aktywny</translation>
+    </message>
+    <message>
+        <source>Plow active</source>
+        <translation>Pług aktywny</translation>
+    </message>
+    <message>
+        <source>Aux active</source>
+        <translation>Funkcja dodatkowa aktywna</translation>
+    </message>
+    <message>
+        <source>Joystick up</source>
+        <translation>Joystick w górę</translation>
+    </message>
+    <message>
+        <source>Joystick down</source>
+        <translation>Joystick w dół</translation>
+    </message>
+    <message>
+        <source>Joystick left</source>
+        <translation>Joystick w lewo</translation>
+    </message>
+    <message>
+        <source>Joystick right</source>
+        <translation>Joystick w prawo</translation>
     </message>
 </context>
 <context>
@@ -6524,6 +6682,1145 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
 </context>
 <context>
+    <name>SkipHandlerSKX710</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Wywrot</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Odstawianie</translation>
+    </message>
+    <message>
+        <source>Moving left jack</source>
+        <translation>Ruch lewej podpory</translation>
+    </message>
+    <message>
+        <source>Moving both jacks</source>
+        <translation>Ruch obu podpór</translation>
+    </message>
+    <message>
+        <source>Moving right jack</source>
+        <translation>Ruch prawej podpory</translation>
+    </message>
+    <message>
+        <source>Moving left telescope</source>
+        <translation>Ruch lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>Moving both telescopes</source>
+        <translation>Ruch obu teleskopów</translation>
+    </message>
+    <message>
+        <source>Moving right telescope</source>
+        <translation>Ruch prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>right jack</source>
+        <translation>prawa podpora</translation>
+    </message>
+    <message>
+        <source>left jack</source>
+        <translation>lewa podpora</translation>
+    </message>
+    <message>
+        <source>right telescope</source>
+        <translation>prawy teleskop</translation>
+    </message>
+    <message>
+        <source>left telescope</source>
+        <translation>lewy teleskop</translation>
+    </message>
+    <message>
+        <source>main arm</source>
+        <translation>ramię główne</translation>
+    </message>
+    <message>
+        <source>emergency stop</source>
+        <translation>zatrzymanie awaryjne</translation>
+    </message>
+    <message>
+        <source>left container clamp sensor</source>
+        <translation>czujnik lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>right container clamp sensor</source>
+        <translation>czujnik prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>outer control</source>
+        <translation>sterowanie zewnętrzne</translation>
+    </message>
+    <message>
+        <source>sensor front container lock</source>
+        <translation>czujnik przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>sensor rear container lock</source>
+        <translation>czujnik tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>outer tipper hook sensor</source>
+        <translation>czujnik zewnętrznego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>trailer tipper control sensor</source>
+        <translation>czujnik sterowania wywrotem przyczepy</translation>
+    </message>
+    <message>
+        <source>right side pressure sensor</source>
+        <translation>prawy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>left side pressure sensor</source>
+        <translation>lewy czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>signal PTO</source>
+        <translation>sygnał PTO</translation>
+    </message>
+    <message>
+        <source>eco clutch</source>
+        <translation>eco clutch</translation>
+    </message>
+    <message>
+        <source>vehicle speed (C3)</source>
+        <translation>prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>emergency stop switch</source>
+        <translation>wyłącznik zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>slewing right side</source>
+        <translation>obrót prawa strona</translation>
+    </message>
+    <message>
+        <source>emergency stop valve</source>
+        <translation>zawór zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>sensor power supply</source>
+        <translation>zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>slewing left side</source>
+        <translation>obrót lewa strona</translation>
+    </message>
+    <message>
+        <source>left prop in</source>
+        <translation>wsuwanie lewej rozpory</translation>
+    </message>
+    <message>
+        <source>left prop out</source>
+        <translation>wysuwanie lewej rozpory</translation>
+    </message>
+    <message>
+        <source>right prop in</source>
+        <translation>wsuwanie prawej rozpory</translation>
+    </message>
+    <message>
+        <source>right prop out</source>
+        <translation>wysuwanie prawej rozpory</translation>
+    </message>
+    <message>
+        <source>rapid traverse</source>
+        <translation>bieg szybki</translation>
+    </message>
+    <message>
+        <source>lift outer tipper hook</source>
+        <translation>podnoszenie zewnętrznego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>activate container lock</source>
+        <translation>włączenie blokady kontenera</translation>
+    </message>
+    <message>
+        <source>Activate container clamp</source>
+        <translation>Włączenie zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>lock front container lock</source>
+        <translation>zamknięcie przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>lower outer tipper hook</source>
+        <translation>opuszczanie zewnętrznego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>lift middle tipper hook</source>
+        <translation>podnoszenie środkowego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>lower middle tipper hook</source>
+        <translation>opuszczanie środkowego haka wywrotu</translation>
+    </message>
+    <message>
+        <source>trailer switch</source>
+        <translation>przełącznik przyczepy</translation>
+    </message>
+    <message>
+        <source>crane switch</source>
+        <translation>przełącznik żurawia</translation>
+    </message>
+    <message>
+        <source>lift Trailer</source>
+        <translation>podnoszenie przyczepy</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>opuszczanie przyczepy</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>raise engine speed</source>
+        <translation>podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>signal tone cargo secured</source>
+        <translation>sygnał dźwiękowy ładunek zabezpieczony</translation>
+    </message>
+    <message>
+        <source>engine start</source>
+        <translation>uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>engine stop</source>
+        <translation>zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>signal main arm</source>
+        <translation>sygnał ramię główne</translation>
+    </message>
+    <message>
+        <source>signal jacks</source>
+        <translation>sygnał podpory</translation>
+    </message>
+    <message>
+        <source>signal container lock</source>
+        <translation>sygnał blokada kontenera</translation>
+    </message>
+    <message>
+        <source>signal tipper control</source>
+        <translation>sygnał sterowanie wywrotem</translation>
+    </message>
+    <message>
+        <source>remote not stored</source>
+        <translation>pilot nieodłożony</translation>
+    </message>
+    <message>
+        <source>signal working movement</source>
+        <translation>sygnał ruch roboczy</translation>
+    </message>
+    <message>
+        <source>signal trailer control</source>
+        <translation>sygnał sterowanie przyczepą</translation>
+    </message>
+    <message>
+        <source>remote control charging</source>
+        <translation>ładowanie pilota</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>left jack button</source>
+        <translation>przycisk lewej podpory</translation>
+    </message>
+    <message>
+        <source>move out left jack</source>
+        <translation>wysunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>The sensor of %1 blocks %2</source>
+        <translation>Czujnik %1 blokuje %2</translation>
+    </message>
+    <message>
+        <source>the right side high tipper</source>
+        <translation>prawego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>the left jack to move out</source>
+        <translation>wysuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>the left side high tipper</source>
+        <translation>lewego urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>move in left jack</source>
+        <translation>wsunąć lewą podporę</translation>
+    </message>
+    <message>
+        <source>the left jack to move in</source>
+        <translation>wsuwanie lewej podpory</translation>
+    </message>
+    <message>
+        <source>jack button</source>
+        <translation>przycisk podpór</translation>
+    </message>
+    <message>
+        <source>move out both jacks</source>
+        <translation>wysunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move out</source>
+        <translation>wysuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>move in both jacks</source>
+        <translation>wsunąć obie podpory</translation>
+    </message>
+    <message>
+        <source>both jacks to move in</source>
+        <translation>wsuwanie obu podpór</translation>
+    </message>
+    <message>
+        <source>right jack button</source>
+        <translation>przycisk prawej podpory</translation>
+    </message>
+    <message>
+        <source>move out right jack</source>
+        <translation>wysunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move out</source>
+        <translation>wysuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>move in right jack</source>
+        <translation>wsunąć prawą podporę</translation>
+    </message>
+    <message>
+        <source>the right jack to move in</source>
+        <translation>wsuwanie prawej podpory</translation>
+    </message>
+    <message>
+        <source>left telescope button</source>
+        <translation>przycisk lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out left telescope</source>
+        <translation>wysunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move out</source>
+        <translation>wysuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>the right side container clamping device</source>
+        <translation>prawego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the left side container clamping device</source>
+        <translation>lewego zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>the front container locking device</source>
+        <translation>przedniej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>the rear container locking device</source>
+        <translation>tylnej blokady kontenera</translation>
+    </message>
+    <message>
+        <source>move in left telescope</source>
+        <translation>wsunąć lewy teleskop</translation>
+    </message>
+    <message>
+        <source>the left telescope to move in</source>
+        <translation>wsuwanie lewego teleskopu</translation>
+    </message>
+    <message>
+        <source>both telescopes button</source>
+        <translation>przycisk obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move out both telescopes</source>
+        <translation>wysunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move out</source>
+        <translation>wysuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>move in both telescopes</source>
+        <translation>wsunąć oba teleskopy</translation>
+    </message>
+    <message>
+        <source>both telescopes to move in</source>
+        <translation>wsuwanie obu teleskopów</translation>
+    </message>
+    <message>
+        <source>right telescope button</source>
+        <translation>przycisk prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move out right telescope</source>
+        <translation>wysunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move out</source>
+        <translation>wysuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>move in right telescope</source>
+        <translation>wsunąć prawy teleskop</translation>
+    </message>
+    <message>
+        <source>the right telescope to move in</source>
+        <translation>wsuwanie prawego teleskopu</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lift</source>
+        <translation>podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>the main arm to lower</source>
+        <translation>opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>Lift trailer</source>
+        <translation>Podnieść przyczepę</translation>
+    </message>
+    <message>
+        <source>Lower trailer</source>
+        <translation>Opuścić przyczepę</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>włączyć żuraw</translation>
+    </message>
+    <message>
+        <source>outer tipper hooks button</source>
+        <translation>przycisk zewnętrznych haków wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift outer tipper hooks</source>
+        <translation>Podnieść zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>the outer tipper hooks</source>
+        <translation>zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower outer tipper hooks</source>
+        <translation>Opuścić zewnętrzne haki wywrotu</translation>
+    </message>
+    <message>
+        <source>Lift middle tipper hook</source>
+        <translation>Podnieść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>the middle tipper hook</source>
+        <translation>środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>Lower middle tipper hook</source>
+        <translation>Opuścić środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>container clamp button</source>
+        <translation>przycisk zacisku kontenera</translation>
+    </message>
+    <message>
+        <source>open container clamp</source>
+        <translation>otworzyć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>the container clamp</source>
+        <translation>zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>close container clamp</source>
+        <translation>zamknąć zacisk kontenera</translation>
+    </message>
+    <message>
+        <source>container lock button</source>
+        <translation>przycisk blokady kontenera</translation>
+    </message>
+    <message>
+        <source>open container lock</source>
+        <translation>otworzyć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>the container lock</source>
+        <translation>blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>close container lock</source>
+        <translation>zamknąć blokadę kontenera</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
+        <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>Unlock / open container clamp.</source>
+        <translation>Odblokuj / otwórz zacisk kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>Open container lock.</source>
+        <translation>Otwórz blokadę kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>Descend middle tipper hook</source>
+        <translation>Opuść środkowy hak wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Prąd na złączu X5</translation>
+    </message>
+    <message>
+        <source>Is current on pin 1 of connector X5?</source>
+        <translation>Czy płynie prąd na pinie 1 złącza X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X42</source>
+        <translation>Prąd na złączu X42</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X42 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X42 podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Is current on pin 3 of connector X5?</source>
+        <translation>Czy płynie prąd na pinie 3 złącza X5?</translation>
+    </message>
+    <message>
+        <source>Current on connector X?</source>
+        <translation>Prąd na złączu X?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Prąd na złączu X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if moving left jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X47 podczas ruchu lewej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Prąd na złączu X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if moving left telescope?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X49 podczas ruchu lewego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Prąd na złączu X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if moving right jack?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X48 podczas ruchu prawej podpory?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Prąd na złączu X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if moving right telescop?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X50 podczas ruchu prawego teleskopu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X41</source>
+        <translation>Prąd na złączu X41</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X41 if lifting tha main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X41 podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Not in use</source>
+        <translation>Nieużywane</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Prąd na złączu X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X43 podczas opuszczania ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Prąd na złączu X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X44 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X44 podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Prąd na złączu X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X45 podczas opuszczania ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Prąd na złączu X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X46 podczas podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Prąd na złączu X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if fast lifting the main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X51 podczas szybkiego podnoszenia ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X54</source>
+        <translation>Prąd na złączu X54</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X54 if lifting outer tipper hooks?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X54 podczas podnoszenia zewnętrznych haków wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Prąd na złączu X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector 52 if moving the container lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza 52 podczas ruchu blokady kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Prąd na złączu X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if moving container clamps?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X53 podczas ruchu zacisków kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X62</source>
+        <translation>Prąd na złączu X62</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X62 if activating the front container lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X62 podczas włączania przedniej blokady kontenera?</translation>
+    </message>
+    <message>
+        <source>Current on connector X55</source>
+        <translation>Prąd na złączu X55</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X55 if lowering the outer tipper hooks?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X55 podczas opuszczania zewnętrznych haków wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X56</source>
+        <translation>Prąd na złączu X56</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X56 if lifting middle tipper hook?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X56 podczas podnoszenia środkowego haka wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X57</source>
+        <translation>Prąd na złączu X57</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X57 if lowering middle tipper hook?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X57 podczas opuszczania środkowego haka wywrotu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X63</source>
+        <translation>Prąd na złączu X63</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X63 if activating the low bed trailer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X63 podczas włączania niskopodwoziowej przyczepy?</translation>
+    </message>
+    <message>
+        <source>Current on connector X66</source>
+        <translation>Prąd na złączu X66</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X66 if activating the crane?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X66 podczas włączania żurawia?</translation>
+    </message>
+    <message>
+        <source>Current on connector X64</source>
+        <translation>Prąd na złączu X64</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X64 if lifting the trailer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X64 podczas podnoszenia przyczepy?</translation>
+    </message>
+    <message>
+        <source>Current on connector X65</source>
+        <translation>Prąd na złączu X65</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X65 if lowering the trailer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X65 podczas opuszczania przyczepy?</translation>
+    </message>
+    <message>
+        <source>Not in use?</source>
+        <translation>Nieużywane?</translation>
+    </message>
+    <message>
+        <source>chain of the high tipper device under tension?</source>
+        <translation>łańcuch urządzenia wysokiego wywrotu napięty?</translation>
+    </message>
+    <message>
+        <source>Please check if the right chain of the high tipper device is under tension?</source>
+        <translation>Sprawdź, czy prawy łańcuch urządzenia wysokiego wywrotu jest naprężony.</translation>
+    </message>
+    <message>
+        <source>Please check if the left chain of the high tipper device is under tension?</source>
+        <translation>Sprawdź, czy lewy łańcuch urządzenia wysokiego wywrotu jest naprężony.</translation>
+    </message>
+    <message>
+        <source>container clamp unlocked?</source>
+        <translation>zacisk kontenera odblokowany?</translation>
+    </message>
+    <message>
+        <source>Is the container clamp unlocked?</source>
+        <translation>Czy zacisk kontenera jest odblokowany?</translation>
+    </message>
+    <message>
+        <source>front container lock open?</source>
+        <translation>przednia blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the front container lock open?</source>
+        <translation>Czy przednia blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>rear container lock open?</source>
+        <translation>tylna blokada kontenera otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the rear container lock open?</source>
+        <translation>Czy tylna blokada kontenera jest otwarta?</translation>
+    </message>
+    <message>
+        <source>middle tipper hook down?</source>
+        <translation>środkowy hak wywrotu opuszczony?</translation>
+    </message>
+    <message>
+        <source>Is the middle tipper hook down?</source>
+        <translation>Czy środkowy hak wywrotu jest opuszczony?</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch</source>
+        <translation>Wyłącznik zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>Emergency stop switch (HS1)</source>
+        <translation>Wyłącznik zatrzymania awaryjnego (HS1)</translation>
+    </message>
+    <message>
+        <source>Slewing right</source>
+        <translation>Obrót w prawo</translation>
+    </message>
+    <message>
+        <source>Slewing on the right side activated but no current (HS2)</source>
+        <translation>Obrót na prawą stronę włączone, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Zawór zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve activated but no current (HS3)</source>
+        <translation>Zawór zatrzymania awaryjnego włączone, ale brak prądu (HS3)</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Podpora</translation>
+    </message>
+    <message>
+        <source>Left jack activated but no current (HS5)</source>
+        <translation>Lewa podpora włączone, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>Tele</source>
+        <translation>Tele</translation>
+    </message>
+    <message>
+        <source>Left telescope activated but no current (HS6)</source>
+        <translation>Lewy teleskop włączone, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Right jack activated but no current (HS7)</source>
+        <translation>Prawa podpora włączone, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Right telescope activated but no current (HS8)</source>
+        <translation>Prawy teleskop włączone, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Slewing left</source>
+        <translation>Obrót w lewo</translation>
+    </message>
+    <message>
+        <source>Slewing on the left side activated but no current (HS9)</source>
+        <translation>Obrót na lewą stronę włączone, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>nd.</translation>
+    </message>
+    <message>
+        <source>N/A (HS10)</source>
+        <translation>nd. (HS10)</translation>
+    </message>
+    <message>
+        <source>Lower left</source>
+        <translation>Opuść lewa</translation>
+    </message>
+    <message>
+        <source>Lowering left side activated but no current (HS11)</source>
+        <translation>Opuszczanie lewej strony włączone, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Lift left</source>
+        <translation>Podnieś lewa</translation>
+    </message>
+    <message>
+        <source>Lifting left side activated but no current (HS12)</source>
+        <translation>Podnoszenie lewej strony włączone, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower right</source>
+        <translation>Opuść prawa</translation>
+    </message>
+    <message>
+        <source>Lowering on the right side activated but no current (HS13)</source>
+        <translation>Opuszczanie prawej strony włączone, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift right</source>
+        <translation>Podnieś prawa</translation>
+    </message>
+    <message>
+        <source>Lifting on the right side activated but no current (HS14)</source>
+        <translation>Podnoszenie prawej strony włączone, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Rapid</source>
+        <translation>Szybki</translation>
+    </message>
+    <message>
+        <source>Rapid lifting activated but no current (HS15)</source>
+        <translation>Szybkie podnoszenie włączone, ale brak prądu (HS15)</translation>
+    </message>
+    <message>
+        <source>Hooks</source>
+        <translation>Haki</translation>
+    </message>
+    <message>
+        <source>Lifting outer hooks activated but no current (HS16)</source>
+        <translation>Podnoszenie zewnętrznych haków włączone, ale brak prądu (HS16)</translation>
+    </message>
+    <message>
+        <source>Cont. lock</source>
+        <translation>Blokada kont.</translation>
+    </message>
+    <message>
+        <source>Container lock activated but no current (HS17)</source>
+        <translation>Blokada kontenera włączone, ale brak prądu (HS17)</translation>
+    </message>
+    <message>
+        <source>Cont. clamp</source>
+        <translation>Zacisk kont.</translation>
+    </message>
+    <message>
+        <source>Container clamp activated but no current (HS18)</source>
+        <translation>Zacisk kontenera włączone, ale brak prądu (HS18)</translation>
+    </message>
+    <message>
+        <source>Front container lock activated but no current (HS19)</source>
+        <translation>Przednia blokada kontenera włączone, ale brak prądu (HS19)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hak</translation>
+    </message>
+    <message>
+        <source>Lowering outer tipper hooks activated but no current (HS20)</source>
+        <translation>Opuszczanie zewnętrznych haków wywrotu włączone, ale brak prądu (HS20)</translation>
+    </message>
+    <message>
+        <source>Lifting middle tipper hook activated but no current (HS21)</source>
+        <translation>Podnoszenie środkowego haka wywrotu włączone, ale brak prądu (HS21)</translation>
+    </message>
+    <message>
+        <source>Lowering middle tipper hook activated but no current (HS22)</source>
+        <translation>Opuszczanie środkowego haka wywrotu włączone, ale brak prądu (HS22)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Przyczepa</translation>
+    </message>
+    <message>
+        <source>Low bed trailer activated but no current (HS23)</source>
+        <translation>Przyczepa niskopodwoziowa włączone, ale brak prądu (HS23)</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Żuraw</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS24)</source>
+        <translation>Żuraw włączone, ale brak prądu (HS24)</translation>
+    </message>
+    <message>
+        <source>Lifting trailer activated but no current (HS25)</source>
+        <translation>Podnoszenie przyczepy włączone, ale brak prądu (HS25)</translation>
+    </message>
+    <message>
+        <source>Lowering trailer activated but no current (HS26)</source>
+        <translation>Opuszczanie przyczepy włączone, ale brak prądu (HS26)</translation>
+    </message>
+    <message>
+        <source>Sensor right jack with implausible value</source>
+        <translation>Czujnik prawej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left jack with implausible value</source>
+        <translation>Czujnik lewej podpory z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor right Telescope with implausible value</source>
+        <translation>Czujnik prawego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor left Telescope with implausible value</source>
+        <translation>Czujnik lewego teleskopu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Czujnik ramienia głównego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor emergency stop switch</source>
+        <translation>Czujnik wyłącznika zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>not in use</source>
+        <translation>nieużywane</translation>
+    </message>
+    <message>
+        <source>Sensor one of container clamp with implausible value</source>
+        <translation>Czujnik 1 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor two of container clamp with implausible value</source>
+        <translation>Czujnik 2 zacisku kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor of middle tipper hook with implausible value</source>
+        <translation>Czujnik środkowego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor outer control with implausible value</source>
+        <translation>Czujnik sterowania zewnętrznego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Front sensor of container lock with implausible value</source>
+        <translation>Przedni czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Rear sensor of container lock with implausible value</source>
+        <translation>Tylny czujnik blokady kontenera z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor outer tipper hook with implausible value</source>
+        <translation>Czujnik zewnętrznego haka wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right sensor of high tipper device with implausible value</source>
+        <translation>Prawy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left sensor of high tipper device with implausible value</source>
+        <translation>Lewy czujnik urządzenia wysokiego wywrotu z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Trailer tipper control sensor implausible value</source>
+        <translation>Czujnik sterowania wywrotem przyczepy z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Right pressure sensor with implausible value</source>
+        <translation>Prawy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Left pressure sensor with implausible value</source>
+        <translation>Lewy czujnik ciśnienia z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>unassignede</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>SKX 7/10 Features</source>
+        <translation>Funkcje SKX 7/10</translation>
+    </message>
+    <message>
+        <source>automatic hooks</source>
+        <translation>automatyczne haki</translation>
+    </message>
+    <message>
+        <source>locks within sequence control</source>
+        <translation>blokady w sterowaniu sekwencyjnym</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>ciśnienie sterowania sekwencyjnego</translation>
+    </message>
+    <message>
+        <source>pressure jacks in</source>
+        <translation>ciśnienie przy wsuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>pressure jacks out</source>
+        <translation>ciśnienie przy wysuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>pressure grade for jacks out</source>
+        <translation>przyrost ciśnienia przy wysuwaniu podpór</translation>
+    </message>
+    <message>
+        <source>sequence control pressure for locks</source>
+        <translation>ciśnienie sterowania sekwencyjnego dla blokad</translation>
+    </message>
+    <message>
+        <source>final pressure for locks</source>
+        <translation>ciśnienie końcowe dla blokad</translation>
+    </message>
+</context>
+<context>
     <name>StatusTagsRow</name>
     <message>
         <source>expired</source>
@@ -6617,6 +7914,925 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
     <message>
         <source>n/a</source>
         <translation>b.d.</translation>
+    </message>
+</context>
+<context>
+    <name>Tipper</name>
+    <message>
+        <source>tipping direction sensor</source>
+        <translation>czujnik kierunku wywrotu</translation>
+    </message>
+    <message>
+        <source>Underride guard up</source>
+        <translation>Zabezpieczenie przed wjechaniem u góry</translation>
+    </message>
+    <message>
+        <source>Underride guard down</source>
+        <translation>Zabezpieczenie przed wjechaniem na dole</translation>
+    </message>
+    <message>
+        <source>Tipping</source>
+        <translation>Wywrot</translation>
+    </message>
+    <message>
+        <source>Opening left drop side</source>
+        <translation>Otwieranie lewej burty</translation>
+    </message>
+    <message>
+        <source>Opening right drop side</source>
+        <translation>Otwieranie prawej burty</translation>
+    </message>
+    <message>
+        <source>Opening rear wall</source>
+        <translation>Otwieranie tylnej ściany</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Wysuwanie zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Opening cover</source>
+        <translation>Otwieranie plandeki</translation>
+    </message>
+    <message>
+        <source>Activating low bed trailer</source>
+        <translation>Aktywacja niskopodwoziowej przyczepy</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Pressure sensor</source>
+        <translation>Czujnik ciśnienia</translation>
+    </message>
+    <message>
+        <source>Rear wall</source>
+        <translation>Tylna ściana</translation>
+    </message>
+    <message>
+        <source>Side wall left</source>
+        <translation>Burta lewa</translation>
+    </message>
+    <message>
+        <source>Canvas open</source>
+        <translation>Plandeka otwarta</translation>
+    </message>
+    <message>
+        <source>Unterride guard</source>
+        <translation>Zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Pin left</source>
+        <translation>Sworzeń lewy</translation>
+    </message>
+    <message>
+        <source>Pin right</source>
+        <translation>Sworzeń prawy</translation>
+    </message>
+    <message>
+        <source>Side wall right</source>
+        <translation>Burta prawa</translation>
+    </message>
+    <message>
+        <source>Oil temperature</source>
+        <translation>Temperatura oleju</translation>
+    </message>
+    <message>
+        <source>Oil level</source>
+        <translation>Poziom oleju</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Sygnał PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Remote in cradle</source>
+        <translation>Pilot w uchwycie</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>Crane switch</source>
+        <translation>Przełącznik żurawia</translation>
+    </message>
+    <message>
+        <source>Rear wall open</source>
+        <translation>Otwórz tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Rear wall close</source>
+        <translation>Zamknij tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Trailer switch</source>
+        <translation>Przełącznik przyczepy</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>Open wallglyde ri./rear wall</source>
+        <translation>Otwórz Wallglyde pr./tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Open cover/rear wall</source>
+        <translation>Otwórz plandekę/tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Close wallglyde ri./rear wall</source>
+        <translation>Zamknij Wallglyde pr./tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Close cover/rear wall</source>
+        <translation>Zamknij plandekę/tylną ścianę</translation>
+    </message>
+    <message>
+        <source>close wallglyde le/under. guard</source>
+        <translation>zamknij Wallglyde l./zabezp.</translation>
+    </message>
+    <message>
+        <source>Open cover</source>
+        <translation>Otwórz plandekę</translation>
+    </message>
+    <message>
+        <source>open wallglide le/underr. guard</source>
+        <translation>otwórz Wallglyde l./zabezp.</translation>
+    </message>
+    <message>
+        <source>Close cover</source>
+        <translation>Zamknij plandekę</translation>
+    </message>
+    <message>
+        <source>Prop. lift/lower</source>
+        <translation>Prop. podnoszenie/opuszczanie</translation>
+    </message>
+    <message>
+        <source>lift/lower switch</source>
+        <translation>przełącznik podnoszenie/opuszczanie</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 1 open</source>
+        <translation>Otwórz burtę pneum. 1</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 1</source>
+        <translation>Zamknij Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 1</source>
+        <translation>Otwórz Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>Pneum. side wall 2 open</source>
+        <translation>Otwórz burtę pneum. 2</translation>
+    </message>
+    <message>
+        <source>Close Wallglyde 2</source>
+        <translation>Zamknij Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Open Wallglyde 2</source>
+        <translation>Otwórz Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Working Lights KBR</source>
+        <translation>Światła robocze KBR</translation>
+    </message>
+    <message>
+        <source>Working Lights Rear</source>
+        <translation>Światła robocze tylne</translation>
+    </message>
+    <message>
+        <source>Tipping/Lowering</source>
+        <translation>Wywrot/opuszczanie</translation>
+    </message>
+    <message>
+        <source>Lowering</source>
+        <translation>Opuszczanie</translation>
+    </message>
+    <message>
+        <source>Under. Guard</source>
+        <translation>Zabezp. przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Under. Guard Switch</source>
+        <translation>Przełącznik zabezp.</translation>
+    </message>
+    <message>
+        <source>Under. Guard up</source>
+        <translation>Zabezp. w górę</translation>
+    </message>
+    <message>
+        <source>Under. Guard down</source>
+        <translation>Zabezp. w dół</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 1</source>
+        <translation>Światło LED Wallglyde 1</translation>
+    </message>
+    <message>
+        <source>LED light Wallglyde 2</source>
+        <translation>Światło LED Wallglyde 2</translation>
+    </message>
+    <message>
+        <source>Doser open</source>
+        <translation>Dozownik otwórz</translation>
+    </message>
+    <message>
+        <source>Doser close</source>
+        <translation>Dozownik zamknij</translation>
+    </message>
+    <message>
+        <source>Shaker</source>
+        <translation>Wstrząsacz</translation>
+    </message>
+    <message>
+        <source>Shaker on Trailer</source>
+        <translation>Wstrząsacz na przyczepie</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Trailer</source>
+        <translation>Zamknij plandekę na przyczepie</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Trailer</source>
+        <translation>Otwórz plandekę na przyczepie</translation>
+    </message>
+    <message>
+        <source>Aux function 1</source>
+        <translation>Funkcja dodatkowa 1</translation>
+    </message>
+    <message>
+        <source>Aux function 2</source>
+        <translation>Funkcja dodatkowa 2</translation>
+    </message>
+    <message>
+        <source>Aux function 3</source>
+        <translation>Funkcja dodatkowa 3</translation>
+    </message>
+    <message>
+        <source>Aux function 4</source>
+        <translation>Funkcja dodatkowa 4</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>Signal side wall right</source>
+        <translation>Sygnał burta prawa</translation>
+    </message>
+    <message>
+        <source>Signal side wall left</source>
+        <translation>Sygnał burta lewa</translation>
+    </message>
+    <message>
+        <source>Open Canvas on Truck</source>
+        <translation>Otwórz plandekę na pojeździe</translation>
+    </message>
+    <message>
+        <source>Close Canvas on Truck</source>
+        <translation>Zamknij plandekę na pojeździe</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>Signal rear wall</source>
+        <translation>Sygnał tylna ściana</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Sygnał zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Signal tipper control</source>
+        <translation>Sygnał sterowanie wywrotem</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Sygnał dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Validation</source>
+        <translation>Walidacja</translation>
+    </message>
+    <message>
+        <source>working light button</source>
+        <translation>przycisk świateł roboczych</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>wallglyde left button</source>
+        <translation>przycisk Wallglyde lewy</translation>
+    </message>
+    <message>
+        <source>close left wallglyde</source>
+        <translation>zamknij lewy Wallglyde</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>open left wallglyde</source>
+        <translation>otwórz lewy Wallglyde</translation>
+    </message>
+    <message>
+        <source>wallglyde right button</source>
+        <translation>przycisk Wallglyde prawy</translation>
+    </message>
+    <message>
+        <source>close right wallglyde</source>
+        <translation>zamknij prawy Wallglyde</translation>
+    </message>
+    <message>
+        <source>open right wallglyde</source>
+        <translation>otwórz prawy Wallglyde</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>przycisk tylnej ściany</translation>
+    </message>
+    <message>
+        <source>open rear wall</source>
+        <translation>otwórz tylną ścianę</translation>
+    </message>
+    <message>
+        <source>close rear wall</source>
+        <translation>zamknij tylną ścianę</translation>
+    </message>
+    <message>
+        <source>underride guard button</source>
+        <translation>przycisk zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>move up underride guard</source>
+        <translation>podnieś zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>move down underride guard</source>
+        <translation>opuść zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>cover button</source>
+        <translation>przycisk plandeki</translation>
+    </message>
+    <message>
+        <source>close cover</source>
+        <translation>zamknij plandekę</translation>
+    </message>
+    <message>
+        <source>open cover</source>
+        <translation>otwórz plandekę</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>przycisk przyczepy niskopodwoziowej</translation>
+    </message>
+    <message>
+        <source>activate low bed trailer</source>
+        <translation>aktywuj przyczepę niskopodwoziową</translation>
+    </message>
+    <message>
+        <source>TWX El Flap button</source>
+        <translation>przycisk TWX El Flap</translation>
+    </message>
+    <message>
+        <source>activate TWX El Flap</source>
+        <translation>aktywuj TWX El Flap</translation>
+    </message>
+    <message>
+        <source>deactivate TWX El Flap</source>
+        <translation>dezaktywuj TWX El Flap</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>lift tipper</source>
+        <translation>podnieś skrzynię</translation>
+    </message>
+    <message>
+        <source>The top sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Górny czujnik zabezpieczenia przed wjechaniem blokuje podnoszenie skrzyni</translation>
+    </message>
+    <message>
+        <source>The bottom sensor of the underride guard blocks lifting the tipper</source>
+        <translation>Dolny czujnik zabezpieczenia przed wjechaniem blokuje podnoszenie skrzyni</translation>
+    </message>
+    <message>
+        <source>lower tipper</source>
+        <translation>opuść skrzynię</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>podnieś przyczepę</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>opuszczanie przyczepy</translation>
+    </message>
+    <message>
+        <source>sequence control 1 button</source>
+        <translation>przycisk sterowania sekwencją 1</translation>
+    </message>
+    <message>
+        <source>sequence control 1 in</source>
+        <translation>sterowanie sekwencją 1 do środka</translation>
+    </message>
+    <message>
+        <source>sequence control 1 out</source>
+        <translation>sterowanie sekwencją 1 na zewnątrz</translation>
+    </message>
+    <message>
+        <source>sequence control 2 button</source>
+        <translation>przycisk sterowania sekwencją 2</translation>
+    </message>
+    <message>
+        <source>sequence control 2 in</source>
+        <translation>sterowanie sekwencją 2 do środka</translation>
+    </message>
+    <message>
+        <source>sequence control 2 out</source>
+        <translation>sterowanie sekwencją 2 na zewnątrz</translation>
+    </message>
+    <message>
+        <source>twx automatic body down button</source>
+        <translation>przycisk TWX automatyczne opuszczanie skrzyni</translation>
+    </message>
+    <message>
+        <source>twx automatic body down in</source>
+        <translation>TWX automatyczne opuszczanie skrzyni</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>activate crane</source>
+        <translation>włączyć żuraw</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>przycisk A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>przycisk B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>przycisk C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>przycisk D</translation>
+    </message>
+    <message>
+        <source>Current on connector X6</source>
+        <translation>Prąd na złączu X6</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X6 if activating the crane?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X6 podczas aktywacji żurawia?</translation>
+    </message>
+    <message>
+        <source>Current on connector X14</source>
+        <translation>Prąd na złączu X14</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X14 if activating the rear wall?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X14 podczas aktywacji tylnej ściany?</translation>
+    </message>
+    <message>
+        <source>Current on connector X3</source>
+        <translation>Prąd na złączu X3</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X3 if activating the trailer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X3 podczas aktywacji przyczepy?</translation>
+    </message>
+    <message>
+        <source>Current on connector X</source>
+        <translation>Prąd na złączu X</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7</source>
+        <translation>Prąd na złączu X7</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7 if closing right wallglyde?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X7 podczas zamykania prawego Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X7.1</source>
+        <translation>Prąd na złączu X7.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X7.1 if closing the rear wall?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X7.1 podczas zamykania tylnej ściany?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8?</source>
+        <translation>Prąd na złączu X8?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8 if opening right wallglyde?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X8 podczas otwierania prawego Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X8.1?</source>
+        <translation>Prąd na złączu X8.1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X8.1 if opening rear wall?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X8.1 podczas otwierania tylnej ściany?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4</source>
+        <translation>Prąd na złączu X4</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4 if closing left wallglyde?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X4 podczas zamykania lewego Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X4.1</source>
+        <translation>Prąd na złączu X4.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X4.1 if lifting underride guard?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X4.1 podczas podnoszenia zabezpieczenia przed wjechaniem?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5</source>
+        <translation>Prąd na złączu X5</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5 if openig left wallglyde?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X5 podczas otwierania lewego Wallglyde?</translation>
+    </message>
+    <message>
+        <source>Current on connector X5.1</source>
+        <translation>Prąd na złączu X5.1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X5.1 if lowering underride guard?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X5.1 podczas opuszczania zabezpieczenia przed wjechaniem?</translation>
+    </message>
+    <message>
+        <source>Current on connector X1</source>
+        <translation>Prąd na złączu X1</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X1 if lowering the tipper?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X1 podczas opuszczania skrzyni?</translation>
+    </message>
+    <message>
+        <source>Current on connector X2</source>
+        <translation>Prąd na złączu X2</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X2 if lifting the tipper?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X2 podczas podnoszenia skrzyni?</translation>
+    </message>
+    <message>
+        <source>Underride guard is up?</source>
+        <translation>Czy zabezpieczenie przed wjechaniem jest u góry?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is on top?</source>
+        <translation>Sprawdź, czy zabezpieczenie przed wjechaniem jest u góry.</translation>
+    </message>
+    <message>
+        <source>Underride guard is down?</source>
+        <translation>Czy zabezpieczenie przed wjechaniem jest na dole?</translation>
+    </message>
+    <message>
+        <source>Please check if the underride guard is completely lowered?</source>
+        <translation>Sprawdź, czy zabezpieczenie przed wjechaniem jest całkowicie opuszczone.</translation>
+    </message>
+    <message>
+        <source>Rear wall is closed?</source>
+        <translation>Czy tylna ściana jest zamknięta?</translation>
+    </message>
+    <message>
+        <source>Please check if the rear wall has been completely closed?</source>
+        <translation>Sprawdź, czy tylna ściana została całkowicie zamknięta.</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude the upper sensor of the underride guard!</source>
+        <translation>sprawdź / wymień górny czujnik zabezpieczenia przed wjechaniem!</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Górny czujnik zabezpieczenia przed wjechaniem słusznie blokuje podnoszenie skrzyni!</translation>
+    </message>
+    <message>
+        <source>check / substitude the lower sensor of the underride guard!</source>
+        <translation>sprawdź / wymień dolny czujnik zabezpieczenia przed wjechaniem!</translation>
+    </message>
+    <message>
+        <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
+        <translation>Dolny czujnik zabezpieczenia przed wjechaniem słusznie blokuje podnoszenie skrzyni!</translation>
+    </message>
+    <message>
+        <source>check / substitude the sensor of the rear wall!</source>
+        <translation>sprawdź / wymień czujnik tylnej ściany!</translation>
+    </message>
+    <message>
+        <source>sensor of the rear wall blocks correct the movement of the cover!</source>
+        <translation>Czujnik tylnej ściany słusznie blokuje ruch plandeki!</translation>
+    </message>
+    <message>
+        <source>Crane</source>
+        <translation>Żuraw</translation>
+    </message>
+    <message>
+        <source>Crane activated but no current (HS1)</source>
+        <translation>Żuraw: aktywowano, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>Rear walle activated but no current (HS2)</source>
+        <translation>Tylna ściana: aktywowano, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Przyczepa</translation>
+    </message>
+    <message>
+        <source>Trailer activated but no current (HS3)</source>
+        <translation>Przyczepa: aktywowano, ale brak prądu (HS3)</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde</source>
+        <translation>Zamknij prawy Wallglyde</translation>
+    </message>
+    <message>
+        <source>Close right wallglyde activated but no current (HS5)</source>
+        <translation>Zamknij prawy Wallglyde: aktywowano, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>Close rear wall</source>
+        <translation>Zamknij tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Close rear wall lock activated but no current (HS6)</source>
+        <translation>Zamknij blokadę tylnej ściany: aktywowano, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde</source>
+        <translation>Otwórz prawy Wallglyde</translation>
+    </message>
+    <message>
+        <source>Open right wallglyde activated but no current (HS7)</source>
+        <translation>Otwórz prawy Wallglyde: aktywowano, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Open rear wall</source>
+        <translation>Otwórz tylną ścianę</translation>
+    </message>
+    <message>
+        <source>Open rear wall activated but no current (HS8)</source>
+        <translation>Otwórz tylną ścianę: aktywowano, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde</source>
+        <translation>Zamknij lewy Wallglyde</translation>
+    </message>
+    <message>
+        <source>Close left wallglyde activated but no current (HS9)</source>
+        <translation>Zamknij lewy Wallglyde: aktywowano, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>Lift underride guard</source>
+        <translation>Podnieś zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Lift underride guard activated but no current (HS10)</source>
+        <translation>Podnieś zabezpieczenie przed wjechaniem: aktywowano, ale brak prądu (HS10)</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde</source>
+        <translation>Otwórz lewy Wallglyde</translation>
+    </message>
+    <message>
+        <source>Open left wallglyde activated but no current (HS11)</source>
+        <translation>Otwórz lewy Wallglyde: aktywowano, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Lower underride guard</source>
+        <translation>Opuść zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Lower underride guard activated but no current (HS12)</source>
+        <translation>Opuść zabezpieczenie przed wjechaniem: aktywowano, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Lower tipper</source>
+        <translation>Opuść skrzynię</translation>
+    </message>
+    <message>
+        <source>Lower tipper activated but no current (HS13)</source>
+        <translation>Opuść skrzynię: aktywowano, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Lift tipper</source>
+        <translation>Podnieś skrzynię</translation>
+    </message>
+    <message>
+        <source>Lift tipper activated but no current (HS14)</source>
+        <translation>Podnieś skrzynię: aktywowano, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Upper sensor of the underride guard with implausible value</source>
+        <translation>Górny czujnik zabezpieczenia przed wjechaniem z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Lower sensor of the underride guard with implausible value</source>
+        <translation>Dolny czujnik zabezpieczenia przed wjechaniem z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>Pressuresensor with implausible value</source>
+        <translation>Czujnik ciśnienia z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor of the rear wall with implausible value</source>
+        <translation>Czujnik tylnej ściany z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>Tipper Features</source>
+        <translation>Funkcje wywrotki</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>tryb kraju</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Włochy</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Holandia</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandynawia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francja</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Szwajcaria</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>amortyzacja krańcowa</translation>
+    </message>
+    <message>
+        <source>Trailer Rear wall mounted</source>
+        <translation>Przyczepa: tylna ściana zamontowana</translation>
+    </message>
+    <message>
+        <source>Trailer left wallglyde mounted</source>
+        <translation>Przyczepa: lewy Wallglyde zamontowany</translation>
+    </message>
+    <message>
+        <source>Trailer right wallglyde mounted</source>
+        <translation>Przyczepa: prawy Wallglyde zamontowany</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>tryb przyczepy niskopodwoziowej</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>Plandeka</translation>
+    </message>
+    <message>
+        <source>Cover mounted</source>
+        <translation>Plandeka zamontowana</translation>
+    </message>
+    <message>
+        <source>cover time for wallglyde</source>
+        <translation>czas plandeki dla Wallglyde</translation>
+    </message>
+    <message>
+        <source>cover time for rear wall</source>
+        <translation>czas plandeki dla tylnej ściany</translation>
+    </message>
+    <message>
+        <source>cover time for tipping</source>
+        <translation>czas plandeki dla wywrotu</translation>
+    </message>
+    <message>
+        <source>Control Intervals</source>
+        <translation>Interwały sterowania</translation>
+    </message>
+    <message>
+        <source>rear wall opening time</source>
+        <translation>czas otwierania tylnej ściany</translation>
+    </message>
+    <message>
+        <source>Underride guard, lower limit</source>
+        <translation>Zabezpieczenie przed wjechaniem, dolna granica</translation>
+    </message>
+    <message>
+        <source>Available only if configured for France</source>
+        <translation>Dostępne tylko przy konfiguracji dla Francji</translation>
+    </message>
+    <message>
+        <source>Underride guard, upper limit (France)</source>
+        <translation>Zabezpieczenie przed wjechaniem, górna granica (Francja)</translation>
+    </message>
+    <message>
+        <source>Sequence Control</source>
+        <translation>Sterowanie sekwencją</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Sterowanie sekwencją</translation>
+    </message>
+    <message>
+        <source>sequence control pressure</source>
+        <translation>ciśnienie sterowania sekwencyjnego</translation>
     </message>
 </context>
 <context>
