@@ -645,7 +645,9 @@ void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
     // The demo truck's own row: the simulated units may show the same plate.
     QVERIFY(connectRow(QStringLiteral("F2:0B:AD:03:22:01")));
     QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, CycleTimeoutMs);
-    QCOMPARE(failed.size(), 1);
+    // The body's model is asked for once the unit has named its body, which may come after
+    // the overview opened.
+    QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, CycleTimeoutMs);
     const auto model = profile->vehicleModel();
     QVERIFY(model);
     QCOMPARE(model->property("isEmptyModel").toBool(), false);
