@@ -150,6 +150,10 @@ QProcess *ExternalTool::createProcess(const QStringList &arguments)
     m_process = new QProcess{this};
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
+    // The tools open the CAN channels of the bus this process was given, not the default one.
+    const auto bus = qEnvironmentVariable("VALKORN_CANBUS");
+    if (!bus.isEmpty())
+        environment.insert(QStringLiteral("VALKORN_CANBUS"), bus);
     m_process->setProcessEnvironment(environment);
     connect(m_process, &QProcess::errorOccurred, this, [this] { m_errorString = m_process->errorString(); });
     connect(m_process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this, &ExternalTool::finished);
