@@ -41,9 +41,16 @@ ApplicationScreen {
         anchors.fill: parent
         anchors.topMargin: spr(19.2)
         contentWidth: width
-        contentHeight: column.height + developerGrid.height + column.spacing
+        // A hidden grid keeps the height it last had: only a shown one counts.
+        contentHeight: column.height + (developerGrid.visible ? developerGrid.height + column.spacing : 0)
         flickableDirection: Flickable.VerticalFlick
         clip: true
+        // Content that shrinks (developer mode ends) leaves no empty view behind.
+        onContentHeightChanged: {
+            const limit = Math.max(0, contentHeight - height)
+            if (contentY > limit)
+                contentY = limit
+        }
 
         Column {
             id: column
@@ -130,17 +137,20 @@ ApplicationScreen {
 
             Flow {
                 id: feedbackFlow
-                readonly property real buttonWidth: Math.max(reportButton.visible ? reportButton.implicitWidth : 0,
-                                                             feedbackButton.visible ? feedbackButton.implicitWidth : 0)
+                // From the screen's own properties: a button inside a hidden flow reads as hidden
+                // itself, and would keep the flow hidden once the dialog arrives.
+                readonly property bool _reportShown: !!screen.bugReportDialog
+                readonly property real buttonWidth: Math.max(_reportShown ? reportButton.implicitWidth : 0,
+                                                             screen._feedbackUrlShown ? feedbackButton.implicitWidth : 0)
                 width: parent.width
                 spacing: spr(12)
                 layoutDirection: Qt.RightToLeft
-                visible: reportButton.visible || feedbackButton.visible
+                visible: _reportShown || screen._feedbackUrlShown
 
                 PushButton {
                     id: reportButton
                     width: feedbackFlow.buttonWidth
-                    visible: !!screen.bugReportDialog
+                    visible: feedbackFlow._reportShown
                     text: _(qsTr("Report Issue"))
                     KeyNavigation.tab: privacy.visible ? privacy : languages
                     onClicked: screen.bugReportDialog.show("Report Issue")
