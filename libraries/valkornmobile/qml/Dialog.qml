@@ -149,12 +149,7 @@ ElevatedItem {
     // The first focusable action, so that a content's own tab chain can end there.
     readonly property Item firstActionButton: {
         bindingHint(actions.length, buttons.count)
-        for (let i = 0; i < buttons.count; ++i) {
-            const button = buttons.itemAt(i)
-            if (button && button.visible && button.enabled)
-                return button
-        }
-        return null
+        return _focusableButtons()[0] || null
     }
 
     // Tab on the buttons stays in the dialog: past the last button the content has its turn

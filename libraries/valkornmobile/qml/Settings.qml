@@ -45,12 +45,6 @@ ApplicationScreen {
         contentHeight: column.height + (developerGrid.visible ? developerGrid.height + column.spacing : 0)
         flickableDirection: Flickable.VerticalFlick
         clip: true
-        // Content that shrinks (developer mode ends) leaves no empty view behind.
-        onContentHeightChanged: {
-            const limit = Math.max(0, contentHeight - height)
-            if (contentY > limit)
-                contentY = limit
-        }
 
         Column {
             id: column
@@ -218,6 +212,15 @@ ApplicationScreen {
             enabled: screen.enabled
             orientation: screen.orientation
             customOptions: screen.customDeveloperOptions
+        }
+
+        // The end of developer mode leaves no empty view behind.
+        Connections {
+            target: DeveloperService
+            function onDeveloperModeEnabledChanged() {
+                if (!DeveloperService.developerModeEnabled)
+                    flickable.contentY = Math.min(flickable.contentY, Math.max(0, column.height - flickable.height))
+            }
         }
     }
 
