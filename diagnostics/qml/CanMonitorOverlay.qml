@@ -9,14 +9,42 @@ Item {
 
     property bool expanded: true
     readonly property real _columnSpacing: 8
+    // Columns in characters of the monospaced font: the longest name of our own bus, a
+    // 29-bit identifier, the channel, the age in seconds and eight data bytes.
+    readonly property var _columns: [40, 8, 2, 5, 23]
+    readonly property real _rowWidth: {
+        let width = (_columns.length - 1) * _columnSpacing
+        for (let i = 0; i < _columns.length; ++i)
+            width += columnWidth(i)
+        return width
+    }
 
-    width: 640
+    function columnWidth(index) {
+        return Math.ceil(_columns[index] * monospace.averageCharacterWidth)
+    }
+
+    width: parent ? Math.min(_rowWidth, parent.width - 100) : _rowWidth
     height: expanded ? 460 : buttons.height
     clip: true
     Behavior on height { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
 
     function hex(value) {
         return Number(value).toString(16).toUpperCase()
+    }
+
+    // The buttons' work by their names: functions in a model's entries do not reach the delegates.
+    function act(button) {
+        switch (button) {
+        case "Clear": CanMonitorService.model.clear(); break
+        case "Minimize": expanded = !expanded; break
+        case "Close": DeveloperService.canMonitorVisible = false; break
+        }
+    }
+
+    FontMetrics {
+        id: monospace
+        font.family: "Roboto Mono"
+        font.pixelSize: 16
     }
 
     Rectangle {
@@ -34,11 +62,7 @@ Item {
 
         Repeater {
             // Developer tooling: the labels stay untranslated.
-            model: [
-                {label: "Clear", run: function () { CanMonitorService.model.clear() }},
-                {label: overlay.expanded ? "Minimize" : "Restore", run: function () { overlay.expanded = !overlay.expanded }},
-                {label: "Close", run: function () { DeveloperService.canMonitorVisible = false }}
-            ]
+            model: ["Clear", "Minimize", "Close"]
 
             Rectangle {
                 width: buttonText.implicitWidth + 16
@@ -48,7 +72,7 @@ Item {
                 Text {
                     id: buttonText
                     anchors.centerIn: parent
-                    text: modelData.label
+                    text: modelData === "Minimize" && !overlay.expanded ? "Restore" : modelData
                     color: interfaceStyle.textColor
                     font.family: "Roboto"
                     font.pixelSize: 14
@@ -56,7 +80,8 @@ Item {
 
                 MouseArea {
                     anchors.fill: parent
-                    onClicked: modelData.run()
+                    objectName: "canMonitor" + modelData
+                    onClicked: overlay.act(modelData)
                 }
             }
         }
@@ -67,6 +92,9 @@ Item {
         anchors.topMargin: 4
         anchors.bottom: parent.bottom
         width: parent.width
+        // A window too narrow for the whole row scrolls it sideways.
+        contentWidth: overlay._rowWidth
+        flickableDirection: Flickable.AutoFlickIfNeeded
         clip: true
         model: overlay.visible ? CanMonitorService.model : null
         opacity: overlay.expanded ? 1 : 0
@@ -81,18 +109,18 @@ Item {
 
             Repeater {
                 model: [
-                    {text: frameRow.frame.valkornMessageName || "", width: 280},
-                    {text: overlay.hex(frameRow.frame.messageId), width: 75},
-                    {text: String(frameRow.frame.channelNumber), width: 15},
-                    {text: String(frameRow.frame.messageAge), width: 25}
+                    frameRow.frame.valkornMessageName || "",
+                    overlay.hex(frameRow.frame.messageId),
+                    String(frameRow.frame.channelNumber),
+                    String(frameRow.frame.messageAge)
                 ]
 
                 Text {
-                    width: modelData.width
+                    width: overlay.columnWidth(index)
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideLeft
                     textFormat: Text.PlainText
-                    text: modelData.text
+                    text: modelData
                     color: interfaceStyle.textColor
                     font.family: "Roboto Mono"
                     font.pixelSize: 16
@@ -100,6 +128,8 @@ Item {
             }
 
             Text {
+                objectName: "canMonitorData"
+                width: overlay.columnWidth(4)
                 textFormat: Text.PlainText
                 text: frameRow.frame.dataString
                 color: interfaceStyle.textColor

@@ -13,21 +13,27 @@ inline QString childSettingsFile(const QDir &home)
     return home.filePath(QStringLiteral("config/Q.V.Valkorn/Vavudurovav Avadoze.conf"));
 }
 
-inline QProcessEnvironment childHomeEnvironment(const QDir &home)
+// The cloud's hosts and the translations' download host in the settings, all on this machine.
+inline void pointCloudAtClosedPort(QSettings &settings)
 {
-    home.mkpath(QStringLiteral("runtime"));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    QSettings settings{childSettingsFile(home), QSettings::IniFormat};
     const QString closedPort = QStringLiteral("http://127.0.0.1:9/");
-    // The mock-up service's address is on this machine.
-    settings.setValue(QStringLiteral("WebServiceId"), 0x8134158Fu);
     settings.setValue(QStringLiteral("Cloud/BlobStorage/Endpoint"), closedPort);
     settings.setValue(QStringLiteral("Cloud/BlobStorage/SignatureService"), QString{closedPort + QStringLiteral("api/createsignature")});
     settings.setValue(QStringLiteral("Cloud/WebSite"), closedPort);
     for (const char *endpoint : {"IdentityPlatform", "MicrosoftAccount", "Graph", "ResourceManager", "FirmwareContainer"})
         settings.setValue(QStringLiteral("Cloud/Endpoints/") + QLatin1String{endpoint}, closedPort);
     settings.setValue(QStringLiteral("Translations/DownloadHost"), QStringLiteral("127.0.0.1"));
+}
+
+inline QProcessEnvironment childHomeEnvironment(const QDir &home)
+{
+    home.mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QSettings settings{childSettingsFile(home), QSettings::IniFormat};
+    // The mock-up service's address is on this machine.
+    settings.setValue(QStringLiteral("WebServiceId"), 0x8134158Fu);
+    pointCloudAtClosedPort(settings);
     settings.sync();
 
     auto environment = QProcessEnvironment::systemEnvironment();

@@ -29,10 +29,20 @@ inline void scrollIntoView(QQuickItem *item)
     if (!flickable)
         return;
     const auto content = flickable->property("contentItem").value<QQuickItem *>();
-    const auto y = item->mapToItem(content, QPointF{}).y();
-    const auto maximum = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
-    flickable->setProperty("contentY", std::clamp(y - flickable->height() / 2, 0.0, maximum));
-    QTest::qWait(100);
+    // A scroll the screen runs by itself (to its focused item) may still be under way: the
+    // place is asked for again until the item stands inside the view.
+    const auto inView = [&] {
+        const auto top = item->mapToItem(flickable, QPointF{}).y();
+        return top >= 0 && top + item->height() <= flickable->height();
+    };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const auto y = item->mapToItem(content, QPointF{}).y();
+        const auto maximum = std::max(0.0, flickable->property("contentHeight").toReal() - flickable->height());
+        flickable->setProperty("contentY", std::clamp(y - flickable->height() / 2, 0.0, maximum));
+        QTest::qWait(100);
+        if (inView())
+            return;
+    }
 }
 
 // A QML function of the object, with up to three arguments.

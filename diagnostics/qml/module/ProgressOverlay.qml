@@ -29,8 +29,11 @@ Item {
                 _host.forceActiveFocus()
             return
         }
+        // The window leaves the host to us: it goes with the blocking.
+        const host = _host
         _host = null
         unblockContentFor(overlay)
+        host.destroy()
     }
 
     // The window's blocker hands a click outside the panel's area to the top blocking item.
@@ -49,6 +52,8 @@ Item {
     Component.onDestruction: {
         if (_host && typeof _gone === "boolean" && !_gone)
             unblockContentFor(overlay)
+        if (_host)
+            _host.destroy()
     }
 
     Component {

@@ -4,6 +4,7 @@ import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.OrvoControl.Protocol 1.0
 import Valkorn.Diagnostics 1.0
+import "qrc:/imports/Valkorn/OrvoControl/qml/vehicleselection.js" as Texts
 
 // The body's documented parameters in their groups, one editor each, with status marks, an
 // information popup and a legend. Writing goes through the write overlay that the window
@@ -194,18 +195,13 @@ ApplicationScreen {
         return true
     }
 
-    function _escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
-                           .replace(/"/g, "&quot;").replace(/'/g, "&#39;")
-    }
-
     // Both placeholders in one pass, so that a title holding "%2" stays as it is.
     function _format(pattern, first, second) {
         return pattern.replace(/%([12])/g, function (match, index) { return index === "1" ? first : second })
     }
 
     function _listItem(name, id) {
-        return _format("<li>%1 (0x%2)</li>", _escaped(name), Number(id).toString(16))
+        return _format("<li>%1 (0x%2)</li>", Texts.escapeHtml(name), Number(id).toString(16))
     }
 
     // A stored set as fetched from the web service: its values go into the editors, and

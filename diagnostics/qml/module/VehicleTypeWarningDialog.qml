@@ -3,6 +3,7 @@ import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.OrvoControl.Protocol 1.0
 import Valkorn.Diagnostics 1.0
+import "qrc:/imports/Valkorn/OrvoControl/qml/vehicleselection.js" as Texts
 
 // Asks before a change of the body type or the equipment id, which the unit takes at once and
 // which makes the program reconnect. The chosen write runs once the dialog has gone, and
@@ -31,10 +32,6 @@ GenericWarningDialog {
         return _pending !== null
     }
 
-    function _escaped(text) {
-        return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;")
-    }
-
     // Parameter titles come with the downloaded definitions; the message is rich text.
     function _name() {
         const title = _parameter ? String(_parameter.title || "").trim() : ""
@@ -48,7 +45,7 @@ GenericWarningDialog {
         title = _reset ? _(qsTr("Reset to factory settings")) : _(qsTr("Change %1")).arg(name)
         const question = _reset ? _(qsTr("Ready to reset the attached control unit to its factory settings?"))
                                 : _(qsTr("Changing the parameter %1 requires updating the hardware immediately with the new values. If you changed other values prior, they might be not valid for the newly selected type."))
-                                  .arg("\"" + _escaped(name) + "\"")
+                                  .arg("\"" + Texts.escapeHtml(name) + "\"")
         message = question + "<br><br>"
                 + _(qsTr("Proceed with the update only <strong>if you are absolutely sure</strong> that you are aware about the operation's result.<br><br>After the update the application will reconnect to the vehicle. Cancelling will reset the property to its previous state."))
         messageFormat = Text.RichText

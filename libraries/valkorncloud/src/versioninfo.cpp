@@ -37,20 +37,20 @@ qlonglong VersionInfo::downloadSize() const
 
 QString VersionInfo::releaseNotes() const
 {
-    // The notes end up in rich text; markup in the file must not reach it.
+    // Notes may be written in HTML: the update notice shows them as styled text, without images.
     const auto changes = m_object.value(QLatin1String{"changes"});
     if (changes.isObject()) {
         const auto notes = ValkornMobile::lookupTranslation(changes.toObject(), QLocale::c());
         if (notes.isArray()) {
             QStringList items;
             for (const auto &item : notes.toArray())
-                items.append(item.toString().toHtmlEscaped());
+                items.append(item.toString());
             return QStringLiteral("<ul><li>") + items.join(QStringLiteral("</li><li>")) + QStringLiteral("</li></ul>");
         }
         if (notes.isString())
-            return notes.toString().toHtmlEscaped();
+            return notes.toString();
     }
-    return m_object.value(QLatin1String{"releaseNotes"}).toString().toHtmlEscaped();
+    return m_object.value(QLatin1String{"releaseNotes"}).toString();
 }
 
 QStringList VersionInfo::groups() const

@@ -262,13 +262,13 @@ void TestDeployment::releaseNotes_data()
 
     QTest::newRow("list in the user's language")
             << QByteArray{R"({"changes": {"en-us": ["Faster <b>start</b>", "A & B"], "de": "Deutsch"}})"}
-            << QStringLiteral("<ul><li>Faster &lt;b&gt;start&lt;/b&gt;</li><li>A &amp; B</li></ul>");
+            << QStringLiteral("<ul><li>Faster <b>start</b></li><li>A & B</li></ul>");
     QTest::newRow("short language id") << QByteArray{R"({"changes": {"en": "English <i>"}})"}
-                                       << QStringLiteral("English &lt;i&gt;");
+                                       << QStringLiteral("English <i>");
     QTest::newRow("German fallback") << QByteArray{R"({"changes": {"de": "Nur Deutsch"}, "releaseNotes": "plain"})"}
                                      << QStringLiteral("Nur Deutsch");
     QTest::newRow("plain notes") << QByteArray{R"({"changes": {"fr": "Français"}, "releaseNotes": "<script>x</script>"})"}
-                                 << QStringLiteral("&lt;script&gt;x&lt;/script&gt;");
+                                 << QStringLiteral("<script>x</script>");
     QTest::newRow("nothing") << QByteArray{R"({"changes": {"en": 5}})"} << QString{};
 }
 

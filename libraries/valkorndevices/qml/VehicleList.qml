@@ -183,7 +183,7 @@ Column {
 
                 Item {
                     id: labels
-                    readonly property bool sideBySide: progress.width + structureText.implicitWidth + dp(8)
+                    readonly property bool sideBySide: structureText.x + structureText.implicitWidth + dp(8)
                                                        + vendorText.implicitWidth <= width
                     width: parent.width
                     height: sideBySide || !vendorText.visible ? structureText.height
@@ -201,7 +201,7 @@ Column {
                     TextBase {
                         id: structureText
                         objectName: "structureLabel"
-                        x: progress.width
+                        x: progress.visible ? progress.width + dp(4) : 0
                         width: Math.min(implicitWidth, parent.width - x)
                         elide: Text.ElideRight
                         font.pixelSize: spr(14)

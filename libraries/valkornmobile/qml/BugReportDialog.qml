@@ -62,7 +62,8 @@ Dialog {
         greaterSize: dialog.greaterSize
         // Backing out of the question returns to the report, which keeps what was typed.
         onCancelled: {
-            dialog._keepForm = true
+            // A report still fading out never hid its form, which thus keeps its texts anyway.
+            dialog._keepForm = !dialog.visible
             dialog.show("question cancelled")
         }
     }
@@ -198,7 +199,8 @@ Dialog {
                     selectionColor: interfaceStyle.selectionColor
                     font.family: "Roboto"
                     font.pixelSize: spr(14)
-                    KeyNavigation.tab: subjectField
+                    // The actions follow the description, so that "Send" can be reached.
+                    Keys.onTabPressed: (dialog.firstActionButton || subjectField).forceActiveFocus(Qt.TabFocusReason)
                     onCursorRectangleChanged: descriptionFlickable.ensureRectVisible(cursorRectangle)
                 }
             }

@@ -376,9 +376,14 @@ Grid {
         id: loggingComponent
         Grid {
             id: logging
+            // Every label gets the same share of the row, so the last column stays inside it.
+            readonly property real labelWidth: Math.max(0, (width - (columns - 1) * spacing) / (columns / 2)
+                                                           - switchSize.width)
             width: grid.labelWidth
             columns: 2 * Math.max(1, Math.floor(grid.width / sp(320)))
             spacing: spc(3)
+
+            ValkornSwitch { id: switchSize; height: spc(24); visible: false }
 
             Repeater {
                 model: grid._loggingNames.length * 2
@@ -391,7 +396,9 @@ Grid {
             Component {
                 id: loggingLabel
                 TextLight {
+                    width: logging.labelWidth
                     leftPadding: spc(36)
+                    elide: Text.ElideMiddle
                     color: interfaceStyle.brightTextColor
                     text: parent.name.substring(parent.name.indexOf("valkorn.") + 8)
                 }

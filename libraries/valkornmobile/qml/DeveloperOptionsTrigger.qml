@@ -16,6 +16,9 @@ Row {
             width: trigger.width / 2
             height: trigger.height
             acceptedButtons: Qt.LeftButton | Qt.RightButton
+            // Above the status area the strip lies over the screen's content: clicks there
+            // belong to the content.
+            onPressed: mouse.accepted = !trigger.parent || half.mapToItem(trigger.parent, mouse.x, mouse.y).y >= 0
             onClicked: {
                 DeveloperService.triggerDeveloperMode(modelData)
                 if (DeveloperService.developerModeProgress > 3) {

@@ -131,6 +131,50 @@ ElevatedItem {
     }
 
     Keys.onEscapePressed: cancel()
+    // Tab reaches the dialog when nothing in its content took it: the actions come next.
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab)
+            event.accepted = _focusAction(event.key === Qt.Key_Tab ? 0 : -1)
+    }
+
+    function _focusableButtons() {
+        const found = []
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            if (button && button.visible && button.enabled)
+                found.push(button)
+        }
+        return found
+    }
+
+    // The button at the index (negative counts from the end) takes the focus.
+    function _focusAction(index) {
+        const found = _focusableButtons()
+        if (found.length === 0)
+            return false
+        found[(index + found.length) % found.length].forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
+    // The first focusable action, so that a content's own tab chain can end there.
+    readonly property Item firstActionButton: {
+        bindingHint(actions.length, buttons.count)
+        return _focusableButtons()[0] || null
+    }
+
+    // Tab on the buttons stays in the dialog: past the last button the content has its turn
+    // again, or the first button where the content takes no focus.
+    function _tabFrom(button, forward) {
+        const found = _focusableButtons()
+        const next = found.indexOf(button) + (forward ? 1 : -1)
+        if (next >= 0 && next < found.length) {
+            found[next].forceActiveFocus(Qt.TabFocusReason)
+            return
+        }
+        contentLoader.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        if (!contentLoader.item || !contentLoader.item.activeFocus)
+            _focusAction(forward ? 0 : -1)
+    }
 
     // Clicks on the card stay on it.
     MouseArea {
@@ -221,7 +265,25 @@ ElevatedItem {
 
                 Behavior on opacity { NumberAnimation { duration: 150 } }
 
+                activeFocusOnTab: true
                 onClicked: action.trigger(button)
+                Keys.onPressed: {
+                    if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+                        event.accepted = true
+                        button.action.trigger(button)
+                    } else if (event.key === Qt.Key_Tab || event.key === Qt.Key_Backtab) {
+                        event.accepted = true
+                        dialog._tabFrom(button, event.key === Qt.Key_Tab)
+                    }
+                }
+
+                FocusIndicator {
+                    horizontalOffset: dp(6)
+                    topPadding: dp(8)
+                    bottomPadding: dp(8)
+                    // The actions' own colour: the dialog's focus colour is too faint on a light card.
+                    color: dialog.actionTextColor
+                }
 
                 Rectangle {
                     anchors.fill: parent

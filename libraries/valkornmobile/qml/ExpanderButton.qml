@@ -13,6 +13,15 @@ Rectangle {
     height: width
     radius: width / 2
     color: "#292f3c"
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            expanded = !expanded
+        }
+    }
+
+    FocusIndicator {}
 
     ImageBase {
         anchors.fill: parent

@@ -20,6 +20,15 @@ MouseArea {
 
     width: spr(36)
     height: spr(36)
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            button.clicked(null)
+        }
+    }
+
+    FocusIndicator {}
 
     Item {
         anchors.centerIn: parent

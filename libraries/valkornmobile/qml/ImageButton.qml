@@ -28,7 +28,17 @@ Rectangle {
     border.color: interfaceStyle.imageButtonBorderColor
     color: enabled ? interfaceStyle.imageButtonActiveColor : interfaceStyle.imageButtonInactiveColor
 
+    activeFocusOnTab: true
+    Keys.onPressed: {
+        if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter || event.key === Qt.Key_Space) {
+            event.accepted = true
+            activate(button)
+        }
+    }
+
     Behavior on color { ColorAnimation { duration: 150 } }
+
+    FocusIndicator {}
 
     ImageBase {
         id: image

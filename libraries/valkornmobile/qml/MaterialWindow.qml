@@ -202,7 +202,7 @@ Window {
         const focusItem = window.activeFocusItem
         if (focusItem && !focusItem.activeFocusOnTab && !focusItem.focus)
             console.warn("Current focus item is not valid: %1".arg(String(focusItem)))
-        blocker.entries.push({item: item, focusItem: focusItem, overlay: overlay,
+        blocker.entries.push({item: item, focusItem: focusItem,
                               description: String(focusItem)})
         blocker.enabled = true
         return overlay
@@ -213,9 +213,8 @@ Window {
             const entry = blocker.entries[i]
             if (entry.item !== item)
                 continue
+            // An overlay stays with whoever asked for it, to be shown again.
             blocker.entries.splice(i, 1)
-            if (entry.overlay)
-                entry.overlay.destroy()
             if (blocker.entries.length === 0)
                 blocker.enabled = false
             // Something blocked later still holds the focus: it hands the focus back to

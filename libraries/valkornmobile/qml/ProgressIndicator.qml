@@ -8,8 +8,8 @@ Item {
     property color color: interfaceStyle.textColor
     property bool running: true
 
-    width: icon.width + dpc(1)
-    height: width
+    implicitWidth: icon.width + dpc(1)
+    implicitHeight: implicitWidth
 
     Rectangle {
         anchors.fill: parent

@@ -128,6 +128,12 @@ MouseArea {
     }
     onClicked: {
         const at = _vertical ? mouse.y : mouse.x
+        // A click on the handle itself leaves the view where it is.
+        if (dragHandle) {
+            const start = _vertical ? dragHandle.y : dragHandle.x
+            if (at >= start && at <= start + (_vertical ? dragHandle.height : dragHandle.width))
+                return
+        }
         if (_freeLength > 0)
             scrollTo(_limit * Math.min(1, at / _freeLength))
     }

@@ -41,7 +41,8 @@ ApplicationScreen {
         anchors.fill: parent
         anchors.topMargin: spr(19.2)
         contentWidth: width
-        contentHeight: column.height + developerGrid.height + column.spacing
+        // A hidden grid keeps the height it last had: only a shown one counts.
+        contentHeight: column.height + (developerGrid.visible ? developerGrid.height + column.spacing : 0)
         flickableDirection: Flickable.VerticalFlick
         clip: true
 
@@ -130,17 +131,20 @@ ApplicationScreen {
 
             Flow {
                 id: feedbackFlow
-                readonly property real buttonWidth: Math.max(reportButton.visible ? reportButton.implicitWidth : 0,
-                                                             feedbackButton.visible ? feedbackButton.implicitWidth : 0)
+                // From the screen's own properties: a button inside a hidden flow reads as hidden
+                // itself, and would keep the flow hidden once the dialog arrives.
+                readonly property bool _reportShown: !!screen.bugReportDialog
+                readonly property real buttonWidth: Math.max(_reportShown ? reportButton.implicitWidth : 0,
+                                                             screen._feedbackUrlShown ? feedbackButton.implicitWidth : 0)
                 width: parent.width
                 spacing: spr(12)
                 layoutDirection: Qt.RightToLeft
-                visible: reportButton.visible || feedbackButton.visible
+                visible: _reportShown || screen._feedbackUrlShown
 
                 PushButton {
                     id: reportButton
                     width: feedbackFlow.buttonWidth
-                    visible: !!screen.bugReportDialog
+                    visible: feedbackFlow._reportShown
                     text: _(qsTr("Report Issue"))
                     KeyNavigation.tab: privacy.visible ? privacy : languages
                     onClicked: screen.bugReportDialog.show("Report Issue")
@@ -208,6 +212,15 @@ ApplicationScreen {
             enabled: screen.enabled
             orientation: screen.orientation
             customOptions: screen.customDeveloperOptions
+        }
+
+        // The end of developer mode leaves no empty view behind.
+        Connections {
+            target: DeveloperService
+            function onDeveloperModeEnabledChanged() {
+                if (!DeveloperService.developerModeEnabled)
+                    flickable.contentY = Math.min(flickable.contentY, Math.max(0, column.height - flickable.height))
+            }
         }
     }
 

@@ -124,6 +124,8 @@ FocusScope {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: input.horizontalAlignment
         wrapMode: field.inactiveWrapMode
+        // A text longer than the field ends in an ellipsis instead of running past it.
+        elide: Text.ElideRight
         font: input.font
         color: field.textColor
         text: field.inactiveText

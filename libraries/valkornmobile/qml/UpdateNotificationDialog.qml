@@ -18,9 +18,16 @@ Dialog {
         return String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;")
     }
 
-    // Release notes come from outside: nothing they name is fetched.
+    // Release notes come from outside: nothing they name is fetched. Removing a tag may join
+    // the pieces around it into a new one, so the removal runs until nothing is left.
     function _withoutImages(html) {
-        return String(html).replace(/<img\b[^>]*>/gi, "")
+        let text = String(html)
+        for (;;) {
+            const shorter = text.replace(/<\s*img\b[^>]*>?/gi, "")
+            if (shorter === text)
+                return text
+            text = shorter
+        }
     }
 
     function _releaseNotes(notes) {

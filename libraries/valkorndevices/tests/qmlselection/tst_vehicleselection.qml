@@ -218,6 +218,31 @@ TestCase {
         verify(rowFor(far).selected)
     }
 
+    // The spinner of the vehicle being connected stands before its title, not on it.
+    function test_connectingSpinnerLeavesTheTitleFree() {
+        const vehicle = bench.discover({serial: 1, signal: 90, name: "M-QV 90"})
+        waitForRowsInPlace(list("unknownVehicles"))
+        mouseClick(rowFor(vehicle))
+        compare(selectedSpy.count, 1)
+        screen.applicationStateConnecting = true
+        const row = rowFor(vehicle)
+        const title = findChild(row, "structureLabel")
+        let spinner = null
+        for (let i = 0; i < title.parent.children.length; ++i) {
+            if (String(title.parent.children[i]).indexOf("ProgressIndicator") === 0)
+                spinner = title.parent.children[i]
+        }
+        verify(spinner && spinner.visible, "no spinner on the row")
+        verify(spinner.width > 0)
+        const spinnerRight = spinner.mapToItem(row, spinner.width, 0).x
+        const titleLeft = title.mapToItem(row, 0, 0).x
+        verify(spinnerRight <= titleLeft, "spinner to " + spinnerRight + ", title from " + titleLeft)
+        grabImage(window.contentItem).save(galleryFolder + "/vehicle-list-connecting.png")
+        screen.applicationStateConnecting = false
+        tryCompare(spinner, "visible", false)
+        compare(title.mapToItem(row, 0, 0).x, spinner.mapToItem(row, 0, 0).x)
+    }
+
     function test_reconnectedVehicleComesFirst() {
         const older = bench.discover({serial: 1, connectedMinutesAgo: 60, equipmentNumber: "10000001"})
         const newer = bench.discover({serial: 2, connectedMinutesAgo: 30, equipmentNumber: "10000002"})

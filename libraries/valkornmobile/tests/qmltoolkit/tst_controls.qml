@@ -110,6 +110,29 @@ TestCase {
         compare(box.currentText, "")
     }
 
+    // The pop-up is made once: closing it fades it out, and the next opening shows it again.
+    function test_comboBoxPopupIsReused() {
+        const box = window.create("ValkornComboBox { x: 20; y: 20; width: 200; nameRole: \"label\"; model: [{label: \"a\"}, {label: \"b\"}] }")
+        mouseClick(box)
+        tryVerify(function () { return box._popup && box._popup.opacity === 1 })
+        const popup = box._popup
+        tryVerify(function () { window.requestActivate(); return window.active && popup.list.activeFocus }, 5000)
+        keyClick(Qt.Key_Down)
+        keyClick(Qt.Key_Return)
+        compare(box.currentText, "b")
+        verify(popup.visible, "the pop-up fades out")
+        tryCompare(popup, "visible", false)
+        compare(box._popup, popup)
+        mouseClick(box)
+        compare(box._popup, popup)
+        tryCompare(popup, "opacity", 1)
+        tryVerify(function () { return popup.list.activeFocus })
+        keyClick(Qt.Key_Up)
+        keyClick(Qt.Key_Return)
+        compare(box.currentText, "a")
+        verify(!window.isContentBlocked())
+    }
+
     function test_comboBoxKeysAndArrays() {
         const box = window.create("ValkornComboBox { x: 20; y: 20; nameRole: \"label\"; model: [{label: \"a\"}, {label: \"bb\"}, {label: \"ccc\"}] }")
         compare(box.getItemText(2), "ccc")
@@ -173,6 +196,29 @@ TestCase {
         verify((field.inputMethodHints & Qt.ImhHiddenText) !== 0)
     }
 
+    // Once the field loses the focus, a text longer than the field stays inside it.
+    function test_longTextStaysInsideTheUnfocusedField() {
+        const column = window.create("Column { x: 20; y: 20; property alias field: field; property alias other: other\n"
+                                     + "TextField { id: field; width: 160 }\nTextField { id: other; width: 160 } }")
+        tryVerify(function () { window.requestActivate(); return window.active }, 5000)
+        mouseClick(column.field)
+        tryVerify(function () { return column.field.activeFocus })
+        for (const c of "CUSTOMER-0123456789-ABCDEFGHIJ")
+            keyClick(c)
+        mouseClick(column.other)
+        tryVerify(function () { return column.other.activeFocus })
+        let shownText = null
+        for (let i = 0; i < column.field.children.length; ++i) {
+            const child = column.field.children[i]
+            if (child.visible && child.text === column.field.text && child.truncated !== undefined)
+                shownText = child
+        }
+        verify(shownText, "no inactive text shown")
+        verify(shownText.truncated, "the long text is not cut short")
+        verify(shownText.contentWidth <= column.field.width, "shown " + shownText.contentWidth + " px in a field of " + column.field.width)
+        grabImage(window.contentItem).save(galleryFolder + "/text-field-long-unfocused.png")
+    }
+
     function test_textFieldLengthFromNumericValidator_data() {
         return [
             {tag: "no validator", qml: "", length: 32767},
@@ -205,6 +251,47 @@ TestCase {
         compare(spy.count, 0)
         spy.wait(1000)
         compare(spy.signalArguments[0][0], button)
+    }
+
+    // Tab walks the buttons with the focus bar beside them; Return and Space press them.
+    function test_buttonsAnswerTheKeyboard() {
+        const row = window.create("Column { x: 40; y: 40; spacing: 20; property alias image: image; property alias help: help; "
+                                  + "property alias expander: expander; property int helpClicks: 0\n"
+                                  + "ImageButton { id: image }\n"
+                                  + "HelpButton { id: help; onClicked: ++parent.helpClicks }\n"
+                                  + "ExpanderButton { id: expander } }")
+        const spy = createTemporaryObject(signalSpyComponent, test, {target: row.image, signalName: "activated"})
+        tryVerify(function () { window.requestActivate(); return window.active }, 5000)
+        row.image.forceActiveFocus(Qt.TabFocusReason)
+        const order = [row.image, row.help, row.expander]
+        for (let i = 0; i < order.length; ++i) {
+            if (i > 0)
+                keyClick(Qt.Key_Tab)
+            verify(order[i].activeFocus, "Tab number " + i)
+            const bar = findChild(order[i], function (child) { return String(child).indexOf("FocusIndicator") === 0 })
+            verify(bar && bar.visible, "no focus bar on " + order[i])
+        }
+        keyClick(Qt.Key_Space)
+        compare(row.expander.expanded, true)
+        keyClick(Qt.Key_Return)
+        compare(row.expander.expanded, false)
+        keyClick(Qt.Key_Backtab)
+        keyClick(Qt.Key_Return)
+        compare(row.helpClicks, 1)
+        keyClick(Qt.Key_Backtab)
+        verify(row.image.activeFocus)
+        keyClick(Qt.Key_Space)
+        spy.wait(1000)
+        compare(spy.signalArguments[0][0], row.image)
+        grabImage(window.contentItem).save(galleryFolder + "/controls-keyboard-focus.png")
+    }
+
+    function findChild(item, matches) {
+        for (let i = 0; i < item.children.length; ++i) {
+            if (matches(item.children[i]))
+                return item.children[i]
+        }
+        return null
     }
 
     Component { id: signalSpyComponent; SignalSpy {} }

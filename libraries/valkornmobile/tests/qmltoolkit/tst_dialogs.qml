@@ -96,6 +96,49 @@ TestCase {
         compare(dialog.result, Dialog.Result.Accepted)
     }
 
+    // Tab goes round the actions without leaving the dialog; Return and Space trigger the one
+    // that has the focus, which shows the dialog's focus bar.
+    function test_actionsAnswerTheKeyboard() {
+        const behind = window.create("PushButton { text: \"Behind\" }")
+        const dialog = createDialog("GenericQuestionDialog")
+        const log = []
+        const no = window.create("Action { text: \"No\" }")
+        const yes = window.create("Action { text: \"Yes\" }")
+        no.triggered.connect(function (source) { log.push("no"); source.cancel("no") })
+        yes.triggered.connect(function (source) { log.push("yes"); source.accept("yes") })
+        dialog.popup("Keyboard only", {actions: [no, yes]})
+        tryCompare(dialog, "opacity", 1)
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
+        const buttons = dialog.actionBar.children
+        for (const expected of [0, 1, 0, 1]) {
+            keyClick(Qt.Key_Tab)
+            verify(buttons[expected].activeFocus, "Tab to " + buttons[expected].action.text)
+            verify(!behind.activeFocus)
+        }
+        let bar = null
+        for (let i = 0; i < buttons[1].children.length; ++i) {
+            if (String(buttons[1].children[i]).indexOf("FocusIndicator") === 0)
+                bar = buttons[1].children[i]
+        }
+        verify(bar && bar.visible, "no focus bar on the focused action")
+        verify(Qt.colorEqual(bar.color, dialog.actionTextColor))
+        grabImage(window.contentItem).save(galleryFolder + "/dialog-keyboard-focus.png")
+        keyClick(Qt.Key_Backtab)
+        verify(buttons[0].activeFocus)
+        keyClick(Qt.Key_Space)
+        compare(log, ["no"])
+        compare(dialog.result, Dialog.Result.Cancelled)
+
+        dialog.popup("Again", {actions: [no, yes]})
+        tryCompare(dialog, "opacity", 1)
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
+        keyClick(Qt.Key_Backtab)
+        verify(buttons[1].activeFocus)
+        keyClick(Qt.Key_Return)
+        compare(log, ["no", "yes"])
+        compare(dialog.result, Dialog.Result.Accepted)
+    }
+
     function test_delayedActionsStartWhenShown() {
         const dialog = createDialog("GenericDialog")
         const delayed = window.create("Action { property int initialized: 0; property int finalized: 0; "

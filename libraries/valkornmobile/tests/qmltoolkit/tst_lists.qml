@@ -115,6 +115,20 @@ TestCase {
         tryCompare(item.view, "contentY", 0)
     }
 
+    function test_clickOnTheHandleLeavesTheView() {
+        const item = listWithIndicator(30, "ScrollIndicatorBehavior.Full")
+        tryCompare(item.indicator, "opacity", 1)
+        const handle = item.indicator.dragHandle
+        item.view.contentY = (item.view.contentHeight - item.view.height) / 2
+        tryVerify(function () { return handle.y > 0 })
+        const before = item.view.contentY
+        // Near the handle's lower end, where a click on the bar would scroll further down.
+        mouseClick(item.indicator, 2, handle.y + handle.height - 2)
+        wait(300)
+        compare(item.view.contentY, before)
+        compare(item.view.activeFocus, true)
+    }
+
     function test_rotatingListSelectsAtEveryOffset() {
         const view = window.create("RotatingListView { width: 100; height: 40; orientation: ListView.Horizontal\n"
                                    + "model: ListModel { ListElement { name: \"a\" } ListElement { name: \"b\" } ListElement { name: \"c\" } ListElement { name: \"d\" } ListElement { name: \"e\" } }\n"

@@ -141,6 +141,62 @@ TestCase {
         compare(form.subjectField.text, "Kept subject line")
     }
 
+    // Backing out of the question while the report still fades out brings the report back
+    // as it was; a report opened afresh later starts empty.
+    function test_quickBackOutLeavesNoFormBehind() {
+        const dialog = openReport()
+        const form = dialog.contentItem
+        form.subjectField.text = "Quick subject line"
+        form.descriptionEdit.text = test.description
+        mouseClick(buttonFor(dialog, "Send"))
+        const question = questionOf(dialog)
+        tryVerify(function () { return question.activeFocus })
+        verify(dialog.visible, "the report has faded out already")
+        keyClick(Qt.Key_Escape)
+        tryCompare(dialog, "opacity", 1)
+        compare(form.subjectField.text, "Quick subject line")
+        mouseClick(buttonFor(dialog, "Cancel"))
+        tryCompare(dialog, "visible", false)
+        dialog.show("again")
+        tryCompare(dialog, "opacity", 1)
+        compare(form.subjectField.text, "")
+    }
+
+    // From the first field to "Send" and through the question by keys alone.
+    function test_reportIsSentByKeyboard() {
+        const before = cloudFixture.feedbackReports().length
+        const dialog = openReport()
+        const form = dialog.contentItem
+        tryVerify(function () { window.requestActivate(); return form.subjectField.activeFocus }, 5000)
+        for (const c of "Keyboard only")
+            keyClick(c)
+        // The description is long; only its last words are typed.
+        form.descriptionEdit.text = test.description.slice(0, -6)
+        for (let i = 0; i < 5; ++i)
+            keyClick(Qt.Key_Tab)
+        verify(form.descriptionEdit.activeFocus)
+        keyClick(Qt.Key_End, Qt.ControlModifier)
+        for (const c of "uence.")
+            keyClick(c)
+        keyClick(Qt.Key_Tab)
+        verify(buttonFor(dialog, "Cancel").activeFocus)
+        keyClick(Qt.Key_Tab)
+        const send = buttonFor(dialog, "Send")
+        verify(send.activeFocus)
+        grabImage(window.contentItem).save(galleryFolder + "/dialog-report-send-focused.png")
+        keyClick(Qt.Key_Return)
+        const question = questionOf(dialog)
+        tryCompare(question, "opacity", 1)
+        tryVerify(function () { return question.activeFocus })
+        keyClick(Qt.Key_Tab)
+        verify(buttonFor(question, "Send without log files").activeFocus)
+        keyClick(Qt.Key_Space)
+        tryVerify(function () { return cloudFixture.feedbackReports().length > before }, 20000)
+        const sent = cloudFixture.feedbackReports().filter(function (report) { return report.body.subject === "Keyboard only" })
+        compare(sent.length, 1)
+        compare(sent[0].body.submitLogFile, false)
+    }
+
     SignalSpy { id: latestSpy; target: DeploymentService; signalName: "latestVersionChanged" }
 
     function release(entries) {
@@ -152,7 +208,7 @@ TestCase {
         release([
             {version: "1.3.0", groups: ["public"], timestamp: "2026-11-02T10:30:00Z", size: 10485760,
              url: "https://download.valkorn.example/1.3.0",
-             releaseNotes: "Faster start <img src=\"https://tracker.example/pixel.png\"> & more"},
+             releaseNotes: "Faster start <im<img>g src=\"https://tracker.example/pixel.png\"> & more"},
             {version: "1.4.0", groups: ["public"], mandatory: true, timestamp: "2026-12-01T08:00:00Z",
              releaseNotes: "New <b>sensor</b> names"},
             {version: "2.0.0", groups: ["beta"], timestamp: "2026-12-10T08:00:00Z"}
@@ -171,9 +227,11 @@ TestCase {
         verify(text.indexOf("<b>mandatory update</b>") >= 0, text)
         verify(text.indexOf("published on ") >= 0, text)
         verify(text.indexOf("<h3>Release Notes</h3>") >= 0, text)
-        // Markup of the release file is text, and nothing it names is fetched.
+        // Notes in HTML show styled, and no picture they name is fetched.
         verify(text.indexOf("<img") < 0, text)
-        verify(text.indexOf("&lt;b&gt;sensor&lt;/b&gt;") >= 0, text)
+        verify(text.indexOf("tracker.example") < 0, text)
+        verify(text.indexOf("<p>New <b>sensor</b> names</p>") >= 0, text)
+        verify(text.indexOf("&lt;") < 0, text)
         compare(dialog.contentItem.textFormat, Text.StyledText)
         grabImage(window.contentItem).save(galleryFolder + "/dialog-update-notice.png")
 

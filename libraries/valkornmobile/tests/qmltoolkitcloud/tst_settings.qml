@@ -67,13 +67,16 @@ TestCase {
         // is clicked until the service counts it, a few clicks more at most. Only the other
         // half's click resets the gesture, so the extra ones check the same thing.
         DeveloperService.stopDeveloperMode()
+        tryVerify(function () { return findTrigger().enabled }, 3000, "the trigger stays disabled")
         for (let step = 0; step < steps.length; ++step) {
             for (let i = 0; i < steps[step] + 3 && DeveloperService.developerModeProgress === step; ++i) {
                 const trigger = findTrigger()
+                // Within the status area: above it the clicks belong to the screen.
+                const y = trigger.height - window.statusArea.height / 2
                 if (step % 2 === 0)
-                    mouseClick(trigger, trigger.width / 4, trigger.height / 2, Qt.LeftButton)
+                    mouseClick(trigger, trigger.width / 4, y, Qt.LeftButton)
                 else
-                    mouseClick(trigger, 3 * trigger.width / 4, trigger.height / 2, Qt.RightButton)
+                    mouseClick(trigger, 3 * trigger.width / 4, y, Qt.RightButton)
             }
             if (step < steps.length - 1)
                 compare(DeveloperService.developerModeProgress, step + 1, "gesture step " + step)
@@ -174,6 +177,39 @@ TestCase {
         mouseClick(modeSwitch)
         compare(DeveloperService.developerModeEnabled, false)
         verify(!grid.visible)
+    }
+
+    // The gesture's strip reaches above the status area, over the end of the list: the last
+    // logging switches there take their clicks, and the gesture counts nothing.
+    function test_switchesAboveTheStatusAreaTakeClicks() {
+        DeveloperService.enableDebugCategory("valkorn.zz.last", false)
+        enterDeveloperMode()
+        const grid = window.settings.developerOptionsGrid
+        const flickable = grid.parent.parent
+        flickable.contentY = flickable.contentHeight - flickable.height
+        wait(300)
+        const last = find(grid, function (item) { return item.objectName === "logging:valkorn.zz.last" })
+        verify(last)
+        const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
+        const inTrigger = last.mapToItem(trigger, last.width / 2, last.height / 2)
+        verify(inTrigger.y > 0 && inTrigger.y < trigger.height - window.statusArea.height,
+               "the switch is not over the strip: " + inTrigger.y)
+        save("settings-developer-last-row")
+        const progress = DeveloperService.developerModeProgress
+        mouseClick(last)
+        compare(last.checked, true)
+        compare(DeveloperService.debugCategories["valkorn.zz.last"], true)
+        compare(DeveloperService.developerModeProgress, progress)
+        mouseClick(last)
+        compare(DeveloperService.debugCategories["valkorn.zz.last"], false)
+    }
+
+    // Without developer mode there is nothing below the privacy statement to scroll to.
+    function test_hiddenGridTakesNoRoom() {
+        const flickable = window.settings.developerOptionsGrid.parent.parent
+        verify(!window.settings.developerOptionsGrid.visible)
+        verify(flickable.contentHeight <= Math.max(flickable.height, findText("Show Privacy Statement").mapToItem(flickable.contentItem, 0, 0).y + 100),
+               "content height " + flickable.contentHeight + " in a view of " + flickable.height)
     }
 
     function test_developerGridScreenshots() {
