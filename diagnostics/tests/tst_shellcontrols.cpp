@@ -4,6 +4,7 @@
 // Tab) and the developer CAN monitor over the screens. Nothing reaches a host: every
 // address is a closed port on this machine. Every state is saved as a screenshot in the
 // folder "controls" beside the test.
+#include "qmlwarnings.h"
 #include "abstractwebservicerequest.h"
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
@@ -369,7 +370,7 @@ int main(int argc, char *argv[])
     Diagnostics::Application::prepare();
     Desktop application{argc, argv};
     ShellControlsTest test{&application};
-    return QTest::qExec(&test, argc, argv);
+    return QmlWarnings::exec(&test, argc, argv);
 }
 
 #include "tst_shellcontrols.moc"
