@@ -42,13 +42,30 @@ Item {
     property bool expandValueCell: valueDelegate === defaultValueDelegate
     property bool debugRegions: false
 
-    readonly property bool _twoColumns: captionLabel.implicitWidth + (sortKeyVisible ? sortKeyLabel.width : 0)
-                                        + (valueLoader.item ? valueLoader.item.implicitWidth : 0)
+    // Measured apart from the labels: a wrapping label's implicit width follows the width the
+    // layout gives it, and the layout follows this choice, which made a binding loop.
+    readonly property real _valueImplicitWidth: valueDelegate === defaultValueDelegate
+                                                ? Math.ceil(valueMetrics.advanceWidth)
+                                                : (valueLoader.item ? valueLoader.item.implicitWidth : 0)
+    readonly property bool _twoColumns: Math.ceil(captionMetrics.advanceWidth) + (sortKeyVisible ? sortKeyLabel.width : 0)
+                                        + _valueImplicitWidth
                                         + (unitVisible ? unitWidth : 0) + (statusVisible ? statusWidth : 0)
                                         <= captionWidth + valueWidth
     readonly property real _cellWidth: captionWidth + columnSpacing + valueWidth
 
     signal labelClicked()
+
+    TextMetrics {
+        id: captionMetrics
+        font: captionLabel.font
+        text: row.caption
+    }
+
+    TextMetrics {
+        id: valueMetrics
+        font: row.valueFont
+        text: row.valueText
+    }
 
     implicitWidth: _twoColumns ? captionWidth + columnSpacing + valueWidth : _cellWidth
     implicitHeight: _twoColumns ? Math.max(captionCell.height, valueCell.height)
