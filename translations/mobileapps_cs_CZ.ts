@@ -1748,6 +1748,10 @@ ovladač</translation>
         <source>The request result is invalid</source>
         <translation>Výsledek požadavku je neplatný</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>Odpověď webové služby je větší než %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

@@ -1746,6 +1746,10 @@ herunterladen</translation>
         <source>The request result is invalid</source>
         <translation>Das Anfrageergebnis ist ungültig</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>Die Antwort des Webdienstes ist größer als %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

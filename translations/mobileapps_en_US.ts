@@ -1746,6 +1746,10 @@ Driver</translation>
         <source>The request result is invalid</source>
         <translation>The request result is invalid</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>The answer of the web service is larger than %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

@@ -1746,6 +1746,10 @@ controlador</translation>
         <source>The request result is invalid</source>
         <translation>El resultado de la solicitud no es válido</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>La respuesta del servicio web supera los %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

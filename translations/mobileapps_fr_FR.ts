@@ -1746,6 +1746,10 @@ le pilote</translation>
         <source>The request result is invalid</source>
         <translation>Le résultat de la requête est invalide</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>La réponse du service web dépasse %1 Mio.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

@@ -1746,6 +1746,10 @@ driver</translation>
         <source>The request result is invalid</source>
         <translation>Il risultato della richiesta non è valido</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>La risposta del servizio web supera %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

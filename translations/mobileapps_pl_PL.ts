@@ -1748,6 +1748,10 @@ sterownik</translation>
         <source>The request result is invalid</source>
         <translation>Wynik żądania jest nieprawidłowy</translation>
     </message>
+    <message>
+        <source>The answer of the web service is larger than %1 MiB.</source>
+        <translation>Odpowiedź usługi sieciowej jest większa niż %1 MiB.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>

@@ -5,6 +5,7 @@
 #include "logredaction.h"
 #include "networkservice.h"
 #include "postponedrequestprocessor_p.h"
+#include "replysizelimit.h"
 #include "webservicesettings_p.h"
 
 #include <QCoreApplication>
@@ -449,6 +450,15 @@ void AbstractWebServiceRequest::networkRequestFinished()
     const auto reply = m_reply.data();
     if (!reply)
         return;
+
+    // The limit's abort comes too late when the whole answer arrived at once (the reply has
+    // then already finished): an answer past the limit is refused either way, unread.
+    if (ValkornMobile::replyExceededSizeLimit(reply)) {
+        m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        reportError(NetworkError, tr("The answer of the web service is larger than %1 MiB.")
+                                          .arg(ValkornCloud::MaximumReplySize / (1024 * 1024)));
+        return;
+    }
 
     // An aborted reply is closed and has nothing left to read.
     const auto data = reply->isOpen() ? reply->readAll() : QByteArray{};
