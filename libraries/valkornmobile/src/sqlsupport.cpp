@@ -208,6 +208,19 @@ bool enableEncryption(const QLoggingCategory &category, QSqlDatabase database, Q
     return enableEncryptionWithHexKey(category, database, uuid.toString(QUuid::Id128), encryptionMode);
 }
 
+bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName)
+{
+    const QString aside = fileName + QStringLiteral(".unreadable-")
+                       + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
+    if (!QFile::rename(fileName, aside)) {
+        qCCritical(category, "The database %ls cannot be read, nor moved aside", qUtf16Printable(fileName));
+        return false;
+    }
+    qCWarning(category, "The database %ls could not be read; moved it to %ls and starting a new one",
+              qUtf16Printable(fileName), qUtf16Printable(aside));
+    return true;
+}
+
 bool databaseAccessible(QSqlDatabase database)
 {
     QSqlQuery query{database};

@@ -42,6 +42,11 @@ VALKORNMOBILE_EXPORT QSqlDatabase database(const QLoggingCategory &category, QSt
 VALKORNMOBILE_EXPORT bool enableEncryption(const QLoggingCategory &category, QSqlDatabase database, QUuid uuid,
                                            DatabaseEncryptionMode encryptionMode);
 
+// Renames a database file that no longer opens (its key lost with the settings, the file
+// damaged) to "<file>.unreadable-<UTC time>", kept for a look by hand, so that a new one can
+// take its place. Logs the outcome in `category`; false when the file could not be moved.
+VALKORNMOBILE_EXPORT bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName);
+
 // True when "PRAGMA schema_version" runs and yields a row.
 VALKORNMOBILE_EXPORT bool databaseAccessible(QSqlDatabase database);
 

@@ -86,16 +86,8 @@ QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName
     // A cache whose key was lost from the settings, or whose file is damaged, is read by
     // nothing any more: it holds only copies of the web service's data, so it is kept aside
     // for a look and started anew.
-    if (!QFileInfo::exists(fileName))
+    if (!QFileInfo::exists(fileName) || !ValkornMobile::moveUnreadableDatabaseAside(lcParameterService(), fileName))
         return {};
-    const QString aside = fileName + QStringLiteral(".unreadable-")
-            + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
-    if (!QFile::rename(fileName, aside)) {
-        qCCritical(lcParameterService, "The cache %ls cannot be read, nor moved aside", qUtf16Printable(fileName));
-        return {};
-    }
-    qCWarning(lcParameterService, "The cache %ls could not be read; moved it to %ls and starting a new one",
-              qUtf16Printable(fileName), qUtf16Printable(aside));
     if (openMode != DatabaseOpenMode::CreateIfNeeded)
         return {};
     return open();

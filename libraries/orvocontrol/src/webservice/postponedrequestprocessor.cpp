@@ -146,18 +146,8 @@ QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &
     // A queue that no longer opens (its key lost with the settings, the file damaged) would
     // refuse every later postponement: it is kept aside for a look by hand, and a new one
     // takes its place.
-    if (!database.isOpen() && QFile::exists(fileName)) {
-        const auto aside = QStringLiteral("%1.unreadable-%2")
-                                   .arg(fileName, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmsszzz")));
-        if (QFile::rename(fileName, aside)) {
-            qCWarning(lcServiceRequest, "The queue of postponed requests %ls could not be read; moved it to %ls and started a new one",
-                      qUtf16Printable(fileName), qUtf16Printable(aside));
-            database = open();
-        } else {
-            qCWarning(lcServiceRequest, "The queue of postponed requests %ls could not be read nor moved aside",
-                      qUtf16Printable(fileName));
-        }
-    }
+    if (!database.isOpen() && QFile::exists(fileName) && ValkornMobile::moveUnreadableDatabaseAside(lcServiceRequest(), fileName))
+        database = open();
     if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded || QFile::exists(fileName)) {
         if (SOFT_ASSERT(lcServiceRequest, database.isOpen()))
             return {};
