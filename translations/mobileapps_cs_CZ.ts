@@ -3570,6 +3570,1285 @@ Stisknutím tlačítka se přihlásíte.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Sklápění</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Otáčení</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Sběr</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Pohyb hákového ramene</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Posouvání</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Pohyb teleskopu</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Ovládání západky</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Ovládání stabilizátorů nápravy</translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Ovládání přídavného zajištění</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Vysouvání zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Zábrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Čep</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Snímač vnitřního zajištění IV1 (vzadu, vlevo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Snímač přídav. zajištění 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Snímač vnitřního zajištění IV2 (vzadu, vpravo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Snímač přídav. zajištění 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Snímač vnitřního zajištění IV3 (vpředu, vlevo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Snímač přídav. zajištění 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Snímač vnitřního zajištění IV4 (vpředu, vlevo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Snímač přídav. zajištění 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Stabilizátor nápravy (vlevo/vpravo)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Stabilizátor nápravy 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Stabilizátor nápravy 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>Koncové tlumení</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Zajištění jeřábu</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Zpětná zarážka</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Pojízdný jeřáb 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Pojízdný jeřáb 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Hákové rameno zajištěno FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Kyvná hřídel FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Čep zajištěn FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Kontrola kontejneru FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Vážení</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Tlakový snímač posuvného lisu E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Tlakový snímač posuvného lisu E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Omezení úhlu natočení</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Zajištění ADR 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Zajištění ADR 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Volitelný tlakový snímač 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 zajištěno</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 odjištěno</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Dálkové ovládání zapojeno</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signál PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Vedlejší spotřebič A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Západka</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Vedlejší spotřebič A1 (jeřáb)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Napájení snímačů</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Teleskop zasunout</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Teleskop (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Teleskop vysunout</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Zábrana proti podjetí zasunout</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Zábrana proti podjetí (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Zábrana proti podjetí vysunout</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Zamknout vnitřní zajištění</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Vnitřní zajištění (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Odemknout vnitřní zajištění</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Hák vysunout</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Hák (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Hák zasunout</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Hlavní rameno (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Podpora zvedání</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Vedlejší spotřebič A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Vedlejší spotřebič B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Vedlejší spotřebič B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Vedlejší spotřebič C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Přepínač přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Stabilizátory nápravy vysunout</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Stabilizátory nápravy (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Stabilizátory nápravy zasunout</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Rezerva 1 zasunout</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Rezerva 1 (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Rezerva 1 vysunout</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Rezerva 2 zasunout</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Rezerva 2 (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Rezerva 2 vysunout</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Spustit přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Přívěs / boční sklápěč (sdílený port)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Zvednout přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Ventil nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>E-ventil plynového vozidla</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Zvukový signál</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Start motoru</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zastavení motoru</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signál hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signál přídav. zajištění</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signál zábrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signál jeřáb</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signál stabilizátor nápravy</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Signál přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signál vážení</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signál bezpečnostní zařízení</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Zvukový signál hasičů</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signál ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>tlačítko ramene</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>zasunout hákové rameno</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Snímač jedna přídavného zajištění blokuje pohyb hákového ramene dozadu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Snímač tři přídavného zajištění blokuje pohyb hákového ramene dozadu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Snímač jedna zajištění ADR blokuje pohyb hákového ramene dozadu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Snímač dva zajištění ADR blokuje pohyb hákového ramene dozadu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>vysunout hákové rameno</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Snímač čepu blokuje pohyb hákového ramene dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Snímač jedna přídavného zajištění blokuje pohyb hákového ramene dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Snímač tři přídavného zajištění blokuje pohyb hákového ramene dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Snímač jedna zajištění ADR blokuje pohyb hákového ramene dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Snímač dva zajištění ADR blokuje pohyb hákového ramene dopředu</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>tlačítko TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>zvednout TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Snímač čepu blokuje pohyb ramene TS dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Snímač jedna přídavného zajištění blokuje pohyb ramene TS dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Snímač tři přídavného zajištění blokuje pohyb ramene TS dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Snímač jedna zajištění ADR blokuje pohyb ramene TS dopředu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Snímač dva zajištění ADR blokuje pohyb ramene TS dopředu</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>spustit TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Snímač jedna přídavného zajištění blokuje pohyb ramene TS dozadu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Snímač tři přídavného zajištění blokuje pohyb ramene TS dozadu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Snímač jedna zajištění ADR blokuje pohyb háku TS dozadu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Snímač dva zajištění ADR blokuje pohyb ramene TS dozadu</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Tlačítko západky</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>otevřít západku</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>zavřít západku</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>tlačítko zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>vysunout zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Snímač jeřábu na kontejneru blokuje vysunutí zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Snímač blokování zasunutí hákového ramene blokuje vysunutí zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>zasunout zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>tlačítko nápravy</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>vysunout stabilizátor nápravy</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>zasunout stabilizátor nápravy</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>tlačítko zajištění</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>otevřít zajištění</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Snímač hlavního ramene blokuje odemknutí přídavného zajištění</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>zavřít zajištění</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Snímač hlavního ramene blokuje zamknutí přídavného zajištění</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Snímač jeřábu na kontejneru blokuje zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Snímač jedna zajištění ADR blokuje zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Snímač dva zajištění ADR blokuje zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Snímač jedna zajištění ADR blokuje spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Snímač dva zajištění ADR blokuje spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>spuštění přívěsu</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>tlačítko A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>tlačítko B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>tlačítko C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>tlačítko D</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Proud na konektoru X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X23 při aktivaci rezervy jedna?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Proud na konektoru X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X24 při aktivaci LS ventilu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Proud na konektoru X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X25 při aktivaci západky?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Proud na konektoru X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Proud na konektoru X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X26 při aktivaci zábrany proti podjetí?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X26 při aktivaci přídavného zajištění?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Proud na konektoru X27?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru x27 při vysouvání hákového ramene / ramene TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru x27 při zasouvání hákového ramene / ramene TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Proud na konektoru X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X28 při vysouvání vedlejšího spotřebiče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X28 při zasouvání vedlejšího spotřebiče?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Proud na konektoru X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X29 při aktivaci vedlejšího spotřebiče A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X29 při aktivaci vedlejšího spotřebiče B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Proud na konektoru X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X30 při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X30 při zvedání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Proud na konektoru X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X44 při pohybu stabilizátorů nápravy?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Proud na konektoru X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X47 při aktivaci přívěsu / bočního sklápěče?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Proud na konektoru X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X48 při aktivaci jeřábu (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Proud na konektoru X49?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X49 při aktivaci jeřábu (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Proud na konektoru X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X50 při aktivaci jeřábu (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Proud na konektoru X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X51 při aktivaci jeřábu (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Proud na konektoru X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X45 při aktivaci jeřábu (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X45 při aktivaci jeřábu (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Proud na konektoru X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X52 při aktivaci rezervy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X52 při aktivaci rezervy 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Proud na konektoru X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X53 při aktivaci rezervy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X53 při aktivaci rezervy 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Proud na konektoru X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X46 při aktivaci rezervy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X46 při aktivaci rezervy 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Kontejner v čepu?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Zkontrolujte, zda byl kontejner zcela zasunut do čepu?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Přídavné zajištění odemčeno?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Je přídavné zajištění odemčeno?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Zajištění ADR otevřeno?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Je zajištění ADR otevřeno?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>jeřáb na kontejneru mimo zajištění?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Vyjel jeřáb na kontejneru ze své zajištěné polohy?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>zábrana proti podjetí ve svislé poloze?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Přesunula se zábrana proti podjetí do svislé polohy?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Snímač zpětné zarážky ve vychýlené poloze?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>Blokovací funkce snímače zpětné zarážky je aktivní.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Hlavní rameno spuštěno?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Je hlavní rameno zcela spuštěno?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>zkontrolujte / vyměňte snímač čepu!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Snímač čepu správně blokuje další pohyb kontejneru!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Odemkněte / otevřete přídavné zajištění.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>zkontrolujte / vyměňte snímač jedna přídavného zajištění.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>zkontrolujte / vyměňte snímač dva přídavného zajištění.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Otevřete zajištění ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte snímač jedna zajištění ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte snímač dva zajištění ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Vysuňte jeřáb na kontejneru ze zajištění.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Zkontrolujte / vyměňte snímač jeřábu.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Přesuňte zábranu proti podjetí do svislé polohy.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Zkontrolujte / vyměňte snímače zábrany proti podjetí a omezení úhlu.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Zkontrolujte / vyměňte snímač zpětné zarážky.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Snímač zpětné zarážky vychýlen.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Spusťte hlavní rameno úplně.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Zkontrolujte / vyměňte snímač hlavního ramene.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2: aktivováno, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Západka: aktivováno, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1: aktivováno, ale bez proudu (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS zasunout</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS zasunout: aktivováno, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS vysunout</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS vysunout: aktivováno, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Zábrana zasunout</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Zasouvání zábrany proti podjetí: aktivováno, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Zábrana vysunout</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Vysouvání zábrany proti podjetí: aktivováno, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Zamknout přídav. zajištění</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Zamknout přídavné zajištění: aktivováno, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Odemknout přídav. zajištění</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Odemknout přídavné zajištění: aktivováno, ale bez proudu (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Vysouvání háku: aktivováno, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Zasouvání háku: aktivováno, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Spouštění hlavního ramene: aktivováno, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Zvedání hlavního ramene: aktivováno, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Podpora zvedání</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Podpora zvedání: aktivováno, ale bez proudu (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3: aktivováno, ale bez proudu (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1: aktivováno, ale bez proudu (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2: aktivováno, ale bez proudu (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1: aktivováno, ale bez proudu (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Přepínač přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Přepínač přívěs / boční sklápěč: aktivováno, ale bez proudu (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Náprava vysunout</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Vysouvání podpěry nápravy: aktivováno, ale bez proudu (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Náprava zasunout</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Zasouvání podpěry nápravy: aktivováno, ale bez proudu (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Rezerva 1: aktivováno, ale bez proudu (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Rezerva 1: aktivováno, ale bez proudu (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Rezerva 2: aktivováno, ale bez proudu (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Rezerva 2: aktivováno, ale bez proudu (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Přívěs zasunout</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Zasouvání přívěsu: aktivováno, ale bez proudu (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Přívěs vysunout</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Vysouvání přívěsu: aktivováno, ale bez proudu (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Snímač zábrany proti podjetí s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Snímač hlavního ramene s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Snímač čepu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Snímač 1 přídav. zajištění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Snímač 2 přídav. zajištění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Snímač 3 přídav. zajištění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Snímač 4 přídav. zajištění s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Snímač 1 podpěry nápravy s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Snímač 2 podpěry nápravy s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Snímač koncového tlumení s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Snímač přívěs / boční sklápěč s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Snímač jeřábu na kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Snímač zpětné zarážky s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Snímač 1 pojízdného jeřábu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Snímač 2  pojízdného jeřábu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Snímač 1 hasičské verze (hákové rameno) s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Snímač 2 hasičské verze s nevěrohodnou hodnoto</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Snímač 3 hasičské verze (čep) s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Snímač 4 hasičské verze (kontrola kontejneru) s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Snímač vážení s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Tlakový snímač 1 vážení s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Snímač omezení úhlu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Tlakový snímač 2 vážení s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Snímač 1 zajištění ADR s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Snímač 2 zajištění ADR s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>Funkce HLQ</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Palcové kolečko</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

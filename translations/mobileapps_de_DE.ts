@@ -3568,6 +3568,1285 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Kippen</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Sammeln</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Hakenausleger bewegen</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Schieben</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Teleskop bewegen</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Sperrklinke betätigen</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Achsabstützungen betätigen</translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Zusatzverriegelung betätigen</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Ausfahren Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Dorn</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Sensor Innenverriegelung IV1 (hinten, links)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Sensor Zusatzverr. 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Sensor Innenverriegelung IV2 (hinten, rechts)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Sensor Zusatzverr. 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Sensor Innenverriegelung IV3 (vorne, links)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Sensor Zusatzverr. 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Sensor Innenverriegelung IV4 (vorne, links)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Sensor Zusatzverr. 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Achsabstützung (links/rechts)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Achsabstützung 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Achsabstützung 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>Endlagendämpfung</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Anhänger / Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Kranverriegelung</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Rückschubsperre</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Absattelkran 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Absattelkran 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Hakenausleger verriegelt FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Schwingwelle FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Dorn verriegelt FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Behälterkontrolle FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Wiegeeinrichtung</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Drucksensor Schiebepresse E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Drucksensor Schiebepresse E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Schwenkwinkelbegrenzung</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>ADR-Verriegelung 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>ADR-Verriegelung 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Optionaler Drucksensor 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 verriegelt</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 entriegelt</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Fernbedienung gesteckt</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Nebenverbraucher A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Sperrklinke</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Nebenverbraucher A1 (Kran)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Teleskop ein</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Teleskop (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Teleskop aus</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Unterfahrschutz ein</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Unterfahrschutz (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Unterfahrschutz aus</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Innenverriegelung verriegeln</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Innenverriegelung (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Innenverriegelung entriegeln</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Haken aus</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Haken (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Haken ein</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Hauptarm (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Hubunterstützung</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Nebenverbraucher A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Nebenverbraucher B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Nebenverbraucher B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Nebenverbraucher C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Umschalter Anhänger / Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Achsabstützungen aus</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Achsabstützungen (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Achsabstützungen ein</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Reserve 1 ein</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Reserve 1 (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Reserve 1 aus</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Reserve 2 ein</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Reserve 2 (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Reserve 2 aus</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Anhänger / Seitenkipper senken</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Anhänger / Seitenkipper (geteilter Port)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Anhänger / Seitenkipper heben</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Not-Halt-Ventil</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>E-Ventil Gasfahrzeug</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal Hauptarm</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signal Zusatzverr.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signal Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signal Kran</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signal Achsabstützung</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Signal Anhänger / Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signal Wiegeeinrichtung</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signal Sicherheitseinrichtung</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Signalton Feuerwehr</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>Taste Arm</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>Hakenausleger einfahren</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Zurückfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Zurückfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Zurückfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Zurückfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>Hakenausleger ausfahren</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Der Sensor des Dorns blockiert das Vorfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Vorfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Vorfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Vorfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Vorfahren des Hakenauslegers</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>Taste TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>TS heben</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Der Sensor des Dorns blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>TS senken</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Zurückfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Zurückfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Zurückfahren des Hakens TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Zurückfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Taste Sperrklinke</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>Sperrklinke öffnen</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>Sperrklinke schließen</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>Taste Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>Unterfahrschutz ausfahren</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Sensor Kran auf Behälter blockiert das Ausfahren des Unterfahrschutzes</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Sensor zum Sperren des Einfahrens des Hakenauslegers blockiert das Ausfahren des Unterfahrschutzes</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>Unterfahrschutz einfahren</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>Taste Achse</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>Achsabstützung ausfahren</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>Achsabstützung einfahren</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>Taste Verriegelung</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>Verriegelung öffnen</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Der Hauptarmsensor blockiert das Entriegeln der Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>Verriegelung schließen</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Der Hauptarmsensor blockiert das Verriegeln der Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Der Sensor Kran auf Behälter blockiert das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>Taste A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>Taste B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>Taste C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>Taste D</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Strom an Stecker X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X23 beim Aktivieren von Reserve eins?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Strom an Stecker X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X24 beim Aktivieren des LS-Ventils?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Strom an Stecker X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X25 beim Aktivieren der Sperrklinke?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Strom an Stecker X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Strom an Stecker X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X26 beim Aktivieren des Unterfahrschutzes?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X26 beim Aktivieren der Zusatzverriegelung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Strom an Stecker X27?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker x27 beim Ausfahren des Hakenauslegers / TS-Arms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker x27 beim Einfahren des Hakenauslegers / TS-Arms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Strom an Stecker X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X28 beim Ausfahren des Nebenverbrauchers?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X28 beim Einfahren des Nebenverbrauchers?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Strom an Stecker X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X29 beim Aktivieren des Nebenverbrauchers A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X29 beim Aktivieren des Nebenverbrauchers B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Strom an Stecker X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X30 beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X30 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Strom an Stecker X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X44 beim Bewegen der Achsabstützungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Strom an Stecker X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X47 beim Aktivieren von Anhänger / Seitenkipper?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Strom an Stecker X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X48 beim Aktivieren des Krans (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Strom an Stecker X49?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X49 beim Aktivieren des Krans (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Strom an Stecker X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X50 beim Aktivieren des Krans (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Strom an Stecker X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X51 beim Aktivieren des Krans (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Strom an Stecker X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X45 beim Aktivieren des Krans (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X45 beim Aktivieren des Krans (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Strom an Stecker X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X52 beim Aktivieren von Reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X52 beim Aktivieren von Reserve 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Strom an Stecker X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X53 beim Aktivieren von Reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X53 beim Aktivieren von Reserve 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Strom an Stecker X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 an Stecker X46 beim Aktivieren von Reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 an Stecker X46 beim Aktivieren von Reserve 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Behälter im Dorn?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Bitte prüfen, ob der Behälter vollständig in den Dorn gefahren wurde?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Zusatzverriegelung entriegelt?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Ist die Zusatzverriegelung entriegelt?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>ADR-Verriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Ist die ADR-Verriegelung offen?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>Kran auf Behälter aus der Verriegelung?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Ist der Kran auf dem Behälter aus seiner Verriegelungsposition gefahren?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>Unterfahrschutz in aufrechter Position?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Ist der Unterfahrschutz in seine aufrechte Position gefahren?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Sensor Rückschubsperre in ausgelenkter Position?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>Die Sperrfunktion des Sensors Rückschubsperre ist aktiv.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Hauptarm gesenkt?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Ist der Hauptarm vollständig gesenkt?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>Sensor des Dorns prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Sensor des Dorns blockiert korrekt die weitere Bewegung des Behälters!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Zusatzverriegelung entriegeln / öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>ADR-Verriegelung öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Kran auf Behälter aus seiner Verriegelung fahren.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Kransensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Unterfahrschutz in seine aufrechte Position fahren.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Sensoren für Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Sensor Rückschubsperre prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Sensor Rückschubsperre ausgelenkt.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Hauptarm vollständig senken.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Hauptarmsensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2 aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Sperrklinke aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1 aktiviert, aber kein Strom (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS ein</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS ein aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS aus</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS aus aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Unterfahrschutz ein</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Einfahren Unterfahrschutz aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Unterfahrschutz aus</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Ausfahren Unterfahrschutz aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Zusatzverr. verriegeln</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Zusatzverriegelung verriegeln aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Zusatzverr. entriegeln</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Zusatzverriegelung entriegeln aktiviert, aber kein Strom (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Haken ausfahren aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Haken einfahren aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Hauptarm senken aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Hauptarm heben aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Hubunterstützung</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Hubunterstützung aktiviert, aber kein Strom (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3 aktiviert, aber kein Strom (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1 aktiviert, aber kein Strom (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2 aktiviert, aber kein Strom (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1 aktiviert, aber kein Strom (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Umschalter Anhänger / Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Umschalter Anhänger / Seitenkipper aktiviert, aber kein Strom (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Achse aus</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Achsabstützung ausfahren aktiviert, aber kein Strom (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Achse ein</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Achsabstützung einfahren aktiviert, aber kein Strom (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Reserve 1 aktiviert, aber kein Strom (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Reserve 1 aktiviert, aber kein Strom (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Reserve 2 aktiviert, aber kein Strom (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Reserve 2 aktiviert, aber kein Strom (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Anhänger ein</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Anhänger einfahren aktiviert, aber kein Strom (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Anhänger aus</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Anhänger ausfahren aktiviert, aber kein Strom (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Sensor Unterfahrschutz mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor Hauptarm mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensor Dorn mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensor 1 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensor 2 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensor 3 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensor 4 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Sensor 1 der Achsabstützung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Sensor 2 der Achsabstützung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Sensor Endlagendämpfung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensor Anhänger / Seitenkipper mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensor Kran auf Behälter mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensor Rückschubsperre mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Sensor 1 für Absattelkran mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Sensor 2  für Absattelkran mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensor 1 der Feuerwehrausführung (Hakenausleger) mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Sensor 2 der Feuerwehrausführung mit unplausiblem Wer</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensor 3 der Feuerwehrausführung (Dorn) mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensor 4 der Feuerwehrausführung (Behälterkontrolle) mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensor Wiegeeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Drucksensor 1 Wiegeeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Sensor Winkelbegrenzung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Drucksensor 2 Wiegeeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Sensor 1 der ADR-Verriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Sensor 2 der ADR-Verriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>HLQ-Funktionen</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Daumenrad</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

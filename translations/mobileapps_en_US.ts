@@ -3568,6 +3568,1285 @@ Press the button to login.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Tipping</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Slewing</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Collecting</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Moving hook arm</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Shifting</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Moving telescope</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Operating catch</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Operating axle stabilizers </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Operating additional lock</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Extending underride guard</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Underride guard</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Main arm</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Bolt</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Inward lock sensor IV1 (back, left)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Add. lock sensor 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Inward lock sensor IV2 (back, right)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Add. lock sensor 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Inward lock sensor IV3 (front, left)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Add. lock sensor 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Inward lock sensor IV4 (front, left)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Add. lock sensor 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Axle stabilizer (left/right)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Axle stabilizer 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Axle stabilizer 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>End cushioning</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Trailer / side tipper</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Crane lock</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Moving back lock</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Movable crane 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Movable crane 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Hookarm locked FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Oscillating shaft FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Bolt locked FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Container-control FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Weigher</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Pressure sensor shifting press E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Pressure sensor shifting press E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Pivoting angle limit</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>ADR lock 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>ADR lock 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Optional pressure sensor 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 locked</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 unlocked</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Remote control plugged</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Auxiliary consumer A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Catch</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Auxiliary consumer A1 (crane)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensor power supply</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Telescope in</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Telescope (shared port)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Telescope out</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Underride guard in</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Underride guard (shared port)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Underride guard out</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Lock inward lock</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Inward lock (shared port)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Unlock inward lock</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Hook out</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Hook (shared port)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Hook in</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Lower main arm</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Main arm (shared port)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lift main arm</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Lift support</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Auxiliary consumer A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Auxiliary consumer B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Auxiliary consumer B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Auxiliary consumer C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Trailer / Sidetipper switch</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Axle stabilizers out</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Axle stabilizers (shared port)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Axle stabilizers in</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Reserve 1 in</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Reserve 1 (shared port)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Reserve 1 out</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Reserve 2 in</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Reserve 2 (shared port)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Reserve 2 out</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Lower trailer / side tipper</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Trailer / side tipper (shared port)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Lift trailer / side tipper</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Emergency stop valve</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>E-valve gas vehicle</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Raise engine speed</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signal tone</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal main arm</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signal add. lock</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signal underride guard</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signal crane</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signal axle stabilizer</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Signal trailer / side tipper</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signal weigher</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signal safety device</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Firefighter tone signal</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>arm button</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>move in hook arm</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor one of the additional lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor three of the additional lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor one of the ADR lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor two of the ADR lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>move out hook arm </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>The sensor of the bolt blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor one of the additional lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor three of the additional lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor one of the ADR lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor two of the ADR lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>TS button</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>lift TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>The sensor of the bolt blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor one of the additional lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor three of the additional lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor one of the ADR lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor two of the ADR lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>lower TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor one of the additional lock blocks the TS arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor three of the additional lock blocks the TS arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Sensor one of the ADR lock blocks the hook TS to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Sensor two of the ADR lock blocks the TS arm to move backward</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Catch button</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>open catch</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>close catch</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>underrun button</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>move out underride guard</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Sensor crane on container blocks moving out the underride guard</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Sensor to lock moving in the hook arm blocks moving out the underride guard</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>move in underride guard</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>axle button</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>move out axle stabilizer</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>move in axle stabilizer</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>lock button</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>open lock</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>The main arm sensor blocks unlocking the additional lock</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>close lock</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>The main arm sensor blocks locking the additional lock</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>lift main arm</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>The sensor crane on container blocks lifting the main arm</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor one of the ADR lock blocks lifting the main arm</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor two of the ADR lock blocks lifting the main arm</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>lower main arm</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor one of the ADR lock blocks lowering the main arm</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor two of the ADR lock blocks lowering the main arm</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>lift trailer</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>lower trailer</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>A button</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>B button</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>C button</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>D button</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Current on connector X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>Is current between pins 1 and 2 of connector X23 if activating reserve one?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Current on connector X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Current on connector X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>Is current between pins 1 and 2 of connector X25 if activating the catch?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Current on connector X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Is current between pins 1 and 3 of connector X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Current on connector X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>Is current between pins 1 and 2 of connector X26 if activating underride guard?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>Is current between pins 1 and 3 of connector X26 if activating additional lock?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Current on connector X27?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Current on connector X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Current on connector X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Current on connector X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X30 if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>Is current between pins 1 and 3 of connector X30 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Current on connector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Current on connector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Current on connector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Current on connector X49?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Current on connector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Current on connector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Current on connector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Current on connector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Current on connector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Current on connector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Container in bolt?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Please check if the container has been moved completely into the bolt?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Additional lock unlocked?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Is the additional lock unlocked?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>ADR lock open?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Is the ADR lock open?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>crane on container out of lock?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Has the crane on container moved out of its locking position?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>underride guard in upright position?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Has the underride guard moved into its upright position?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Push back lock sensor in its deflected position?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>The blocking function of the push back lock sensor is active.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Main arm lowered?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Is the main arm completely lowered?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>check / substitude sensor of the bolt!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Sensor of the bolt blocks correct the further movement of the container!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Unlock / open additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>check / substitude sensor one of additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>check / substitude sensor two of additional lock.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Open ADR lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>check / substitude sensor one of ADR lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>check / substitude sensor two of ADR lock.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Move the crane on container out of its lock.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Check / substitude crane sensor.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Move the underride guard into its upright position.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Check / substitude sensors for the underride guard and the angle limit.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Check / substitude push back lock sensor.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Push back lock sensor deflected.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Lower the main arme completely.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Check / substitude main arm sensor.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2 activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Catch activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1 activated but no current (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS in</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS in activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS out</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS out activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Underride in</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Underride moving in activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Underride out</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Underride moving out activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Lock Add. Lock</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Lock additional lock activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Unlock Add. Lock</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Unlock additional lock activated but no current (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Moving hook out activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Moving hook in activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Main Arm</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Main arm lowering activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Main arm lifting activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Lift Support</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Lift support activated but no current (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3 activated but no current (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1 activated but no current (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2 activated but no current (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1 activated but no current (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Trailer / side tipper switch</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Trailer / side tipper switch activated but no current (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Axle out</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Moving axle support out activated but no current (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Axle in</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Moving axle support in activated but no current (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Reserve 1 activated but no current (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Reserve 1 activated but no current (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Reserve 2 activated but no current (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Reserve 2 activated but no current (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Trailer in</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Moving trailer in activated but no current (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Trailer out</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Moving trailer out activated but no current (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Sensor underride guard with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor main arm with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensor bolt with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensor 1 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensor 2 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensor 3 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensor 4 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Sensor 1 of axle support with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Sensor 2 of axle support with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Sensor end cushioning with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensor trailer / side tipper with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensor crane on container with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensor move back lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Sensor 1 for mobile crane with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Sensor 2  for mobile crane with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensor 1 of fire fighter edition (hook arm) with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Sensor 2 of fire fighter edition with implausible valu</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensor 3 of fire fighter edition (bolt) with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensor 4 of fire fighter edition (container control) with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensor weigher with implausible value</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Pressuresensor 1 weigher with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Sensor for limiting angle with implausible value</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Pressuresensor 2 weigher with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Sensor 1 for ADR lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Sensor 2 for ADR lock with implausible value</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>HLQ Features</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Thump wheel</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

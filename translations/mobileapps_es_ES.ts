@@ -3568,6 +3568,1285 @@ Pulse el botón para iniciar sesión.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Basculamiento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Recogida</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Movimiento del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Movimiento del telescopio</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Accionamiento del trinquete</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Accionamiento de los estabilizadores del eje</translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Accionamiento del bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Extensión de la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Perno</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Sensor del bloqueo interior IV1 (detrás, izquierda)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Sensor bloqueo adic. 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Sensor del bloqueo interior IV2 (detrás, derecha)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Sensor bloqueo adic. 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Sensor del bloqueo interior IV3 (delante, izquierda)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Sensor bloqueo adic. 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Sensor del bloqueo interior IV4 (delante, izquierda)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Sensor bloqueo adic. 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Estabilizador del eje (izquierda/derecha)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Estabilizador del eje 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Estabilizador del eje 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>Amortiguación final</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Bloqueo de la grúa</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Bloqueo de retroceso</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Grúa móvil 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Grúa móvil 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Brazo de gancho bloqueado FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Eje oscilante FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Perno bloqueado FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Control del contenedor FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Báscula</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Sensor de presión prensa de empuje E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Sensor de presión prensa de empuje E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Limitación del ángulo de giro</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Bloqueo ADR 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Bloqueo ADR 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Sensor de presión opcional 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 bloqueado</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 desbloqueado</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Mando a distancia conectado</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Señal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Consumidor auxiliar A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Trinquete</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Consumidor auxiliar A1 (grúa)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Telescopio dentro</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Telescopio (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Telescopio fuera</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Antiempotramiento dentro</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Antiempotramiento (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Antiempotramiento fuera</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Bloquear el bloqueo interior</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Bloqueo interior (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Desbloquear el bloqueo interior</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Gancho fuera</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Gancho (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Gancho dentro</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Brazo principal (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Subir brazo principal</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Apoyo de elevación</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Consumidor auxiliar A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Consumidor auxiliar B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Consumidor auxiliar B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Consumidor auxiliar C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Conmutador remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Estabilizadores del eje fuera</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Estabilizadores del eje (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Estabilizadores del eje dentro</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Reserva 1 dentro</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Reserva 1 (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Reserva 1 fuera</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Reserva 2 dentro</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Reserva 2 (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Reserva 2 fuera</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Bajar remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Remolque / volquete lateral (puerto compartido)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Subir remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Válvula de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Electroválvula vehículo de gas</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Señal acústica</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Arranque del motor</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Señal brazo principal</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Señal bloqueo adic.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Señal antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Señal grúa</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Señal estabilizador del eje</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Señal remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Señal báscula</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Señal dispositivo de seguridad</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Señal acústica bomberos</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Señal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>botón brazo</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>retraer brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el movimiento hacia atrás del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el movimiento hacia atrás del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el movimiento hacia atrás del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el movimiento hacia atrás del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>extender brazo de gancho</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>El sensor del perno bloquea el movimiento hacia delante del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el movimiento hacia delante del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el movimiento hacia delante del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el movimiento hacia delante del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el movimiento hacia delante del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>botón TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>subir TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>El sensor del perno bloquea el movimiento hacia delante del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el movimiento hacia delante del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el movimiento hacia delante del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el movimiento hacia delante del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el movimiento hacia delante del brazo TS</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>bajar TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el movimiento hacia atrás del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el movimiento hacia atrás del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el movimiento hacia atrás del gancho TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el movimiento hacia atrás del brazo TS</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Botón trinquete</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>abrir trinquete</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>cerrar trinquete</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>botón antiempotramiento</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>extender antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>El sensor grúa sobre contenedor bloquea la extensión del antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>El sensor de bloqueo de retracción del brazo de gancho bloquea la extensión del antiempotramiento</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>retraer antiempotramiento</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>botón eje</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>extender estabilizador del eje</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>retraer estabilizador del eje</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>botón bloqueo</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>abrir bloqueo</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>El sensor del brazo principal bloquea el desbloqueo del bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>cerrar bloqueo</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>El sensor del brazo principal bloquea el bloqueo del bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>subir brazo principal</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>El sensor grúa sobre contenedor bloquea la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>El sensor uno del bloqueo ADR bloquea la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>El sensor dos del bloqueo ADR bloquea la subida del brazo principal</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>El sensor uno del bloqueo ADR bloquea la bajada del brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>El sensor dos del bloqueo ADR bloquea la bajada del brazo principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>elevar remolque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>bajar el remolque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>botón A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>botón B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>botón C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>botón D</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Corriente en el conector X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X23 al activar la reserva uno?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Corriente en el conector X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X24 al activar la válvula LS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Corriente en el conector X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X25 al activar el trinquete?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Corriente en el conector X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Corriente en el conector X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X26 al activar la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X26 al activar el bloqueo adicional?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Corriente en el conector X27?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector x27 al extender el brazo de gancho / brazo TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector x27 al retraer el brazo de gancho / brazo TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Corriente en el conector X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X28 al extender el consumidor auxiliar?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X28 al retraer el consumidor auxiliar?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Corriente en el conector X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X29 al activar el consumidor auxiliar A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X29 al activar el consumidor auxiliar B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Corriente en el conector X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X30 al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X30 al subir el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corriente en el conector X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X44 al mover los estabilizadores del eje?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corriente en el conector X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X47 al activar el remolque / volquete lateral?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corriente en el conector X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X48 al activar la grúa (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Corriente en el conector X49?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X49 al activar la grúa (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corriente en el conector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X50 al activar la grúa (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corriente en el conector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X51 al activar la grúa (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corriente en el conector X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X45 al activar la grúa (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X45 al activar la grúa (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corriente en el conector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X52 al activar la reserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X52 al activar la reserva 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corriente en el conector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X53 al activar la reserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X53 al activar la reserva 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corriente en el conector X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X46 al activar la reserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X46 al activar la reserva 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>¿Contenedor en el perno?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>¿Compruebe si el contenedor se ha introducido completamente en el perno?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>¿Bloqueo adicional desbloqueado?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>¿Está desbloqueado el bloqueo adicional?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>¿Bloqueo ADR abierto?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>¿Está abierto el bloqueo ADR?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>¿grúa sobre contenedor fuera del bloqueo?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>¿Ha salido la grúa sobre contenedor de su posición de bloqueo?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>¿antiempotramiento en posición vertical?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>¿Se ha movido el antiempotramiento a su posición vertical?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>¿Sensor del bloqueo de retroceso en posición desviada?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>La función de bloqueo del sensor del bloqueo de retroceso está activa.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>¿Brazo principal bajado?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>¿Está el brazo principal completamente bajado?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>¡compruebe / sustituya el sensor del perno!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>¡El sensor del perno bloquea correctamente el movimiento posterior del contenedor!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Desbloquee / abra el bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>compruebe / sustituya el sensor uno del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>compruebe / sustituya el sensor dos del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Abra el bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>compruebe / sustituya el sensor uno del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>compruebe / sustituya el sensor dos del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Saque la grúa sobre contenedor de su bloqueo.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Compruebe / sustituya el sensor de la grúa.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Mueva el antiempotramiento a su posición vertical.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Compruebe / sustituya los sensores del antiempotramiento y de la limitación de ángulo.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo de retroceso.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Sensor del bloqueo de retroceso desviado.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Baje completamente el brazo principal.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Compruebe / sustituya el sensor del brazo principal.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2 activado, pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Trinquete activado, pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1 activado, pero sin corriente (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS dentro</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS dentro activado, pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS fuera</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS fuera activado, pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Antiempotramiento dentro</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Retracción antiempotramiento activado, pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Antiempotramiento fuera</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Extensión antiempotramiento activado, pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Bloquear bloqueo adic.</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Bloquear el bloqueo adicional activado, pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Desbloquear bloqueo adic.</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Desbloquear el bloqueo adicional activado, pero sin corriente (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Extensión del gancho activado, pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Retracción del gancho activado, pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Bajada del brazo principal activado, pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Subida del brazo principal activado, pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Apoyo de elevación</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Apoyo de elevación activado, pero sin corriente (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3 activado, pero sin corriente (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1 activado, pero sin corriente (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2 activado, pero sin corriente (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1 activado, pero sin corriente (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Conmutador remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Conmutador remolque / volquete lateral activado, pero sin corriente (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Eje fuera</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Extensión del apoyo del eje activado, pero sin corriente (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Eje dentro</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Retracción del apoyo del eje activado, pero sin corriente (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Reserva 1 activado, pero sin corriente (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Reserva 1 activado, pero sin corriente (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Reserva 2 activado, pero sin corriente (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Reserva 2 activado, pero sin corriente (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Remolque dentro</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Retracción del remolque activado, pero sin corriente (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Remolque fuera</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Extensión del remolque activado, pero sin corriente (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Sensor antiempotramiento con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor del brazo principal con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensor del perno con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensor 1 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensor 2 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensor 3 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensor 4 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Sensor 1 del apoyo del eje con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Sensor 2 del apoyo del eje con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Sensor de amortiguación final con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensor remolque / volquete lateral con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensor grúa sobre contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensor del bloqueo de retroceso con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Sensor 1 de la grúa móvil con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Sensor 2  de la grúa móvil con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensor 1 de la versión de bomberos (brazo de gancho) con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Sensor 2 de la versión de bomberos con valor no plausibl</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensor 3 de la versión de bomberos (perno) con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensor 4 de la versión de bomberos (control del contenedor) con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensor de pesaje con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Sensor de presión 1 de pesaje con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Sensor de limitación de ángulo con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Sensor de presión 2 de pesaje con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Sensor 1 del bloqueo ADR con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Sensor 2 del bloqueo ADR con valor no plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>Funciones HLQ</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Rueda de pulgar</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

@@ -3568,6 +3568,1285 @@ Appuyez sur le bouton pour vous connecter.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Bennage</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Pivotement</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Collecte</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Déplacement du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Déplacement du télescope</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Actionnement du cliquet</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Actionnement des stabilisateurs d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Actionnement du verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Sortie de la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Pêne</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Capteur du verrouillage intérieur IV1 (arrière, gauche)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Capteur verr. suppl. 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Capteur du verrouillage intérieur IV2 (arrière, droite)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Capteur verr. suppl. 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Capteur du verrouillage intérieur IV3 (avant, gauche)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Capteur verr. suppl. 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Capteur du verrouillage intérieur IV4 (avant, gauche)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Capteur verr. suppl. 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Stabilisateur d&apos;essieu (gauche/droite)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Stabilisateur d&apos;essieu 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Stabilisateur d&apos;essieu 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>Amortissement de fin de course</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Verrouillage de la grue</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Blocage de recul</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Grue mobile 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Grue mobile 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Bras à crochet verrouillé FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Arbre oscillant FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Pêne verrouillé FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Contrôle du conteneur FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Pesage</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Capteur de pression presse de poussée E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Capteur de pression presse de poussée E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Limitation de l&apos;angle de pivotement</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Verrouillage ADR 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Verrouillage ADR 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Capteur de pression optionnel 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 verrouillé</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 déverrouillé</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Télécommande branchée</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Consommateur auxiliaire A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Cliquet</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Consommateur auxiliaire A1 (grue)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Télescope rentré</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Télescope (port partagé)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Télescope sorti</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Anti-encastrement rentré</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Anti-encastrement (port partagé)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Anti-encastrement sorti</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Verrouiller le verrouillage intérieur</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Verrouillage intérieur (port partagé)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Déverrouiller le verrouillage intérieur</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Crochet sorti</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Crochet (port partagé)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Crochet rentré</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Bras principal (port partagé)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Lever le bras principal</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Assistance au levage</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Consommateur auxiliaire A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Consommateur auxiliaire B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Consommateur auxiliaire B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Consommateur auxiliaire C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Commutateur remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Stabilisateurs d&apos;essieu sortis</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Stabilisateurs d&apos;essieu (port partagé)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Stabilisateurs d&apos;essieu rentrés</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Réserve 1 rentrée</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Réserve 1 (port partagé)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Réserve 1 sortie</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Réserve 2 rentrée</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Réserve 2 (port partagé)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Réserve 2 sortie</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Abaisser remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Remorque / benne latérale (port partagé)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Lever remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Électrovanne d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Électrovanne véhicule au gaz</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signal sonore</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Démarrage moteur</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arrêt moteur</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal bras principal</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signal verr. suppl.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Signal anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signal grue</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signal stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Signal remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signal pesage</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signal dispositif de sécurité</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Signal sonore pompiers</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>bouton bras</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>rentrer le bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Le capteur un du verrouillage ADR bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>sortir le bras à crochet</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Le capteur du pêne bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Le capteur un du verrouillage ADR bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>bouton TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>lever TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Le capteur du pêne bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Le capteur un du verrouillage ADR bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>abaisser TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque le recul du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque le recul du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Le capteur un du verrouillage ADR bloque le recul du crochet TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque le recul du bras TS</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Bouton cliquet</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>ouvrir le cliquet</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>fermer le cliquet</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>bouton anti-encastrement</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>sortir la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Le capteur grue sur conteneur bloque la sortie de la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Le capteur de blocage de rentrée du bras à crochet bloque la sortie de la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>rentrer la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>bouton essieu</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>sortir le stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>rentrer le stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>bouton verrouillage</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>ouvrir le verrouillage</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Le capteur du bras principal bloque le déverrouillage du verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>fermer le verrouillage</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Le capteur du bras principal bloque le verrouillage du verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>lever le bras principal</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Le capteur grue sur conteneur bloque le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Le capteur un du verrouillage ADR bloque le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Le capteur deux du verrouillage ADR bloque le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Le capteur un du verrouillage ADR bloque l&apos;abaissement du bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Le capteur deux du verrouillage ADR bloque l&apos;abaissement du bras principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>lever la remorque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abaissement de la remorque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>bouton A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>bouton B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>bouton C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>bouton D</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Courant sur le connecteur X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X23 en activant la réserve un ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Courant sur le connecteur X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X24 en activant la valve LS ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Courant sur le connecteur X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X25 en activant le cliquet ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Courant sur le connecteur X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X19 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Courant sur le connecteur X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X26 en activant la barre anti-encastrement ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X26 en activant le verrouillage supplémentaire ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Courant sur le connecteur X27 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur x27 en sortant le bras à crochet / bras TS ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur x27 en rentrant le bras à crochet / bras TS ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Courant sur le connecteur X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X28 en sortant le consommateur auxiliaire ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X28 en rentrant le consommateur auxiliaire ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Courant sur le connecteur X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X29 en activant le consommateur auxiliaire A3 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X29 en activant le consommateur auxiliaire B1 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Courant sur le connecteur X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X30 en abaissant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X30 en levant le bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Courant sur le connecteur X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X44 en déplaçant les stabilisateurs d&apos;essieu ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Courant sur le connecteur X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X47 en activant la remorque / benne latérale ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Courant sur le connecteur X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X48 en activant la grue (A1) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Courant sur le connecteur X49 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X49 en activant la grue (A2) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Courant sur le connecteur X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X50 en activant la grue (A3) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Courant sur le connecteur X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X51 en activant la grue (B1) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Courant sur le connecteur X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X45 en activant la grue (B2) ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X45 en activant la grue (C1) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Courant sur le connecteur X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X52 en activant la réserve 1 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X52 en activant la réserve 2 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Courant sur le connecteur X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X53 en activant la réserve 1 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X53 en activant la réserve 2 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Courant sur le connecteur X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X46 en activant la réserve 1 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X46 en activant la réserve 2 ?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Conteneur dans le pêne ?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Veuillez vérifier si le conteneur a été entièrement engagé dans le pêne ?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Verrouillage supplémentaire déverrouillé ?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Le verrouillage supplémentaire est-il déverrouillé ?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Verrouillage ADR ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Le verrouillage ADR est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>grue sur conteneur hors du verrouillage ?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>La grue sur conteneur est-elle sortie de sa position de verrouillage ?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>barre anti-encastrement en position relevée ?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>La barre anti-encastrement est-elle passée en position relevée ?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Capteur du blocage de recul en position déviée ?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>La fonction de blocage du capteur du blocage de recul est active.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Bras principal abaissé ?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Le bras principal est-il complètement abaissé ?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>vérifier / remplacer le capteur du pêne !</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Le capteur du pêne bloque correctement la suite du mouvement du conteneur !</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Déverrouiller / ouvrir le verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Ouvrir le verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Sortir la grue sur conteneur de son verrouillage.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Vérifier / remplacer le capteur de la grue.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Amener la barre anti-encastrement en position relevée.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Vérifier / remplacer les capteurs de la barre anti-encastrement et de la limitation d&apos;angle.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Capteur du blocage de recul dévié.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Abaisser complètement le bras principal.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Vérifier / remplacer le capteur du bras principal.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2 activé, mais pas de courant (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Cliquet activé, mais pas de courant (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1 activé, mais pas de courant (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS rentré</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS rentrer activé, mais pas de courant (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS sorti</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS sortir activé, mais pas de courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Anti-encastrement rentré</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Rentrée anti-encastrement activé, mais pas de courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Anti-encastrement sorti</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Sortie anti-encastrement activé, mais pas de courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Verrouiller verr. suppl.</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Verrouiller le verrouillage supplémentaire activé, mais pas de courant (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Déverrouiller verr. suppl.</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Déverrouiller le verrouillage supplémentaire activé, mais pas de courant (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Sortie du crochet activé, mais pas de courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Rentrée du crochet activé, mais pas de courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Abaissement du bras principal activé, mais pas de courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Levage du bras principal activé, mais pas de courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Assistance au levage</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Assistance au levage activé, mais pas de courant (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3 activé, mais pas de courant (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1 activé, mais pas de courant (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2 activé, mais pas de courant (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1 activé, mais pas de courant (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Commutateur remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Commutateur remorque / benne latérale activé, mais pas de courant (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Essieu sorti</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Sortie de l&apos;appui d&apos;essieu activé, mais pas de courant (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Essieu rentré</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Rentrée de l&apos;appui d&apos;essieu activé, mais pas de courant (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Réserve 1 activé, mais pas de courant (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Réserve 1 activé, mais pas de courant (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Réserve 2 activé, mais pas de courant (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Réserve 2 activé, mais pas de courant (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Remorque rentrée</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Rentrée de la remorque activé, mais pas de courant (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Remorque sortie</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Sortie de la remorque activé, mais pas de courant (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Capteur anti-encastrement avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Capteur du bras principal avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Capteur du pêne avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Capteur 1 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Capteur 2 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Capteur 3 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Capteur 4 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Capteur 1 de l&apos;appui d&apos;essieu avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Capteur 2 de l&apos;appui d&apos;essieu avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Capteur d&apos;amortissement de fin de course avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Capteur remorque / benne latérale avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Capteur grue sur conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Capteur du blocage de recul avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Capteur 1 de la grue mobile avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Capteur 2  de la grue mobile avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Capteur 1 de la version pompiers (bras à crochet) avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Capteur 2 de la version pompiers avec valeur non plausibl</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Capteur 3 de la version pompiers (pêne) avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Capteur 4 de la version pompiers (contrôle du conteneur) avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Capteur de pesage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Capteur de pression 1 de pesage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Capteur de limitation d&apos;angle avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Capteur de pression 2 de pesage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Capteur 1 du verrouillage ADR avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Capteur 2 du verrouillage ADR avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>Fonctions HLQ</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Molette</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

@@ -3568,6 +3568,1285 @@ Premi il pulsante per accedere.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Ribaltamento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Raccolta</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Movimento braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Movimento telescopio</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Azionamento nottolino</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Azionamento stabilizzatori asse</translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Azionamento blocco supplementare</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Estensione paraincastro</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Paraincastro</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Perno</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Sensore blocco interno IV1 (dietro, sinistra)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Sensore blocco suppl. 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Sensore blocco interno IV2 (dietro, destra)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Sensore blocco suppl. 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Sensore blocco interno IV3 (davanti, sinistra)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Sensore blocco suppl. 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Sensore blocco interno IV4 (davanti, sinistra)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Sensore blocco suppl. 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Stabilizzatore asse (sinistra/destra)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Stabilizzatore asse 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Stabilizzatore asse 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>Ammortizzazione di fine corsa</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Blocco gru</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Blocco di arretramento</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Gru mobile 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Gru mobile 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Braccio a gancio bloccato FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Albero oscillante FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Perno bloccato FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Controllo container FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Pesatura</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Sensore di pressione pressa di spinta E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Sensore di pressione pressa di spinta E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Limitazione angolo di rotazione</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Blocco ADR 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Blocco ADR 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Sensore di pressione opzionale 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 bloccato</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 sbloccato</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Telecomando collegato</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Segnale PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Utenza ausiliaria A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Nottolino</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Utenza ausiliaria A1 (gru)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Telescopio dentro</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Telescopio (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Telescopio fuori</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Paraincastro dentro</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Paraincastro (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Paraincastro fuori</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Bloccare il blocco interno</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Blocco interno (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Sbloccare il blocco interno</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Gancio fuori</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Gancio (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Gancio dentro</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Braccio principale (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Supporto sollevamento</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Utenza ausiliaria A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Utenza ausiliaria B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Utenza ausiliaria B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Utenza ausiliaria C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Commutatore rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Stabilizzatori asse fuori</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Stabilizzatori asse (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Stabilizzatori asse dentro</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Riserva 1 dentro</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Riserva 1 (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Riserva 1 fuori</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Riserva 2 dentro</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Riserva 2 (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Riserva 2 fuori</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Abbassare rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Rimorchio / ribaltabile laterale (porta condivisa)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Sollevare rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Valvola di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Elettrovalvola veicolo a gas</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento regime motore</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Segnale acustico</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Avviamento motore</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arresto motore</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Segnale braccio principale</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Segnale blocco suppl.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Segnale paraincastro</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Segnale gru</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Segnale stabilizzatore asse</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Segnale rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Segnale pesatura</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Segnale dispositivo di sicurezza</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Segnale acustico vigili del fuoco</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Segnale ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>pulsante braccio</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>ritrarre braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Il sensore uno del blocco supplementare blocca il movimento all&apos;indietro del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Il sensore tre del blocco supplementare blocca il movimento all&apos;indietro del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Il sensore uno del blocco ADR blocca il movimento all&apos;indietro del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Il sensore due del blocco ADR blocca il movimento all&apos;indietro del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>estendere braccio a gancio</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Il sensore del perno blocca il movimento in avanti del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Il sensore uno del blocco supplementare blocca il movimento in avanti del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Il sensore tre del blocco supplementare blocca il movimento in avanti del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Il sensore uno del blocco ADR blocca il movimento in avanti del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Il sensore due del blocco ADR blocca il movimento in avanti del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>pulsante TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>sollevare TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Il sensore del perno blocca il movimento in avanti del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Il sensore uno del blocco supplementare blocca il movimento in avanti del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Il sensore tre del blocco supplementare blocca il movimento in avanti del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Il sensore uno del blocco ADR blocca il movimento in avanti del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Il sensore due del blocco ADR blocca il movimento in avanti del braccio TS</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>abbassare TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Il sensore uno del blocco supplementare blocca il movimento all&apos;indietro del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Il sensore tre del blocco supplementare blocca il movimento all&apos;indietro del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Il sensore uno del blocco ADR blocca il movimento all&apos;indietro del gancio TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Il sensore due del blocco ADR blocca il movimento all&apos;indietro del braccio TS</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Pulsante nottolino</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>aprire nottolino</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>chiudere nottolino</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>pulsante paraincastro</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>estendere paraincastro</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Il sensore gru su container blocca l&apos;estensione del paraincastro</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Il sensore di blocco rientro del braccio a gancio blocca l&apos;estensione del paraincastro</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>ritrarre paraincastro</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>pulsante asse</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>estendere stabilizzatore asse</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>ritrarre stabilizzatore asse</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>pulsante blocco</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>aprire blocco</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Il sensore del braccio principale blocca lo sblocco del blocco supplementare</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>chiudere blocco</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Il sensore del braccio principale blocca la chiusura del blocco supplementare</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Il sensore gru su container blocca il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Il sensore uno del blocco ADR blocca il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Il sensore due del blocco ADR blocca il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Il sensore uno del blocco ADR blocca l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Il sensore due del blocco ADR blocca l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abbassamento rimorchio</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>pulsante A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>pulsante B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>pulsante C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>pulsante D</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Corrente sul connettore X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X23 attivando la riserva uno?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Corrente sul connettore X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X24 attivando la valvola LS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Corrente sul connettore X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X25 attivando il nottolino?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Corrente sul connettore X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Corrente sul connettore X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X26 attivando il paraincastro?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X26 attivando il blocco supplementare?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Corrente sul connettore X27?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore x27 estendendo il braccio a gancio / braccio TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore x27 ritraendo il braccio a gancio / braccio TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Corrente sul connettore X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X28 estendendo l&apos;utenza ausiliaria?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X28 ritraendo l&apos;utenza ausiliaria?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Corrente sul connettore X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X29 attivando l&apos;utenza ausiliaria A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X29 attivando l&apos;utenza ausiliaria B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Corrente sul connettore X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X30 abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X30 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Corrente sul connettore X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X44 muovendo gli stabilizzatori dell&apos;asse?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Corrente sul connettore X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X47 attivando il rimorchio / ribaltabile laterale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Corrente sul connettore X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X48 attivando la gru (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Corrente sul connettore X49?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X49 attivando la gru (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corrente sul connettore X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X50 attivando la gru (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corrente sul connettore X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X51 attivando la gru (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Corrente sul connettore X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X45 attivando la gru (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X45 attivando la gru (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corrente sul connettore X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X52 attivando la riserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X52 attivando la riserva 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corrente sul connettore X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X53 attivando la riserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X53 attivando la riserva 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Corrente sul connettore X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X46 attivando la riserva 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X46 attivando la riserva 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Container nel perno?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Verificare se il container è stato inserito completamente nel perno?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Blocco supplementare sbloccato?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Il blocco supplementare è sbloccato?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Blocco ADR aperto?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Il blocco ADR è aperto?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>gru su container fuori dal blocco?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>La gru su container è uscita dalla sua posizione di blocco?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>paraincastro in posizione verticale?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Il paraincastro si è portato nella posizione verticale?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Sensore blocco di arretramento in posizione deviata?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>La funzione di blocco del sensore blocco di arretramento è attiva.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Braccio principale abbassato?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Il braccio principale è completamente abbassato?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>controllare / sostituire il sensore del perno!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Il sensore del perno blocca correttamente l&apos;ulteriore movimento del container!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Sbloccare / aprire il blocco supplementare.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>controllare / sostituire il sensore uno del blocco supplementare.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>controllare / sostituire il sensore due del blocco supplementare.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Aprire il blocco ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>controllare / sostituire il sensore uno del blocco ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>controllare / sostituire il sensore due del blocco ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Portare la gru su container fuori dal blocco.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Controllare / sostituire il sensore della gru.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Portare il paraincastro nella posizione verticale.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Controllare / sostituire i sensori del paraincastro e della limitazione angolo.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Controllare / sostituire il sensore blocco di arretramento.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Sensore blocco di arretramento deviato.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Abbassare completamente il braccio principale.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Controllare / sostituire il sensore del braccio principale.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2 attivato, ma nessuna corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Nottolino attivato, ma nessuna corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1 attivato, ma nessuna corrente (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS dentro</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS dentro attivato, ma nessuna corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS fuori</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS fuori attivato, ma nessuna corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Paraincastro dentro</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Rientro paraincastro attivato, ma nessuna corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Paraincastro fuori</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Estensione paraincastro attivato, ma nessuna corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Bloccare blocco suppl.</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Bloccare il blocco supplementare attivato, ma nessuna corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Sbloccare blocco suppl.</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Sbloccare il blocco supplementare attivato, ma nessuna corrente (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Estensione gancio attivato, ma nessuna corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Rientro gancio attivato, ma nessuna corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Abbassamento braccio principale attivato, ma nessuna corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Sollevamento braccio principale attivato, ma nessuna corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Supporto sollevamento</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Supporto sollevamento attivato, ma nessuna corrente (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3 attivato, ma nessuna corrente (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1 attivato, ma nessuna corrente (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2 attivato, ma nessuna corrente (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1 attivato, ma nessuna corrente (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Commutatore rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Commutatore rimorchio / ribaltabile laterale attivato, ma nessuna corrente (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Asse fuori</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Estensione supporto asse attivato, ma nessuna corrente (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Asse dentro</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Rientro supporto asse attivato, ma nessuna corrente (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Riserva 1 attivato, ma nessuna corrente (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Riserva 1 attivato, ma nessuna corrente (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Riserva 2 attivato, ma nessuna corrente (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Riserva 2 attivato, ma nessuna corrente (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Rimorchio dentro</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Rientro rimorchio attivato, ma nessuna corrente (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Rimorchio fuori</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Estensione rimorchio attivato, ma nessuna corrente (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Sensore paraincastro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensore braccio principale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensore perno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensore 1 del blocco suppl. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensore 2 del blocco suppl. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensore 3 del blocco suppl. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensore 4 del blocco suppl. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Sensore 1 del supporto asse con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Sensore 2 del supporto asse con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Sensore ammortizzazione di fine corsa con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensore rimorchio / ribaltabile laterale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensore gru su container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensore blocco di arretramento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Sensore 1 della gru mobile con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Sensore 2  della gru mobile con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensore 1 della versione vigili del fuoco (braccio a gancio) con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Sensore 2 della versione vigili del fuoco con valore non plausibil</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensore 3 della versione vigili del fuoco (perno) con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensore 4 della versione vigili del fuoco (controllo container) con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensore di pesatura con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Sensore di pressione 1 di pesatura con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Sensore limitazione angolo con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Sensore di pressione 2 di pesatura con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Sensore 1 del blocco ADR con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Sensore 2 del blocco ADR con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>Funzioni HLQ</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Rotella</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

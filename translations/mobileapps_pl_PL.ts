@@ -3570,6 +3570,1285 @@ Naciśnij przycisk, aby się zalogować.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipper</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Wywrot</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Zbieranie</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Ruch ramienia hakowego</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Ruch teleskopu</translation>
+    </message>
+    <message>
+        <source>Operating catch</source>
+        <translation>Obsługa zapadki</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Obsługa stabilizatorów osi</translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Obsługa blokady dodatkowej</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Wysuwanie zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Sworzeń</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV1 (back, left)</source>
+        <translation>Czujnik blokady wewnętrznej IV1 (tył, lewo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1</source>
+        <translation>Czujnik blokady dod. 1</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV2 (back, right)</source>
+        <translation>Czujnik blokady wewnętrznej IV2 (tył, prawo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2</source>
+        <translation>Czujnik blokady dod. 2</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV3 (front, left)</source>
+        <translation>Czujnik blokady wewnętrznej IV3 (przód, lewo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3</source>
+        <translation>Czujnik blokady dod. 3</translation>
+    </message>
+    <message>
+        <source>Inward lock sensor IV4 (front, left)</source>
+        <translation>Czujnik blokady wewnętrznej IV4 (przód, lewo)</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4</source>
+        <translation>Czujnik blokady dod. 4</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer (left/right)</source>
+        <translation>Stabilizator osi (lewy/prawy)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 1</source>
+        <translation>Stabilizator osi 1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer 2</source>
+        <translation>Stabilizator osi 2</translation>
+    </message>
+    <message>
+        <source>End cushioning</source>
+        <translation>Amortyzacja krańcowa</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper</source>
+        <translation>Przyczepa / wywrot boczny</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Blokada żurawia</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Blokada cofania</translation>
+    </message>
+    <message>
+        <source>Movable crane 1</source>
+        <translation>Żuraw przestawny 1</translation>
+    </message>
+    <message>
+        <source>Movable crane 2</source>
+        <translation>Żuraw przestawny 2</translation>
+    </message>
+    <message>
+        <source>Hookarm locked FW1</source>
+        <translation>Ramię hakowe zablokowane FW1</translation>
+    </message>
+    <message>
+        <source>Oscillating shaft FW2</source>
+        <translation>Wał wahliwy FW2</translation>
+    </message>
+    <message>
+        <source>Bolt locked FW3</source>
+        <translation>Sworzeń zablokowany FW3</translation>
+    </message>
+    <message>
+        <source>Container-control FW4</source>
+        <translation>Kontrola kontenera FW4</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Ważenie</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E1</source>
+        <translation>Czujnik ciśnienia prasy przesuwnej E1</translation>
+    </message>
+    <message>
+        <source>Pressure sensor shifting press E2</source>
+        <translation>Czujnik ciśnienia prasy przesuwnej E2</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Ograniczenie kąta obrotu</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Blokada ADR 1</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Blokada ADR 2</translation>
+    </message>
+    <message>
+        <source>Optional pressure sensor 1</source>
+        <translation>Opcjonalny czujnik ciśnienia 1</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 zablokowane</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 odblokowane</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Pilot podłączony</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Sygnał PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Odbiornik pomocniczy A2</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Zapadka</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1 (crane)</source>
+        <translation>Odbiornik pomocniczy A1 (żuraw)</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>Telescope in</source>
+        <translation>Teleskop wsuń</translation>
+    </message>
+    <message>
+        <source>Telescope (shared port)</source>
+        <translation>Teleskop (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Telescope out</source>
+        <translation>Teleskop wysuń</translation>
+    </message>
+    <message>
+        <source>Underride guard in</source>
+        <translation>Zabezpieczenie przed wjechaniem wsuń</translation>
+    </message>
+    <message>
+        <source>Underride guard (shared port)</source>
+        <translation>Zabezpieczenie przed wjechaniem (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Underride guard out</source>
+        <translation>Zabezpieczenie przed wjechaniem wysuń</translation>
+    </message>
+    <message>
+        <source>Lock inward lock</source>
+        <translation>Zablokuj blokadę wewnętrzną</translation>
+    </message>
+    <message>
+        <source>Inward lock (shared port)</source>
+        <translation>Blokada wewnętrzna (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Unlock inward lock</source>
+        <translation>Odblokuj blokadę wewnętrzną</translation>
+    </message>
+    <message>
+        <source>Hook out</source>
+        <translation>Hak wysuń</translation>
+    </message>
+    <message>
+        <source>Hook (shared port)</source>
+        <translation>Hak (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Hook in</source>
+        <translation>Hak wsuń</translation>
+    </message>
+    <message>
+        <source>Lower main arm</source>
+        <translation>Opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>Main arm (shared port)</source>
+        <translation>Ramię główne (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Lift main arm</source>
+        <translation>Podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>Lift support</source>
+        <translation>Wspomaganie podnoszenia</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Odbiornik pomocniczy A3</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Odbiornik pomocniczy B1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Odbiornik pomocniczy B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Odbiornik pomocniczy C1</translation>
+    </message>
+    <message>
+        <source>Trailer / Sidetipper switch</source>
+        <translation>Przełącznik przyczepa / wywrot boczny</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers out</source>
+        <translation>Stabilizatory osi wysuń</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers (shared port)</source>
+        <translation>Stabilizatory osi (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers in</source>
+        <translation>Stabilizatory osi wsuń</translation>
+    </message>
+    <message>
+        <source>Reserve 1 in</source>
+        <translation>Rezerwa 1 wsuń</translation>
+    </message>
+    <message>
+        <source>Reserve 1 (shared port)</source>
+        <translation>Rezerwa 1 (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 out</source>
+        <translation>Rezerwa 1 wysuń</translation>
+    </message>
+    <message>
+        <source>Reserve 2 in</source>
+        <translation>Rezerwa 2 wsuń</translation>
+    </message>
+    <message>
+        <source>Reserve 2 (shared port)</source>
+        <translation>Rezerwa 2 (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 out</source>
+        <translation>Rezerwa 2 wysuń</translation>
+    </message>
+    <message>
+        <source>Lower trailer / side tipper</source>
+        <translation>Opuść przyczepę / wywrot boczny</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper (shared port)</source>
+        <translation>Przyczepa / wywrot boczny (wspólny port)</translation>
+    </message>
+    <message>
+        <source>Lift trailer / side tipper</source>
+        <translation>Podnieś przyczepę / wywrot boczny</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Zawór zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Elektrozawór pojazdu gazowego</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Sygnał dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Sygnał ramię główne</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Sygnał blokady dod.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard</source>
+        <translation>Sygnał zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Sygnał żuraw</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Sygnał stabilizator osi</translation>
+    </message>
+    <message>
+        <source>Signal trailer / side tipper</source>
+        <translation>Sygnał przyczepa / wywrot boczny</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Sygnał ważenie</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Sygnał urządzenie zabezpieczające</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Sygnał dźwiękowy straży pożarnej</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Sygnał ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>przycisk ramienia</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>wsunąć ramię hakowe</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Czujnik pierwszy blokady dodatkowej blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Czujnik trzeci blokady dodatkowej blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Czujnik pierwszy blokady ADR blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Czujnik drugi blokady ADR blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>wysunąć ramię hakowe</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Czujnik sworznia blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Czujnik pierwszy blokady dodatkowej blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Czujnik trzeci blokady dodatkowej blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Czujnik pierwszy blokady ADR blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Czujnik drugi blokady ADR blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>przycisk TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>podnieść TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Czujnik sworznia blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Czujnik pierwszy blokady dodatkowej blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Czujnik trzeci blokady dodatkowej blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Czujnik pierwszy blokady ADR blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Czujnik drugi blokady ADR blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>opuścić TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Czujnik pierwszy blokady dodatkowej blokuje ruch ramienia TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Czujnik trzeci blokady dodatkowej blokuje ruch ramienia TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Czujnik pierwszy blokady ADR blokuje ruch haka TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Czujnik drugi blokady ADR blokuje ruch ramienia TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Przycisk zapadki</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>otworzyć zapadkę</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>zamknąć zapadkę</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>przycisk zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>wysunąć zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Czujnik żurawia na kontenerze blokuje wysuwanie zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Czujnik blokady wsuwania ramienia hakowego blokuje wysuwanie zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>wsunąć zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>przycisk osi</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>wysunąć stabilizator osi</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>wsunąć stabilizator osi</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>przycisk blokady</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>otworzyć blokadę</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Czujnik ramienia głównego blokuje odblokowanie blokady dodatkowej</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>zamknąć blokadę</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Czujnik ramienia głównego blokuje zablokowanie blokady dodatkowej</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Czujnik żurawia na kontenerze blokuje podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Czujnik pierwszy blokady ADR blokuje podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Czujnik drugi blokady ADR blokuje podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Czujnik pierwszy blokady ADR blokuje opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Czujnik drugi blokady ADR blokuje opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>podnieś przyczepę</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>opuszczanie przyczepy</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>przycisk A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>przycisk B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>przycisk C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>przycisk D</translation>
+    </message>
+    <message>
+        <source>Current on connector X23</source>
+        <translation>Prąd na złączu X23</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X23 if activating reserve one?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X23 przy aktywacji rezerwy pierwszej?</translation>
+    </message>
+    <message>
+        <source>Current on connector X24</source>
+        <translation>Prąd na złączu X24</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X24 if activating LS-valve?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X24 przy aktywacji zaworu LS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Prąd na złączu X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if activating the catch?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X25 przy aktywacji zapadki?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Prąd na złączu X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26</source>
+        <translation>Prąd na złączu X26</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X26 if activating underride guard?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X26 przy aktywacji zabezpieczenia przed wjechaniem?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X26 if activating additional lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X26 przy aktywacji blokady dodatkowej?</translation>
+    </message>
+    <message>
+        <source>Current on connector X27?</source>
+        <translation>Prąd na złączu X27?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector x27 if moving out hook arm / TS arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza x27 przy wysuwaniu ramienia hakowego / ramienia TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x27 if moving in hook arm / TS arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza x27 przy wsuwaniu ramienia hakowego / ramienia TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X28</source>
+        <translation>Prąd na złączu X28</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X28 if moving out auxiliary consumer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X28 przy wysuwaniu odbiornika pomocniczego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X28 if moving in auxiliary consumer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X28 przy wsuwaniu odbiornika pomocniczego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X29</source>
+        <translation>Prąd na złączu X29</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X29 if activating auxiliary consumer A3?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X29 przy aktywacji odbiornika pomocniczego A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X29 if activating auxiliary consumer B1?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X29 przy aktywacji odbiornika pomocniczego B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Prąd na złączu X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X30 przy opuszczaniu ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X30 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X30 przy podnoszeniu ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44</source>
+        <translation>Prąd na złączu X44</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if moving the axle stabiliters?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X44 przy ruchu stabilizatorów osi?</translation>
+    </message>
+    <message>
+        <source>Current on connector X47</source>
+        <translation>Prąd na złączu X47</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X47 if activating trailer / side tipper?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X47 przy aktywacji przyczepy / wywrotu bocznego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X48</source>
+        <translation>Prąd na złączu X48</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X48 if activating crane (A1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X48 przy aktywacji żurawia (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49?</source>
+        <translation>Prąd na złączu X49?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A2)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X49 przy aktywacji żurawia (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Prąd na złączu X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (A3)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X50 przy aktywacji żurawia (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Prąd na złączu X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X51 przy aktywacji żurawia (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X45</source>
+        <translation>Prąd na złączu X45</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X45 if activating crane (B2)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X45 przy aktywacji żurawia (B2)?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X45 if activating crane (C1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X45 przy aktywacji żurawia (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Prąd na złączu X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 1?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X52 przy aktywacji rezerwy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating reserve 2?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X52 przy aktywacji rezerwy 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Prąd na złączu X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 1?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X53 przy aktywacji rezerwy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X53 przy aktywacji rezerwy 2?</translation>
+    </message>
+    <message>
+        <source>Current on connector X46</source>
+        <translation>Prąd na złączu X46</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X46 if activating reserve 1?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X46 przy aktywacji rezerwy 1?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X46 if activating reserve 2?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X46 przy aktywacji rezerwy 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Kontener w sworzniu?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Sprawdź, czy kontener został całkowicie wsunięty w sworzeń?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Blokada dodatkowa odblokowana?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Czy blokada dodatkowa jest odblokowana?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Blokada ADR otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Czy blokada ADR jest otwarta?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>żuraw na kontenerze poza blokadą?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Czy żuraw na kontenerze wyjechał z pozycji blokady?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>zabezpieczenie przed wjechaniem w pozycji pionowej?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Czy zabezpieczenie przed wjechaniem przesunęło się do pozycji pionowej?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Czujnik blokady cofania w pozycji odchylonej?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>Funkcja blokująca czujnika blokady cofania jest aktywna.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Ramię główne opuszczone?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Czy ramię główne jest całkowicie opuszczone?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>sprawdź / wymień czujnik sworznia!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Czujnik sworznia prawidłowo blokuje dalszy ruch kontenera!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Odblokuj / otwórz blokadę dodatkową.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>sprawdź / wymień czujnik pierwszy blokady dodatkowej.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>sprawdź / wymień czujnik drugi blokady dodatkowej.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Otwórz blokadę ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik pierwszy blokady ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik drugi blokady ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Wyprowadź żuraw na kontenerze z blokady.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Sprawdź / wymień czujnik żurawia.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Przesuń zabezpieczenie przed wjechaniem do pozycji pionowej.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Sprawdź / wymień czujniki zabezpieczenia przed wjechaniem i ograniczenia kąta.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Czujnik blokady cofania odchylony.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Opuść całkowicie ramię główne.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
+    </message>
+    <message>
+        <source>A2</source>
+        <translation>A2</translation>
+    </message>
+    <message>
+        <source>A2 activated but no current (HS1)</source>
+        <translation>A2: aktywowano, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS2)</source>
+        <translation>Zapadka: aktywowano, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>A1</source>
+        <translation>A1</translation>
+    </message>
+    <message>
+        <source>A1 activated but no current (HS3)</source>
+        <translation>A1: aktywowano, ale brak prądu (HS3)</translation>
+    </message>
+    <message>
+        <source>TS in</source>
+        <translation>TS wsuń</translation>
+    </message>
+    <message>
+        <source>TS in activated but no current (HS5)</source>
+        <translation>TS wsuń: aktywowano, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>TS out</source>
+        <translation>TS wysuń</translation>
+    </message>
+    <message>
+        <source>TS out activated but no current (HS6)</source>
+        <translation>TS wysuń: aktywowano, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Underride in</source>
+        <translation>Zabezpieczenie wsuń</translation>
+    </message>
+    <message>
+        <source>Underride moving in activated but no current (HS7)</source>
+        <translation>Wsuwanie zabezpieczenia przed wjechaniem: aktywowano, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Underride out</source>
+        <translation>Zabezpieczenie wysuń</translation>
+    </message>
+    <message>
+        <source>Underride moving out activated but no current (HS8)</source>
+        <translation>Wysuwanie zabezpieczenia przed wjechaniem: aktywowano, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Lock Add. Lock</source>
+        <translation>Zablokuj blokadę dod.</translation>
+    </message>
+    <message>
+        <source>Lock additional lock activated but no current (HS9)</source>
+        <translation>Zablokuj blokadę dodatkową: aktywowano, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>Unlock Add. Lock</source>
+        <translation>Odblokuj blokadę dod.</translation>
+    </message>
+    <message>
+        <source>Unlock additional lock activated but no current (HS10)</source>
+        <translation>Odblokuj blokadę dodatkową: aktywowano, ale brak prądu (HS10)</translation>
+    </message>
+    <message>
+        <source>Moving hook out activated but no current (HS11)</source>
+        <translation>Wysuwanie haka: aktywowano, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Moving hook in activated but no current (HS12)</source>
+        <translation>Wsuwanie haka: aktywowano, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Opuszczanie ramienia głównego: aktywowano, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Podnoszenie ramienia głównego: aktywowano, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Lift Support</source>
+        <translation>Wspomaganie podnoszenia</translation>
+    </message>
+    <message>
+        <source>Lift support activated but no current (HS15)</source>
+        <translation>Wspomaganie podnoszenia: aktywowano, ale brak prądu (HS15)</translation>
+    </message>
+    <message>
+        <source>A3</source>
+        <translation>A3</translation>
+    </message>
+    <message>
+        <source>A3 activated but no current (HS16)</source>
+        <translation>A3: aktywowano, ale brak prądu (HS16)</translation>
+    </message>
+    <message>
+        <source>B1</source>
+        <translation>B1</translation>
+    </message>
+    <message>
+        <source>B1 activated but no current (HS17)</source>
+        <translation>B1: aktywowano, ale brak prądu (HS17)</translation>
+    </message>
+    <message>
+        <source>B2</source>
+        <translation>B2</translation>
+    </message>
+    <message>
+        <source>B2 activated but no current (HS18)</source>
+        <translation>B2: aktywowano, ale brak prądu (HS18)</translation>
+    </message>
+    <message>
+        <source>C1</source>
+        <translation>C1</translation>
+    </message>
+    <message>
+        <source>C1 activated but no current (HS19)</source>
+        <translation>C1: aktywowano, ale brak prądu (HS19)</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch</source>
+        <translation>Przełącznik przyczepa / wywrot boczny</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper switch activated but no current (HS20)</source>
+        <translation>Przełącznik przyczepa / wywrot boczny: aktywowano, ale brak prądu (HS20)</translation>
+    </message>
+    <message>
+        <source>Axle out</source>
+        <translation>Oś wysuń</translation>
+    </message>
+    <message>
+        <source>Moving axle support out activated but no current (HS21)</source>
+        <translation>Wysuwanie podpory osi: aktywowano, ale brak prądu (HS21)</translation>
+    </message>
+    <message>
+        <source>Axle in</source>
+        <translation>Oś wsuń</translation>
+    </message>
+    <message>
+        <source>Moving axle support in activated but no current (HS22)</source>
+        <translation>Wsuwanie podpory osi: aktywowano, ale brak prądu (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS23)</source>
+        <translation>Rezerwa 1: aktywowano, ale brak prądu (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS24)</source>
+        <translation>Rezerwa 1: aktywowano, ale brak prądu (HS24)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS23)</source>
+        <translation>Rezerwa 2: aktywowano, ale brak prądu (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 activated but no current (HS24)</source>
+        <translation>Rezerwa 2: aktywowano, ale brak prądu (HS24)</translation>
+    </message>
+    <message>
+        <source>Trailer in</source>
+        <translation>Przyczepa wsuń</translation>
+    </message>
+    <message>
+        <source>Moving trailer in activated but no current (HS23)</source>
+        <translation>Wsuwanie przyczepy: aktywowano, ale brak prądu (HS23)</translation>
+    </message>
+    <message>
+        <source>Trailer out</source>
+        <translation>Przyczepa wysuń</translation>
+    </message>
+    <message>
+        <source>Moving trailer out activated but no current (HS24)</source>
+        <translation>Wysuwanie przyczepy: aktywowano, ale brak prądu (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard with implausible value</source>
+        <translation>Czujnik zabezpieczenia przed wjechaniem z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Czujnik ramienia głównego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Czujnik sworznia z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Czujnik 1 blokady dod. z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Czujnik 2 blokady dod. z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Czujnik 3 blokady dod. z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Czujnik 4 blokady dod. z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of axle support with implausible value</source>
+        <translation>Czujnik 1 podpory osi z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of axle support with implausible value</source>
+        <translation>Czujnik 2 podpory osi z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor end cushioning with implausible value</source>
+        <translation>Czujnik amortyzacji krańcowej z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Czujnik przyczepa / wywrot boczny z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Czujnik żurawia na kontenerze z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Czujnik blokady cofania z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for mobile crane with implausible value</source>
+        <translation>Czujnik 1 żurawia przestawnego z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2  for mobile crane with implausible value</source>
+        <translation>Czujnik 2  żurawia przestawnego z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Czujnik 1 wersji strażackiej (ramię hakowe) z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible valu</source>
+        <translation>Czujnik 2 wersji strażackiej z nieprawdopodobną wartości</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Czujnik 3 wersji strażackiej (sworzeń) z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Czujnik 4 wersji strażackiej (kontrola kontenera) z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Czujnik ważenia z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 1 weigher with implausible value</source>
+        <translation>Czujnik ciśnienia 1 ważenia z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor for limiting angle with implausible value</source>
+        <translation>Czujnik ograniczenia kąta z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Pressuresensor 2 weigher with implausible value</source>
+        <translation>Czujnik ciśnienia 2 ważenia z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 for ADR lock with implausible value</source>
+        <translation>Czujnik 1 blokady ADR z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 for ADR lock with implausible value</source>
+        <translation>Czujnik 2 blokady ADR z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>HLQ Features</source>
+        <translation>Funkcje HLQ</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Pokrętło kciukowe</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

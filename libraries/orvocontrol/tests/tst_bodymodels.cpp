@@ -395,6 +395,10 @@ private slots:
     void bothJacksOfSkx710();
     void placeholderIssueOfSkx710();
 
+    void rollOffTipperLoads_data();
+    void rollOffTipperLoads();
+    void rollOffTipperSharesPowerPorts();
+
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
     std::unique_ptr<VehicleModel> loadConnected(const QString &file, Generation generation);
@@ -963,6 +967,9 @@ void BodyModelsTest::matchesItsTables_data()
     QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO);
     QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0;
     QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0;
+
+    QTest::newRow("HLQ roll-off tipper on Orvo2") << "RollOffTipper.qml" << Generation::Orvo2 << "RollOffTipper-orvo2.json" << 0;
+    QTest::newRow("HLQ roll-off tipper on Orvo3") << "RollOffTipper.qml" << Generation::Orvo3 << "RollOffTipper-orvo3.json" << 0;
 }
 
 void BodyModelsTest::matchesItsTables()
@@ -1070,6 +1077,94 @@ void BodyModelsTest::placeholderIssueOfSkx710()
     QVERIFY(issue->sensors().isEmpty());
     // Its neighbours name the output stage they watch.
     QCOMPARE(model->knownIssueForDtc(0, 472)->sensors().size(), 1);
+}
+
+// The older roll-off tipper: a fixed input layout per generation.
+void BodyModelsTest::rollOffTipperLoads_data()
+{
+    QTest::addColumn<Generation>("generation");
+    QTest::addColumn<QStringList>("axleSensors");
+    QTest::addColumn<EntryId::Value>("telescopeIn");
+    QTest::addColumn<EntryId::Value>("telescopeShared");
+
+    QTest::newRow("Orvo2") << Generation::Orvo2
+                           << QStringList{QStringLiteral("sensor_Achsabstuetzung1"), QStringLiteral("sensor_Achsabstuetzung2")}
+                           << EntryId::MotorBridge5 << EntryId::None;
+    QTest::newRow("Orvo3") << Generation::Orvo3 << QStringList{QStringLiteral("sensor_Achsabstuetzung")}
+                           << EntryId::PowerPort5 << EntryId::PowerPort5;
+}
+
+void BodyModelsTest::rollOffTipperLoads()
+{
+    QFETCH(Generation, generation);
+    QFETCH(QStringList, axleSensors);
+    QFETCH(EntryId::Value, telescopeIn);
+    QFETCH(EntryId::Value, telescopeShared);
+
+    const auto model = loadConnected(QStringLiteral("RollOffTipper.qml"), generation);
+    QVERIFY(model);
+    const auto counts = countsOf(model.get());
+    QCOMPARE(counts.features, 16);
+    QCOMPARE(counts.functions, 16);
+    QCOMPARE(counts.conditions, 43);
+    QCOMPARE(counts.manualTests, 38);
+    QCOMPARE(counts.suggestions, 19);
+    QCOMPARE(counts.knownIssues - m_genericIssues, 54);
+
+    QStringList shownAxleSensors;
+    for (const auto key : {"sensor_Achsabstuetzung", "sensor_Achsabstuetzung1", "sensor_Achsabstuetzung2"}) {
+        const auto sensor = sensorNamed(model.get(), QLatin1String(key));
+        QVERIFY2(sensor, key);
+        if (sensor->available())
+            shownAxleSensors << QLatin1String(key);
+    }
+    QCOMPARE(shownAxleSensors, axleSensors);
+    QCOMPARE(sensorNamed(model.get(), QStringLiteral("motorBruecke_TSeinfahren"))->entryId(), telescopeIn);
+    QCOMPARE(sensorNamed(model.get(), QStringLiteral("motorBruecke_TS"))->entryId(), telescopeShared);
+
+    const auto trailerIn = model->knownIssueForDtc(0, 490);
+    QVERIFY(trailerIn);
+    QCOMPARE(ids(model.get(), trailerIn->sensors()), QJsonArray{QStringLiteral("motorBruecke_AhkSkeEinschwenken")});
+
+    // Two groups the body names without settings of their own yet, after the core's options.
+    const auto groups = model->findChildren<OrvoControl::ParameterGroup *>(QString{}, Qt::FindDirectChildrenOnly);
+    QVERIFY(groups.size() >= 4);
+    QCOMPARE(groups.at(2)->title(), QStringLiteral("HLQ Features"));
+    QCOMPARE(groups.at(3)->title(), QStringLiteral("Thump wheel"));
+    QVERIFY(groups.at(2)->parameters().isEmpty());
+    QVERIFY(groups.at(3)->parameters().isEmpty());
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// On an Orvo3 unit a direction stage and the shared stage of its port read one entry: the
+// direction stage is on with the low side, the shared stage with the high side.
+void BodyModelsTest::rollOffTipperSharesPowerPorts()
+{
+    using OrvoControl::Protocol::MotorBridgeEntry;
+    const auto model = loadConnected(QStringLiteral("RollOffTipper.qml"), Generation::Orvo3);
+    QVERIFY(model);
+    const auto telescopeIn = sensorNamed(model.get(), QStringLiteral("motorBruecke_TSeinfahren"));
+    const auto telescope = sensorNamed(model.get(), QStringLiteral("motorBruecke_TS"));
+    const auto guardOut = sensorNamed(model.get(), QStringLiteral("motorBruecke_UFSausfahren"));
+    const auto guard = sensorNamed(model.get(), QStringLiteral("motorBruecke_UFS"));
+    QVERIFY(telescopeIn && telescope && guardOut && guard);
+    QCOMPARE(guardOut->entryId(), EntryId::PowerPort7);
+    QCOMPARE(guard->entryId(), EntryId::PowerPort7);
+
+    feed(EntryId::PowerPort5, port(false, true, 700));
+    QTRY_COMPARE(telescopeIn->property("powerStatus").toInt(), int(MotorBridgeEntry::On));
+    QCOMPARE(telescope->property("powerStatus").toInt(), int(MotorBridgeEntry::Off));
+
+    feed(EntryId::PowerPort5, port(true, false, 700));
+    QTRY_COMPARE(telescope->property("powerStatus").toInt(), int(MotorBridgeEntry::On));
+    QCOMPARE(telescopeIn->property("powerStatus").toInt(), int(MotorBridgeEntry::Off));
+
+    // The shared underride-guard stage rates its port's current against 600 to 1500 mA.
+    feed(EntryId::PowerPort7, port(true, true, 800));
+    QTRY_COMPARE(guard->property("powerStatus").toInt(), int(MotorBridgeEntry::On));
+    QCOMPARE(guard->status(), ValkornMobile::Status::Good);
+    QCOMPARE(guardOut->property("powerStatus").toInt(), int(MotorBridgeEntry::On));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(BodyModelsTest)
