@@ -456,7 +456,7 @@ private slots:
                 << QVariantList{plate, orvo2Change(0x52300, 2)} << QStringLiteral("2 is neither on nor off");
         QTest::newRow("number plate longer than its item")
                 << QVariantList{orvo2Change(0x50900, QStringLiteral("QV-1234567890"))}
-                << QStringLiteral("is longer than 12 characters");
+                << QStringLiteral("does not fit the 12 characters");
     }
 
     void orvo2ValuesMeetTheirItemsFirst()

@@ -644,7 +644,10 @@ void ParameterItemsTest::validationChecksTheItemsOwnLimits_data()
     QTest::newRow("neither on nor off") << Switch << QVariant{2} << QStringLiteral("2 is neither on nor off");
     QTest::newRow("text as long as the field") << Plate << QVariant{QStringLiteral("QV-123456789")} << accepted;
     QTest::newRow("text longer than the field") << Plate << QVariant{QStringLiteral("QV-1234567890")}
-                                                << QStringLiteral("longer than 12 characters");
+                                                << QStringLiteral("does not fit the 12 characters");
+    // The unit's field counts bytes; the client would drop the last character.
+    QTest::newRow("as long as the field, one character beyond ASCII")
+            << Plate << QVariant{QStringLiteral("QV-12345678\u00C4")} << QStringLiteral("does not fit the 12 characters");
     QTest::newRow("number for a text") << Plate << QVariant{12} << QStringLiteral("a text is needed");
 }
 

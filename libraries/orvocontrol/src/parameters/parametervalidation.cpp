@@ -121,9 +121,10 @@ QString unfitForItem(const QVariant &value, const Parameter &item)
     if (const auto text = qobject_cast<const TextParameter *>(&item)) {
         if (value.userType() != QMetaType::QString)
             return VehicleParameterService::tr("a text is needed");
-        // The client cuts a longer text to the unit's field, which then holds another one.
+        // The client cuts a longer text to the unit's field, which then holds another one. The
+        // field counts bytes: a character beyond ASCII takes more than one.
         if (value.toString().toUtf8().size() > text->maximumLength()) {
-            return VehicleParameterService::tr("the text \"%1\" is longer than %2 characters")
+            return VehicleParameterService::tr("the text \"%1\" does not fit the %2 characters the control unit keeps")
                     .arg(value.toString())
                     .arg(text->maximumLength());
         }
