@@ -485,6 +485,15 @@ private slots:
         QVERIFY(runCycle());
         QCOMPARE(writesIn(requests(peer)), QStringList{});
         QCOMPARE(storedDids(peer), before);
+
+        // Nor does the web service get the list to approve.
+        Answer upload;
+        Service::get()->uploadParameters(parameters, recordInto(upload));
+        QCOMPARE(upload.calls, 1);
+        QCOMPARE(upload.error, Service::ValidationError);
+        QVERIFY(m_service.sync());
+        for (const auto &request : m_service.requests())
+            QVERIFY(!request.value(QLatin1String("path")).toString().startsWith(QLatin1String("/api/Parameter")));
     }
 
 private:
