@@ -4010,6 +4010,10 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
         <translation>je potřeba text</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>text „%1“ se nevejde do %2 znaků, které řídicí jednotka uchovává</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>je potřeba číslo, ne text „%1“</translation>
     </message>

@@ -4010,6 +4010,10 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
         <translation>ein Text ist nötig</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>der Text „%1“ passt nicht in die %2 Zeichen, die das Steuergerät speichert</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>eine Zahl ist nötig, nicht der Text „%1“</translation>
     </message>

@@ -4010,6 +4010,10 @@ Contact your VALKORN service partner.</translation>
         <translation>a text is needed</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>a number is needed, not the text &quot;%1&quot;</translation>
     </message>

@@ -4010,6 +4010,10 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
         <translation>se necesita un texto</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>el texto «%1» no cabe en los %2 caracteres que guarda la unidad de control</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>se necesita un número, no el texto «%1»</translation>
     </message>

@@ -4010,6 +4010,10 @@ Contactez votre partenaire de service VALKORN.</translation>
         <translation>un texte est nécessaire</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>le texte « %1 » ne tient pas dans les %2 caractères que conserve le boîtier de commande</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>un nombre est nécessaire, pas le texte « %1 »</translation>
     </message>

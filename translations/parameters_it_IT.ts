@@ -4010,6 +4010,10 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
         <translation>serve un testo</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>il testo «%1» non rientra nei %2 caratteri che la centralina conserva</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>serve un numero, non il testo «%1»</translation>
     </message>

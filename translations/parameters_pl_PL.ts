@@ -4010,6 +4010,10 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
         <translation>wymagany jest tekst</translation>
     </message>
     <message>
+        <source>the text &quot;%1&quot; does not fit the %2 characters the control unit keeps</source>
+        <translation>tekst „%1” nie mieści się w %2 znakach, które przechowuje sterownik</translation>
+    </message>
+    <message>
         <source>a number is needed, not the text &quot;%1&quot;</source>
         <translation>wymagana jest liczba, nie tekst „%1”</translation>
     </message>

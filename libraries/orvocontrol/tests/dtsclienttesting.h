@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
@@ -84,6 +85,17 @@ inline QString requests(SimEcuProcess &peer)
             requests.append(event.value(QLatin1String("data")).toString());
     }
     return requests.join(QLatin1Char(' '));
+}
+
+// The unit's identifiers and their values in hexadecimal, as the unit holds them.
+inline QMap<QString, QString> storedDids(SimEcuProcess &peer)
+{
+    peer.command({{"cmd", "store"}});
+    const auto dids = peer.waitFor(QStringLiteral("store")).value("dids").toObject();
+    QMap<QString, QString> values;
+    for (auto it = dids.begin(); it != dids.end(); ++it)
+        values.insert(it.key(), it.value().toString());
+    return values;
 }
 
 inline QStringList states(const QSignalSpy &spy)

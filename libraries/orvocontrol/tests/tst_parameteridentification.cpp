@@ -2,8 +2,9 @@
 // a pseudo-terminal gets its texts directly; an Orvo3 unit gets them only together with the
 // first parameter set that the stand-in web service documents for the id, brought into the
 // definitions' limits. Then the engine-speed assistant's values reaching the editors of a
-// vehicle model that the sign-in names. Runs from a folder of its own with the stand-in
-// tools (see CMakeLists.txt).
+// vehicle model that the sign-in names, and an Orvo2 body's values meeting the limits of that
+// model's items before any reaches the unit. Runs from a folder of its own with the
+// stand-in tools (see CMakeLists.txt).
 
 #include "vehicleparameterservice.h"
 
@@ -159,6 +160,19 @@ VehicleModelBase {
     ParameterGroup {
         NumberParameter { objectName: "working"; readingId: 0x101104; writingId: 0x101104 }
         NumberParameter { objectName: "maxWorking"; readingId: 0x101105; writingId: 0x101105 }
+    }
+}
+)";
+
+// An Orvo2 body: its number plate, a number of 200 to 500 shown ten times as mV, a switch.
+constexpr auto Orvo2Body = R"(import QtQml 2.15
+import Valkorn.OrvoControl 1.0
+VehicleModelBase {
+    objectName: "orvo2Body"
+    ParameterGroup {
+        TextParameter { readingId: 0x50900; writingId: 0x50A00; maximumLength: 12 }
+        NumberParameter { readingId: 0x52100; writingId: 0x52200; minimumValue: 200; maximumValue: 500; outerScaleValue: 10; unit: "mV" }
+        OptionParameter { readingId: 0x52300; writingId: 0x52400 }
     }
 }
 )";
@@ -426,7 +440,69 @@ private slots:
         QCOMPARE(maxWorkingChanges.size(), 1);
     }
 
+    // An Orvo2 body's values meet the limits of its structure file's items before anything
+    // reaches the unit: one value outside them refuses the whole list, whose other values
+    // the unit never gets either.
+    void orvo2ValuesMeetTheirItemsFirst_data()
+    {
+        QTest::addColumn<QVariantList>("parameters");
+        QTest::addColumn<QString>("refusal");
+
+        const auto plate = orvo2Change(0x50900, QStringLiteral("QV-77"));
+        QTest::newRow("text inside its item") << QVariantList{plate} << QString{};
+        QTest::newRow("number above its item's maximum")
+                << QVariantList{plate, orvo2Change(0x52100, 501)} << QStringLiteral("5010 mV lies outside 2000 to 5000 mV");
+        QTest::newRow("switch neither on nor off")
+                << QVariantList{plate, orvo2Change(0x52300, 2)} << QStringLiteral("2 is neither on nor off");
+        QTest::newRow("number plate longer than its item")
+                << QVariantList{orvo2Change(0x50900, QStringLiteral("QV-1234567890"))}
+                << QStringLiteral("does not fit the 12 characters");
+    }
+
+    void orvo2ValuesMeetTheirItemsFirst()
+    {
+        QFETCH(QVariantList, parameters);
+        QFETCH(QString, refusal);
+        SimEcuProcess peer;
+        QVERIFY(connectOrvo2(peer));
+        QVERIFY(loadModel("Orvo2Body", "orvo2Body", Orvo2Body, QStringLiteral("9002")));
+        const auto before = storedDids(peer);
+        peer.clearEvents();
+
+        Answer outcome;
+        const auto started = Service::get()->writeParameters(parameters, {}, recordInto(outcome));
+        QTRY_COMPARE_WITH_TIMEOUT(outcome.calls, 1, CycleTimeoutMs);
+        QCOMPARE(Service::get()->state(), Service::Idle);
+        if (refusal.isEmpty()) {
+            QVERIFY(started);
+            QCOMPARE(outcome.error, Service::NoError);
+            QCOMPARE(storedDids(peer).value("0x0509"), hexOf("QV-77       "));
+            return;
+        }
+        QVERIFY(!started);
+        QCOMPARE(outcome.error, Service::ValidationError);
+        QVERIFY2(outcome.text.contains(refusal), qPrintable(outcome.text));
+        QVERIFY(runCycle());
+        QCOMPARE(writesIn(requests(peer)), QStringList{});
+        QCOMPARE(storedDids(peer), before);
+
+        // Nor does the web service get the list to approve.
+        Answer upload;
+        Service::get()->uploadParameters(parameters, recordInto(upload));
+        QCOMPARE(upload.calls, 1);
+        QCOMPARE(upload.error, Service::ValidationError);
+        QVERIFY(m_service.sync());
+        for (const auto &request : m_service.requests())
+            QVERIFY(!request.value(QLatin1String("path")).toString().startsWith(QLatin1String("/api/Parameter")));
+    }
+
 private:
+    static QVariant orvo2Change(int readEntry, const QVariant &value)
+    {
+        const auto read = static_cast<Protocol::EntryId::Value>(readEntry);
+        return ParameterRequest{Parameter::ModifiedByUser, read, static_cast<Protocol::EntryId::Value>(readEntry + 0x100), value};
+    }
+
     bool connectOrvo2(SimEcuProcess &peer)
     {
         const auto terminal = startSerialUnit(peer, "orvo2", "orvo2.json");
@@ -466,23 +542,30 @@ private:
     }
 
     // The sign-in names a model that the web service stored; it holds the two working speeds.
-    bool loadAssistedModel()
+    bool loadAssistedModel() { return loadModel("Assisted", "assisted", AssistedBody, QStringLiteral("9001")); }
+
+    // The model `body`, whose object name is `name`, stored as `file`.qml by the web service
+    // and named by the sign-in of an expert with the customer id given.
+    bool loadModel(const char *file, const char *name, const char *body, const QString &customerId)
     {
+        const auto profile = ProfileService::get();
+        if (profile->vehicleModel()->objectName() == QLatin1String(name))
+            return true;
         const QString folder = VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files");
         QDir{}.mkpath(folder);
-        QFile file{folder + QStringLiteral("/Assisted.qml")};
-        if (!file.open(QFile::WriteOnly) || file.write(AssistedBody) < 0)
+        const QString fileName = QLatin1String(file) + QStringLiteral(".qml");
+        QFile stored{folder + QLatin1Char('/') + fileName};
+        if (!stored.open(QFile::WriteOnly) || stored.write(body) < 0)
             return false;
-        file.close();
-        const auto url = QStringLiteral("https://127.0.0.1:%1/files/Assisted.qml").arg(m_service.port());
-        m_service.command(account(QStringLiteral("9001"), QStringLiteral("Modell9"), QStringLiteral("Expert"), {}, url));
+        stored.close();
+        const auto url = QStringLiteral("https://127.0.0.1:%1/files/%2").arg(m_service.port()).arg(fileName);
+        m_service.command(account(customerId, QStringLiteral("Modell9"), QStringLiteral("Expert"), {}, url));
         if (!m_service.sync())
             return false;
-        const auto profile = ProfileService::get();
-        profile->setCustomerId(QStringLiteral("9001"));
+        profile->setCustomerId(customerId);
         profile->setPassword(QStringLiteral("Modell9"));
         profile->authenticate();
-        return QTest::qWaitFor([profile] { return profile->vehicleModel()->objectName() == QLatin1String("assisted"); },
+        return QTest::qWaitFor([profile, name] { return profile->vehicleModel()->objectName() == QLatin1String(name); },
                                Timeout);
     }
 

@@ -10,12 +10,14 @@
 #include "parameterrequest.h"
 #include "parametervalidation_p.h"
 #include "profileservice.h"
+#include "protocol.h"
 #include "rawdatamodel.h"
 #include "textparameter.h"
 #include "vehiclemodel.h"
 #include "vehicleparameterservice.h"
 
 #include "messagerecorder.h"
+#include "parametertesting.h"
 
 #include <QJSEngine>
 #include <QJsonArray>
@@ -93,6 +95,8 @@ private slots:
     void validationRefusesByRoleAndOrigin();
     void validationFollowsTheEntriesNamed_data();
     void validationFollowsTheEntriesNamed();
+    void validationChecksTheItemsOwnLimits_data();
+    void validationChecksTheItemsOwnLimits();
     void refusalsAreReportedOncePerList();
     void emptyModelChecksNothingButSetsTheBodyType();
     void requestWithoutNewValueIsLogged();
@@ -607,6 +611,97 @@ void ParameterItemsTest::validationFollowsTheEntriesNamed()
             {map}, [&](VehicleParameterService::Error code, const QString &, const QVector<int> &) { reported = code; }, &model);
     QCOMPARE(valid, error == VehicleParameterService::NoError);
     QCOMPARE(reported, error);
+}
+
+// An Orvo2 body's parameters have no definitions: the items of its structure file give
+// their limits, in raw values for the bounds and in shown ones for the named values.
+void ParameterItemsTest::validationChecksTheItemsOwnLimits_data()
+{
+    QTest::addColumn<int>("readEntry");
+    QTest::addColumn<QVariant>("newValue");
+    QTest::addColumn<QString>("refusal");
+
+    constexpr int Border = 0x52100; // 200 to 500, shown ten times as mV
+    constexpr int Country = 0x52300; // 0 to 10, names 1 to 3
+    constexpr int Sides = 0x52500; // 0 to 7, flags 1 and 4
+    constexpr int Switch = 0x52700;
+    constexpr int Plate = 0x50900; // 12 characters
+    const QString accepted;
+    QTest::newRow("inside the bounds") << Border << QVariant{350} << accepted;
+    QTest::newRow("on the lower bound") << Border << QVariant{200} << accepted;
+    QTest::newRow("below the lower bound") << Border << QVariant{199} << QStringLiteral("1990 mV lies outside 2000 to 5000 mV");
+    QTest::newRow("above the upper bound") << Border << QVariant{501.0} << QStringLiteral("5010 mV lies outside 2000 to 5000 mV");
+    QTest::newRow("the unit's default") << Border << QVariant{0xFFFF} << accepted;
+    QTest::newRow("text for a number") << Border << QVariant{QStringLiteral("350")} << QStringLiteral("a number is needed");
+    QTest::newRow("named value") << Country << QVariant{3} << accepted;
+    QTest::newRow("not configured") << Country << QVariant{0} << accepted;
+    QTest::newRow("value without a name") << Country << QVariant{7} << QStringLiteral("7 is none of the parameter's options");
+    QTest::newRow("named flags together") << Sides << QVariant{5} << accepted;
+    QTest::newRow("flag without a name") << Sides << QVariant{6} << QStringLiteral("6 is none of the parameter's options");
+    QTest::newRow("flags past the bounds") << Sides << QVariant{9} << QStringLiteral("9 lies outside 0 to 7");
+    QTest::newRow("switched on") << Switch << QVariant{true} << accepted;
+    QTest::newRow("switched off as a number") << Switch << QVariant{0} << accepted;
+    QTest::newRow("neither on nor off") << Switch << QVariant{2} << QStringLiteral("2 is neither on nor off");
+    QTest::newRow("text as long as the field") << Plate << QVariant{QStringLiteral("QV-123456789")} << accepted;
+    QTest::newRow("text longer than the field") << Plate << QVariant{QStringLiteral("QV-1234567890")}
+                                                << QStringLiteral("does not fit the 12 characters");
+    // The unit's field counts bytes; the client would drop the last character.
+    QTest::newRow("as long as the field, one character beyond ASCII")
+            << Plate << QVariant{QStringLiteral("QV-12345678\u00C4")} << QStringLiteral("does not fit the 12 characters");
+    QTest::newRow("number for a text") << Plate << QVariant{12} << QStringLiteral("a text is needed");
+}
+
+void ParameterItemsTest::validationChecksTheItemsOwnLimits()
+{
+    QFETCH(int, readEntry);
+    QFETCH(QVariant, newValue);
+    QFETCH(QString, refusal);
+
+    VehicleModel model;
+    const auto group = new ParameterGroup{&model};
+    const auto add = [group](Parameter *item, int readingId) {
+        item->setReadingId(readingId);
+        item->setWritingId(readingId + 0x100);
+        group->append(item);
+    };
+    const auto border = new NumberParameter{group};
+    border->setMinimumValue(200);
+    border->setMaximumValue(500);
+    border->setOuterScaleValue(10);
+    border->updateRange();
+    border->setUnit(QStringLiteral("mV"));
+    add(border, 0x52100);
+    const auto country = new NumberParameter{group};
+    country->setMaximumValue(10);
+    country->setKnownValues({{1, QStringLiteral("Italy")}, {2, QStringLiteral("Netherlands")}, {3, QStringLiteral("Scandinavia")}});
+    add(country, 0x52300);
+    const auto sides = new NumberParameter{group};
+    sides->setMaximumValue(7);
+    sides->setCombineValues(true);
+    sides->setKnownValues({{1, QStringLiteral("Left")}, {4, QStringLiteral("Right")}});
+    add(sides, 0x52500);
+    add(new OptionParameter{group}, 0x52700);
+    const auto plate = new TextParameter{group};
+    plate->setMaximumLength(12);
+    add(plate, EntryId::ConfigGetNumberPlate);
+    model.append(group);
+    ProfileService::get()->setRoles(ProfileService::Roles{31});
+
+    // The Orvo2 plan writes the write entry: the request names both, as the screens do.
+    auto map = request(readEntry, newValue, Parameter::ModifiedFromCloud).toMap();
+    map.insert(QStringLiteral("writeEntry"), readEntry + 0x100);
+    CallbackRecord outcome;
+    startRecording();
+    const auto valid = VehicleParameterService::get()->validateParameters({map}, recordInto(outcome), &model);
+    QCOMPARE(valid, refusal.isEmpty());
+    if (valid)
+        return;
+    QCOMPARE(outcome.error, VehicleParameterService::ValidationError);
+    QCOMPARE(outcome.ids, QVector<int>{readEntry});
+    QVERIFY2(outcome.text.contains(refusal), qPrintable(outcome.text));
+    QVERIFY2(outcome.text.contains(QString::fromLatin1(Protocol::idStr(static_cast<EntryId::Value>(readEntry)))),
+             qPrintable(outcome.text));
+    QVERIFY(logged(refusal));
 }
 
 void ParameterItemsTest::refusalsAreReportedOncePerList()

@@ -555,17 +555,6 @@ private slots:
     }
 
 private:
-    // The unit's identifiers and their values in hexadecimal, as the unit holds them.
-    static QMap<QString, QString> storedDids(SimEcuProcess &peer)
-    {
-        peer.command({{"cmd", "store"}});
-        const auto dids = peer.waitFor(QStringLiteral("store")).value("dids").toObject();
-        QMap<QString, QString> values;
-        for (auto it = dids.begin(); it != dids.end(); ++it)
-            values.insert(it.key(), it.value().toString());
-        return values;
-    }
-
     // The writes the unit received, each cut to its first characters.
     static QStringList writesSent(SimEcuProcess &peer, int characters)
     {

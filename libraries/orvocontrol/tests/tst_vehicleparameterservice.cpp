@@ -20,7 +20,10 @@
 #include <QQmlEngine>
 #include <QSet>
 #include <QSettings>
+#include <QScopeGuard>
 #include <QSqlDatabase>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QtPlugin>
@@ -125,6 +128,64 @@ std::optional<Model> awaitReply(Start start)
         return {};
     return result;
 }
+
+// A web service on loopback that holds every request until the test answers it, so that
+// answers come late and in the order the test chooses.
+class HeldRequests : public QObject
+{
+public:
+    HeldRequests()
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (const auto socket = m_server.nextPendingConnection())
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { take(socket); });
+        });
+    }
+
+    QUrl baseUrl() const { return QUrl{QStringLiteral("http://127.0.0.1:%1/").arg(m_server.serverPort())}; }
+
+    // The paths of the requests not answered yet, in the order they arrived.
+    QStringList held() const
+    {
+        QStringList paths;
+        for (const auto &request : m_held)
+            paths.append(request.path);
+        return paths;
+    }
+
+    void answer(int index, int status, const QJsonDocument &body)
+    {
+        const auto request = m_held.takeAt(index);
+        const auto bytes = body.toJson(QJsonDocument::Compact);
+        request.socket->write("HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: application/json\r\n"
+                              "Content-Length: " + QByteArray::number(bytes.size()) + "\r\nConnection: close\r\n\r\n"
+                              + bytes);
+        request.socket->disconnectFromHost();
+    }
+
+private:
+    struct Request
+    {
+        QTcpSocket *socket;
+        QString path;
+    };
+
+    // A GET ends with its header.
+    void take(QTcpSocket *socket)
+    {
+        auto &received = m_received[socket];
+        received += socket->readAll();
+        if (!received.contains("\r\n\r\n"))
+            return;
+        m_held.append({socket, QString::fromLatin1(received.split(' ').value(1))});
+        received.clear();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_received;
+    QVector<Request> m_held;
+};
 
 QStringList rowIds(const ParameterSetModel &model)
 {
@@ -581,6 +642,51 @@ private slots:
         QCOMPARE(model.equipmentId(), QStringLiteral("2222"));
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(model.state(), ParameterSetModel::ErrorState);
+    }
+
+    // The history sets carry no equipment id; the answer to an earlier load that comes after
+    // a later one, of another vehicle or of the same, neither fills nor fails the sets of the
+    // later one, nor is it stored for them.
+    void lateAnswerOfAnEarlierLoadIsDropped_data()
+    {
+        QTest::addColumn<QString>("earlierId");
+        QTest::addColumn<int>("earlierStatus");
+
+        QTest::newRow("another vehicle's sets") << QStringLiteral("5151") << 200;
+        QTest::newRow("older sets of the same vehicle") << QStringLiteral("5252") << 200;
+        QTest::newRow("a failure for the same vehicle") << QStringLiteral("5252") << 500;
+    }
+
+    void lateAnswerOfAnEarlierLoadIsDropped()
+    {
+        QFETCH(QString, earlierId);
+        QFETCH(int, earlierStatus);
+        HeldRequests web;
+        AbstractWebServiceRequest::setBaseUrl(web.baseUrl());
+        const auto restore = qScopeGuard([this] { AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl()); });
+        const auto service = Service::get();
+
+        ParameterSetModel model;
+        model.load(earlierId);
+        QTRY_COMPARE_WITH_TIMEOUT(web.held().size(), 1, Timeout);
+        model.load(QStringLiteral("5252"));
+        QTRY_COMPARE_WITH_TIMEOUT(web.held().size(), 2, Timeout);
+        QCOMPARE(web.held().at(0), QStringLiteral("/api/Parameter/history/") + earlierId);
+
+        web.answer(1, 200, QJsonDocument{QJsonArray{set(QStringLiteral("N1"), QStringLiteral("2024-06-02T10:00:00.000Z"), false),
+                                                    set(QStringLiteral("F1"), QStringLiteral("2024-06-01T10:00:00.000Z"), true)}});
+        QTRY_COMPARE_WITH_TIMEOUT(rowIds(model), (QStringList{QStringLiteral("N1"), QStringLiteral("F1")}), Timeout);
+        web.answer(0, earlierStatus, QJsonDocument{QJsonArray{set(QStringLiteral("O1"), QStringLiteral("2023-01-01T10:00:00.000Z"), true)}});
+        // Idle once the last history answer has been handled.
+        QTRY_COMPARE_WITH_TIMEOUT(service->state(), Service::Idle, Timeout);
+
+        QCOMPARE(model.equipmentId(), QStringLiteral("5252"));
+        QCOMPARE(model.state(), ParameterSetModel::IdleState);
+        QCOMPARE(model.errorString(), QString{});
+        QCOMPARE(rowIds(model), (QStringList{QStringLiteral("N1"), QStringLiteral("F1")}));
+        const auto cached = service->parameterHistoryFromCache(QStringLiteral("5252")).history();
+        QCOMPARE(cached.size(), 2);
+        QCOMPARE(cached.first().id(), QStringLiteral("N1"));
     }
 
     void readAheadRecordsEveryVehicle()

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QQmlInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace OrvoControl {
@@ -163,6 +164,36 @@ int NumberParameter::minimumValue() const
 int NumberParameter::maximumValue() const
 {
     return attachedBound(m_attachedRange.positiveRange, 1).value_or(m_maximumValue);
+}
+
+bool NumberParameter::isInRange(int rawValue) const
+{
+    const auto shown = scale(rawValue);
+    const auto low = attachedBound(m_attachedRange.negativeRange, -1);
+    const auto high = attachedBound(m_attachedRange.positiveRange, 1);
+    if ((low && shown < *low) || (high && shown > *high))
+        return false;
+    if (m_minimumRawValue == 0 && m_maximumRawValue == 0)
+        return true;
+    // The raw bounds, not the shown ones: rounding may show a raw value past them as the bound.
+    return (low || rawValue >= m_minimumRawValue) && (high || rawValue <= m_maximumRawValue);
+}
+
+bool NumberParameter::isNamedValue(int rawValue) const
+{
+    if (m_knownValues.isEmpty())
+        return true;
+    const auto shown = scale(rawValue);
+    if (m_combineValues) {
+        auto flags = 0;
+        for (const auto &known : m_knownValues)
+            flags |= known.value().toInt();
+        return (shown & ~flags) == 0;
+    }
+    // 0 is a setting not made yet, which the item shows as such.
+    return shown == 0 || std::any_of(m_knownValues.cbegin(), m_knownValues.cend(), [shown](const KnownValue &known) {
+               return known.value().toInt() == shown;
+           });
 }
 
 void NumberParameter::setMinimumValue(int rawValue)

@@ -66,6 +66,13 @@ public:
     QString unit() const { return m_unit; }
     void setUnit(const QString &unit);
 
+    // Whether the unit may be given the raw value: inside the bounds the item shows (the
+    // attached range's while its items hold usable values, the declared ones otherwise; an
+    // item that declares 0 to 0 keeps none), and one of the values or a combination of the
+    // flags the item names, where it names any.
+    bool isInRange(int rawValue) const;
+    bool isNamedValue(int rawValue) const;
+
     // Any of the three may be null; earlier items are let go first.
     void setupRange(NumberParameter *defaultValue, NumberParameter *negativeRange, NumberParameter *positiveRange);
     const AttachedRange &attachedRange() const { return m_attachedRange; }

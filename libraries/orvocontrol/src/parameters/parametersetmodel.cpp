@@ -53,6 +53,7 @@ QHash<int, QByteArray> ParameterSetModel::roleNames() const
 
 void ParameterSetModel::reset()
 {
+    ++m_load;
     reset(QString{});
 }
 
@@ -101,13 +102,16 @@ void ParameterSetModel::load(const QString &equipmentId)
     if (!service)
         return;
     QPointer<ParameterSetModel> self = this;
-    service->fetchParameterHistory(equipmentId, [self, service, equipmentId](VehicleParameterService::HistoryModel reply) {
+    const auto load = ++m_load;
+    service->fetchParameterHistory(equipmentId, [self, service, equipmentId, load](VehicleParameterService::HistoryModel reply) {
         if (!self)
             return;
-        // The reply of an earlier load must not fill the sets of the vehicle shown now.
-        if (equipmentId != self->m_equipmentId) {
-            qCDebug(lcParameterService, "Dropping the history of %ls, which is no longer shown",
-                    qUtf16Printable(equipmentId));
+        // The sets carry no equipment id: only the request tells whose they are. The reply of
+        // an earlier load, of another vehicle or an older one of this, must not fill or fail
+        // the sets shown now, nor be stored for them.
+        if (load != self->m_load) {
+            qCInfo(lcParameterService, "Dropping the history of %ls asked for before the last load (of %ls)",
+                   qUtf16Printable(equipmentId), qUtf16Printable(self->m_equipmentId));
             // After a reset no other answer is on its way.
             if (self->m_equipmentId.isEmpty() && self->m_state == LoadingState) {
                 self->m_state = IdleState;

@@ -69,6 +69,8 @@ private:
     QString m_errorString;
     QString m_equipmentId;
     QVector<VehicleParameterSet> m_rows;
+    // Counts loads and resets: only the answer to the latest load is the model's.
+    int m_load = 0;
 };
 
 } // namespace OrvoControl

@@ -1,6 +1,9 @@
 #include "parametervalidation_p.h"
 
 #include "parameter.h"
+#include "numberparameter.h"
+#include "optionparameter.h"
+#include "textparameter.h"
 #include "dtsclient.h"
 #include "parameterrequest.h"
 #include "profileservice.h"
@@ -88,44 +91,124 @@ bool isParameterWord(EntryId::Value entryId)
     return entryId >= 0x1000 && block >= EntryId::ParameterFirst && block <= (Protocol::MessageId::ParameterLast << 8);
 }
 
-// Why the value cannot reach the unit as asked; empty when it can. The identity entries take
-// texts, every other entry a whole number of one word that its definition allows.
-QString unfitValue(const ParameterRequest &request, const StaticParameter &definition, int revision)
+bool isText(const QVariant &value)
 {
-    const auto value = request.newValue();
-    if (isIdentityText(request)) {
-        if (value.userType() != QMetaType::QString)
-            return VehicleParameterService::tr("a text is needed");
-        return {};
-    }
-    const auto isText = value.userType() == QMetaType::QString || value.userType() == QMetaType::QByteArray;
-    // An Orvo2 structure file may name a text entry of its own; an Orvo3 parameter is a word.
-    if (isText && definition.isEmpty() && !isParameterWord(request.readId()))
-        return {};
-    if (isText)
+    return value.userType() == QMetaType::QString || value.userType() == QMetaType::QByteArray;
+}
+
+// Why the value is no word the unit could hold; empty when it is one.
+QString unfitWord(const QVariant &value)
+{
+    if (isText(value))
         return VehicleParameterService::tr("a number is needed, not the text \"%1\"").arg(value.toString());
     const auto number = entryNumber(value);
     if (!number)
         return VehicleParameterService::tr("%1 is no whole number").arg(value.toString());
     if (*number < -0x8000 || *number > 0xFFFF)
         return VehicleParameterService::tr("%1 does not fit the control unit's entry").arg(*number);
-    if (*number == UnitDefault || definition.isEmpty())
-        return {};
-    if (definition.type() == StaticParameter::Bool) {
-        if (*number != 0 && *number != 1)
-            return VehicleParameterService::tr("%1 is neither on nor off").arg(*number);
+    return {};
+}
+
+QString withUnit(int number, const QString &unit)
+{
+    return unit.isEmpty() ? QString::number(number) : QString::number(number) + QLatin1Char(' ') + unit;
+}
+
+// Why the value does not fit the item that a structure file declares for its entry (an
+// Orvo2 body's parameters have no definitions of their own); empty when it fits.
+QString unfitForItem(const QVariant &value, const Parameter &item)
+{
+    if (const auto text = qobject_cast<const TextParameter *>(&item)) {
+        if (value.userType() != QMetaType::QString)
+            return VehicleParameterService::tr("a text is needed");
+        // The client cuts a longer text to the unit's field, which then holds another one. The
+        // field counts bytes: a character beyond ASCII takes more than one.
+        if (value.toString().toUtf8().size() > text->maximumLength()) {
+            return VehicleParameterService::tr("the text \"%1\" does not fit the %2 characters the control unit keeps")
+                    .arg(value.toString())
+                    .arg(text->maximumLength());
+        }
         return {};
     }
-    if (definition.adjustedValue(int(*number), revision).isValid()) {
+    if (const auto reason = unfitWord(value); !reason.isEmpty())
+        return reason;
+    const auto raw = static_cast<int>(*entryNumber(value));
+    if (raw == UnitDefault)
+        return {};
+    if (qobject_cast<const OptionParameter *>(&item)) {
+        if (raw != 0 && raw != 1)
+            return VehicleParameterService::tr("%1 is neither on nor off").arg(raw);
+        return {};
+    }
+    const auto number = qobject_cast<const NumberParameter *>(&item);
+    if (!number)
+        return {};
+    if (!number->isInRange(raw)) {
+        return VehicleParameterService::tr("%1 lies outside %2 to %3")
+                .arg(withUnit(number->scale(raw), number->unit()), QString::number(number->minimumValue()),
+                     withUnit(number->maximumValue(), number->unit()));
+    }
+    if (!number->isNamedValue(raw))
+        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(number->scale(raw));
+    return {};
+}
+
+// Why the value cannot reach the unit as asked; empty when it can. The identity entries take
+// texts, every other entry a whole number of one word that its definition allows; where the
+// parameter has no definition, the vehicle model's items for its entries define it.
+QString unfitValue(const ParameterRequest &request, const StaticParameter &definition,
+                   const QVector<const Parameter *> &items, int revision)
+{
+    const auto value = request.newValue();
+    if (definition.isEmpty() && !items.isEmpty()) {
+        if (isIdentityText(request) && value.userType() != QMetaType::QString)
+            return VehicleParameterService::tr("a text is needed");
+        for (const auto item : items) {
+            if (const auto reason = unfitForItem(value, *item); !reason.isEmpty())
+                return reason;
+        }
+        return {};
+    }
+    if (isIdentityText(request)) {
+        if (value.userType() != QMetaType::QString)
+            return VehicleParameterService::tr("a text is needed");
+        return {};
+    }
+    // An Orvo2 structure file may name a text entry of its own; an Orvo3 parameter is a word.
+    if (isText(value) && definition.isEmpty() && !isParameterWord(request.readId()))
+        return {};
+    if (const auto reason = unfitWord(value); !reason.isEmpty())
+        return reason;
+    const auto number = *entryNumber(value);
+    if (number == UnitDefault || definition.isEmpty())
+        return {};
+    if (definition.type() == StaticParameter::Bool) {
+        if (number != 0 && number != 1)
+            return VehicleParameterService::tr("%1 is neither on nor off").arg(number);
+        return {};
+    }
+    if (definition.adjustedValue(int(number), revision).isValid()) {
         if (definition.type() == StaticParameter::Int) {
             return VehicleParameterService::tr("%1 lies outside %2 to %3")
-                    .arg(*number)
+                    .arg(number)
                     .arg(definition.minimumValue(revision))
                     .arg(definition.maximumValue(revision));
         }
-        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(*number);
+        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(number);
     }
     return {};
+}
+
+// The items of the vehicle model that the request's entries name, each once.
+QVector<const Parameter *> itemsFor(const VehicleModel &model, const ParameterRequest &request)
+{
+    QVector<const Parameter *> items;
+    for (const auto entry : {request.writeId(), request.readId()}) {
+        const auto item = model.parameterById(entry);
+        if (item && !items.contains(item))
+            items.append(item);
+    }
+    return items;
 }
 
 } // namespace
@@ -191,7 +274,8 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         // needs neither the roles nor a definition to be written back as it is.
         if (client && isUnchanged(request.newValue(), client->dataModel()->entry(request.readId()).variant()))
             continue;
-        if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), revision);
+        const auto items = isEmptyModel ? QVector<const OrvoControl::Parameter *>{} : itemsFor(*model, request);
+        if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), items, revision);
             !reason.isEmpty()) {
             const auto name = QString::fromLatin1(Protocol::idStr(request.readId()));
             qCWarning(lcParameterValidation, "Value of parameter %ls refused: %ls", qUtf16Printable(name),
