@@ -13,6 +13,8 @@ VALKORN_APT_PACKAGES=(
     qml-module-qtquick2 qml-module-qtquick-window2 qml-module-qtquick-layouts
     qml-module-qtqml-models2 qml-module-qtgraphicaleffects qml-module-qttest qml-module-qtqml
     qml-module-qtpositioning
+    # the partner map (tests draw it with Qt's offline "itemsoverlay" plug-in of qtlocation5-dev)
+    qml-module-qtlocation
     # Qt's own catalogues, so that Qt's texts follow the chosen language
     qttranslations5-l10n
     # engine of the local databases, and libcrypto's ChaCha20 and Poly1305 under its page codec

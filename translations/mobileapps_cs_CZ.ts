@@ -3377,6 +3377,56 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>Odkaz tohoto partnera nelze otevřít.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax: %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>Kooperační partner VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>Obchodní partner VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>Servisní partner VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n partner VALKORN
+nalezen v okruhu %1.</numerusform>
+            <numerusform>%n partneři VALKORN
+nalezeni v okruhu %1.</numerusform>
+            <numerusform>%n partnerů VALKORN
+nalezeno v okruhu %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

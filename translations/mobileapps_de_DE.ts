@@ -3375,6 +3375,54 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>Der Link dieses Partners kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax: %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>VALKORN Kooperationspartner</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>VALKORN Vertriebspartner</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>VALKORN Servicepartner</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n VALKORN Partner
+im Umkreis von %1 gefunden.</numerusform>
+            <numerusform>%n VALKORN Partner
+im Umkreis von %1 gefunden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

@@ -3375,6 +3375,54 @@ Please upgrade as soon as possible.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>This partner&apos;s link cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax: %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>VALKORN Cooperation Partner</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>VALKORN Sales Partner</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>VALKORN Service Partner</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n VALKORN partner
+found within a range of %1.</numerusform>
+            <numerusform>%n VALKORN partners
+found within a range of %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

@@ -3375,6 +3375,54 @@ Actualícelo lo antes posible.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>No se puede abrir el enlace de este socio.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax: %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>Socio de cooperación VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>Socio de ventas VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>Socio de servicio VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Contacto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n socio VALKORN
+encontrado en un radio de %1.</numerusform>
+            <numerusform>%n socios VALKORN
+encontrados en un radio de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

@@ -3375,6 +3375,54 @@ Veuillez le mettre à jour dès que possible.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>Le lien de ce partenaire ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax : %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>Partenaire de coopération VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>Partenaire commercial VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>Partenaire de service VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Contact</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n partenaire VALKORN
+trouvé dans un rayon de %1.</numerusform>
+            <numerusform>%n partenaires VALKORN
+trouvés dans un rayon de %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

@@ -3375,6 +3375,54 @@ Aggiornalo il prima possibile.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>Il link di questo partner non può essere aperto.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Fax: %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>Partner di cooperazione VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>Partner commerciale VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>Partner di assistenza VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Contatto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n partner VALKORN
+trovato entro un raggio di %1.</numerusform>
+            <numerusform>%n partner VALKORN
+trovati entro un raggio di %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

@@ -3377,6 +3377,56 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
 </context>
 <context>
+    <name>PartnerDetails</name>
+    <message>
+        <source>This partner&apos;s link cannot be opened.</source>
+        <translation>Nie można otworzyć linku tego partnera.</translation>
+    </message>
+    <message>
+        <source>Fax: %1</source>
+        <translation>Faks: %1</translation>
+    </message>
+    <message>
+        <source>VALKORN Cooperation Partner</source>
+        <translation>Partner kooperacyjny VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Sales Partner</source>
+        <translation>Partner handlowy VALKORN</translation>
+    </message>
+    <message>
+        <source>VALKORN Service Partner</source>
+        <translation>Partner serwisowy VALKORN</translation>
+    </message>
+</context>
+<context>
+    <name>PartnerMap</name>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n VALKORN partner(s)
+found within a range of %1.</source>
+        <translation>
+            <numerusform>%n partner VALKORN
+znaleziony w promieniu %1.</numerusform>
+            <numerusform>%n partnerzy VALKORN
+znalezieni w promieniu %1.</numerusform>
+            <numerusform>%n partnerów VALKORN
+znalezionych w promieniu %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
     <name>PowerPortSensor</name>
     <message>
         <source>high</source>

@@ -8,6 +8,7 @@
 #include "limitedlist.h"
 #include "manualtestmodel.h"
 #include "nearbypartnermodel.h"
+#include "partnerlinks.h"
 #include "partnermodel.h"
 #include "suggestionsmodel.h"
 #include "screenid.h"
@@ -72,6 +73,8 @@ void registerTypes()
     qmlRegisterType<SuggestionsModel>(Uri, 1, 0, "SuggestionsModel");
     qmlRegisterType<PartnerModel>(Uri, 1, 0, "PartnerModel");
     qmlRegisterType<NearbyPartnerModel>(Uri, 1, 0, "NearbyPartnerModel");
+    qmlRegisterSingletonType<PartnerLinks>(Uri, 1, 0, "PartnerLinks",
+                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new PartnerLinks; });
     qRegisterMetaType<ManualTestResult>();
     QMetaType::registerEqualsComparator<ManualTestResult>();
 }

@@ -5,12 +5,69 @@
 
 #include "profileservice.h"
 
+#include "locationbackend.h"
+
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
+#include <QGeoPositionInfoSource>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
+#include <QtPlugin>
 #include <QtQuickTest>
+
+Q_IMPORT_PLUGIN(GeoPositionInfoSourceFactoryWin32)
+
+// The program's position provider over a location service that knows no position until a
+// test reports one.
+class QuietLocation : public LocationBackend
+{
+    Q_OBJECT
+
+public:
+    ResultCode requestPermissions() override { return Ok; }
+    ResultCode registerForReport(int) override { return Ok; }
+    ResultCode unregisterForReport() override { return Ok; }
+    ResultCode reportInterval(int *intervalMs) const override
+    {
+        *intervalMs = 1000;
+        return Ok;
+    }
+};
+
+// What the screens hand to the desktop (links of every scheme end here, none leaves the
+// test), and the positions the tests report.
+class DesktopStandIn : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QStringList Schemes{"http", "https", "tel", "mailto", "file", "javascript", "sms", "ftp"};
+
+    Q_INVOKABLE QStringList takeOpenedLinks() { return std::exchange(m_opened, {}); }
+
+    Q_INVOKABLE void reportPosition(double latitude, double longitude)
+    {
+        if (m_location)
+            emit m_location->locationChanged({QDateTime::currentDateTimeUtc(), latitude, longitude, {}});
+    }
+
+    std::unique_ptr<LocationBackend> createLocation()
+    {
+        auto location = std::make_unique<QuietLocation>();
+        m_location = location.get();
+        return location;
+    }
+
+public slots:
+    void openLink(const QUrl &url) { m_opened.append(url.toString(QUrl::FullyEncoded)); }
+
+private:
+    QStringList m_opened;
+    QPointer<LocationBackend> m_location;
+};
 
 class Setup : public QObject
 {
@@ -35,10 +92,28 @@ public slots:
         for (const char *endpoint : {"IdentityPlatform", "MicrosoftAccount", "Graph", "ResourceManager", "FirmwareContainer"})
             settings.setValue(QStringLiteral("Cloud/Endpoints/") + QLatin1String{endpoint}, closedPort);
         settings.setValue(QStringLiteral("Translations/DownloadHost"), QStringLiteral("127.0.0.1"));
+
+        for (const auto &scheme : DesktopStandIn::Schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_desktop, "openLink");
+        setLocationBackendFactory([this](LocationBackend::ResultCode *) { return m_desktop.createLocation(); });
+    }
+
+    void cleanupTestCase()
+    {
+        for (const auto &scheme : DesktopStandIn::Schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        setLocationBackendFactory({});
     }
 
     void qmlEngineAvailable(QQmlEngine *engine)
     {
+        // Qt Positioning hides providers that call themselves untestable, as the program's does,
+        // from test processes; it looks once, when it first lists them.
+        const auto testRun = qgetenv("QT_QTESTLIB_RUNNING");
+        qunsetenv("QT_QTESTLIB_RUNNING");
+        QGeoPositionInfoSource::availableSources();
+        if (!testRun.isNull())
+            qputenv("QT_QTESTLIB_RUNNING", testRun);
         QmlWarnings::install();
         if (!Diagnostics::initialize(QStringLiteral("test"), engine))
             qFatal("The diagnostics module did not initialise");
@@ -50,7 +125,11 @@ public slots:
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotFolder"), shots);
         engine->rootContext()->setContextProperty(QStringLiteral("fixtureFolder"),
                                                   QUrl::fromLocalFile(QStringLiteral(VALKORN_FIXTURES "/")));
+        engine->rootContext()->setContextProperty(QStringLiteral("desktop"), &m_desktop);
     }
+
+private:
+    DesktopStandIn m_desktop;
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(tst_diagnosticsscreens, Setup)

@@ -23,6 +23,7 @@
 #include "platformservice.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
+#include "status.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclemodel.h"
 
@@ -791,6 +792,17 @@ void DiagnosticsShellTest::overviewShowsUrgentIssuesAndTheirMask()
     QTRY_VERIFY(findItem(overview(), QStringLiteral("issueColumn"))->isVisible());
     QTRY_COMPARE(findItem(overview(), QStringLiteral("issueLabel"))->property("text").toString(),
                  QStringLiteral("Support leg out"));
+    // The issue's sensors in the readings' table, without its sort-key column.
+    const auto issueSensors = findItem(overview(), QStringLiteral("issueSensors"));
+    QVERIFY(issueSensors);
+    QTRY_COMPARE(issueSensors->property("availableSensorCount").toInt(), 1);
+    const auto rows = findItems(issueSensors, QStringLiteral("readingRow"));
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0]->property("caption").toString(), QStringLiteral("Support leg out"));
+    QCOMPARE(rows[0]->property("sortKeyVisible").toBool(), false);
+    QCOMPARE(rows[0]->property("status").toInt(), int{ValkornMobile::Status::Warning});
+    QCOMPARE(rows[0]->property("statusShape").toInt(), 0); // a circle, as for every boolean value
+    QVERIFY(rows[0]->height() > 0);
     screenshot(QStringLiteral("overview-issue"));
 
     // The mask: the body at full strength at the leg's sensor, at half strength elsewhere.

@@ -146,38 +146,16 @@ ApplicationScreen {
 
         TextLight {
             width: parent.width
-            visible: issueSensors.count > 0
+            visible: issueSensors.availableSensorCount > 0
             text: _(qsTr("Sensors related to this issue:"))
         }
 
-        // The issue's sensors with their readings; the readings screen's list replaces this
-        // plain one once it joins.
-        Column {
+        ReadingsView {
+            id: issueSensors
+            objectName: "issueSensors"
             width: parent.width
-            spacing: spr(4)
-
-            Repeater {
-                id: issueSensors
-                model: screen.currentIssue ? screen.currentIssue.sensors : []
-
-                Row {
-                    readonly property var sensor: modelData
-                    visible: sensor.available
-                    height: visible ? implicitHeight : 0
-                    spacing: spr(8)
-
-                    StatusCircle {
-                        anchors.verticalCenter: parent.verticalCenter
-                        status: sensor.status
-                    }
-                    TextLight {
-                        width: issueColumn.width - spr(24)
-                        elide: Text.ElideRight
-                        textFormat: Text.PlainText
-                        text: statusPanel.sensorText(sensor)
-                    }
-                }
-            }
+            sortKeyColumnVisible: false
+            model: screen.currentIssue ? screen.currentIssue.sensors : []
         }
     }
 }

@@ -18,6 +18,7 @@ ValkornWindow {
     readonly property alias failure: failure
     readonly property alias readings: readings
     readonly property alias checklist: checklist
+    readonly property alias partnerMap: partnerMap
     readonly property alias genericAdviceDialog: genericAdviceDialog
     // The window's filter bar, which the shell provides.
     property string filterBarText
@@ -58,6 +59,8 @@ ValkornWindow {
             ErrorGuideFailure { id: failure; anchors.fill: parent }
             Readings { id: readings; anchors.fill: parent; accentVisible: false; pagedLayout: false }
             DiagnosticsChecklist { id: checklist; anchors.fill: parent }
+            // Drawn by the map provider that needs no network.
+            PartnerMap { id: partnerMap; anchors.fill: parent; mapPlugins: ["itemsoverlay"] }
         }
 
         // What the screens use of the drawings panel: the current feature and issue.

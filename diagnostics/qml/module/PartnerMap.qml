@@ -1,0 +1,290 @@
+import QtQuick 2.15
+import QtLocation 5.15
+import QtPositioning 5.15
+import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
+import Valkorn.Diagnostics 1.0
+import "partners.js" as Partners
+
+// The maker's partners near the user on a map. The module keeps the screen although the
+// desktop shell leads nowhere to it.
+ApplicationScreen {
+    id: screen
+
+    // The map providers to try, best first; without any of them the first one installed.
+    property var mapPlugins: ["mapboxgl", "mapbox"]
+    // Where the map stands while the position is unknown, and in demo mode: Munich.
+    readonly property var defaultCoordinate: QtPositioning.coordinate(48.1374, 11.5755)
+    readonly property bool demoMode: !!DtsClient.simulatedTruck
+    readonly property var currentPosition: {
+        const coordinate = positionSource.position.coordinate
+        return !demoMode && coordinate.isValid ? coordinate : defaultCoordinate
+    }
+    // The selected partner's row in the partner list, which stays when the map moves.
+    property int currentIndex: -1
+    property bool zoomActionsVisible: false
+    readonly property alias positionSource: positionSource
+    readonly property Item map: mapLoader.item
+    readonly property NearbyPartnerModel model: map ? map.nearbyModel : null
+    readonly property int pinCount: map ? map.pinCount : 0
+    readonly property real radius: map ? map.radius : 0
+    readonly property real pinSize: dp(48)
+    readonly property string _accessToken: typeof _mapboxToken !== "undefined" ? String(_mapboxToken) : ""
+
+    readonly property LoggingCategory logging: LoggingCategory {
+        name: "valkorn.qml.partnermap"
+    }
+
+    function distanceText(metres) {
+        const distance = Partners.distance(metres)
+        return _(qsTranslate("PartnerMap", distance.format)).arg(distance.value)
+    }
+
+    function showCurrentPosition() {
+        currentIndex = -1
+        positionSource.active = true
+        if (!map)
+            return
+        map.center = currentPosition
+        map.zoomLevel = 10
+    }
+
+    screenId: ScreenId.PartnerMap
+    title: _(qsTr("Contact"))
+    staticStatusText: true
+    statusText: _(qsTr("%n VALKORN partner(s)\nfound within a range of %1.", "", pinCount)).arg(distanceText(radius))
+    clip: true
+
+    floatingActions: [
+        ValkornAction {
+            objectName: "zoomInAction"
+            text: "+"
+            color: interfaceStyle.partnerMapZoomActionColor
+            textColor: interfaceStyle.partnerMapZoomActionTextColor
+            enabled: screen.zoomActionsVisible
+            onTriggered: if (screen.map) screen.map.zoomLevel = Math.min(17, screen.map.zoomLevel + 1)
+        },
+        ValkornAction {
+            objectName: "zoomOutAction"
+            text: "-"
+            color: interfaceStyle.partnerMapZoomActionColor
+            textColor: interfaceStyle.partnerMapZoomActionTextColor
+            enabled: screen.zoomActionsVisible
+            onTriggered: if (screen.map) screen.map.zoomLevel = Math.max(7, screen.map.zoomLevel - 1)
+        },
+        ValkornAction {
+            objectName: "positionAction"
+            iconSource: asset("icons/buttonmap.png")
+            iconSize: inch(0.23)
+            color: interfaceStyle.partnerMapActionColor
+            onTriggered: screen.showCurrentPosition()
+        }
+    ]
+
+    onEnabledChanged: if (enabled) mapLoader.active = true
+    Component.onCompleted: if (enabled) mapLoader.active = true
+
+    onCurrentPositionChanged: {
+        if (currentIndex < 0 && map)
+            map.center = currentPosition
+    }
+
+    PositionSource {
+        id: positionSource
+        active: true
+    }
+
+    // Larger than the screen by a pin on every side, so that pins enter smoothly.
+    Loader {
+        id: mapLoader
+        objectName: "mapLoader"
+        active: false
+        anchors.fill: parent
+        anchors.margins: -screen.pinSize
+        sourceComponent: mapComponent
+    }
+
+    ClickIndicator {
+        id: ripple
+        property int pendingRow: -1
+        property var pendingCoordinate
+        maximumRadius: inch(2)
+        onAnimationFinished: {
+            if (pendingRow < 0 || !screen.map)
+                return
+            screen.currentIndex = pendingRow
+            screen.map.center = pendingCoordinate
+            pendingRow = -1
+        }
+    }
+
+    Component {
+        id: mapComponent
+
+        Map {
+            id: map
+            objectName: "partnerMap"
+
+            readonly property alias nearbyModel: nearby
+            readonly property alias partnerModel: partners
+            property int pinCount: 0
+            property real radius: 0
+            readonly property real pinScale: Math.min(Math.max(0.2, Math.pow(zoomLevel / 10, 2)), 1)
+
+            function styleRank(style) {
+                switch (style) {
+                case MapType.CarNavigationMap: return 3
+                case MapType.StreetMap: return 2
+                case MapType.GrayStreetMap: return 1
+                default: return 0
+                }
+            }
+
+            // The highest rank wins, compared place by place; a tie keeps the earlier type.
+            function chooseMapType() {
+                let best = null
+                let bestRank = []
+                for (let i = 0; i < supportedMapTypes.length; ++i) {
+                    const type = supportedMapTypes[i]
+                    const rank = [styleRank(type.style), type.night === false ? 1 : 0, type.mobile ? 1 : 0]
+                    let higher = best === null
+                    for (let j = 0; !higher && j < rank.length && rank[j] >= bestRank[j]; ++j)
+                        higher = rank[j] > bestRank[j]
+                    if (higher) {
+                        best = type
+                        bestRank = rank
+                    }
+                }
+                if (!best || best === activeMapType)
+                    return
+                activeMapType = best
+                console.info(screen.logging, "Selected map type:", best.name)
+            }
+
+            function updateArea() {
+                const region = visibleRegion
+                if (!region || !region.isValid)
+                    return
+                const area = region.boundingGeoRectangle()
+                nearby.area = area
+                radius = area.topLeft.distanceTo(area.bottomRight) / 2
+            }
+
+            function countPins() {
+                pinCount = nearby.rowCount()
+            }
+
+            // A plug-in waits for every parameter to have a value, and an empty token counts
+            // as none: without a token its parameters stay out.
+            property list<QtObject> _tokenParameters: [
+                PluginParameter { name: "mapbox.access_token"; value: screen._accessToken },
+                PluginParameter { name: "mapboxgl.access_token"; value: screen._accessToken }
+            ]
+            property list<QtObject> _otherParameters: [
+                PluginParameter { name: "mapbox.mapping.highdpi_tiles"; value: true },
+                PluginParameter { name: "mapboxgl.mapping.use_fbo"; value: true },
+                PluginParameter { name: "useragent"; value: Qt.application.name + "/" + Qt.application.version }
+            ]
+
+            plugin: Plugin {
+                preferred: screen.mapPlugins
+                parameters: {
+                    const chosen = []
+                    for (let i = 0; screen._accessToken !== "" && i < map._tokenParameters.length; ++i)
+                        chosen.push(map._tokenParameters[i])
+                    for (let i = 0; i < map._otherParameters.length; ++i)
+                        chosen.push(map._otherParameters[i])
+                    return chosen
+                }
+            }
+            minimumZoomLevel: 7
+            maximumZoomLevel: 17
+            zoomLevel: 10
+            tilt: 15
+            copyrightsVisible: false
+            color: interfaceStyle.partnerMapColor
+
+            Component.onCompleted: {
+                center = screen.currentPosition
+                chooseMapType()
+            }
+            onSupportedMapTypesChanged: chooseMapType()
+            // The shown region follows from all of these; not every change of them announces it.
+            onVisibleRegionChanged: Qt.callLater(updateArea)
+            onWidthChanged: Qt.callLater(updateArea)
+            onHeightChanged: Qt.callLater(updateArea)
+            onCenterChanged: Qt.callLater(updateArea)
+            onZoomLevelChanged: Qt.callLater(updateArea)
+            onTiltChanged: Qt.callLater(updateArea)
+            onMapReadyChanged: Qt.callLater(updateArea)
+
+            gesture.onPanStarted: {
+                screen.positionSource.active = false
+                screen.currentIndex = -1
+            }
+            gesture.onFlickStarted: {
+                screen.positionSource.active = false
+                screen.currentIndex = -1
+            }
+
+            PartnerModel {
+                id: partners
+                center: screen.currentPosition
+            }
+
+            NearbyPartnerModel {
+                id: nearby
+                partnerModel: partners
+                onRowsInserted: map.countPins()
+                onRowsRemoved: map.countPins()
+                onModelReset: map.countPins()
+                onLayoutChanged: map.countPins()
+            }
+
+            TapHandler {
+                onTapped: screen.currentIndex = -1
+            }
+
+            MapItemView {
+                model: screen.enabled ? nearby : null
+                delegate: MapQuickItem {
+                    id: pinItem
+                    readonly property int sourceRow: nearby.mapToSource(nearby.index(index, 0)).row
+                    readonly property bool selected: sourceRow === screen.currentIndex
+
+                    coordinate: model.coordinate
+                    anchorPoint: pin.tip
+                    z: selected ? 2 : 1
+                    sourceItem: PartnerMapPin {
+                        id: pin
+                        objectName: "partnerPin"
+                        readonly property string partnerName: model.name
+                        readonly property int partnerRow: pinItem.sourceRow
+                        category: model.category
+                        selected: pinItem.selected
+                        pinScale: map.pinScale * (selected ? 1 : 0.6)
+                        onClicked: {
+                            ripple.pendingRow = pinItem.sourceRow
+                            ripple.pendingCoordinate = pinItem.coordinate
+                            ripple.start(pin, Qt.point(pin.x + pin.tip.x, pin.y + pin.tip.y))
+                        }
+                    }
+                }
+            }
+
+            MapQuickItem {
+                objectName: "centerPin"
+                coordinate: screen.currentPosition
+                anchorPoint: Qt.point(centerPicture.width / 2, centerPicture.height / 2)
+                z: 3
+                sourceItem: ImageBase {
+                    id: centerPicture
+                    width: imageSize
+                    height: imageSize
+                    imageSize: inch(0.2)
+                    source: asset("icons/mapcenter.png")
+                }
+            }
+        }
+    }
+}
