@@ -49,6 +49,7 @@ private slots:
                 QStringLiteral("structures/FallbackConfigurationProvider.qml"),
                 QStringLiteral("structures/GenericVehicleModel.qml"),
                 QStringLiteral("structures/Municipal.qml"),
+                QStringLiteral("structures/RollOffTipperFacelift.qml"),
                 QStringLiteral("structures/SkipHandler.qml"),
                 QStringLiteral("structures/SkipHandlerSKX1216.qml"),
                 QStringLiteral("structures/SkipHandlerSKX1418.qml"),
