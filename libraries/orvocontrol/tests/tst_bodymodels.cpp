@@ -1190,6 +1190,19 @@ void BodyModelsTest::underrideGuardOfRollOffTipper()
         QTRY_VERIFY(guard->blocking());
         feed(input, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false}));
         QTRY_VERIFY(!guard->blocking());
+
+        // The module's own stages block on a low current, not without a reading.
+        using OrvoControl::Protocol::MotorBridgeEntry;
+        const auto reserve = sensorNamed(model.get(), QStringLiteral("motorBruecke_Reserve1Zuschalten_CANMod"));
+        QCOMPARE(reserve->entryId(), EntryId::MotorBridge23);
+        feed(EntryId::MotorBridge23, QVariant::fromValue(MotorBridgeEntry{{}, MotorBridgeEntry::On, 499}));
+        QTRY_VERIFY(reserve->blocking());
+        feed(EntryId::MotorBridge23, QVariant::fromValue(MotorBridgeEntry{{}, MotorBridgeEntry::On, 500}));
+        QTRY_VERIFY(!reserve->blocking());
+        feed(EntryId::MotorBridge23, QVariant::fromValue(MotorBridgeEntry{{}, MotorBridgeEntry::On, 499}));
+        QTRY_VERIFY(reserve->blocking());
+        feed(EntryId::MotorBridge23, QVariant{});
+        QTRY_VERIFY(!reserve->blocking());
     } else {
         // The angle limit sits on a CAN module input.
         QVERIFY(!angleLimit->available());
@@ -1267,6 +1280,9 @@ void BodyModelsTest::workCycleOfRollOffTipper()
         feed(EntryId::Sensor2, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, up}));
         return QTest::qWaitFor([&] { return mainArm->value() == QVariant{up}; }, 5000);
     };
+    // Without a reading first, so that the arm's next reading is a change.
+    feed(EntryId::Sensor2, QVariant{});
+    QTRY_VERIFY(!mainArm->value().isValid());
     QVERIFY(QMetaObject::invokeMethod(model.get(), "startWork"));
     // Lowering alone is no cycle.
     QVERIFY(arm(false));
