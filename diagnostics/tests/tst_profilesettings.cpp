@@ -15,6 +15,7 @@
 #include "developerservice.h"
 #include "profileservice.h"
 #include "translationsmodel.h"
+#include "vehiclemodel.h"
 
 #include "webservicetesting.h"
 #include "windowtesting.h"
@@ -638,6 +639,12 @@ void ProfileSettingsTest::bluetoothAdviceByRequestAndByItself()
     QVERIFY(!advice->property("warning").toBool());
     QVERIFY(postpone->property("enabled").toBool());
     QVERIFY(!advice->findChild<QObject *>(QStringLiteral("extraAction"))->property("enabled").toBool());
+    // The Orvo2 remote control is drawn from the HLW / HLZ model with its 16 keys.
+    const auto remote = advice->findChild<QObject *>(QStringLiteral("orvo2Remote"));
+    QVERIFY(remote);
+    QTRY_VERIFY(qobject_cast<OrvoControl::VehicleModel *>(remote->property("vehicleModel").value<QObject *>()));
+    auto keys = qobject_cast<OrvoControl::VehicleModel *>(remote->property("vehicleModel").value<QObject *>())->orvoControlButtons();
+    QCOMPARE(keys.count(&keys), 16);
     screenshot(QStringLiteral("bluetooth-advice-initial"));
     QVERIFY(clickDialogAction(advice, QStringLiteral("Do not show again")));
     QTRY_VERIFY(!advice->isEnabled());

@@ -38,6 +38,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtPlugin>
 
@@ -129,6 +130,27 @@ QString shownTexts(QQuickItem *root)
             shown.append(value.toString());
     }
     return shown.join(QStringLiteral(" | "));
+}
+
+// The web service's own provider names for the roll-off tipper a structure file that does
+// not load; the built-in provider serves every other body.
+const QString UnloadableBodyProvider = QStringLiteral(R"(import QtQml 2.15
+import Valkorn.Devices 1.0
+import Valkorn.OrvoControl 1.0
+VehicleConfigurationProvider {
+    VehicleConfiguration { structureId: DeviceInfo.RollTipper; modelUrl: "models/Unloadable.qml" }
+    modelUrlFunction: function(vendor, id) { return id === DeviceInfo.RollTipper ? "models/Unloadable.qml" : "" }
+}
+)");
+
+QJsonObject servedFile(const QString &path, const QString &body)
+{
+    return {{QStringLiteral("cmd"), QStringLiteral("file")}, {QStringLiteral("path"), path}, {QStringLiteral("body"), body}};
+}
+
+QJsonObject providerAt(const QString &url)
+{
+    return {{QStringLiteral("cmd"), QStringLiteral("provider")}, {QStringLiteral("url"), url}};
 }
 
 } // namespace
@@ -639,6 +661,24 @@ void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
 {
     m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service")));
     QVERIFY(m_service.sync());
+    const auto providers = OrvoControl::VehicleConfigurationProviderService::get();
+    const auto update = [this, providers] {
+        QSignalSpy finished{providers, &OrvoControl::VehicleConfigurationProviderService::updateFinished};
+        providers->tryUpdate();
+        return finished.wait(StepTimeoutMs);
+    };
+    m_service.command(servedFile(QStringLiteral("/files/models/Unloadable.qml"), QStringLiteral("this is no structure file\n")));
+    m_service.command(servedFile(QStringLiteral("/files/provider.qml"), UnloadableBodyProvider));
+    m_service.command(providerAt(QStringLiteral("https://127.0.0.1:%1/files/provider.qml").arg(m_service.port())));
+    QVERIFY(m_service.sync());
+    QVERIFY(update());
+    QVERIFY(providers->hasLocalProvider());
+    // The later tests get the built-in models back.
+    const auto builtIn = qScopeGuard([this, update] {
+        m_service.command(providerAt({}));
+        if (!m_service.sync() || !update())
+            qWarning("The downloaded provider could not be dropped");
+    });
     const auto profile = OrvoControl::ProfileService::get();
     QSignalSpy failed{profile, &OrvoControl::ProfileService::vehicleModelLoadFailed};
 

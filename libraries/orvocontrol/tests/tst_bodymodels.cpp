@@ -42,6 +42,7 @@
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using OrvoControl::DtsClient;
 using OrvoControl::Function;
@@ -235,8 +236,11 @@ QJsonArray dumpSensorGroups(VehicleModel *model)
         }
         // The groups sort their sensors by key for the screens; the tables list them by input.
         std::sort(rows.begin(), rows.end(), [](const QJsonObject &a, const QJsonObject &b) {
-            return std::pair{a.value(QStringLiteral("entry")).toString(), a.value(QStringLiteral("label")).toString()}
-                   < std::pair{b.value(QStringLiteral("entry")).toString(), b.value(QStringLiteral("label")).toString()};
+            const auto key = [](const QJsonObject &row) {
+                return std::tuple{row.value(QStringLiteral("entry")).toString(), row.value(QStringLiteral("label")).toString(),
+                                  row.value(QStringLiteral("id")).toString()};
+            };
+            return key(a) < key(b);
         });
         QJsonArray sensors;
         for (const auto &row : rows)
@@ -394,6 +398,14 @@ private slots:
     void emergencyStopOfSkx710();
     void bothJacksOfSkx710();
     void placeholderIssueOfSkx710();
+    void rollOffTipperFaceliftLoads_data();
+    void rollOffTipperFaceliftLoads();
+    void underrideGuardOfRollOffTipper_data();
+    void underrideGuardOfRollOffTipper();
+    void fastLoweringIssueByCanModule_data();
+    void fastLoweringIssueByCanModule();
+    void mainArmStagesRatedByTheirRange();
+    void workCycleOfRollOffTipper();
 
     void rollOffTipperLoads_data();
     void rollOffTipperLoads();
@@ -953,23 +965,34 @@ void BodyModelsTest::matchesItsTables_data()
     QTest::addColumn<Generation>("generation");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("bodyType");
+    QTest::addColumn<int>("connectedDevices");
 
-    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json" << 0;
-    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json" << 0;
-    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json" << 0;
-    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json" << 0;
-    QTest::newRow("SKX 7/10 on Orvo2") << "SkipHandlerSKX710.qml" << Generation::Orvo2 << "SkipHandlerSKX710-orvo2.json" << 0;
-    QTest::newRow("SKX 7/10 on Orvo3") << "SkipHandlerSKX710.qml" << Generation::Orvo3 << "SkipHandlerSKX710-orvo3.json" << 0;
+    QTest::newRow("SKX 12/16 on Orvo2") << "SkipHandlerSKX1216.qml" << Generation::Orvo2 << "SkipHandlerSKX1216-orvo2.json" << 0 << 0;
+    QTest::newRow("SKX 12/16 on Orvo3") << "SkipHandlerSKX1216.qml" << Generation::Orvo3 << "SkipHandlerSKX1216-orvo3.json" << 0 << 0;
+    QTest::newRow("SKX 14/18 on Orvo3") << "SkipHandlerSKX1418.qml" << Generation::Orvo3 << "SkipHandlerSKX1418-orvo3.json" << 0 << 0;
+    QTest::newRow("older skip handler on Orvo2") << "SkipHandler.qml" << Generation::Orvo2 << "SkipHandler-orvo2.json" << 0 << 0;
+    QTest::newRow("SKX 7/10 on Orvo2") << "SkipHandlerSKX710.qml" << Generation::Orvo2 << "SkipHandlerSKX710-orvo2.json" << 0 << 0;
+    QTest::newRow("SKX 7/10 on Orvo3") << "SkipHandlerSKX710.qml" << Generation::Orvo3 << "SkipHandlerSKX710-orvo3.json" << 0 << 0;
     using OrvoControl::Protocol::BodyType;
-    QTest::newRow("three-way tipper on Orvo2") << "Tipper.qml" << Generation::Orvo2 << "Tipper-orvo2.json" << int(BodyType::TWX);
-    QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX);
-    QTest::newRow("VYQ on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << int(BodyType::TWX_VYQ);
-    QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO);
-    QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0;
-    QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0;
+    QTest::newRow("three-way tipper on Orvo2") << "Tipper.qml" << Generation::Orvo2 << "Tipper-orvo2.json" << int(BodyType::TWX) << 0;
+    QTest::newRow("three-way tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-orvo3.json" << int(BodyType::TWX) << 0;
+    QTest::newRow("VYQ on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-vyq-orvo3.json" << int(BodyType::TWX_VYQ) << 0;
+    QTest::newRow("rear tipper on Orvo3") << "Tipper.qml" << Generation::Orvo3 << "Tipper-rear-orvo3.json" << int(BodyType::BAVO) << 0;
+    QTest::newRow("asphalt tipper on Orvo2") << "AsphaltTipper.qml" << Generation::Orvo2 << "AsphaltTipper-orvo2.json" << 0 << 0;
+    QTest::newRow("municipal equipment on Orvo3") << "Municipal.qml" << Generation::Orvo3 << "Municipal-orvo3.json" << 0 << 0;
+    using OrvoControl::Protocol::ConnectedDevicesEntry;
+    const int canModules = ConnectedDevicesEntry::CANModule1 | ConnectedDevicesEntry::CANModule2;
+    QTest::newRow("HLW / HLZ on Orvo2") << "RollOffTipperFacelift.qml" << Generation::Orvo2 << "RollOffTipperFacelift-orvo2.json" << 0 << 0;
+    QTest::newRow("HLW / HLZ on Orvo2 with CAN module 1") << "RollOffTipperFacelift.qml" << Generation::Orvo2
+                                                          << "RollOffTipperFacelift-orvo2-can1.json" << 0 << int(ConnectedDevicesEntry::CANModule1);
+    QTest::newRow("HLW / HLZ on Orvo2 with CAN modules 1 and 2") << "RollOffTipperFacelift.qml" << Generation::Orvo2
+                                                                 << "RollOffTipperFacelift-orvo2-can12.json" << 0 << canModules;
+    QTest::newRow("HLW / HLZ on Orvo3") << "RollOffTipperFacelift.qml" << Generation::Orvo3 << "RollOffTipperFacelift-orvo3.json" << 0 << 0;
+    QTest::newRow("HLW / HLZ on Orvo3 with CAN modules 1 and 2") << "RollOffTipperFacelift.qml" << Generation::Orvo3
+                                                                 << "RollOffTipperFacelift-orvo3-can12.json" << 0 << canModules;
 
-    QTest::newRow("HLQ roll-off tipper on Orvo2") << "RollOffTipper.qml" << Generation::Orvo2 << "RollOffTipper-orvo2.json" << 0;
-    QTest::newRow("HLQ roll-off tipper on Orvo3") << "RollOffTipper.qml" << Generation::Orvo3 << "RollOffTipper-orvo3.json" << 0;
+    QTest::newRow("HLQ roll-off tipper on Orvo2") << "RollOffTipper.qml" << Generation::Orvo2 << "RollOffTipper-orvo2.json" << 0 << 0;
+    QTest::newRow("HLQ roll-off tipper on Orvo3") << "RollOffTipper.qml" << Generation::Orvo3 << "RollOffTipper-orvo3.json" << 0 << 0;
 }
 
 void BodyModelsTest::matchesItsTables()
@@ -978,6 +1001,7 @@ void BodyModelsTest::matchesItsTables()
     QFETCH(Generation, generation);
     QFETCH(QString, expected);
     QFETCH(int, bodyType);
+    QFETCH(int, connectedDevices);
 
     QFile tables{QStringLiteral(VALKORN_TEST_DATA "/") + expected};
     QVERIFY2(tables.open(QFile::ReadOnly), qPrintable(tables.fileName()));
@@ -987,6 +1011,8 @@ void BodyModelsTest::matchesItsTables()
     QVERIFY(connectTruck(generation));
     if (bodyType)
         feed(EntryId::BodyType, QVariant::fromValue(OrvoControl::Protocol::BodyType::Value(bodyType)));
+    if (connectedDevices)
+        feed(EntryId::StateConnectedDevices, QVariant::fromValue(OrvoControl::Protocol::ConnectedDevicesEntry::fromNumber(connectedDevices)));
     const auto model = load(file);
     QVERIFY(model);
     const auto actual = dump(model.get(), m_genericIssues);
@@ -1164,6 +1190,209 @@ void BodyModelsTest::rollOffTipperSharesPowerPorts()
     QTRY_COMPARE(guard->property("powerStatus").toInt(), int(MotorBridgeEntry::On));
     QCOMPARE(guard->status(), ValkornMobile::Status::Good);
     QCOMPARE(guardOut->property("powerStatus").toInt(), int(MotorBridgeEntry::On));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void BodyModelsTest::rollOffTipperFaceliftLoads_data()
+{
+    using OrvoControl::Protocol::ConnectedDevicesEntry;
+    QTest::addColumn<Generation>("generation");
+    QTest::addColumn<int>("connectedDevices");
+    for (const auto generation : {Generation::Orvo2, Generation::Orvo3}) {
+        const auto name = generation == Generation::Orvo2 ? "Orvo2" : "Orvo3";
+        QTest::addRow("%s without CAN modules", name) << generation << 0;
+        QTest::addRow("%s with CAN module 1", name) << generation << int(ConnectedDevicesEntry::CANModule1);
+        QTest::addRow("%s with CAN modules 1 and 2", name) << generation
+                                                           << int(ConnectedDevicesEntry::CANModule1 | ConnectedDevicesEntry::CANModule2);
+    }
+}
+
+void BodyModelsTest::rollOffTipperFaceliftLoads()
+{
+    using OrvoControl::Protocol::ConnectedDevicesEntry;
+    QFETCH(Generation, generation);
+    QFETCH(int, connectedDevices);
+
+    QVERIFY(connectTruck(generation));
+    feed(EntryId::StateConnectedDevices, QVariant::fromValue(ConnectedDevicesEntry::fromNumber(connectedDevices)));
+    const auto model = load(QStringLiteral("RollOffTipperFacelift.qml"));
+    QVERIFY(model);
+    QTRY_COMPARE(model->property("hasCanModule1").toBool(), (connectedDevices & ConnectedDevicesEntry::CANModule1) != 0);
+    QCOMPARE(model->property("hasCanModule2").toBool(), (connectedDevices & ConnectedDevicesEntry::CANModule2) != 0);
+    QCOMPARE(model->property("orvo3Connected").toBool(), generation == Generation::Orvo3);
+    const auto counts = countsOf(model.get());
+    QCOMPARE(counts.features, 32);
+    QCOMPARE(counts.functions, 16);
+    QCOMPARE(counts.conditions, 49);
+    QCOMPARE(counts.manualTests, 34);
+    QCOMPARE(counts.suggestions, 21);
+    QCOMPARE(counts.knownIssues - m_genericIssues, 50);
+    auto buttons = model->orvoControlButtons();
+    QCOMPARE(buttons.count(&buttons), 16);
+    auto overview = model->overviewSensors();
+    QCOMPARE(overview.count(&overview), 3);
+    QCOMPARE(model->property("powerSupplySensor").value<Sensor *>(),
+             sensorNamed(model.get(), QStringLiteral("motorBruecke_StromversorgungSensorik")));
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// With CAN module 1 the guard is read from input 8 and blocks only together with the
+// pivoting-angle limit; without it the unit's own input 1 reads it and never blocks.
+void BodyModelsTest::underrideGuardOfRollOffTipper_data()
+{
+    QTest::addColumn<bool>("canModule1");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<EntryId::Value>("input");
+    QTest::newRow("with CAN module 1") << true << "sensor_Ufs_CANMod" << "sensor_Ufs_LTP" << EntryId::Sensor8;
+    QTest::newRow("without CAN module 1") << false << "sensor_Ufs_LTP" << "sensor_Ufs_CANMod" << EntryId::Sensor1;
+}
+
+void BodyModelsTest::underrideGuardOfRollOffTipper()
+{
+    using OrvoControl::Protocol::ConnectedDevicesEntry;
+    using OrvoControl::Protocol::SensorEntry;
+    QFETCH(bool, canModule1);
+    QFETCH(QString, shown);
+    QFETCH(QString, hidden);
+    QFETCH(EntryId::Value, input);
+
+    QVERIFY(connectTruck(Generation::Orvo2));
+    feed(EntryId::StateConnectedDevices,
+         QVariant::fromValue(ConnectedDevicesEntry::fromNumber(canModule1 ? int(ConnectedDevicesEntry::CANModule1) : 0)));
+    const auto model = load(QStringLiteral("RollOffTipperFacelift.qml"));
+    QVERIFY(model);
+    QTRY_COMPARE(model->property("hasCanModule1").toBool(), canModule1);
+    const auto guard = sensorNamed(model.get(), shown);
+    const auto angleLimit = sensorNamed(model.get(), QStringLiteral("sensor_Schwenkwinkelbegrenzung"));
+    QVERIFY(guard && angleLimit);
+    QCOMPARE(guard->entryId(), input);
+    QVERIFY(guard->available());
+    QVERIFY(!sensorNamed(model.get(), hidden)->available());
+
+    // No function names the guard: what it blocks shows on its readings only.
+    auto features = model->featureList();
+    for (int i = 0; i < features.count(&features); ++i) {
+        for (const auto function : features.at(&features, i)->functions())
+            QVERIFY2(!conditionKeys(model.get(), function).sensors.contains(shown), qPrintable(function->title()));
+    }
+    if (canModule1) {
+        feed(input, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true}));
+        QTRY_COMPARE(guard->value(), QVariant{true});
+        QVERIFY(!guard->blocking());
+        feed(EntryId::Sensor16, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, true}));
+        QTRY_COMPARE(angleLimit->value(), QVariant{true});
+        QTRY_VERIFY(guard->blocking());
+        feed(input, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false}));
+        QTRY_VERIFY(!guard->blocking());
+
+        // The module's own stages block on a low current, not without a reading.
+        using OrvoControl::Protocol::MotorBridgeEntry;
+        const auto reserve = sensorNamed(model.get(), QStringLiteral("motorBruecke_Reserve1Zuschalten_CANMod"));
+        QCOMPARE(reserve->entryId(), EntryId::MotorBridge23);
+        feed(EntryId::MotorBridge23, QVariant::fromValue(MotorBridgeEntry{{}, MotorBridgeEntry::On, 499}));
+        QTRY_VERIFY(reserve->blocking());
+        feed(EntryId::MotorBridge23, QVariant::fromValue(MotorBridgeEntry{{}, MotorBridgeEntry::On, 500}));
+        QTRY_VERIFY(!reserve->blocking());
+        feed(EntryId::MotorBridge23, QVariant::fromValue(MotorBridgeEntry{{}, MotorBridgeEntry::On, 499}));
+        QTRY_VERIFY(reserve->blocking());
+        feed(EntryId::MotorBridge23, QVariant{});
+        QTRY_VERIFY(!reserve->blocking());
+    } else {
+        // The angle limit sits on a CAN module input.
+        QVERIFY(!angleLimit->available());
+    }
+    QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+void BodyModelsTest::fastLoweringIssueByCanModule_data()
+{
+    QTest::addColumn<bool>("canModule1");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("stage");
+    QTest::newRow("with CAN module 1") << true << "Fast Low." << "motorBruecke_Schnellsenken";
+    QTest::newRow("without CAN module 1") << false << "Res. 1" << "motorBruecke_Reserve1Zuschalten_LTP";
+}
+
+void BodyModelsTest::fastLoweringIssueByCanModule()
+{
+    using OrvoControl::Protocol::ConnectedDevicesEntry;
+    QFETCH(bool, canModule1);
+    QFETCH(QString, label);
+    QFETCH(QString, stage);
+
+    QVERIFY(connectTruck(Generation::Orvo2));
+    const auto model = load(QStringLiteral("RollOffTipperFacelift.qml"));
+    QVERIFY(model);
+    const auto issue = model->knownIssueForDtc(0, 464);
+    QVERIFY(issue);
+    // The modules are reported after the model is there: the issue follows.
+    feed(EntryId::StateConnectedDevices,
+         QVariant::fromValue(ConnectedDevicesEntry::fromNumber(canModule1 ? int(ConnectedDevicesEntry::CANModule1) : 0)));
+    QTRY_COMPARE(issue->label(), label);
+    QCOMPARE(issue->sensors().size(), 1);
+    QCOMPARE(model->objectId(issue->sensors().constFirst()), stage);
+    QCOMPARE(issue->sensors().constFirst()->entryId(), EntryId::MotorBridge1);
+}
+
+// The main-arm valves are proportional: their own current range rates them, not the body's.
+void BodyModelsTest::mainArmStagesRatedByTheirRange()
+{
+    using ValkornMobile::Status;
+    QVERIFY(connectTruck(Generation::Orvo3));
+    const auto model = load(QStringLiteral("RollOffTipperFacelift.qml"));
+    QVERIFY(model);
+    const auto lifting = sensorNamed(model.get(), QStringLiteral("motorBruecke_AuslegerAusschwenken"));
+    const auto lowering = sensorNamed(model.get(), QStringLiteral("motorBruecke_AuslegerEinschwenken"));
+    const auto catchStage = sensorNamed(model.get(), QStringLiteral("motorBruecke_Sperrklinke"));
+    QVERIFY(lifting && lowering && catchStage);
+    struct Case
+    {
+        int current;
+        Status::Value mainArm;
+        Status::Value other;
+    };
+    for (const auto [current, mainArm, other] : {Case{600, Status::Good, Status::Good}, Case{1250, Status::Warning, Status::Good},
+                                                 Case{260, Status::Warning, Status::Good}, Case{1600, Status::Warning, Status::Warning}}) {
+        feed(EntryId::PowerPort13, port(true, true, current));
+        feed(EntryId::PowerPort12, port(true, true, current));
+        feed(EntryId::PowerPort2, port(true, true, current));
+        QTRY_COMPARE(lifting->status(), mainArm);
+        QTRY_COMPARE(lowering->status(), mainArm);
+        QTRY_COMPARE(catchStage->status(), other);
+    }
+}
+
+void BodyModelsTest::workCycleOfRollOffTipper()
+{
+    using OrvoControl::Protocol::SensorEntry;
+    QVERIFY(connectTruck(Generation::Orvo2));
+    const auto model = load(QStringLiteral("RollOffTipperFacelift.qml"));
+    QVERIFY(model);
+    const auto mainArm = sensorNamed(model.get(), QStringLiteral("sensor_Ausleger"));
+    QVERIFY(mainArm);
+    const auto arm = [&](bool up) {
+        feed(EntryId::Sensor2, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, up}));
+        return QTest::qWaitFor([&] { return mainArm->value() == QVariant{up}; }, 5000);
+    };
+    // Without a reading first, so that the arm's next reading is a change.
+    feed(EntryId::Sensor2, QVariant{});
+    QTRY_VERIFY(!mainArm->value().isValid());
+    QVERIFY(QMetaObject::invokeMethod(model.get(), "startWork"));
+    // Lowering alone is no cycle.
+    QVERIFY(arm(false));
+    QVERIFY(!model->property("workFinished").toBool());
+    QVERIFY(arm(true));
+    QVERIFY(!model->property("workFinished").toBool());
+    QVERIFY(arm(false));
+    QVERIFY(model->property("workFinished").toBool());
+
+    // A new cycle starts unfinished, even with the arm down.
+    QVERIFY(QMetaObject::invokeMethod(model.get(), "startWork"));
+    QVERIFY(!model->property("workFinished").toBool());
+    QVERIFY(arm(true));
+    QVERIFY(arm(false));
+    QVERIFY(model->property("workFinished").toBool());
     QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
 }
 

@@ -50,6 +50,7 @@ private slots:
                 QStringLiteral("structures/GenericVehicleModel.qml"),
                 QStringLiteral("structures/Municipal.qml"),
                 QStringLiteral("structures/RollOffTipper.qml"),
+                QStringLiteral("structures/RollOffTipperFacelift.qml"),
                 QStringLiteral("structures/SkipHandler.qml"),
                 QStringLiteral("structures/SkipHandlerSKX1216.qml"),
                 QStringLiteral("structures/SkipHandlerSKX1418.qml"),
