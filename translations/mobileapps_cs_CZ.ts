@@ -4899,6 +4899,1397 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Sklápění</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Otáčení</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Nabírání</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Pohyb hákového ramene</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Posouvání</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Pohyb teleskopu</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Přepínání západky</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Vysouvání zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Ovládání stabilizátorů náprav </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Ovládání přídavného zámku</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Snímače</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Zábrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Čep</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Senzor přídav. zámku (uvnitř/vzadu, vpravo)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Zámek ADR 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Senzor přídav. zámku (vně/vpředu, vpravo)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Zámek ADR 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Senzor přídav. zámku (uvnitř/vzadu, vlevo)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Zámek jeřábu</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Senzor přídav. zámku (vně/vpředu, vlevo)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Tlakový senzor 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Senzor přídav. zámku 1 vpravo</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Senzor přídav. zámku 2 vpravo</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Senzor přídav. zámku 3 vlevo</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Senzor přídav. zámku 4 vlevo</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Tlakový senzor 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Stabilizátory náprav</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Omezení úhlu natočení</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Hasiči senzor 1 hákové rameno</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Zámek hákového ramene</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Zámek proti posunu zpět</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Hasiči senzor 2 kyvná hřídel</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Hasiči senzor 3 čep</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Hasiči senzor 4 kontrola kontejneru</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Váha</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Senzor náklonu</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 zamčeno</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 odemčeno</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Dálkové ovládání připojeno</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signál PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Rychlost vozidla (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Můstky motorů</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Rychlé spouštění</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Rezerva 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>LS ventil</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Ventil nouzového zastavení</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Západka</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Napájení snímačů</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Přídavný zámek</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Hákové rameno /TS vpřed</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Hákové rameno /TS vzad</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Vedlejší funkce vpřed</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Vedlejší funkce vzad</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Zvedání přívěsu</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Přídavný spotřebič A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Spouštění přívěsu</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Přídavný spotřebič B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Stabilizátor nápravy</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Přepínač přívěs / boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Přídavný spotřebič A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Přídavný spotřebič A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Přídavný spotřebič B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Přídavný spotřebič C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Rezerva 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Podpora zvedání</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Pracovní světlo 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Pracovní světlo 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>E-ventil plynového vozidla</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Výstupy</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Zvýšení otáček motoru</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Zvukový signál</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Start motoru</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zastavení motoru</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Zvukový signál dálkového ovládání</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signál stabilizátoru nápravy</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signál hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signál přídav. zámku</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Signál zábrany proti podjetí.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signál jeřábu</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signál bezpečnostního zařízení</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Zvukový signál hasičů</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signál váhy</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signál ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>tlačítko motoru</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>tlačítko vlevo/dolů</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>tlačítko nahoru/vpravo</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>tlačítko ramene</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>zasunout hákové rameno</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Senzor jedna přídavného zámku blokuje pohyb hákového ramene vzad</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Senzor tři přídavného zámku blokuje pohyb hákového ramene vzad</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Senzor jedna zámku ADR blokuje pohyb hákového ramene vzad</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Senzor dva zámku ADR blokuje pohyb hákového ramene vzad</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Zjištěn podproud na ventilu</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>vysunout hákové rameno </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Senzor čepu blokuje pohyb hákového ramene vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Senzor jedna přídavného zámku blokuje pohyb hákového ramene vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Senzor tři přídavného zámku blokuje pohyb hákového ramene vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Senzor jedna zámku ADR blokuje pohyb hákového ramene vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Senzor dva zámku ADR blokuje pohyb hákového ramene vpřed</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>tlačítko TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>zvednout TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Senzor čepu blokuje pohyb ramene TS vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Senzor jedna přídavného zámku blokuje pohyb ramene TS vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Senzor tři přídavného zámku blokuje pohyb ramene TS vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Senzor jedna zámku ADR blokuje pohyb ramene TS vpřed</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Senzor dva zámku ADR blokuje pohyb ramene TS vpřed</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>spustit TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Senzor jedna přídavného zámku blokuje pohyb ramene TS vzad</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Senzor tři přídavného zámku blokuje pohyb ramene TS vzad</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Senzor jedna zámku ADR blokuje pohyb háku TS vzad</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Senzor dva zámku ADR blokuje pohyb ramene TS vzad</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>tlačítko západky</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>otevřít západku</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>zavřít západku</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>tlačítko zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>vysunout zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Senzor jeřábu na kontejneru blokuje vysunutí zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Senzor blokování zasunutí hákového ramene blokuje vysunutí zábrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>zasunout zábranu proti podjetí</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>tlačítko nápravy</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>vysunout stabilizátor nápravy</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>zasunout stabilizátor nápravy</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>tlačítko zámku</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>otevřít zámek</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Senzor hlavního ramene blokuje odemknutí přídavného zámku</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>zavřít zámek</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Senzor hlavního ramene blokuje zamknutí přídavného zámku</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>tlačítko vozidla</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>zvednout hlavní rameno</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Senzor jeřábu na kontejneru blokuje zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Senzor jedna zámku ADR blokuje zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Senzor dva zámku ADR blokuje zvedání hlavního ramene</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>spustit hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Senzor jedna zámku ADR blokuje spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Senzor dva zámku ADR blokuje spouštění hlavního ramene</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>tlačítko přívěsu</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>zvednout přívěs</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>spuštění přívěsu</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>tlačítko jeřábu</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>tlačítko A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>tlačítko B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>tlačítko C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>tlačítko D</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>tlačítko zadního čela</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>tlačítko boční stěny</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>tlačítko bočního sklápěče</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>tlačítko zámku ADR</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>tlačítko výškově nastavitelného háku</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>tlačítko hydromotoru</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>tlačítko hydraulického lisu</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>tlačítko váhy</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>tlačítko stacionárního nosiče kontejnerů</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>tlačítko stacionárního bočního nakladače</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>tlačítko boční stěny přívěsu</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>tlačítko podvalníku</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>tlačítko stacionární zadní stěny</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>tlačítko stacionárního hydraulického lisu</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>tlačítko stacionárního sudu</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>tlačítko stacionárního navijáku</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Proud na konektoru X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X36 při aktivaci rychlého spouštění?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X36 při aktivaci rezervy jedna?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Proud na konektoru X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X37 při aktivaci LS ventilu?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Proud na konektoru X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X35 při aktivaci západky?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Proud na konektoru X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Teče proud mezi piny 1 a 3 konektoru X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Proud na konektoru X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X33 při aktivaci zábrany proti podjetí?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Proud na konektoru X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X34 při aktivaci přídavného zámku?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>Proud na konektoru X26?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru x26 při vysouvání hákového ramene / ramene TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru x26 při zasouvání hákového ramene / ramene TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Proud na konektoru X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X30 při vysouvání přídavného spotřebiče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X30 při zasouvání přídavného spotřebiče?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Proud na konektoru X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X31 při zvedání přívěsu / bočního sklápěče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X31 při aktivaci přídavného spotřebiče A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X31 při spouštění přívěsu / bočního sklápěče?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X31 při aktivaci přídavného spotřebiče B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Proud na konektoru X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X25 při spouštění hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>Teče proud mezi piny 3 a 4 konektoru X25 při zvedání hlavního ramene?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Proud na konektoru X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X38 při pohybu stabilizátorů náprav?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Proud na konektoru X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X40 při aktivaci přívěsu / bočního sklápěče?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Proud na konektoru X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X43 při aktivaci jeřábu (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>Proud na konektoru X44?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X44 při aktivaci jeřábu (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Proud na konektoru X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X49 při aktivaci jeřábu (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Proud na konektoru X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X50 při aktivaci jeřábu (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Proud na konektoru X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X51 při aktivaci jeřábu (B2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Proud na konektoru X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X52 při aktivaci jeřábu (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Proud na konektoru X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X39 při aktivaci rezervy 1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Proud na konektoru X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Teče proud mezi piny 1 a 2 konektoru X53 při aktivaci rezervy 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Kontejner v čepu?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Zkontrolujte prosím, zda byl kontejner zcela zasunut do čepu?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Přídavný zámek odemčen?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Je přídavný zámek odemčen?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Zámek ADR otevřen?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Je zámek ADR otevřen?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>jeřáb na kontejneru mimo zámek?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Vyjel jeřáb na kontejneru ze své zajištěné polohy?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>zábrana proti podjetí ve svislé poloze?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Přesunula se zábrana proti podjetí do svislé polohy?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Senzor zámku proti posunu zpět ve vychýlené poloze?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>Blokovací funkce senzoru zámku proti posunu zpět je aktivní.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Hlavní rameno spuštěno?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Je hlavní rameno zcela spuštěno?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Zkontrolujte ventil!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Zkontrolujte kabelový svazek!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>zkontrolujte / vyměňte senzor čepu!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Senzor čepu správně blokuje další pohyb kontejneru!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Odemkněte / otevřete přídavný zámek.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>zkontrolujte / vyměňte senzor jedna přídavného zámku.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>zkontrolujte / vyměňte senzor dva přídavného zámku.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Otevřete zámek ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte senzor jedna zámku ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte senzor dva zámku ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Vysuňte jeřáb na kontejneru ze zámku.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Zkontrolujte / vyměňte senzor jeřábu.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Přesuňte zábranu proti podjetí do svislé polohy.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Zkontrolujte / vyměňte senzory zábrany proti podjetí a omezení úhlu.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Zkontrolujte / vyměňte senzor zámku proti posunu zpět.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Senzor zámku proti posunu zpět vychýlen.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Spusťte hlavní rameno úplně dolů.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Zkontrolujte / vyměňte senzor hlavního ramene.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Rych. spouš.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Rez. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Rychlé spouštění aktivováno, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Rezerva 1 aktivována, ale bez proudu (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>LS ventil</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>LS ventil aktivován, ale bez proudu (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Západka aktivována, ale bez proudu (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>Zábrana</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Zábrana proti podjetí aktivována, ale bez proudu (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Přídav.zámek</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Přídavný zámek aktivován, ale bez proudu (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hák</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Pohyb hákového ramene vpřed aktivován, ale bez proudu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Pohyb hákového ramene vzad aktivován, ale bez proudu (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Vedl. fce</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Pohyb přídavného spotřebiče vpřed aktivován, ale bez proudu (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Pohyb přídavného spotřebiče vzad aktivován, ale bez proudu (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Přívěs</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Přídav. A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Zvedání přívěsu / bočního sklápěče aktivováno, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Přídavný spotřebič A3 aktivován, ale bez proudu (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Přídav. B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Spouštění přívěsu / bočního sklápěče aktivováno, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Přídavný spotřebič B1 aktivován, ale bez proudu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hlavní rameno</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Spouštění hlavního ramene aktivováno, ale bez proudu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Zvedání hlavního ramene aktivováno, ale bez proudu (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Podpěra nápravy</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Stabilizátor nápravy aktivován, ale bez proudu (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Přepínač přívěs/boční sklápěč</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Přepínač přívěs/boční sklápěč aktivován, ale bez proudu (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Jeřáb A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Ventil jeřábu A1 aktivován, ale bez proudu (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Jeřáb A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Ventil jeřábu A2 aktivován, ale bez proudu (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Jeřáb A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Ventil jeřábu A3 aktivován, ale bez proudu (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Jeřáb B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Ventil jeřábu B1 aktivován, ale bez proudu (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Jeřáb B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Ventil jeřábu B2 aktivován, ale bez proudu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Jeřáb C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Ventil jeřábu C1 aktivován, ale bez proudu (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Spínač rezervy 1 aktivován, ale bez proudu (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Spínač rezervy 2 aktivován, ale bez proudu (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Senzor přívěsu / bočního sklápěče s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Senzor zábrany proti podjetí s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Snímač hlavního ramene s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nepřiřazeno</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Senzor čepu s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Senzor 1 přídav. zámku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Senzor 1 zámku ADR s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Senzor 2 přídav. zámku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Senzor 2 zámku ADR s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Senzor 3 přídav. zámku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Senzor jeřábu na kontejneru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Senzor 4 přídav. zámku s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Senzor zábrany proti podjetí / kladkového stabilizátoru s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Senzor(y) pravého a / nebo levého stabilizátoru nápravy s nevěrohodnou hodnotou (hodnotami)</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Senzor zámku úhlu natočení s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Senzor 1 hasičské verze (hákové rameno) s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Senzor zámku proti posunu zpět s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Senzor 2 hasičské verze s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Senzor 3 hasičské verze (čep) s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Senzor 4 hasičské verze (kontrola kontejneru) s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Senzor váhy s nevěrohodnou hodnotou</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO není zapnuto
+
+Pro práci s nástavbou musí být PTO zapnuto.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parkovací brzda není zatažena
+
+Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>Funkce HLW</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Přídavný zámek</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Ochrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Režim ochrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Časovač ochrany proti podjetí</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>Zámek ADR</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Řízení sekvence</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>Časovač západky TS</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>režim podvalníku</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>režim země</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Itálie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Nizozemsko</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandinávie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Rakousko</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francie</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Švýcarsko</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>koncové tlumení</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Úhel a tlak</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>úhel rychlého spouštění 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>úhel rychlého spouštění 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>úhel rychlého nabírání 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>úhel rychlého nabírání 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>proud rychlého spouštění 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>proud rychlého spouštění 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>aktivační úhel rychlého nabírání</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>úhel tlumení dosednutí</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>proud tlumení dosednutí</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>tlak rychlého spouštění</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>tlak rychlého nabírání</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>ventil rychlého spouštění</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>proud pro pomalé zvedání</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Palcové kolečko</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Režim</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

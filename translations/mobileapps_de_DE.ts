@@ -4895,6 +4895,1397 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Kippen</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Schwenken</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Hakenarm bewegen</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Verschieben</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Teleskop bewegen</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Sperrklinke umschalten</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Ausfahren Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Achsabstützungen bedienen </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Zusatzverriegelung bedienen</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensoren</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Anhänger / Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Verriegelungsdorn</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Sensor Zusatzverr. (innen/hinten, rechts)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>ADR-Verriegelung 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Sensor Zusatzverr. (außen/vorne, rechts)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>ADR-Verriegelung 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Sensor Zusatzverr. (innen/hinten, links)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Kranverriegelung</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Sensor Zusatzverr. (außen/vorne, links)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Drucksensor 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Sensor Zusatzverr. 1 rechts</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Sensor Zusatzverr. 2 rechts</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Sensor Zusatzverr. 3 links</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Sensor Zusatzverr. 4 links</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Drucksensor 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Achsabstützungen</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Schwenkwinkelbegrenzung</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Feuerwehr Sens 1 Hakenarm</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Hakenarmverriegelung</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Rückschubsperre</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Feuerwehr Sens 2 Schwingwelle</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Feuerwehr Sens 3 Verriegelungsdorn</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Feuerwehr Sens 4 Behälterkontrolle</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Wiegeeinrichtung</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Neigungssensor</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 gesperrt</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 entsperrt</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Fernbedienung gesteckt</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Fahrzeuggeschwindigkeit (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motorbrücken</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Schnellsenken</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Reserve 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>LS-Ventil</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Not-Halt-Ventil</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Sperrklinke</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensorversorgung</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Hakenarm /TS vor</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Hakenarm /TS zurück</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Nebenfunktion vor</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Nebenfunktion zurück</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Zusatzverbraucher A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Zusatzverbraucher B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Achsabstützung</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Umschaltung Anhänger / Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Zusatzverbraucher A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Zusatzverbraucher A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Zusatzverbraucher B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Zusatzverbraucher C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Reserve 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Hubunterstützung</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Arbeitsscheinwerfer 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Arbeitsscheinwerfer 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>E-Ventil Gasfahrzeug</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Motordrehzahl erhöhen</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signalton</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Motorstart</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Motorstopp</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Signalton Fernbedienung</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signal Achsabstützung</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal Hauptarm</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signal Zusatzverr.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Signal Unterfahrschutz.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signal Kran</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signal Sicherheitseinrichtung</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Feuerwehr Signalton</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signal Wiegeeinrichtung</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>Taste Motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>Taste links/ab</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>Taste auf/rechts</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>Arm-Taste</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>Hakenarm einfahren</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Zurückfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Zurückfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Zurückfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Zurückfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Unterstrom am Ventil erkannt</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>Hakenarm ausfahren </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Der Sensor des Verriegelungsdorns blockiert das Vorfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Vorfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Vorfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Vorfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Vorfahren des Hakenarms</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>TS-Taste</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>TS heben</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Der Sensor des Verriegelungsdorns blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Vorfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>TS senken</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor eins der Zusatzverriegelung blockiert das Zurückfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor drei der Zusatzverriegelung blockiert das Zurückfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Zurückfahren des Hakens TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Zurückfahren des TS-Arms</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Sperrklinken-Taste</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>Sperrklinke öffnen</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>Sperrklinke schließen</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>Unterfahrschutz-Taste</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>Unterfahrschutz ausfahren</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Sensor Kran auf Behälter blockiert das Ausfahren des Unterfahrschutzes</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Sensor der Einfahrsperre des Hakenarms blockiert das Ausfahren des Unterfahrschutzes</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>Unterfahrschutz einfahren</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>Achs-Taste</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>Achsabstützung ausfahren</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>Achsabstützung einfahren</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>Verriegelungs-Taste</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>Verriegelung öffnen</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Der Hauptarmsensor blockiert das Entriegeln der Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>Verriegelung schließen</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Der Hauptarmsensor blockiert das Verriegeln der Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>Taste Lkw</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>Hauptarm heben</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Der Sensor Kran auf Behälter blockiert das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Heben des Hauptarms</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>Hauptarm senken</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor eins der ADR-Verriegelung blockiert das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor zwei der ADR-Verriegelung blockiert das Senken des Hauptarms</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>Taste Anhänger</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>Anhänger heben</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>Anhänger senken</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>Taste Kran</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>Taste A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>Taste B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>Taste C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>Taste D</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>Taste Rückwand</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>Seitenwand-Taste</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>Seitenkipper-Taste</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>ADR-Verriegelungs-Taste</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>Taste höhenverstellbarer Haken</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>Hydromotor-Taste</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>Hydraulikpressen-Taste</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>Wiegeeinrichtungs-Taste</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>Taste stationärer Absetzkipper</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>Taste stationärer Seitenlader</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>Taste Anhänger-Seitenwand</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>Taste Tieflader</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>Taste stationäre Rückwand</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>Taste stationäre Hydraulikpresse</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>Taste stationäres Fass</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>Taste stationäre Winde</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Strom an Stecker X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X36 beim Aktivieren von Schnellsenken?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X36 beim Aktivieren von Reserve eins?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Strom an Stecker X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X37 beim Aktivieren des LS-Ventils?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Strom an Stecker X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X35 beim Aktivieren der Sperrklinke?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Strom an Stecker X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 3 von Stecker X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Strom an Stecker X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X33 beim Aktivieren des Unterfahrschutzes?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Strom an Stecker X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X34 beim Aktivieren der Zusatzverriegelung?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>Strom an Stecker X26?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker x26 beim Ausfahren von Hakenarm / TS-Arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 von Stecker x26 beim Einfahren von Hakenarm / TS-Arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Strom an Stecker X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X30 beim Ausfahren des Zusatzverbrauchers?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 von Stecker X30 beim Einfahren des Zusatzverbrauchers?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Strom an Stecker X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X31 beim Heben von Anhänger / Seitenkipper?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X31 beim Aktivieren des Zusatzverbrauchers A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 von Stecker X31 beim Senken von Anhänger / Seitenkipper?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 von Stecker X31 beim Aktivieren des Zusatzverbrauchers B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Strom an Stecker X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X25 beim Senken des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>Fließt Strom zwischen Pin 3 und 4 von Stecker X25 beim Heben des Hauptarms?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Strom an Stecker X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X38 beim Bewegen der Achsabstützungen?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Strom an Stecker X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X40 beim Aktivieren von Anhänger / Seitenkipper?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Strom an Stecker X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X43 beim Aktivieren des Krans (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>Strom an Stecker X44?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X44 beim Aktivieren des Krans (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Strom an Stecker X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X49 beim Aktivieren des Krans (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Strom an Stecker X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X50 beim Aktivieren des Krans (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Strom an Stecker X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X51 beim Aktivieren des Krans (B2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Strom an Stecker X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X52 beim Aktivieren des Krans (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Strom an Stecker X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X39 beim Aktivieren von Reserve 1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Strom an Stecker X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Fließt Strom zwischen Pin 1 und 2 von Stecker X53 beim Aktivieren von Reserve 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Behälter im Verriegelungsdorn?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Bitte prüfen, ob der Behälter ganz in den Verriegelungsdorn gefahren wurde?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Zusatzverriegelung entriegelt?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Ist die Zusatzverriegelung entriegelt?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>ADR-Verriegelung offen?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Ist die ADR-Verriegelung offen?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>Kran auf Behälter aus der Verriegelung?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Ist der Kran auf dem Behälter aus seiner Verriegelungsstellung gefahren?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>Unterfahrschutz in aufrechter Stellung?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Ist der Unterfahrschutz in seine aufrechte Stellung gefahren?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Rückschubsperrensensor in ausgelenkter Stellung?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>Die Sperrfunktion des Rückschubsperrensensors ist aktiv.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Hauptarm abgesenkt?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Ist der Hauptarm ganz abgesenkt?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Ventil prüfen!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Kabelbaum prüfen!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>Sensor des Verriegelungsdorns prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Der Sensor des Verriegelungsdorns blockiert korrekt die weitere Bewegung des Behälters!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Zusatzverriegelung entriegeln / öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>ADR-Verriegelung öffnen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Kran auf dem Behälter aus seiner Verriegelung fahren.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Kransensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Unterfahrschutz in seine aufrechte Stellung fahren.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Sensoren von Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Rückschubsperrensensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Rückschubsperrensensor ausgelenkt.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Hauptarm ganz absenken.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Hauptarmsensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Schnellsenk.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Res. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Schnellsenken aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Reserve 1 aktiviert, aber kein Strom (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>LS-Ventil</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>LS-Ventil aktiviert, aber kein Strom (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Sperrklinke aktiviert, aber kein Strom (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>UFS</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Unterfahrschutz aktiviert, aber kein Strom (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Zusatzverr.</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Zusatzverriegelung aktiviert, aber kein Strom (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Haken</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Hakenarm vor aktiviert, aber kein Strom (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Hakenarm zurück aktiviert, aber kein Strom (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Nebenfkt.</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Zusatzverbraucher vor aktiviert, aber kein Strom (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Zusatzverbraucher zurück aktiviert, aber kein Strom (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Anhänger</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Zusatz A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Heben Anhänger / Seitenkipper aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Zusatzverbraucher A3 aktiviert, aber kein Strom (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Zusatz B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Senken Anhänger / Seitenkipper aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Zusatzverbraucher B1 aktiviert, aber kein Strom (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Hauptarm</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Hauptarm senken aktiviert, aber kein Strom (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Hauptarm heben aktiviert, aber kein Strom (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Achsabstützung</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Achsabstützung aktiviert, aber kein Strom (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Umschaltung Anhänger/Seitenkipper</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Umschaltung Anhänger/Seitenkipper aktiviert, aber kein Strom (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Kran A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Kranventil A1 aktiviert, aber kein Strom (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Kran A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Kranventil A2 aktiviert, aber kein Strom (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Kran A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Kranventil A3 aktiviert, aber kein Strom (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Kran B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Kranventil B1 aktiviert, aber kein Strom (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Kran B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Kranventil B2 aktiviert, aber kein Strom (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Kran C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Kranventil C1 aktiviert, aber kein Strom (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Schalter Reserve 1 aktiviert, aber kein Strom (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Schalter Reserve 2 aktiviert, aber kein Strom (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensor Anhänger / Seitenkipper mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Sensor Unterfahrschutz liefert unplausiblen Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor Hauptarm mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nicht belegt</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensor Verriegelungsdorn mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensor 1 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Sensor 1 der ADR-Verriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensor 2 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Sensor 2 der ADR-Verriegelung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensor 3 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensor Kran auf Behälter mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensor 4 der Zusatzverr. mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Sensor Unterfahrschutz / Rollenabstützung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Sensor(en) der rechten und / oder linken Achsabstützung mit unplausiblem(n) Wert(en)</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Sensor der Schwenkwinkelsperre mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensor 1 der Feuerwehrausführung (Hakenarm) mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensor Rückschubsperre mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Sensor 2 der Feuerwehrausführung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensor 3 der Feuerwehrausführung (Verriegelungsdorn) mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensor 4 der Feuerwehrausführung (Behälterkontrolle) mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensor Wiegeeinrichtung mit unplausiblem Wert</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nicht aktiviert
+
+Für Arbeiten mit dem Aufbau muss PTO aktiviert sein.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Feststellbremse nicht angezogen
+
+Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>HLW-Funktionen</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Zusatzverriegelung</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Unterfahrschutz-Modus</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Unterfahrschutz-Zeit</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>ADR-Verriegelung</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>TS-Sperrklinkenzeit</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>Tieflader-Modus</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>Ländermodus</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandinavien</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>Endlagendämpfung</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Winkel &amp; Druck</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>Schnellsenkwinkel 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>Schnellsenkwinkel 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>Schnellaufnahmewinkel 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>Schnellaufnahmewinkel 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>Schnellsenkstrom 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>Schnellsenkstrom 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>Aktivierungswinkel Schnellaufnahme</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>Winkel Absetzdämpfung</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>Strom Absetzdämpfung</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>Schnellsenkdruck</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>Schnellaufnahmedruck</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>Schnellsenkventil</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>Strom für langsames Heben</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Daumenrad</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

@@ -4895,6 +4895,1397 @@ The parking brake must be locked before operations can be performed with the bod
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Tipping</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Slewing</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Collecting</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Moving hook arm</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Shifting</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Moving telescope</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Toggling catch</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Extending underride guard</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Operating axle stabilizers </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Operating additional lock</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensors</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Trailer / Side tipper</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Underride guard</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Main arm</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Bolt</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Add. lock sensor (inside/back, right)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>ADR lock 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Add. lock sensor (outside/front, right)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>ADR lock 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Add. lock sensor (inside/back, left)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Crane lock</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Add. lock sensor (outside/front, left)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Pressure sensor 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Add. lock sensor 1 right</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Add. lock sensor 2 right</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Add. lock sensor 3 left</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Add. lock sensor 4 left</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Pressure sensor 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Axle stabilizers</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Pivoting angle limit</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Firefighter Sens 1 hookarm</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Hookarm lock</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Moving back lock</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Firefighter Sens 2 oscillating shaft</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Firefighter Sens 3 bolt</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Firefighter Sens 4 container-control</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Weigher</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Tilt sensor</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 locked</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 unlocked</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Remote control plugged</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vehicle speed (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Motor Bridges</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Fast lowering</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Reserve 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>LS-valve</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Emergency stop valve</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Catch</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Sensor power supply</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Additional lock</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Hook arm /TS forward</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Hook arm /TS backward</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Auxiliary function forward</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Auxiliary function backward</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Trailer lifting</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Auxiliary consumer A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Trailer lowering</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Auxiliary consumer B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Main arm lowering</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Main arm lifting</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Axle stabilizer</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Trailer / sidetipper switch</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Auxiliary consumer A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Auxiliary consumer A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Auxiliary consumer B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Auxiliary consumer C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Reserve 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Lifting support</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Work light 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Work light 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>E-valve gas vehicle</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Outputs</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Raise engine speed</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signal tone</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Signal tone remote</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signal axle stabilizer</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal main arm</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signal add. lock</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Signal underride guard.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signal crane</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signal safety device</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Firefighter tone signal</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signal weigher</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>motor button</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>leftdown button</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>upright button</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>arm button</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>move in hook arm</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor one of the additional lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Sensor three of the additional lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor one of the ADR lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Sensor two of the ADR lock blocks the hook arm to move backward</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Undercurrent on valve detected</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>move out hook arm </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>The sensor of the bolt blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor one of the additional lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Sensor three of the additional lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor one of the ADR lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Sensor two of the ADR lock blocks the hook arm to move forward</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>TS button</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>lift TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>The sensor of the bolt blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor one of the additional lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Sensor three of the additional lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor one of the ADR lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Sensor two of the ADR lock blocks the TS arm to move forward</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>lower TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor one of the additional lock blocks the TS arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Sensor three of the additional lock blocks the TS arm to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Sensor one of the ADR lock blocks the hook TS to move backward</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Sensor two of the ADR lock blocks the TS arm to move backward</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>Catch button</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>open catch</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>close catch</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>underrun button</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>move out underride guard</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Sensor crane on container blocks moving out the underride guard</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Sensor to lock moving in the hook arm blocks moving out the underride guard</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>move in underride guard</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>axle button</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>move out axle stabilizer</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>move in axle stabilizer</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>lock button</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>open lock</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>The main arm sensor blocks unlocking the additional lock</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>close lock</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>The main arm sensor blocks locking the additional lock</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>truck button</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>lift main arm</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>The sensor crane on container blocks lifting the main arm</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor one of the ADR lock blocks lifting the main arm</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Sensor two of the ADR lock blocks lifting the main arm</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>lower main arm</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor one of the ADR lock blocks lowering the main arm</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Sensor two of the ADR lock blocks lowering the main arm</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>trailer button</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>lift trailer</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>lower trailer</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>crane button</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>A button</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>B button</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>C button</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>D button</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>rear wall button</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>side wall button</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>side tipper button</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>ADR lock button</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>height adjustable hook button</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>hydro engine button</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>hydraulic press button</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>weigher button</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>static skip handler button</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>static side loader button</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>trailer side wall button</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>low bed trailer button</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>static rear wall button</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>static hydraulic press button</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>static barrel button</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>static winch button</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Current on connector X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>Is current between pins 1 and 2 of connector X36 if activating reserve one?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Current on connector X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Current on connector X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>Is current between pins 1 and 2 of connector X35 if activating the catch?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Current on connector X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Is current between pins 1 and 3 of connector X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Current on connector X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>Is current between pins 1 and 2 of connector X33 if activating underride guard?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Current on connector X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>Is current between pins 1 and 2 of connector X34 if activating additional lock?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>Current on connector X26?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Current on connector X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Current on connector X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Current on connector X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>Is current between pins 1 and 2 of connector X25 if lowering main arm?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>Is current between pins 3 and 4 of connector X25 if lifting main arm?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Current on connector X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Current on connector X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Current on connector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>Current on connector X44?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Current on connector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Current on connector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Current on connector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Current on connector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Current on connector X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Current on connector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Container in bolt?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Please check if the container has been moved completely into the bolt?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Additional lock unlocked?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Is the additional lock unlocked?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>ADR lock open?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Is the ADR lock open?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>crane on container out of lock?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Has the crane on container moved out of its locking position?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>underride guard in upright position?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Has the underride guard moved into its upright position?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Push back lock sensor in its deflected position?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>The blocking function of the push back lock sensor is active.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Main arm lowered?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Is the main arm completely lowered?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>check valve!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>check harness!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>check / substitude sensor of the bolt!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Sensor of the bolt blocks correct the further movement of the container!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Unlock / open additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>check / substitude sensor one of additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>check / substitude sensor two of additional lock.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Open ADR lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>check / substitude sensor one of ADR lock.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>check / substitude sensor two of ADR lock.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Move the crane on container out of its lock.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Check / substitude crane sensor.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Move the underride guard into its upright position.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Check / substitude sensors for the underride guard and the angle limit.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Check / substitude push back lock sensor.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Push back lock sensor deflected.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Lower the main arme completely.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Check / substitude main arm sensor.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Fast Low.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Res. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Fast lowering activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Reserve 1 activated but no current (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>LS-Valve</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>LS-Valve activated but no current (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Catch activated but no current (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>U-Guard</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Underride guard activated but no current (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Add.Lock</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Additional lock activated but no current (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hook</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Hook arm moving forward activated but no current (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Hook arm moving backward activated but no current (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Aux. Fu.</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Auxiliary consumer moving forward activated but no current (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Auxiliary consumer moving backward activated but no current (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Trailer</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Aux A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Trailer / side tipper lifting activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Auxiliary consumer A3 activated but no current (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Aux B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Trailer / side tipper lowering activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Auxiliary consumer B1 activated but no current (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Main Arm</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Main arm lowering activated but no current (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Main arm lifting activated but no current (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Axle Support</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Axle stabilizer activated but no current (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Trailer/SideTipper switch</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Trailer/SideTipper switch activated but no current (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Crane A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Crane A1 valve activated but no current (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Crane A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Crane A2 valve activated but no current (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Crane A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Crane A3 valve activated but no current (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Crane B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Crane B1 valve activated but no current (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Crane B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Crane B2 valve activated but no current (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Crane C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Crane C1 valve activated but no current (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Reserve 1 switch activated but no current (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Reserve 2 switch activated but no current (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensor trailer / side tipper with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Sensor underride guard liefert unplausiblen Wert</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor main arm with implausible value</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>unassigned</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensor bolt with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensor 1 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Sensor 1 of ADR lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensor 2 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Sensor 2 of ADR lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensor 3 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensor crane on container with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensor 4 of addit. lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Sensor underride guard / roller stabilizer with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Sensor of pivoting angle lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensor 1 of fire fighter edition (hook arm) with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensor move back lock with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Sensor 2 of fire fighter edition with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensor 3 of fire fighter edition (bolt) with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensor 4 of fire fighter edition (container control) with implausible value</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensor weigher with implausible value</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO not activated
+
+PTO has to be activated to work with the superstructure.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>HLW Features</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Add-On Lock</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Underrun Protect.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Underrun Protect. mode</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Underrun Protect. timer</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>ADR Lock</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Sequence control</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>TS catch timer</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>low bed trailer mode</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>country mode</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italy</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Scandinavia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Switzerland</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>end cushioning</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Angle &amp; pressure</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>fast lowering angle 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>fast lowering angle 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>fast pickup angle 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>fast pickup angle 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>fast lowering current 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>fast lowering current 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>fast pickup activation angle</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>settle cushioning angle</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>settle cushioning current</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>fast lower pressure</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>fast pickup pressure</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>fast lowering valve</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>current for slow lifting</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Thump wheel</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

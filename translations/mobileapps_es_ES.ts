@@ -4895,6 +4895,1397 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Basculamiento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Giro</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Recogida</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Mover el brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Desplazamiento</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Mover el telescopio</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Conmutar el trinquete</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Extensión de la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Accionar los estabilizadores de eje </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Accionar el bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensores</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Perno</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Sensor bloqueo adic. (interior/detrás, derecha)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Bloqueo ADR 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Sensor bloqueo adic. (exterior/delante, derecha)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Bloqueo ADR 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Sensor bloqueo adic. (interior/detrás, izquierda)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Bloqueo de grúa</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Sensor bloqueo adic. (exterior/delante, izquierda)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Sensor de presión 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Sensor bloqueo adic. 1 derecha</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Sensor bloqueo adic. 2 derecha</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Sensor bloqueo adic. 3 izquierda</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Sensor bloqueo adic. 4 izquierda</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Sensor de presión 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Estabilizadores de eje</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Límite del ángulo de giro</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Bomberos sens. 1 brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Bloqueo del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Bloqueo de retroceso</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Bomberos sens. 2 eje oscilante</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Bomberos sens. 3 perno</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Bomberos sens. 4 control de contenedor</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Báscula</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Sensor de inclinación</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 bloqueado</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 desbloqueado</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Mando a distancia conectado</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Señal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocidad del vehículo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Puentes de motor</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Descenso rápido</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Reserva 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>Válvula LS</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Válvula de parada de emergencia</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Trinquete</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentación de los sensores</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Brazo de gancho /TS adelante</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Brazo de gancho /TS atrás</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Función auxiliar adelante</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Función auxiliar atrás</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Elevación del remolque</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Consumidor auxiliar A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Descenso del remolque</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Consumidor auxiliar B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Descenso del brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Elevación del brazo principal</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Estabilizador de eje</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Conmutador remolque / volquete lateral</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Consumidor auxiliar A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Consumidor auxiliar A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Consumidor auxiliar B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Consumidor auxiliar C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Reserva 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Asistencia de elevación</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Luz de trabajo 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Luz de trabajo 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Válvula eléctrica vehículo de gas</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Salidas</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento del régimen del motor</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Señal acústica</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Arranque del motor</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Parada del motor</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Señal acústica mando</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Señal estabilizador de eje</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Señal brazo principal</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Señal bloqueo adic.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Señal protección antiempotramiento.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Señal grúa</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Señal dispositivo de seguridad</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Señal acústica bomberos</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Señal báscula</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Señal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>botón del motor</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>botón izquierda/abajo</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>botón arriba/derecha</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>botón brazo</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>recoger brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el retroceso del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el retroceso del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el retroceso del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el retroceso del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Corriente insuficiente detectada en la válvula</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>extender brazo de gancho </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>El sensor del perno bloquea el avance del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el avance del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el avance del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el avance del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el avance del brazo de gancho</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>botón TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>elevar TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>El sensor del perno bloquea el avance del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el avance del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el avance del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el avance del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el avance del brazo TS</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>bajar TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>El sensor uno del bloqueo adicional bloquea el retroceso del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>El sensor tres del bloqueo adicional bloquea el retroceso del brazo TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el retroceso del gancho TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el retroceso del brazo TS</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>botón trinquete</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>abrir trinquete</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>cerrar trinquete</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>botón antiempotramiento</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>extender protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>El sensor grúa sobre contenedor bloquea la extensión de la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>El sensor de bloqueo de recogida del brazo de gancho bloquea la extensión de la protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>recoger protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>botón eje</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>extender estabilizador de eje</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>recoger estabilizador de eje</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>botón bloqueo</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>abrir bloqueo</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>El sensor del brazo principal bloquea el desbloqueo del bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>cerrar bloqueo</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>El sensor del brazo principal bloquea el cierre del bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>botón del camión</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>elevar brazo principal</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>El sensor grúa sobre contenedor bloquea la elevación del brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>El sensor uno del bloqueo ADR bloquea la elevación del brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>El sensor dos del bloqueo ADR bloquea la elevación del brazo principal</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>bajar brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>El sensor uno del bloqueo ADR bloquea el descenso del brazo principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>El sensor dos del bloqueo ADR bloquea el descenso del brazo principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>botón del remolque</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>elevar remolque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>bajar el remolque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>botón de la grúa</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>botón A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>botón B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>botón C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>botón D</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>botón pared trasera</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>botón pared lateral</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>botón volquete lateral</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>botón bloqueo ADR</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>botón gancho regulable en altura</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>botón motor hidráulico</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>botón prensa hidráulica</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>botón báscula</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>botón portacontenedores estático</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>botón cargador lateral estático</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>botón pared lateral del remolque</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>botón góndola</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>botón pared trasera estática</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>botón prensa hidráulica estática</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>botón barril estático</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>botón cabrestante estático</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Corriente en el conector X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X36 al activar el descenso rápido?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X36 al activar la reserva uno?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Corriente en el conector X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X37 al activar la válvula LS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Corriente en el conector X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X35 al activar el trinquete?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Corriente en el conector X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>¿Hay corriente entre los pines 1 y 3 del conector X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Corriente en el conector X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X33 al activar la protección antiempotramiento?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Corriente en el conector X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X34 al activar el bloqueo adicional?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>¿Corriente en el conector X26?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector x26 al extender el brazo de gancho / brazo TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector x26 al recoger el brazo de gancho / brazo TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Corriente en el conector X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X30 al extender el consumidor auxiliar?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X30 al recoger el consumidor auxiliar?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Corriente en el conector X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X31 al elevar el remolque / volquete lateral?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X31 al activar el consumidor auxiliar A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X31 al bajar el remolque / volquete lateral?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X31 al activar el consumidor auxiliar B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Corriente en el conector X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X25 al bajar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>¿Hay corriente entre los pines 3 y 4 del conector X25 al elevar el brazo principal?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Corriente en el conector X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X38 al mover los estabilizadores de eje?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Corriente en el conector X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X40 al activar el remolque / volquete lateral?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corriente en el conector X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X43 al activar la grúa (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>¿Corriente en el conector X44?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X44 al activar la grúa (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corriente en el conector X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X49 al activar la grúa (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corriente en el conector X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X50 al activar la grúa (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corriente en el conector X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X51 al activar la grúa (B2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corriente en el conector X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X52 al activar la grúa (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Corriente en el conector X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X39 al activar la reserva 1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corriente en el conector X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>¿Hay corriente entre los pines 1 y 2 del conector X53 al activar la reserva 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>¿Contenedor en el perno?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Compruebe si el contenedor se ha introducido completamente en el perno.</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>¿Bloqueo adicional desbloqueado?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>¿Está desbloqueado el bloqueo adicional?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>¿Bloqueo ADR abierto?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>¿Está abierto el bloqueo ADR?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>¿grúa sobre contenedor fuera del bloqueo?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>¿Ha salido la grúa sobre contenedor de su posición de bloqueo?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>¿protección antiempotramiento en posición vertical?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>¿Se ha movido la protección antiempotramiento a su posición vertical?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>¿Sensor del bloqueo de retroceso en su posición desviada?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>La función de bloqueo del sensor del bloqueo de retroceso está activa.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>¿Brazo principal bajado?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>¿Está el brazo principal completamente bajado?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>¡Compruebe la válvula!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>¡Compruebe el mazo de cables!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>¡comprobar / sustituir el sensor del perno!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>¡El sensor del perno bloquea correctamente el movimiento posterior del contenedor!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Desbloquear / abrir el bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>comprobar / sustituir el sensor uno del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>comprobar / sustituir el sensor dos del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Abrir el bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>comprobar / sustituir el sensor uno del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>comprobar / sustituir el sensor dos del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Sacar la grúa sobre contenedor de su bloqueo.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Comprobar / sustituir el sensor de la grúa.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Mover la protección antiempotramiento a su posición vertical.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Comprobar / sustituir los sensores de la protección antiempotramiento y del límite de ángulo.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Comprobar / sustituir el sensor del bloqueo de retroceso.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Sensor del bloqueo de retroceso desviado.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Bajar completamente el brazo principal.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Comprobar / sustituir el sensor del brazo principal.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Desc. ráp.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Res. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Descenso rápido activado pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Reserva 1 activada pero sin corriente (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>Válvula LS</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>Válvula LS activada pero sin corriente (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Trinquete activado pero sin corriente (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>Antiemp.</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Protección antiempotramiento activada pero sin corriente (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Bloq.adic.</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Bloqueo adicional activado pero sin corriente (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancho</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Avance del brazo de gancho activado pero sin corriente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Retroceso del brazo de gancho activado pero sin corriente (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Func. aux.</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Avance del consumidor auxiliar activado pero sin corriente (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Retroceso del consumidor auxiliar activado pero sin corriente (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remolque</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Aux A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Elevación de remolque / volquete lateral activada pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Consumidor auxiliar A3 activado pero sin corriente (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Aux B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Descenso de remolque / volquete lateral activado pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Consumidor auxiliar B1 activado pero sin corriente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Brazo principal</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Descenso del brazo principal activado pero sin corriente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Elevación del brazo principal activada pero sin corriente (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Apoyo de eje</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Estabilizador de eje activado pero sin corriente (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Conmutador remolque/volquete lateral</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Conmutador remolque/volquete lateral activado pero sin corriente (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Grúa A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Válvula de grúa A1 activada pero sin corriente (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Grúa A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Válvula de grúa A2 activada pero sin corriente (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Grúa A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Válvula de grúa A3 activada pero sin corriente (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Grúa B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Válvula de grúa B1 activada pero sin corriente (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Grúa B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Válvula de grúa B2 activada pero sin corriente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Grúa C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Válvula de grúa C1 activada pero sin corriente (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Interruptor reserva 1 activado pero sin corriente (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Interruptor reserva 2 activado pero sin corriente (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensor de remolque / volquete lateral con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Sensor de protección antiempotramiento con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensor del brazo principal con valor no plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>no asignado</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensor del perno con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensor 1 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Sensor 1 del bloqueo ADR con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensor 2 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Sensor 2 del bloqueo ADR con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensor 3 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensor de grúa sobre contenedor con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensor 4 del bloqueo adic. con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Sensor de protección antiempotramiento / estabilizador de rodillos con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Sensor(es) del estabilizador de eje derecho y / o izquierdo con valor(es) no plausible(s)</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Sensor del bloqueo del ángulo de giro con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensor 1 de la versión bomberos (brazo de gancho) con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensor del bloqueo de retroceso con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Sensor 2 de la versión bomberos con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensor 3 de la versión bomberos (perno) con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensor 4 de la versión bomberos (control de contenedor) con valor no plausible</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensor de báscula con valor no plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO no activada
+
+La PTO debe estar activada para trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno de estacionamiento no activado
+
+El freno de estacionamiento debe estar activado antes de poder trabajar con la carrocería.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>Funciones HLW</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Bloqueo adicional</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Protección antiemp.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Modo protección antiemp.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Temporizador protección antiemp.</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>Bloqueo ADR</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Control de secuencia</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>Temporizador trinquete TS</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>modo góndola</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>modo de país</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Escandinavia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>amortiguación final</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Ángulo y presión</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>ángulo de descenso rápido 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>ángulo de descenso rápido 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>ángulo de recogida rápida 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>ángulo de recogida rápida 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>corriente de descenso rápido 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>corriente de descenso rápido 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>ángulo de activación de recogida rápida</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>ángulo de amortiguación al depositar</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>corriente de amortiguación al depositar</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>presión de descenso rápido</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>presión de recogida rápida</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>válvula de descenso rápido</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>corriente para elevación lenta</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Rueda de pulgar</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

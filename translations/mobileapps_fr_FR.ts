@@ -4895,6 +4895,1397 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Bennage</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Pivotement</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Déplacer le bras à crochet</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Déplacement</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Déplacer le télescope</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Basculer le cliquet</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Sortie de la barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Actionner les stabilisateurs d&apos;essieu </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Actionner le verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Capteurs</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Boulon</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Capteur verr. suppl. (intérieur/arrière, droite)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Verrouillage ADR 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Capteur verr. suppl. (extérieur/avant, droite)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Verrouillage ADR 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Capteur verr. suppl. (intérieur/arrière, gauche)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Verrouillage de grue</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Capteur verr. suppl. (extérieur/avant, gauche)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Capteur de pression 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Capteur verr. suppl. 1 droite</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Capteur verr. suppl. 2 droite</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Capteur verr. suppl. 3 gauche</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Capteur verr. suppl. 4 gauche</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Capteur de pression 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Stabilisateurs d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Limitation de l&apos;angle de pivotement</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Pompiers capt. 1 bras à crochet</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Verrouillage du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Blocage de recul</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Pompiers capt. 2 arbre oscillant</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Pompiers capt. 3 boulon</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Pompiers capt. 4 contrôle conteneur</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Pesage</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Capteur d&apos;inclinaison</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 verrouillé</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 déverrouillé</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Télécommande branchée</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Signal PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Vitesse du véhicule (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponts moteur</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Descente rapide</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Réserve 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>Valve LS</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Électrovanne d&apos;arrêt d&apos;urgence</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Cliquet</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentation des capteurs</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Bras à crochet /TS en avant</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Bras à crochet /TS en arrière</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Fonction auxiliaire en avant</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Fonction auxiliaire en arrière</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Levage de la remorque</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Consommateur auxiliaire A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Descente de la remorque</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Consommateur auxiliaire B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Descente du bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Commutateur remorque / benne latérale</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Consommateur auxiliaire A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Consommateur auxiliaire A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Consommateur auxiliaire B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Consommateur auxiliaire C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Réserve 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Assistance au levage</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Phare de travail 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Phare de travail 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Électrovanne véhicule au gaz</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Augmentation du régime moteur</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Signal sonore</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Démarrage moteur</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arrêt moteur</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Signal sonore télécommande</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Signal stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Signal bras principal</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Signal verr. suppl.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Signal protection anti-encastrement.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Signal grue</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Signal dispositif de sécurité</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Signal sonore pompiers</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Signal pesage</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Signal ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>bouton moteur</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>bouton gauche/bas</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>bouton haut/droite</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>touche bras</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>rentrer le bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Le capteur un du verrouillage ADR bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque le recul du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Sous-intensité détectée sur l&apos;électrovanne</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>sortir le bras à crochet </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Le capteur du boulon bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Le capteur un du verrouillage ADR bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque l&apos;avance du bras à crochet</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>touche TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>lever TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Le capteur du boulon bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Le capteur un du verrouillage ADR bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque l&apos;avance du bras TS</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>abaisser TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Le capteur un du verrouillage supplémentaire bloque le recul du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Le capteur trois du verrouillage supplémentaire bloque le recul du bras TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Le capteur un du verrouillage ADR bloque le recul du crochet TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Le capteur deux du verrouillage ADR bloque le recul du bras TS</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>touche cliquet</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>ouvrir le cliquet</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>fermer le cliquet</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>touche anti-encastrement</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>sortir la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Le capteur grue sur conteneur bloque la sortie de la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Le capteur de blocage de rentrée du bras à crochet bloque la sortie de la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>rentrer la protection anti-encastrement</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>touche essieu</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>sortir le stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>rentrer le stabilisateur d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>touche verrouillage</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>ouvrir le verrouillage</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Le capteur du bras principal bloque le déverrouillage du verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>fermer le verrouillage</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Le capteur du bras principal bloque le verrouillage du verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>bouton camion</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>lever le bras principal</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Le capteur grue sur conteneur bloque le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Le capteur un du verrouillage ADR bloque le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Le capteur deux du verrouillage ADR bloque le levage du bras principal</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>abaisser le bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Le capteur un du verrouillage ADR bloque la descente du bras principal</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Le capteur deux du verrouillage ADR bloque la descente du bras principal</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>bouton remorque</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>lever la remorque</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abaissement de la remorque</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>bouton grue</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>bouton A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>bouton B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>bouton C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>bouton D</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>bouton paroi arrière</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>touche paroi latérale</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>touche benne latérale</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>touche verrouillage ADR</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>touche crochet réglable en hauteur</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>touche moteur hydraulique</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>touche presse hydraulique</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>touche pesage</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>touche porte-bennes statique</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>touche chargeur latéral statique</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>touche paroi latérale remorque</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>bouton porte-engins</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>touche paroi arrière statique</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>touche presse hydraulique statique</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>touche tonneau statique</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>touche treuil statique</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Courant sur le connecteur X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X36 à l&apos;activation de la descente rapide ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X36 à l&apos;activation de la réserve un ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Courant sur le connecteur X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X37 à l&apos;activation de la valve LS ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Courant sur le connecteur X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X35 à l&apos;activation du cliquet ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Courant sur le connecteur X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 3 du connecteur X19 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Courant sur le connecteur X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X33 à l&apos;activation de la protection anti-encastrement ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Courant sur le connecteur X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X34 à l&apos;activation du verrouillage supplémentaire ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>Courant sur le connecteur X26 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur x26 à la sortie du bras à crochet / bras TS ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur x26 à la rentrée du bras à crochet / bras TS ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Courant sur le connecteur X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X30 à la sortie du consommateur auxiliaire ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X30 à la rentrée du consommateur auxiliaire ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Courant sur le connecteur X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X31 au levage de la remorque / benne latérale ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X31 à l&apos;activation du consommateur auxiliaire A3 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X31 à la descente de la remorque / benne latérale ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X31 à l&apos;activation du consommateur auxiliaire B1 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Courant sur le connecteur X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X25 à la descente du bras principal ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>Y a-t-il du courant entre les broches 3 et 4 du connecteur X25 au levage du bras principal ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Courant sur le connecteur X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X38 au déplacement des stabilisateurs d&apos;essieu ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Courant sur le connecteur X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X40 à l&apos;activation de la remorque / benne latérale ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Courant sur le connecteur X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X43 à l&apos;activation de la grue (A1) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>Courant sur le connecteur X44 ?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X44 à l&apos;activation de la grue (A2) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Courant sur le connecteur X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X49 à l&apos;activation de la grue (A3) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Courant sur le connecteur X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X50 à l&apos;activation de la grue (B1) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Courant sur le connecteur X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X51 à l&apos;activation de la grue (B2) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Courant sur le connecteur X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X52 à l&apos;activation de la grue (C1) ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Courant sur le connecteur X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X39 à l&apos;activation de la réserve 1 ?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Courant sur le connecteur X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Y a-t-il du courant entre les broches 1 et 2 du connecteur X53 à l&apos;activation de la réserve 2 ?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Conteneur dans le boulon ?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Veuillez vérifier si le conteneur a été entièrement engagé dans le boulon ?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Verrouillage supplémentaire déverrouillé ?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Le verrouillage supplémentaire est-il déverrouillé ?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Verrouillage ADR ouvert ?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Le verrouillage ADR est-il ouvert ?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>grue sur conteneur hors du verrouillage ?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>La grue sur conteneur est-elle sortie de sa position de verrouillage ?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>protection anti-encastrement en position verticale ?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>La protection anti-encastrement est-elle passée en position verticale ?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Capteur du blocage de recul en position déviée ?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>La fonction de blocage du capteur du blocage de recul est active.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Bras principal abaissé ?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Le bras principal est-il complètement abaissé ?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Vérifier l&apos;électrovanne !</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Vérifier le faisceau de câbles !</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>vérifier / remplacer le capteur du boulon !</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Le capteur du boulon bloque correctement la suite du mouvement du conteneur !</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Déverrouiller / ouvrir le verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Ouvrir le verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Sortir la grue sur conteneur de son verrouillage.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Vérifier / remplacer le capteur de grue.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Mettre la protection anti-encastrement en position verticale.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Vérifier / remplacer les capteurs de la protection anti-encastrement et de la limitation d&apos;angle.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Capteur du blocage de recul dévié.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Abaisser complètement le bras principal.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Vérifier / remplacer le capteur du bras principal.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Desc. rap.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Rés. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Descente rapide activée mais pas de courant (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Réserve 1 activée mais pas de courant (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>Valve LS</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>Valve LS activée mais pas de courant (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Cliquet activé mais pas de courant (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>Anti-enc.</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Protection anti-encastrement activée mais pas de courant (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Verr.suppl.</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Verrouillage supplémentaire activé mais pas de courant (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Crochet</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Avance du bras à crochet activée mais pas de courant (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Recul du bras à crochet activé mais pas de courant (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Fct. aux.</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Avance du consommateur auxiliaire activée mais pas de courant (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Recul du consommateur auxiliaire activé mais pas de courant (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Remorque</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Aux A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Levage remorque / benne latérale activé mais pas de courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Consommateur auxiliaire A3 activé mais pas de courant (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Aux B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Descente remorque / benne latérale activée mais pas de courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Consommateur auxiliaire B1 activé mais pas de courant (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Bras principal</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Descente du bras principal activée mais pas de courant (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Levage du bras principal activé mais pas de courant (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Appui d&apos;essieu</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Stabilisateur d&apos;essieu activé mais pas de courant (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Commutateur remorque/benne latérale</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Commutateur remorque/benne latérale activé mais pas de courant (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Grue A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Valve de grue A1 activée mais pas de courant (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Grue A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Valve de grue A2 activée mais pas de courant (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Grue A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Valve de grue A3 activée mais pas de courant (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Grue B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Valve de grue B1 activée mais pas de courant (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Grue B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Valve de grue B2 activée mais pas de courant (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Grue C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Valve de grue C1 activée mais pas de courant (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Commutateur réserve 1 activé mais pas de courant (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Commutateur réserve 2 activé mais pas de courant (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Capteur remorque / benne latérale avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Capteur de protection anti-encastrement avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Capteur du bras principal avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non affecté</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Capteur du boulon avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Capteur 1 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Capteur 1 du verrouillage ADR avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Capteur 2 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Capteur 2 du verrouillage ADR avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Capteur 3 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Capteur grue sur conteneur avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Capteur 4 du verr. suppl. avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Capteur protection anti-encastrement / stabilisateur à rouleaux avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Capteur(s) du stabilisateur d&apos;essieu droit et / ou gauche avec valeur(s) non plausible(s)</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Capteur du blocage d&apos;angle de pivotement avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Capteur 1 de la version pompiers (bras à crochet) avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Capteur du blocage de recul avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Capteur 2 de la version pompiers avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Capteur 3 de la version pompiers (boulon) avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Capteur 4 de la version pompiers (contrôle conteneur) avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Capteur de pesage avec valeur non plausible</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non activée
+
+La PTO doit être activée pour travailler avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Frein de stationnement non serré
+
+Le frein de stationnement doit être serré avant toute opération avec la carrosserie.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>Fonctions HLW</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Verrouillage supplémentaire</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Protect. anti-enc.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Mode protect. anti-enc.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Minuterie protect. anti-enc.</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>Verrouillage ADR</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Commande séquentielle</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>Minuterie cliquet TS</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>mode porte-engins</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>mode pays</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Scandinavie</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>amortissement de fin de course</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Angle et pression</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>angle de descente rapide 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>angle de descente rapide 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>angle de chargement rapide 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>angle de chargement rapide 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>courant de descente rapide 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>courant de descente rapide 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>angle d&apos;activation du chargement rapide</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>angle d&apos;amortissement de dépose</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>courant d&apos;amortissement de dépose</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>pression de descente rapide</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>pression de chargement rapide</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>valve de descente rapide</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>courant pour levage lent</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Molette</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

@@ -4895,6 +4895,1397 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Ribaltamento</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Rotazione</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Raccolta</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Movimento braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Spostamento</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Movimento telescopio</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Commutazione arpionismo</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Estensione paraincastro</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Azionamento stabilizzatori assale </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Azionamento bloccaggio aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Sensori</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Paraincastro</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Perno</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Sensore bloccaggio agg. (interno/dietro, destra)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Bloccaggio ADR 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Sensore bloccaggio agg. (esterno/davanti, destra)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Bloccaggio ADR 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Sensore bloccaggio agg. (interno/dietro, sinistra)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Bloccaggio gru</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Sensore bloccaggio agg. (esterno/davanti, sinistra)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Sensore di pressione 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Sensore bloccaggio agg. 1 destra</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Sensore bloccaggio agg. 2 destra</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Sensore bloccaggio agg. 3 sinistra</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Sensore bloccaggio agg. 4 sinistra</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Sensore di pressione 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Stabilizzatori assale</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Limitazione angolo di rotazione</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Vigili del fuoco sens. 1 braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Bloccaggio braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Blocco arretramento</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Vigili del fuoco sens. 2 albero oscillante</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Vigili del fuoco sens. 3 perno</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Vigili del fuoco sens. 4 controllo container</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Pesa</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Sensore di inclinazione</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 bloccato</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 sbloccato</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Telecomando collegato</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Segnale PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Velocità del veicolo (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Ponti motore</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Discesa rapida</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Riserva 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>Valvola LS</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Valvola di arresto di emergenza</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Arpionismo</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Alimentazione sensori</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Bloccaggio aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Braccio a gancio /TS avanti</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Braccio a gancio /TS indietro</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Funzione ausiliaria avanti</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Funzione ausiliaria indietro</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Sollevamento rimorchio</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Utenza ausiliaria A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Abbassamento rimorchio</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Utenza ausiliaria B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Abbassamento braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Sollevamento braccio principale</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Stabilizzatore assale</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Commutatore rimorchio / ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Utenza ausiliaria A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Utenza ausiliaria A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Utenza ausiliaria B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Utenza ausiliaria C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Riserva 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Supporto sollevamento</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Luce di lavoro 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Luce di lavoro 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Elettrovalvola veicolo a gas</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Uscite</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Aumento regime motore</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Segnale acustico</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Avviamento motore</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Arresto motore</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Segnale acustico telecomando</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Segnale stabilizzatore assale</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Segnale braccio principale</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Segnale bloccaggio agg.</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Segnale paraincastro.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Segnale gru</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Segnale dispositivo di sicurezza</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Segnale acustico vigili del fuoco</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Segnale pesa</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Segnale ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>pulsante motore</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>pulsante sinistra/giù</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>pulsante su/destra</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>tasto braccio</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>rientrare braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Il sensore uno del bloccaggio aggiuntivo blocca l&apos;arretramento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Il sensore tre del bloccaggio aggiuntivo blocca l&apos;arretramento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Il sensore uno del bloccaggio ADR blocca l&apos;arretramento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Il sensore due del bloccaggio ADR blocca l&apos;arretramento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Rilevata sottocorrente sulla valvola</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>estendere braccio a gancio </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Il sensore del perno blocca l&apos;avanzamento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Il sensore uno del bloccaggio aggiuntivo blocca l&apos;avanzamento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Il sensore tre del bloccaggio aggiuntivo blocca l&apos;avanzamento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Il sensore uno del bloccaggio ADR blocca l&apos;avanzamento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Il sensore due del bloccaggio ADR blocca l&apos;avanzamento del braccio a gancio</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>tasto TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>sollevare TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Il sensore del perno blocca l&apos;avanzamento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Il sensore uno del bloccaggio aggiuntivo blocca l&apos;avanzamento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Il sensore tre del bloccaggio aggiuntivo blocca l&apos;avanzamento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Il sensore uno del bloccaggio ADR blocca l&apos;avanzamento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Il sensore due del bloccaggio ADR blocca l&apos;avanzamento del braccio TS</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>abbassare TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Il sensore uno del bloccaggio aggiuntivo blocca l&apos;arretramento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Il sensore tre del bloccaggio aggiuntivo blocca l&apos;arretramento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Il sensore uno del bloccaggio ADR blocca l&apos;arretramento del gancio TS</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Il sensore due del bloccaggio ADR blocca l&apos;arretramento del braccio TS</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>tasto arpionismo</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>aprire arpionismo</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>chiudere arpionismo</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>tasto paraincastro</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>estendere paraincastro</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Il sensore gru su container blocca l&apos;estensione del paraincastro</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Il sensore di blocco rientro del braccio a gancio blocca l&apos;estensione del paraincastro</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>rientrare paraincastro</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>tasto assale</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>estendere stabilizzatore assale</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>rientrare stabilizzatore assale</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>tasto bloccaggio</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>aprire bloccaggio</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Il sensore del braccio principale blocca lo sbloccaggio del bloccaggio aggiuntivo</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>chiudere bloccaggio</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Il sensore del braccio principale blocca il bloccaggio del bloccaggio aggiuntivo</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>pulsante camion</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>sollevare braccio principale</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Il sensore gru su container blocca il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Il sensore uno del bloccaggio ADR blocca il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Il sensore due del bloccaggio ADR blocca il sollevamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>abbassare braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Il sensore uno del bloccaggio ADR blocca l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Il sensore due del bloccaggio ADR blocca l&apos;abbassamento del braccio principale</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>pulsante rimorchio</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>sollevare rimorchio</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>abbassamento rimorchio</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>pulsante gru</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>pulsante A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>pulsante B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>pulsante C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>pulsante D</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>pulsante sponda posteriore</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>tasto sponda laterale</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>tasto ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>tasto bloccaggio ADR</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>tasto gancio regolabile in altezza</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>tasto motore idraulico</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>tasto pressa idraulica</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>tasto pesa</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>tasto scarrabile statico</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>tasto caricatore laterale statico</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>tasto sponda laterale rimorchio</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>pulsante carrellone</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>tasto sponda posteriore statica</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>tasto pressa idraulica statica</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>tasto botte statica</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>tasto verricello statico</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Corrente sul connettore X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X36 attivando la discesa rapida?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X36 attivando la riserva uno?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Corrente sul connettore X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X37 attivando la valvola LS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Corrente sul connettore X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X35 attivando l&apos;arpionismo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Corrente sul connettore X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 3 del connettore X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Corrente sul connettore X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X33 attivando il paraincastro?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Corrente sul connettore X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X34 attivando il bloccaggio aggiuntivo?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>Corrente sul connettore X26?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore x26 estendendo il braccio a gancio / braccio TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore x26 rientrando il braccio a gancio / braccio TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Corrente sul connettore X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X30 estendendo l&apos;utenza ausiliaria?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X30 rientrando l&apos;utenza ausiliaria?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Corrente sul connettore X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X31 sollevando il rimorchio / ribaltabile laterale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X31 attivando l&apos;utenza ausiliaria A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X31 abbassando il rimorchio / ribaltabile laterale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X31 attivando l&apos;utenza ausiliaria B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Corrente sul connettore X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X25 abbassando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>C&apos;è corrente tra i pin 3 e 4 del connettore X25 sollevando il braccio principale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Corrente sul connettore X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X38 muovendo gli stabilizzatori assale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Corrente sul connettore X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X40 attivando il rimorchio / ribaltabile laterale?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Corrente sul connettore X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X43 attivando la gru (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>Corrente sul connettore X44?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X44 attivando la gru (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Corrente sul connettore X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X49 attivando la gru (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Corrente sul connettore X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X50 attivando la gru (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Corrente sul connettore X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X51 attivando la gru (B2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Corrente sul connettore X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X52 attivando la gru (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Corrente sul connettore X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X39 attivando la riserva 1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Corrente sul connettore X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>C&apos;è corrente tra i pin 1 e 2 del connettore X53 attivando la riserva 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Container nel perno?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Verificare se il container è stato inserito completamente nel perno?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Bloccaggio aggiuntivo sbloccato?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Il bloccaggio aggiuntivo è sbloccato?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Bloccaggio ADR aperto?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Il bloccaggio ADR è aperto?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>gru su container fuori dal bloccaggio?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>La gru su container è uscita dalla sua posizione di bloccaggio?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>paraincastro in posizione verticale?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Il paraincastro si è portato in posizione verticale?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Sensore del blocco arretramento in posizione deviata?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>La funzione di blocco del sensore del blocco arretramento è attiva.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Braccio principale abbassato?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Il braccio principale è completamente abbassato?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Controllare la valvola!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Controllare il cablaggio!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>controllare / sostituire il sensore del perno!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Il sensore del perno blocca correttamente l&apos;ulteriore movimento del container!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Sbloccare / aprire il bloccaggio aggiuntivo.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>controllare / sostituire il sensore uno del bloccaggio aggiuntivo.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>controllare / sostituire il sensore due del bloccaggio aggiuntivo.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Aprire il bloccaggio ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>controllare / sostituire il sensore uno del bloccaggio ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>controllare / sostituire il sensore due del bloccaggio ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Portare la gru su container fuori dal bloccaggio.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Controllare / sostituire il sensore della gru.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Portare il paraincastro in posizione verticale.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Controllare / sostituire i sensori del paraincastro e della limitazione dell&apos;angolo.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Controllare / sostituire il sensore del blocco arretramento.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Sensore del blocco arretramento deviato.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Abbassare completamente il braccio principale.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Controllare / sostituire il sensore del braccio principale.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Disc. rap.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Ris. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Discesa rapida attivata ma senza corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Riserva 1 attivata ma senza corrente (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>Valvola LS</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>Valvola LS attivata ma senza corrente (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Arpionismo attivato ma senza corrente (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>Paraincas.</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Paraincastro attivato ma senza corrente (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Bloc.agg.</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Bloccaggio aggiuntivo attivato ma senza corrente (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Gancio</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Avanzamento braccio a gancio attivato ma senza corrente (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Arretramento braccio a gancio attivato ma senza corrente (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Funz. aus.</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Avanzamento utenza ausiliaria attivato ma senza corrente (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Arretramento utenza ausiliaria attivato ma senza corrente (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Rimorchio</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Aus A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Sollevamento rimorchio / ribaltabile laterale attivato ma senza corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Utenza ausiliaria A3 attivata ma senza corrente (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Aus B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Abbassamento rimorchio / ribaltabile laterale attivato ma senza corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Utenza ausiliaria B1 attivata ma senza corrente (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Braccio principale</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Abbassamento braccio principale attivato ma senza corrente (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Sollevamento braccio principale attivato ma senza corrente (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Supporto assale</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Stabilizzatore assale attivato ma senza corrente (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Commutatore rimorchio/ribaltabile laterale</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Commutatore rimorchio/ribaltabile laterale attivato ma senza corrente (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Gru A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Valvola gru A1 attivata ma senza corrente (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Gru A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Valvola gru A2 attivata ma senza corrente (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Gru A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Valvola gru A3 attivata ma senza corrente (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Gru B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Valvola gru B1 attivata ma senza corrente (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Gru B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Valvola gru B2 attivata ma senza corrente (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Gru C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Valvola gru C1 attivata ma senza corrente (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Interruttore riserva 1 attivato ma senza corrente (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Interruttore riserva 2 attivato ma senza corrente (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Sensore rimorchio / ribaltabile laterale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Sensore paraincastro con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Sensore braccio principale con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>non assegnato</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Sensore perno con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Sensore 1 del bloccaggio agg. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Sensore 1 del bloccaggio ADR con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Sensore 2 del bloccaggio agg. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Sensore 2 del bloccaggio ADR con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Sensore 3 del bloccaggio agg. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Sensore gru su container con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Sensore 4 del bloccaggio agg. con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Sensore paraincastro / stabilizzatore a rulli con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Sensore/i dello stabilizzatore assale destro e / o sinistro con valore/i non plausibile/i</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Sensore del blocco angolo di rotazione con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Sensore 1 della versione vigili del fuoco (braccio a gancio) con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Sensore blocco arretramento con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Sensore 2 della versione vigili del fuoco con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Sensore 3 della versione vigili del fuoco (perno) con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Sensore 4 della versione vigili del fuoco (controllo container) con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Sensore pesa con valore non plausibile</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO non attivata
+
+La PTO deve essere attivata per lavorare con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Freno di stazionamento non inserito
+
+Il freno di stazionamento deve essere inserito prima di poter eseguire operazioni con l&apos;allestimento.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>Funzioni HLW</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Bloccaggio aggiuntivo</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Paraincastro</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Modalità paraincastro</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Timer paraincastro</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>Bloccaggio ADR</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Controllo sequenza</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>Timer arpionismo TS</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>modalità carrellone</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>modalità paese</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Paesi Bassi</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Scandinavia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Svizzera</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>ammortizzazione di fine corsa</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Angolo e pressione</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>angolo discesa rapida 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>angolo discesa rapida 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>angolo raccolta rapida 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>angolo raccolta rapida 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>corrente discesa rapida 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>corrente discesa rapida 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>angolo di attivazione raccolta rapida</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>angolo smorzamento appoggio</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>corrente smorzamento appoggio</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>pressione discesa rapida</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>pressione raccolta rapida</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>valvola discesa rapida</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>corrente per sollevamento lento</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Rotella</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modalità</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>

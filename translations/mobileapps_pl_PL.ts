@@ -4899,6 +4899,1397 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
 </context>
 <context>
+    <name>RollOffTipperFacelift</name>
+    <message>
+        <source>Tipping</source>
+        <translation>Wywrot</translation>
+    </message>
+    <message>
+        <source>Slewing</source>
+        <translation>Obrót</translation>
+    </message>
+    <message>
+        <source>Collecting</source>
+        <translation>Załadunek</translation>
+    </message>
+    <message>
+        <source>Moving hook arm</source>
+        <translation>Ruch ramienia hakowego</translation>
+    </message>
+    <message>
+        <source>Shifting</source>
+        <translation>Przesuwanie</translation>
+    </message>
+    <message>
+        <source>Moving telescope</source>
+        <translation>Ruch teleskopu</translation>
+    </message>
+    <message>
+        <source>Toggling catch</source>
+        <translation>Przełączanie zapadki</translation>
+    </message>
+    <message>
+        <source>Extending underride guard</source>
+        <translation>Wysuwanie zabezpieczenia przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>Operating axle stabilizers </source>
+        <translation>Obsługa stabilizatorów osi </translation>
+    </message>
+    <message>
+        <source>Operating additional lock</source>
+        <translation>Obsługa dodatkowej blokady</translation>
+    </message>
+    <message>
+        <source>Sensors</source>
+        <translation>Czujniki</translation>
+    </message>
+    <message>
+        <source>Trailer / Side tipper</source>
+        <translation>Przyczepa / wywrotka boczna</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Osłona przeciwnajazdowa</translation>
+    </message>
+    <message>
+        <source>Main arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Bolt</source>
+        <translation>Sworzeń</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, right)</source>
+        <translation>Czujnik dod. blokady (wewn./tył, prawy)</translation>
+    </message>
+    <message>
+        <source>ADR lock 1</source>
+        <translation>Blokada ADR 1</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, right)</source>
+        <translation>Czujnik dod. blokady (zewn./przód, prawy)</translation>
+    </message>
+    <message>
+        <source>ADR lock 2</source>
+        <translation>Blokada ADR 2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (inside/back, left)</source>
+        <translation>Czujnik dod. blokady (wewn./tył, lewy)</translation>
+    </message>
+    <message>
+        <source>Crane lock</source>
+        <translation>Blokada żurawia</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor (outside/front, left)</source>
+        <translation>Czujnik dod. blokady (zewn./przód, lewy)</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 2 - E2</source>
+        <translation>Czujnik ciśnienia 2 - E2</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 1 right</source>
+        <translation>Czujnik dod. blokady 1 prawy</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 2 right</source>
+        <translation>Czujnik dod. blokady 2 prawy</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 3 left</source>
+        <translation>Czujnik dod. blokady 3 lewy</translation>
+    </message>
+    <message>
+        <source>Add. lock sensor 4 left</source>
+        <translation>Czujnik dod. blokady 4 lewy</translation>
+    </message>
+    <message>
+        <source>Pressure sensor 1 - E1</source>
+        <translation>Czujnik ciśnienia 1 - E1</translation>
+    </message>
+    <message>
+        <source>Axle stabilizers</source>
+        <translation>Stabilizatory osi</translation>
+    </message>
+    <message>
+        <source>Pivoting angle limit</source>
+        <translation>Ograniczenie kąta obrotu</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 1 hookarm</source>
+        <translation>Straż pożarna czuj. 1 ramię hakowe</translation>
+    </message>
+    <message>
+        <source>Hookarm lock</source>
+        <translation>Blokada ramienia hakowego</translation>
+    </message>
+    <message>
+        <source>Moving back lock</source>
+        <translation>Blokada cofania</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 2 oscillating shaft</source>
+        <translation>Straż pożarna czuj. 2 wał wahliwy</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 3 bolt</source>
+        <translation>Straż pożarna czuj. 3 sworzeń</translation>
+    </message>
+    <message>
+        <source>Firefighter Sens 4 container-control</source>
+        <translation>Straż pożarna czuj. 4 kontrola kontenera</translation>
+    </message>
+    <message>
+        <source>Weigher</source>
+        <translation>Waga</translation>
+    </message>
+    <message>
+        <source>Tilt sensor</source>
+        <translation>Czujnik przechyłu</translation>
+    </message>
+    <message>
+        <source>ADR 1/2 locked</source>
+        <translation>ADR 1/2 zablokowane</translation>
+    </message>
+    <message>
+        <source>ADR 3/4 unlocked</source>
+        <translation>ADR 3/4 odblokowane</translation>
+    </message>
+    <message>
+        <source>Remote control plugged</source>
+        <translation>Pilot podłączony</translation>
+    </message>
+    <message>
+        <source>Signal PTO</source>
+        <translation>Sygnał PTO</translation>
+    </message>
+    <message>
+        <source>Eco Clutch</source>
+        <translation>Eco Clutch</translation>
+    </message>
+    <message>
+        <source>Vehicle speed (C3)</source>
+        <translation>Prędkość pojazdu (C3)</translation>
+    </message>
+    <message>
+        <source>Motor Bridges</source>
+        <translation>Mostki silnikowe</translation>
+    </message>
+    <message>
+        <source>Fast lowering</source>
+        <translation>Szybkie opuszczanie</translation>
+    </message>
+    <message>
+        <source>Reserve 1</source>
+        <translation>Rezerwa 1</translation>
+    </message>
+    <message>
+        <source>LS-valve</source>
+        <translation>Zawór LS</translation>
+    </message>
+    <message>
+        <source>Emergency stop valve</source>
+        <translation>Zawór zatrzymania awaryjnego</translation>
+    </message>
+    <message>
+        <source>Catch</source>
+        <translation>Zapadka</translation>
+    </message>
+    <message>
+        <source>Sensor power supply</source>
+        <translation>Zasilanie czujników</translation>
+    </message>
+    <message>
+        <source>Additional lock</source>
+        <translation>Dodatkowa blokada</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS forward</source>
+        <translation>Ramię hakowe /TS do przodu</translation>
+    </message>
+    <message>
+        <source>Hook arm /TS backward</source>
+        <translation>Ramię hakowe /TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Auxiliary function forward</source>
+        <translation>Funkcja pomocnicza do przodu</translation>
+    </message>
+    <message>
+        <source>Auxiliary function backward</source>
+        <translation>Funkcja pomocnicza do tyłu</translation>
+    </message>
+    <message>
+        <source>Trailer lifting</source>
+        <translation>Podnoszenie przyczepy</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3</source>
+        <translation>Odbiornik dodatkowy A3</translation>
+    </message>
+    <message>
+        <source>Trailer lowering</source>
+        <translation>Opuszczanie przyczepy</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1</source>
+        <translation>Odbiornik dodatkowy B1</translation>
+    </message>
+    <message>
+        <source>Main arm lowering</source>
+        <translation>Opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Main arm lifting</source>
+        <translation>Podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer</source>
+        <translation>Stabilizator osi</translation>
+    </message>
+    <message>
+        <source>Trailer / sidetipper switch</source>
+        <translation>Przełącznik przyczepa / wywrotka boczna</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A1</source>
+        <translation>Odbiornik dodatkowy A1</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A2</source>
+        <translation>Odbiornik dodatkowy A2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B2</source>
+        <translation>Odbiornik dodatkowy B2</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer C1</source>
+        <translation>Odbiornik dodatkowy C1</translation>
+    </message>
+    <message>
+        <source>Reserve 2</source>
+        <translation>Rezerwa 2</translation>
+    </message>
+    <message>
+        <source>Lifting support</source>
+        <translation>Wspomaganie podnoszenia</translation>
+    </message>
+    <message>
+        <source>Work light 1</source>
+        <translation>Światło robocze 1</translation>
+    </message>
+    <message>
+        <source>Work light 2</source>
+        <translation>Światło robocze 2</translation>
+    </message>
+    <message>
+        <source>E-valve gas vehicle</source>
+        <translation>Zawór elektr. pojazdu gazowego</translation>
+    </message>
+    <message>
+        <source>Outputs</source>
+        <translation>Wyjścia</translation>
+    </message>
+    <message>
+        <source>Raise engine speed</source>
+        <translation>Podwyższenie obrotów silnika</translation>
+    </message>
+    <message>
+        <source>Signal tone</source>
+        <translation>Sygnał dźwiękowy</translation>
+    </message>
+    <message>
+        <source>Engine start</source>
+        <translation>Uruchomienie silnika</translation>
+    </message>
+    <message>
+        <source>Engine stop</source>
+        <translation>Zatrzymanie silnika</translation>
+    </message>
+    <message>
+        <source>Signal tone remote</source>
+        <translation>Sygnał dźwiękowy pilota</translation>
+    </message>
+    <message>
+        <source>Signal axle stabilizer</source>
+        <translation>Sygnał stabilizatora osi</translation>
+    </message>
+    <message>
+        <source>Signal main arm</source>
+        <translation>Sygnał ramię główne</translation>
+    </message>
+    <message>
+        <source>Signal add. lock</source>
+        <translation>Sygnał dod. blokady</translation>
+    </message>
+    <message>
+        <source>Signal underride guard.</source>
+        <translation>Sygnał osłony przeciwnajazdowej.</translation>
+    </message>
+    <message>
+        <source>Signal crane</source>
+        <translation>Sygnał żurawia</translation>
+    </message>
+    <message>
+        <source>Signal safety device</source>
+        <translation>Sygnał urządzenia zabezpieczającego</translation>
+    </message>
+    <message>
+        <source>Firefighter tone signal</source>
+        <translation>Sygnał dźwiękowy straży pożarnej</translation>
+    </message>
+    <message>
+        <source>Signal weigher</source>
+        <translation>Sygnał wagi</translation>
+    </message>
+    <message>
+        <source>Signal ADR</source>
+        <translation>Sygnał ADR</translation>
+    </message>
+    <message>
+        <source>motor button</source>
+        <translation>przycisk silnika</translation>
+    </message>
+    <message>
+        <source>leftdown button</source>
+        <translation>przycisk lewo/dół</translation>
+    </message>
+    <message>
+        <source>upright button</source>
+        <translation>przycisk góra/prawo</translation>
+    </message>
+    <message>
+        <source>arm button</source>
+        <translation>przycisk ramienia</translation>
+    </message>
+    <message>
+        <source>move in hook arm</source>
+        <translation>wsunąć ramię hakowe</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move backward</source>
+        <translation>Czujnik jeden dodatkowej blokady blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move backward</source>
+        <translation>Czujnik trzy dodatkowej blokady blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Czujnik jeden blokady ADR blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move backward</source>
+        <translation>Czujnik dwa blokady ADR blokuje ruch ramienia hakowego do tyłu</translation>
+    </message>
+    <message>
+        <source>Undercurrent on valve detected</source>
+        <translation>Wykryto zbyt niski prąd zaworu</translation>
+    </message>
+    <message>
+        <source>move out hook arm </source>
+        <translation>wysunąć ramię hakowe </translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the hook arm to move forward</source>
+        <translation>Czujnik sworznia blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the hook arm to move forward</source>
+        <translation>Czujnik jeden dodatkowej blokady blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the hook arm to move forward</source>
+        <translation>Czujnik trzy dodatkowej blokady blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Czujnik jeden blokady ADR blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the hook arm to move forward</source>
+        <translation>Czujnik dwa blokady ADR blokuje ruch ramienia hakowego do przodu</translation>
+    </message>
+    <message>
+        <source>TS button</source>
+        <translation>przycisk TS</translation>
+    </message>
+    <message>
+        <source>lift TS</source>
+        <translation>podnieść TS</translation>
+    </message>
+    <message>
+        <source>The sensor of the bolt blocks the TS arm to move forward</source>
+        <translation>Czujnik sworznia blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move forward</source>
+        <translation>Czujnik jeden dodatkowej blokady blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move forward</source>
+        <translation>Czujnik trzy dodatkowej blokady blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Czujnik jeden blokady ADR blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move forward</source>
+        <translation>Czujnik dwa blokady ADR blokuje ruch ramienia TS do przodu</translation>
+    </message>
+    <message>
+        <source>lower TS</source>
+        <translation>opuścić TS</translation>
+    </message>
+    <message>
+        <source>Sensor one of the additional lock blocks the TS arm to move backward</source>
+        <translation>Czujnik jeden dodatkowej blokady blokuje ruch ramienia TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor three of the additional lock blocks the TS arm to move backward</source>
+        <translation>Czujnik trzy dodatkowej blokady blokuje ruch ramienia TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks the hook TS to move backward</source>
+        <translation>Czujnik jeden blokady ADR blokuje ruch haka TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks the TS arm to move backward</source>
+        <translation>Czujnik dwa blokady ADR blokuje ruch ramienia TS do tyłu</translation>
+    </message>
+    <message>
+        <source>Catch button</source>
+        <translation>przycisk zapadki</translation>
+    </message>
+    <message>
+        <source>open catch</source>
+        <translation>otworzyć zapadkę</translation>
+    </message>
+    <message>
+        <source>close catch</source>
+        <translation>zamknąć zapadkę</translation>
+    </message>
+    <message>
+        <source>underrun button</source>
+        <translation>przycisk osłony przeciwnajazdowej</translation>
+    </message>
+    <message>
+        <source>move out underride guard</source>
+        <translation>wysunąć osłonę przeciwnajazdową</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container blocks moving out the underride guard</source>
+        <translation>Czujnik żurawia na kontenerze blokuje wysunięcie osłony przeciwnajazdowej</translation>
+    </message>
+    <message>
+        <source>Sensor to lock moving in the hook arm blocks moving out the underride guard</source>
+        <translation>Czujnik blokady wsuwania ramienia hakowego blokuje wysunięcie osłony przeciwnajazdowej</translation>
+    </message>
+    <message>
+        <source>move in underride guard</source>
+        <translation>wsunąć osłonę przeciwnajazdową</translation>
+    </message>
+    <message>
+        <source>axle button</source>
+        <translation>przycisk osi</translation>
+    </message>
+    <message>
+        <source>move out axle stabilizer</source>
+        <translation>wysunąć stabilizator osi</translation>
+    </message>
+    <message>
+        <source>move in axle stabilizer</source>
+        <translation>wsunąć stabilizator osi</translation>
+    </message>
+    <message>
+        <source>lock button</source>
+        <translation>przycisk blokady</translation>
+    </message>
+    <message>
+        <source>open lock</source>
+        <translation>otworzyć blokadę</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks unlocking the additional lock</source>
+        <translation>Czujnik ramienia głównego blokuje odblokowanie dodatkowej blokady</translation>
+    </message>
+    <message>
+        <source>close lock</source>
+        <translation>zamknąć blokadę</translation>
+    </message>
+    <message>
+        <source>The main arm sensor blocks locking the additional lock</source>
+        <translation>Czujnik ramienia głównego blokuje zablokowanie dodatkowej blokady</translation>
+    </message>
+    <message>
+        <source>truck button</source>
+        <translation>przycisk pojazdu</translation>
+    </message>
+    <message>
+        <source>lift main arm</source>
+        <translation>podnieść ramię główne</translation>
+    </message>
+    <message>
+        <source>The sensor crane on container blocks lifting the main arm</source>
+        <translation>Czujnik żurawia na kontenerze blokuje podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lifting the main arm</source>
+        <translation>Czujnik jeden blokady ADR blokuje podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lifting the main arm</source>
+        <translation>Czujnik dwa blokady ADR blokuje podnoszenie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>lower main arm</source>
+        <translation>opuścić ramię główne</translation>
+    </message>
+    <message>
+        <source>Sensor one of the ADR lock blocks lowering the main arm</source>
+        <translation>Czujnik jeden blokady ADR blokuje opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>Sensor two of the ADR lock blocks lowering the main arm</source>
+        <translation>Czujnik dwa blokady ADR blokuje opuszczanie ramienia głównego</translation>
+    </message>
+    <message>
+        <source>trailer button</source>
+        <translation>przycisk przyczepy</translation>
+    </message>
+    <message>
+        <source>lift trailer</source>
+        <translation>podnieś przyczepę</translation>
+    </message>
+    <message>
+        <source>lower trailer</source>
+        <translation>opuszczanie przyczepy</translation>
+    </message>
+    <message>
+        <source>crane button</source>
+        <translation>przycisk żurawia</translation>
+    </message>
+    <message>
+        <source>A button</source>
+        <translation>przycisk A</translation>
+    </message>
+    <message>
+        <source>B button</source>
+        <translation>przycisk B</translation>
+    </message>
+    <message>
+        <source>C button</source>
+        <translation>przycisk C</translation>
+    </message>
+    <message>
+        <source>D button</source>
+        <translation>przycisk D</translation>
+    </message>
+    <message>
+        <source>rear wall button</source>
+        <translation>przycisk tylnej ściany</translation>
+    </message>
+    <message>
+        <source>side wall button</source>
+        <translation>przycisk ściany bocznej</translation>
+    </message>
+    <message>
+        <source>side tipper button</source>
+        <translation>przycisk wywrotki bocznej</translation>
+    </message>
+    <message>
+        <source>ADR lock button</source>
+        <translation>przycisk blokady ADR</translation>
+    </message>
+    <message>
+        <source>height adjustable hook button</source>
+        <translation>przycisk haka z regulacją wysokości</translation>
+    </message>
+    <message>
+        <source>hydro engine button</source>
+        <translation>przycisk silnika hydraulicznego</translation>
+    </message>
+    <message>
+        <source>hydraulic press button</source>
+        <translation>przycisk prasy hydraulicznej</translation>
+    </message>
+    <message>
+        <source>weigher button</source>
+        <translation>przycisk wagi</translation>
+    </message>
+    <message>
+        <source>static skip handler button</source>
+        <translation>przycisk stacjonarnego bramowca</translation>
+    </message>
+    <message>
+        <source>static side loader button</source>
+        <translation>przycisk stacjonarnej ładowarki bocznej</translation>
+    </message>
+    <message>
+        <source>trailer side wall button</source>
+        <translation>przycisk ściany bocznej przyczepy</translation>
+    </message>
+    <message>
+        <source>low bed trailer button</source>
+        <translation>przycisk przyczepy niskopodwoziowej</translation>
+    </message>
+    <message>
+        <source>static rear wall button</source>
+        <translation>przycisk stacjonarnej ściany tylnej</translation>
+    </message>
+    <message>
+        <source>static hydraulic press button</source>
+        <translation>przycisk stacjonarnej prasy hydraulicznej</translation>
+    </message>
+    <message>
+        <source>static barrel button</source>
+        <translation>przycisk stacjonarnej beczki</translation>
+    </message>
+    <message>
+        <source>static winch button</source>
+        <translation>przycisk stacjonarnej wciągarki</translation>
+    </message>
+    <message>
+        <source>Current on connector X36</source>
+        <translation>Prąd na złączu X36</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating fast lowering?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X36 przy włączeniu szybkiego opuszczania?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X36 if activating reserve one?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X36 przy włączeniu rezerwy jeden?</translation>
+    </message>
+    <message>
+        <source>Current on connector X37</source>
+        <translation>Prąd na złączu X37</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X37 if activating LS-valve?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X37 przy włączeniu zaworu LS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X35</source>
+        <translation>Prąd na złączu X35</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X35 if activating the catch?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X35 przy włączeniu zapadki?</translation>
+    </message>
+    <message>
+        <source>Current on connector X19</source>
+        <translation>Prąd na złączu X19</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 3 of connector X19?</source>
+        <translation>Czy płynie prąd między pinami 1 i 3 złącza X19?</translation>
+    </message>
+    <message>
+        <source>Current on connector X33</source>
+        <translation>Prąd na złączu X33</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X33 if activating underride guard?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X33 przy włączeniu osłony przeciwnajazdowej?</translation>
+    </message>
+    <message>
+        <source>Current on connector X34</source>
+        <translation>Prąd na złączu X34</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X34 if activating additional lock?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X34 przy włączeniu dodatkowej blokady?</translation>
+    </message>
+    <message>
+        <source>Current on connector X26?</source>
+        <translation>Prąd na złączu X26?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector x26 if moving out hook arm / TS arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza x26 przy wysuwaniu ramienia hakowego / ramienia TS?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector x26 if moving in hook arm / TS arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza x26 przy wsuwaniu ramienia hakowego / ramienia TS?</translation>
+    </message>
+    <message>
+        <source>Current on connector X30</source>
+        <translation>Prąd na złączu X30</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X30 if moving out auxiliary consumer?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X30 przy wysuwaniu odbiornika dodatkowego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X30 if moving in auxiliary consumer?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X30 przy wsuwaniu odbiornika dodatkowego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X31</source>
+        <translation>Prąd na złączu X31</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if lifting trailor / side tipper?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X31 przy podnoszeniu przyczepy / wywrotki bocznej?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X31 if activating auxiliary consumer A3?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X31 przy włączeniu odbiornika dodatkowego A3?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if lowering trailor / side tipper?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X31 przy opuszczaniu przyczepy / wywrotki bocznej?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X31 if activating auxiliary consumer B1?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X31 przy włączeniu odbiornika dodatkowego B1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X25</source>
+        <translation>Prąd na złączu X25</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X25 if lowering main arm?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X25 przy opuszczaniu ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 3 and 4 of connector X25 if lifting main arm?</source>
+        <translation>Czy płynie prąd między pinami 3 i 4 złącza X25 przy podnoszeniu ramienia głównego?</translation>
+    </message>
+    <message>
+        <source>Current on connector X38</source>
+        <translation>Prąd na złączu X38</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X38 if moving the axle stabiliters?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X38 przy ruchu stabilizatorów osi?</translation>
+    </message>
+    <message>
+        <source>Current on connector X40</source>
+        <translation>Prąd na złączu X40</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X40 if activating trailer / side tipper?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X40 przy włączeniu przyczepy / wywrotki bocznej?</translation>
+    </message>
+    <message>
+        <source>Current on connector X43</source>
+        <translation>Prąd na złączu X43</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X43 if activating crane (A1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X43 przy włączeniu żurawia (A1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X44?</source>
+        <translation>Prąd na złączu X44?</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X44 if activating crane (A2)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X44 przy włączeniu żurawia (A2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X49</source>
+        <translation>Prąd na złączu X49</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X49 if activating crane (A3)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X49 przy włączeniu żurawia (A3)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X50</source>
+        <translation>Prąd na złączu X50</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X50 if activating crane (B1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X50 przy włączeniu żurawia (B1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X51</source>
+        <translation>Prąd na złączu X51</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X51 if activating crane (B2)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X51 przy włączeniu żurawia (B2)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X52</source>
+        <translation>Prąd na złączu X52</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X52 if activating crane (C1)?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X52 przy włączeniu żurawia (C1)?</translation>
+    </message>
+    <message>
+        <source>Current on connector X39</source>
+        <translation>Prąd na złączu X39</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X39 if activating reserve 1?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X39 przy włączeniu rezerwy 1?</translation>
+    </message>
+    <message>
+        <source>Current on connector X53</source>
+        <translation>Prąd na złączu X53</translation>
+    </message>
+    <message>
+        <source>Is current between pins 1 and 2 of connector X53 if activating reserve 2?</source>
+        <translation>Czy płynie prąd między pinami 1 i 2 złącza X53 przy włączeniu rezerwy 2?</translation>
+    </message>
+    <message>
+        <source>Container in bolt?</source>
+        <translation>Kontener w sworzniu?</translation>
+    </message>
+    <message>
+        <source>Please check if the container has been moved completely into the bolt?</source>
+        <translation>Sprawdź, czy kontener został całkowicie wsunięty w sworzeń?</translation>
+    </message>
+    <message>
+        <source>Additional lock unlocked?</source>
+        <translation>Dodatkowa blokada odblokowana?</translation>
+    </message>
+    <message>
+        <source>Is the additional lock unlocked?</source>
+        <translation>Czy dodatkowa blokada jest odblokowana?</translation>
+    </message>
+    <message>
+        <source>ADR lock open?</source>
+        <translation>Blokada ADR otwarta?</translation>
+    </message>
+    <message>
+        <source>Is the ADR lock open?</source>
+        <translation>Czy blokada ADR jest otwarta?</translation>
+    </message>
+    <message>
+        <source>crane on container out of lock?</source>
+        <translation>żuraw na kontenerze poza blokadą?</translation>
+    </message>
+    <message>
+        <source>Has the crane on container moved out of its locking position?</source>
+        <translation>Czy żuraw na kontenerze wyjechał z pozycji zablokowania?</translation>
+    </message>
+    <message>
+        <source>underride guard in upright position?</source>
+        <translation>osłona przeciwnajazdowa w pozycji pionowej?</translation>
+    </message>
+    <message>
+        <source>Has the underride guard moved into its upright position?</source>
+        <translation>Czy osłona przeciwnajazdowa przeszła do pozycji pionowej?</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor in its deflected position?</source>
+        <translation>Czujnik blokady cofania w pozycji wychylonej?</translation>
+    </message>
+    <message>
+        <source>The blocking function of the push back lock sensor is active.</source>
+        <translation>Funkcja blokowania czujnika blokady cofania jest aktywna.</translation>
+    </message>
+    <message>
+        <source>Main arm lowered?</source>
+        <translation>Ramię główne opuszczone?</translation>
+    </message>
+    <message>
+        <source>Is the main arm completely lowered?</source>
+        <translation>Czy ramię główne jest całkowicie opuszczone?</translation>
+    </message>
+    <message>
+        <source>check valve!</source>
+        <translation>Sprawdź zawór!</translation>
+    </message>
+    <message>
+        <source>check harness!</source>
+        <translation>Sprawdź wiązkę przewodów!</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor of the bolt!</source>
+        <translation>sprawdź / wymień czujnik sworznia!</translation>
+    </message>
+    <message>
+        <source>Sensor of the bolt blocks correct the further movement of the container!</source>
+        <translation>Czujnik sworznia prawidłowo blokuje dalszy ruch kontenera!</translation>
+    </message>
+    <message>
+        <source>Unlock / open additional lock.</source>
+        <translation>Odblokuj / otwórz dodatkową blokadę.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of additional lock.</source>
+        <translation>sprawdź / wymień czujnik jeden dodatkowej blokady.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of additional lock.</source>
+        <translation>sprawdź / wymień czujnik dwa dodatkowej blokady.</translation>
+    </message>
+    <message>
+        <source>Open ADR lock.</source>
+        <translation>Otwórz blokadę ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor one of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik jeden blokady ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitude sensor two of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik dwa blokady ADR.</translation>
+    </message>
+    <message>
+        <source>Move the crane on container out of its lock.</source>
+        <translation>Wyprowadź żuraw na kontenerze z blokady.</translation>
+    </message>
+    <message>
+        <source>Check / substitude crane sensor.</source>
+        <translation>Sprawdź / wymień czujnik żurawia.</translation>
+    </message>
+    <message>
+        <source>Move the underride guard into its upright position.</source>
+        <translation>Ustaw osłonę przeciwnajazdową w pozycji pionowej.</translation>
+    </message>
+    <message>
+        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <translation>Sprawdź / wymień czujniki osłony przeciwnajazdowej i ograniczenia kąta.</translation>
+    </message>
+    <message>
+        <source>Check / substitude push back lock sensor.</source>
+        <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
+    </message>
+    <message>
+        <source>Push back lock sensor deflected.</source>
+        <translation>Czujnik blokady cofania wychylony.</translation>
+    </message>
+    <message>
+        <source>Lower the main arme completely.</source>
+        <translation>Opuść całkowicie ramię główne.</translation>
+    </message>
+    <message>
+        <source>Check / substitude main arm sensor.</source>
+        <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
+    </message>
+    <message>
+        <source>Fast Low.</source>
+        <translation>Szyb. opusz.</translation>
+    </message>
+    <message>
+        <source>Res. 1</source>
+        <translation>Rez. 1</translation>
+    </message>
+    <message>
+        <source>Fast lowering activated but no current (HS1)</source>
+        <translation>Szybkie opuszczanie włączone, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 activated but no current (HS1)</source>
+        <translation>Rezerwa 1 włączona, ale brak prądu (HS1)</translation>
+    </message>
+    <message>
+        <source>LS-Valve</source>
+        <translation>Zawór LS</translation>
+    </message>
+    <message>
+        <source>LS-Valve activated but no current (HS2)</source>
+        <translation>Zawór LS włączony, ale brak prądu (HS2)</translation>
+    </message>
+    <message>
+        <source>Catch activated but no current (HS3)</source>
+        <translation>Zapadka włączona, ale brak prądu (HS3)</translation>
+    </message>
+    <message>
+        <source>U-Guard</source>
+        <translation>Osłona</translation>
+    </message>
+    <message>
+        <source>Underride guard activated but no current (HS5)</source>
+        <translation>Osłona przeciwnajazdowa włączona, ale brak prądu (HS5)</translation>
+    </message>
+    <message>
+        <source>Add.Lock</source>
+        <translation>Dod.blok.</translation>
+    </message>
+    <message>
+        <source>Additional lock activated but no current (HS6)</source>
+        <translation>Dodatkowa blokada włączona, ale brak prądu (HS6)</translation>
+    </message>
+    <message>
+        <source>Hook</source>
+        <translation>Hak</translation>
+    </message>
+    <message>
+        <source>Hook arm moving forward activated but no current (HS7)</source>
+        <translation>Ruch ramienia hakowego do przodu włączony, ale brak prądu (HS7)</translation>
+    </message>
+    <message>
+        <source>Hook arm moving backward activated but no current (HS8)</source>
+        <translation>Ruch ramienia hakowego do tyłu włączony, ale brak prądu (HS8)</translation>
+    </message>
+    <message>
+        <source>Aux. Fu.</source>
+        <translation>Funk. pom.</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving forward activated but no current (HS9)</source>
+        <translation>Ruch odbiornika dodatkowego do przodu włączony, ale brak prądu (HS9)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer moving backward activated but no current (HS10)</source>
+        <translation>Ruch odbiornika dodatkowego do tyłu włączony, ale brak prądu (HS10)</translation>
+    </message>
+    <message>
+        <source>Trailer</source>
+        <translation>Przyczepa</translation>
+    </message>
+    <message>
+        <source>Aux A3</source>
+        <translation>Dod. A3</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lifting activated but no current (HS11)</source>
+        <translation>Podnoszenie przyczepy / wywrotki bocznej włączone, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer A3 activated but no current (HS11)</source>
+        <translation>Odbiornik dodatkowy A3 włączony, ale brak prądu (HS11)</translation>
+    </message>
+    <message>
+        <source>Aux B1</source>
+        <translation>Dod. B1</translation>
+    </message>
+    <message>
+        <source>Trailer / side tipper lowering activated but no current (HS12)</source>
+        <translation>Opuszczanie przyczepy / wywrotki bocznej włączone, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Auxiliary consumer B1 activated but no current (HS12)</source>
+        <translation>Odbiornik dodatkowy B1 włączony, ale brak prądu (HS12)</translation>
+    </message>
+    <message>
+        <source>Main Arm</source>
+        <translation>Ramię główne</translation>
+    </message>
+    <message>
+        <source>Main arm lowering activated but no current (HS13)</source>
+        <translation>Opuszczanie ramienia głównego włączone, ale brak prądu (HS13)</translation>
+    </message>
+    <message>
+        <source>Main arm lifting activated but no current (HS14)</source>
+        <translation>Podnoszenie ramienia głównego włączone, ale brak prądu (HS14)</translation>
+    </message>
+    <message>
+        <source>Axle Support</source>
+        <translation>Podpora osi</translation>
+    </message>
+    <message>
+        <source>Axle stabilizer activated but no current (HS15)</source>
+        <translation>Stabilizator osi włączony, ale brak prądu (HS15)</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch</source>
+        <translation>Przełącznik przyczepa/wywrotka boczna</translation>
+    </message>
+    <message>
+        <source>Trailer/SideTipper switch activated but no current (HS16)</source>
+        <translation>Przełącznik przyczepa/wywrotka boczna włączony, ale brak prądu (HS16)</translation>
+    </message>
+    <message>
+        <source>Crane A1</source>
+        <translation>Żuraw A1</translation>
+    </message>
+    <message>
+        <source>Crane A1 valve activated but no current (HS17)</source>
+        <translation>Zawór żurawia A1 włączony, ale brak prądu (HS17)</translation>
+    </message>
+    <message>
+        <source>Crane A2</source>
+        <translation>Żuraw A2</translation>
+    </message>
+    <message>
+        <source>Crane A2 valve activated but no current (HS18)</source>
+        <translation>Zawór żurawia A2 włączony, ale brak prądu (HS18)</translation>
+    </message>
+    <message>
+        <source>Crane A3</source>
+        <translation>Żuraw A3</translation>
+    </message>
+    <message>
+        <source>Crane A3 valve activated but no current (HS19)</source>
+        <translation>Zawór żurawia A3 włączony, ale brak prądu (HS19)</translation>
+    </message>
+    <message>
+        <source>Crane B1</source>
+        <translation>Żuraw B1</translation>
+    </message>
+    <message>
+        <source>Crane B1 valve activated but no current (HS20)</source>
+        <translation>Zawór żurawia B1 włączony, ale brak prądu (HS20)</translation>
+    </message>
+    <message>
+        <source>Crane B2</source>
+        <translation>Żuraw B2</translation>
+    </message>
+    <message>
+        <source>Crane B2 valve activated but no current (HS21)</source>
+        <translation>Zawór żurawia B2 włączony, ale brak prądu (HS21)</translation>
+    </message>
+    <message>
+        <source>Crane C1</source>
+        <translation>Żuraw C1</translation>
+    </message>
+    <message>
+        <source>Crane C1 valve activated but no current (HS22)</source>
+        <translation>Zawór żurawia C1 włączony, ale brak prądu (HS22)</translation>
+    </message>
+    <message>
+        <source>Reserve 1 switch activated but no current (HS23)</source>
+        <translation>Przełącznik rezerwy 1 włączony, ale brak prądu (HS23)</translation>
+    </message>
+    <message>
+        <source>Reserve 2 switch activated but no current (HS24)</source>
+        <translation>Przełącznik rezerwy 2 włączony, ale brak prądu (HS24)</translation>
+    </message>
+    <message>
+        <source>Sensor trailer / side tipper with implausible value</source>
+        <translation>Czujnik przyczepy / wywrotki bocznej z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard liefert unplausiblen Wert</source>
+        <translation>Czujnik osłony przeciwnajazdowej z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor main arm with implausible value</source>
+        <translation>Czujnik ramienia głównego z niewiarygodną wartością</translation>
+    </message>
+    <message>
+        <source>unassigned</source>
+        <translation>nieprzypisane</translation>
+    </message>
+    <message>
+        <source>Sensor bolt with implausible value</source>
+        <translation>Czujnik sworznia z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of addit. lock with implausible value</source>
+        <translation>Czujnik 1 dod. blokady z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of ADR lock with implausible value</source>
+        <translation>Czujnik 1 blokady ADR z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of addit. lock with implausible value</source>
+        <translation>Czujnik 2 dod. blokady z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of ADR lock with implausible value</source>
+        <translation>Czujnik 2 blokady ADR z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of addit. lock with implausible value</source>
+        <translation>Czujnik 3 dod. blokady z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor crane on container with implausible value</source>
+        <translation>Czujnik żurawia na kontenerze z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of addit. lock with implausible value</source>
+        <translation>Czujnik 4 dod. blokady z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor underride guard / roller stabilizer with implausible value</source>
+        <translation>Czujnik osłony przeciwnajazdowej / stabilizatora rolkowego z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor(s) of right and / or left axle stabilizer with implausible value(s)</source>
+        <translation>Czujnik(i) prawego i / lub lewego stabilizatora osi z nieprawdopodobną wartością (wartościami)</translation>
+    </message>
+    <message>
+        <source>Sensor of pivoting angle lock with implausible value</source>
+        <translation>Czujnik blokady kąta obrotu z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 1 of fire fighter edition (hook arm) with implausible value</source>
+        <translation>Czujnik 1 wersji dla straży pożarnej (ramię hakowe) z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor move back lock with implausible value</source>
+        <translation>Czujnik blokady cofania z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 2 of fire fighter edition with implausible value</source>
+        <translation>Czujnik 2 wersji dla straży pożarnej z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 3 of fire fighter edition (bolt) with implausible value</source>
+        <translation>Czujnik 3 wersji dla straży pożarnej (sworzeń) z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor 4 of fire fighter edition (container control) with implausible value</source>
+        <translation>Czujnik 4 wersji dla straży pożarnej (kontrola kontenera) z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>Sensor weigher with implausible value</source>
+        <translation>Czujnik wagi z nieprawdopodobną wartością</translation>
+    </message>
+    <message>
+        <source>PTO not activated
+
+PTO has to be activated to work with the superstructure.</source>
+        <translation>PTO nie jest włączone
+
+Aby pracować z zabudową, PTO musi być włączone.</translation>
+    </message>
+    <message>
+        <source>Parking brake not locked
+
+The parking brake must be locked before operations can be performed with the body.</source>
+        <translation>Hamulec postojowy nie jest zaciągnięty
+
+Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięty.</translation>
+    </message>
+    <message>
+        <source>HLW Features</source>
+        <translation>Funkcje HLW</translation>
+    </message>
+    <message>
+        <source>Add-On Lock</source>
+        <translation>Dodatkowa blokada</translation>
+    </message>
+    <message>
+        <source>Underrun Protect.</source>
+        <translation>Osłona przeciwnaj.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. mode</source>
+        <translation>Tryb osłony przeciwnaj.</translation>
+    </message>
+    <message>
+        <source>Underrun Protect. timer</source>
+        <translation>Czas osłony przeciwnaj.</translation>
+    </message>
+    <message>
+        <source>ADR Lock</source>
+        <translation>Blokada ADR</translation>
+    </message>
+    <message>
+        <source>Sequence control</source>
+        <translation>Sterowanie sekwencją</translation>
+    </message>
+    <message>
+        <source>TS</source>
+        <translation>TS</translation>
+    </message>
+    <message>
+        <source>TS catch timer</source>
+        <translation>Czas zapadki TS</translation>
+    </message>
+    <message>
+        <source>low bed trailer mode</source>
+        <translation>tryb przyczepy niskopodwoziowej</translation>
+    </message>
+    <message>
+        <source>country mode</source>
+        <translation>tryb kraju</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Włochy</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Holandia</translation>
+    </message>
+    <message>
+        <source>Scandinavia</source>
+        <translation>Skandynawia</translation>
+    </message>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francja</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Szwajcaria</translation>
+    </message>
+    <message>
+        <source>end cushioning</source>
+        <translation>amortyzacja krańcowa</translation>
+    </message>
+    <message>
+        <source>Angle &amp; pressure</source>
+        <translation>Kąt i ciśnienie</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 1</source>
+        <translation>kąt szybkiego opuszczania 1</translation>
+    </message>
+    <message>
+        <source>fast lowering angle 2</source>
+        <translation>kąt szybkiego opuszczania 2</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 1</source>
+        <translation>kąt szybkiego załadunku 1</translation>
+    </message>
+    <message>
+        <source>fast pickup angle 2</source>
+        <translation>kąt szybkiego załadunku 2</translation>
+    </message>
+    <message>
+        <source>fast lowering current 1</source>
+        <translation>prąd szybkiego opuszczania 1</translation>
+    </message>
+    <message>
+        <source>fast lowering current 2</source>
+        <translation>prąd szybkiego opuszczania 2</translation>
+    </message>
+    <message>
+        <source>fast pickup activation angle</source>
+        <translation>kąt aktywacji szybkiego załadunku</translation>
+    </message>
+    <message>
+        <source>settle cushioning angle</source>
+        <translation>kąt amortyzacji odstawiania</translation>
+    </message>
+    <message>
+        <source>settle cushioning current</source>
+        <translation>prąd amortyzacji odstawiania</translation>
+    </message>
+    <message>
+        <source>fast lower pressure</source>
+        <translation>ciśnienie szybkiego opuszczania</translation>
+    </message>
+    <message>
+        <source>fast pickup pressure</source>
+        <translation>ciśnienie szybkiego załadunku</translation>
+    </message>
+    <message>
+        <source>fast lowering valve</source>
+        <translation>zawór szybkiego opuszczania</translation>
+    </message>
+    <message>
+        <source>current for slow lifting</source>
+        <translation>prąd dla powolnego podnoszenia</translation>
+    </message>
+    <message>
+        <source>Thump wheel</source>
+        <translation>Pokrętło kciukowe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Tryb</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Settings</source>
