@@ -30,7 +30,7 @@ PARTNER_LIST_PATH = "/api/Servicepartners"
 # What the demo of the run command serves: the anonymous sign-in of a user without an
 # account, and the vehicles of the example trucks (configurations/demo/DemoData.qml).
 DEMO_ACCOUNTS = [{"id": "anonymous", "password": None, "mode": "customer", "roles": []}]
-DEMO_EQUIPMENT_IDS = ["orvo2 demo", "orvo3 demo", "hlq demo"]
+DEMO_EQUIPMENT_IDS = ["orvo2 demo", "orvo3 demo"]
 
 
 def load_demo(state):

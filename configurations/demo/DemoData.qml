@@ -139,24 +139,4 @@ DemoData {
         structureId: DeviceInfo.TipperZNT
         signalStrength: -45
     }
-
-    DemoTruck {
-        address: "f2:0b:ad:03:22:03"
-        licensePlate: "M-QV 1964"
-        equipmentId: "hlq demo"
-        vendorId: DeviceInfo.DaimlerVendor
-        controllerType: DeviceInfo.Orvo2ControlUnit
-        structureId: DeviceInfo.RollTipper
-
-        DemoState {
-            name: "Trailer"
-
-            DemoState {
-                name: "Trailer valve without current"
-
-                // The stage that moves the trailer in is switched on but draws no current.
-                DtcEntry { active: true; error: 490; errorCount: 1 }
-            }
-        }
-    }
 }

@@ -536,7 +536,7 @@ void DtsClientTest::demoTemplateValuesFitTheirReadings()
     QVERIFY2(root, qPrintable(component.errorString()));
     const auto data = qobject_cast<ValkornDevices::Demo::DemoData *>(root.data());
     QVERIFY(data);
-    QCOMPARE(data->trucks().size(), 3);
+    QCOMPARE(data->trucks().size(), 2);
 
     auto readings = 0;
     auto troubleCodes = 0;

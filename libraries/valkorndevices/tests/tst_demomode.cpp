@@ -136,7 +136,7 @@ private slots:
         QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{QStringLiteral("!m_discoveryTimer.isActive\\(\\)")});
         QVERIFY(!mockup->startDiscovery());
 
-        QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 3, 4000);
+        QTRY_COMPARE_WITH_TIMEOUT(discovered.count(), 2, 4000);
 
         const auto orvo2 = discovered.at(0).at(0).value<DeviceInfo>();
         QCOMPARE(orvo2.id(), QStringLiteral("F2:0B:AD:03:22:01"));
@@ -154,12 +154,7 @@ private slots:
         QCOMPARE(orvo3.structureId(), int{DeviceInfo::TipperZNT});
         QCOMPARE(orvo3.vendorId(), int{DeviceInfo::ScaniaVendor});
 
-        const auto rollOffTipper = discovered.at(2).at(0).value<DeviceInfo>();
-        QCOMPARE(rollOffTipper.id(), QStringLiteral("F2:0B:AD:03:22:03"));
-        QCOMPARE(rollOffTipper.controllerType(), DeviceInfo::Orvo2ControlUnit);
-        QCOMPARE(rollOffTipper.structureId(), int{DeviceInfo::RollTipper});
-
-        QCOMPARE(service->vehicleModel()->rowCount(), 3);
+        QCOMPARE(service->vehicleModel()->rowCount(), 2);
         service->abortScanning();
     }
 
