@@ -80,7 +80,9 @@ Item {
         id: outline
 
         color: control.color
-        source: asset("icons/remotes/GEN_background.png")
+        // The outline is a large picture: a remote control in a dialog not yet shown does
+        // not hold up the program's start with it.
+        source: visible ? asset("icons/remotes/GEN_background.png") : ""
         width: control._outlineSize.width * control.drawingScale
         height: control._outlineSize.height * control.drawingScale
         x: (control.width - width) / 2
