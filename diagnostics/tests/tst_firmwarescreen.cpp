@@ -92,6 +92,8 @@ QList<QQuickItem *> allItems(QQuickItem *root)
 
 bool isShown(const QQuickItem *item)
 {
+    if (!item)
+        return false;
     for (auto current = item; current; current = current->parentItem()) {
         if (!current->isVisible() || current->opacity() <= 0.01)
             return false;
@@ -197,6 +199,7 @@ private slots:
     void oldFirmwareNeedsConfirmation();
     void eraseActionsAndPreviewsAreForStaff_data();
     void eraseActionsAndPreviewsAreForStaff();
+    void withoutUnitTheListStaysEmpty();
     void outdatedFirmwareOfferEndsOnTheScreen();
 
 private:
@@ -530,6 +533,20 @@ void FirmwareScreenTest::sideBarModeLeadsToTheScreen()
     QTRY_VERIFY_WITH_TIMEOUT(notes->parentItem()->height() >= notes->height() - 0.5, WaitMs);
     QVERIFY(notes->property("text").toString().contains(QLatin1String("Safer tipping")));
     screenshot(QStringLiteral("notes"));
+
+    // The filter keeps the rows whose name or product matches; the product's header moves
+    // to its first row left.
+    QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
+    QTRY_VERIFY(itemProperty(window(), "filterBar")->property("active").toBool());
+    typeText(window(), "rev8");
+    QTRY_VERIFY(!isShown(row(QStringLiteral("orvo2_Rev7.hex"))));
+    QVERIFY(!isShown(row(QStringLiteral("orvo2_Hydraulics.Rev2.hex"))));
+    QVERIFY(isShown(row(QStringLiteral("orvo2_Rev8.hex"))));
+    QVERIFY(isShown(findItem(row(QStringLiteral("orvo2_Rev8.hex")), QStringLiteral("sectionHeader"))));
+    screenshot(QStringLiteral("filtered"));
+    QTest::keyClick(window(), Qt::Key_Escape);
+    QTRY_VERIFY(isShown(row(QStringLiteral("orvo2_Rev7.hex"))));
+    QVERIFY(!isShown(findItem(row(QStringLiteral("orvo2_Rev8.hex")), QStringLiteral("sectionHeader"))));
 }
 
 // Over a serial link the write asks about the remote control first; cancelled, nothing
@@ -724,6 +741,39 @@ void FirmwareScreenTest::eraseActionsAndPreviewsAreForStaff()
         QTRY_COMPARE(button && isShown(button), staff);
     }
     screenshot(QStringLiteral("can-unit-") + QLatin1String(QTest::currentDataTag()));
+
+    // Over CAN the write asks nothing: without a chosen release it only says so.
+    if (!staff)
+        return;
+    QCOMPARE(screen()->property("currentFileName").toString(), QString{});
+    click(actionButton(QStringLiteral("writeFirmwareAction")));
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(window()->contentItem(), QStringLiteral("Please select the firmware to write first.")),
+                             WaitMs);
+    QVERIFY(!dialog()->isVisible());
+    QVERIFY(overlayText().isEmpty());
+    QCOMPARE(service()->state(), FirmwareUpdateService::Connected);
+    screenshot(QStringLiteral("no-selection"));
+    QMetaObject::invokeMethod(window(), "closeSnackBar");
+}
+
+// Without a unit connected for the update the list has no target: it stays empty and says
+// why.
+void FirmwareScreenTest::withoutUnitTheListStaysEmpty()
+{
+    const auto navigator = ScreenNavigator::get();
+    navigator->selectScreen(ScreenId::VehicleSelection, {{QStringLiteral("application"), DeviceInfo::DiagnosticsProtocol}}, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!screen()->isEnabled() && rootItem("vehicleSelection")->isEnabled(), WaitMs);
+    QCOMPARE(service()->state(), FirmwareUpdateService::Disconnected);
+    navigator->selectScreen(ScreenId::FirmwareUpdate, {}, 0);
+    QVERIFY(screenSettled());
+    const auto model = service()->firmwareListModel();
+    QTRY_COMPARE_WITH_TIMEOUT(int(model->target()), int{DeviceInfo::UnknownController}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 0, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(shownText(screen(), QStringLiteral("Could not identify control unit type, no firmware available.")),
+                             WaitMs);
+    QVERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
+    QVERIFY(!isShown(actionButton(QStringLiteral("refreshListAction"))));
+    screenshot(QStringLiteral("no-unit"));
 }
 
 // The offer of a demo truck with an old firmware leads, through the vehicle list in its
