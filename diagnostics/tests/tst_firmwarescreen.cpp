@@ -221,6 +221,8 @@ private:
     bool signIn(const QString &customerId, ProfileService::Roles roles);
     // The screen is current and has faded in.
     bool screenSettled() const;
+    // The warning dialog has come to rest, for its picture.
+    bool dialogSettled() const;
     // Waits until the row stays where it is and no other row lies under its top; its place.
     QPointF settledPlace(QQuickItem *row, QQuickItem *rows) const;
     void screenshot(const QString &name) const;
@@ -356,6 +358,14 @@ QPointF FirmwareScreenTest::settledPlace(QQuickItem *row, QQuickItem *rows) cons
         return settled;
     }, WaitMs);
     return last;
+}
+
+bool FirmwareScreenTest::dialogSettled() const
+{
+    return QTest::qWaitFor([this] {
+        return dialog()->opacity() > 0.999 && qAbs(dialog()->property("anchors").value<QObject *>()
+                                                           ->property("verticalCenterOffset").toReal()) < 0.5;
+    }, WaitMs);
 }
 
 bool FirmwareScreenTest::screenSettled() const
@@ -563,6 +573,7 @@ void FirmwareScreenTest::remoteControlQuestionCancelledWritesNothing()
 
     click(actionButton(QStringLiteral("writeFirmwareAction")));
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), RemoteControlQuestion), WaitMs);
+    QVERIFY(dialogSettled());
     screenshot(QStringLiteral("remote-control-question"));
     QVERIFY(clickText(QStringLiteral("Close"), dialog()));
     QTRY_VERIFY_WITH_TIMEOUT(!dialog()->isVisible(), WaitMs);
@@ -663,6 +674,7 @@ void FirmwareScreenTest::oldFirmwareNeedsConfirmation()
     QElapsedTimer sinceShown;
     sinceShown.start();
     QVERIFY(!proceed->property("enabled").toBool());
+    QVERIFY(dialogSettled());
     screenshot(QStringLiteral("old-firmware-question"));
     QTRY_VERIFY_WITH_TIMEOUT(proceed->property("enabled").toBool(), 5000 + LateMs);
     QVERIFY2(sinceClick.elapsed() >= 5000 - TimerSlackMs, qPrintable(QString::number(sinceClick.elapsed())));
@@ -773,6 +785,7 @@ void FirmwareScreenTest::withoutUnitTheListStaysEmpty()
                              WaitMs);
     QVERIFY(!isShown(actionButton(QStringLiteral("writeFirmwareAction"))));
     QVERIFY(!isShown(actionButton(QStringLiteral("refreshListAction"))));
+    QTRY_VERIFY(shownText(screen(), QStringLiteral("Could not identify control unit type"))->opacity() > 0.99);
     screenshot(QStringLiteral("no-unit"));
 }
 
@@ -795,6 +808,7 @@ void FirmwareScreenTest::outdatedFirmwareOfferEndsOnTheScreen()
     QTRY_VERIFY_WITH_TIMEOUT(truckRow(), WaitMs);
     QTest::mouseClick(window(), Qt::LeftButton, {}, settledPlace(truckRow(), view).toPoint());
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), QStringLiteral("This control unit uses an outdated firmware.")), WaitMs);
+    QVERIFY(dialogSettled());
     screenshot(QStringLiteral("outdated-offer"));
     QVERIFY(clickText(QStringLiteral("Update firmware"), dialog()));
 
