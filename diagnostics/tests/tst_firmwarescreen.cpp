@@ -12,6 +12,7 @@
 
 #include "assetprovider.h"
 #include "discoveryservice.h"
+#include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "firmwareupdateservice.h"
 #include "platformservice.h"
@@ -805,23 +806,39 @@ void FirmwareScreenTest::outdatedFirmwareOfferEndsOnTheScreen()
             item = item->parentItem();
         return item;
     };
-    QTRY_VERIFY_WITH_TIMEOUT(truckRow(), WaitMs);
+    const auto navigator = ScreenNavigator::get();
+    // Another truck is connected for diagnostics when the outdated one is picked.
+    const auto otherRow = [view]() -> QQuickItem * {
+        auto item = shownText(view, QStringLiteral("M-QV 1850"));
+        while (item && !item->property("entry").isValid())
+            item = item->parentItem();
+        return item;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(otherRow(), WaitMs);
+    const auto otherId = otherRow()->property("deviceId").toString();
+    QTest::mouseClick(window(), Qt::LeftButton, {}, settledPlace(otherRow(), view).toPoint());
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->currentScreen(), int{ScreenId::StructureOverview}, WaitMs);
+    QCOMPARE(OrvoControl::DtsClient::get()->deviceId(), otherId);
+    navigator->selectScreen(ScreenId::VehicleSelection, {{QStringLiteral("application"), DeviceInfo::DiagnosticsProtocol}}, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled() && truckRow(), WaitMs);
+
     QTest::mouseClick(window(), Qt::LeftButton, {}, settledPlace(truckRow(), view).toPoint());
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), QStringLiteral("This control unit uses an outdated firmware.")), WaitMs);
     QVERIFY(dialogSettled());
     screenshot(QStringLiteral("outdated-offer"));
     QVERIFY(clickText(QStringLiteral("Update firmware"), dialog()));
 
-    // The list in its firmware mode; picking the truck there connects it for the update.
-    const auto navigator = ScreenNavigator::get();
-    QTRY_VERIFY_WITH_TIMEOUT(navigator->currentScreen() == ScreenId::VehicleSelection
-                                     && navigator->currentScreenDetails().value(QStringLiteral("application")).toInt()
-                                             == DeviceInfo::FirmwareUpdateProtocol,
-                             WaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!dialog()->isVisible() && truckRow(), WaitMs);
-    QVERIFY(connectRow(truckRow()->property("deviceId").toString()));
+    // The truck connected before is not taken for the update (the action connects within
+    // its click); in the list's firmware mode the outdated truck is picked and connected.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog()->isVisible(), WaitMs);
+    QCOMPARE(service()->state(), FirmwareUpdateService::Disconnected);
+    QVERIFY(selectFirmwareMode());
+    QTRY_VERIFY_WITH_TIMEOUT(truckRow(), WaitMs);
+    const auto truckId = truckRow()->property("deviceId").toString();
+    QVERIFY(connectRow(truckId));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->currentScreen(), int{ScreenId::FirmwareUpdate}, WaitMs);
     QCOMPARE(navigator->currentScreenItem(), screen());
+    QCOMPARE(service()->deviceId(), truckId);
     QVERIFY(screenSettled());
     QTRY_VERIFY_WITH_TIMEOUT(service()->firmwareListModel()->state() == FirmwareListModel::IdleState
                                      && overlayText().isEmpty(),
