@@ -27,10 +27,6 @@ ApplicationScreen {
     readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null
     readonly property alias progressOverlay: overlay
     readonly property alias oldFirmwareSwitch: oldFirmwareSwitch
-    readonly property alias rows: rowRepeater
-    readonly property alias selection: selection
-    readonly property alias writeAction: writeAction
-    readonly property alias confirmWriteAction: confirmWriteAction
     readonly property alias proceedWithOldFirmwareAction: proceedAction
     // Runs from 0 (archived rows hidden) to 1 (shown).
     property real oldFirmwareAnimationValue: oldFirmwareVisible ? 1 : 0
