@@ -1151,6 +1151,195 @@ Další informace získáte klepnutím na ikonu vlevo.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Odstraňuje se ochrana proti zápisu řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Odstraňuje se ochrana proti zápisu dálkového ovládání.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Maže se starý firmware řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Maže se starý firmware dálkového ovládání.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>Maže se %1 řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Zapisuje se nový firmware do řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Zapisuje se nový firmware do dálkového ovládání.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Zapisuje se nový firmware do bezpečnostního monitoru.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Ověřuje se zapsaný nový firmware.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Řídicí jednotka se restartuje.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Dálkové ovládání se restartuje.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Bezpečnostní monitor se restartuje.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>Firmware byl úspěšně aktualizován.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>%1 byla úspěšně smazána.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>Při aktualizaci firmwaru došlo k chybě:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>Při mazání (%1) došlo k chybě:
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Připojuje se k řídicí jednotce pro aktualizaci firmwaru.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Připojuje se k řídicí jednotce pro aktualizaci firmwaru.
+Nyní prosím řídicí jednotku vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Připojuje se k dálkovému ovládání pro aktualizaci firmwaru.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Připojuje se k dálkovému ovládání pro aktualizaci firmwaru.
+Nyní prosím dálkové ovládání vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Připojuje se k bezpečnostnímu řadiči pro aktualizaci firmwaru.
+Nyní prosím řídicí jednotku vypněte a znovu zapněte.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>statická paměť</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>dynamická paměť</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Aktualizuje se seznam firmwaru.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>Při načítání archivu firmwaru došlo k chybě:
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Nejprve prosím vyberte firmware, který se má zapsat.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Aktualizace firmwaru od společnosti VALKORN mohou obsahovat zásadní vylepšení bezpečnosti a souladu s předpisy. Za běžných okolností by se do řídicí jednotky měly zapisovat pouze nejnovější revize firmwaru vydané společností VALKORN. Nasazení a provoz staré revize firmwaru může mít &lt;b&gt;závažné důsledky pro bezpečnost, soulad s předpisy a záruku&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Staré revize firmwaru proto zapisujte pouze po &lt;b&gt;výslovném souhlasu společnosti VALKORN&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aktualizace firmwaru</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Vyberte firmware, který se má zapsat.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Obnovit seznam</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Smazat statickou paměť</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Smazat dynamickou paměť</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Zapsat firmware</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Ujistěte se, že je dálkové ovládání vypnuté stisknutím jeho nouzového tlačítka. Jinak může aktualizace firmwaru selhat.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>Mám souhlas společnosti VALKORN, pokračovat</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archivováno</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>místní</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>náhled</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>zveřejněno %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>Není k dispozici žádný firmware.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>Typ řídicí jednotky se nepodařilo zjistit, žádný firmware není k dispozici.
+Zkuste to prosím znovu po restartu řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Zobrazit starý firmware:</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

@@ -1151,6 +1151,195 @@ Für weitere Informationen tippen Sie auf das Symbol links.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Der Schreibschutz des Steuergeräts wird aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Der Schreibschutz der Fernbedienung wird aufgehoben.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Die alte Firmware des Steuergeräts wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Die alte Firmware der Fernbedienung wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>%1 des Steuergeräts wird gelöscht.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Die neue Firmware wird in das Steuergerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Die neue Firmware wird in die Fernbedienung geschrieben.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Die neue Firmware wird in den Sicherheitsmonitor geschrieben.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Die geschriebene neue Firmware wird geprüft.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Das Steuergerät wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Die Fernbedienung wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Der Sicherheitsmonitor wird neu gestartet.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>Die Firmware wurde erfolgreich aktualisiert.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>%1 wurde erfolgreich gelöscht.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>Beim Aktualisieren der Firmware ist ein Fehler aufgetreten:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>Beim Löschen von %1 ist ein Fehler aufgetreten:
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Verbindung zum Steuergerät für die Firmware-Aktualisierung wird hergestellt.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Verbindung zum Steuergerät für die Firmware-Aktualisierung wird hergestellt.
+Bitte jetzt das Steuergerät aus- und wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Verbindung zur Fernbedienung für die Firmware-Aktualisierung wird hergestellt.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Verbindung zur Fernbedienung für die Firmware-Aktualisierung wird hergestellt.
+Bitte jetzt die Fernbedienung aus- und wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Verbindung zum Sicherheitscontroller für die Firmware-Aktualisierung wird hergestellt.
+Bitte jetzt das Steuergerät aus- und wieder einschalten.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>der statische Speicher</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>der dynamische Speicher</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Die Firmware-Liste wird aktualisiert.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>Beim Laden des Firmware-Archivs ist ein Fehler aufgetreten:
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Bitte zuerst die zu schreibende Firmware auswählen.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Die von VALKORN bereitgestellten Firmware-Aktualisierungen können wesentliche Verbesserungen der Sicherheit und der Normenkonformität enthalten. Unter normalen Umständen sollten nur die neuesten von VALKORN freigegebenen Firmware-Revisionen in das Steuergerät geschrieben werden. Der Einsatz und Betrieb einer alten Firmware-Revision kann &lt;b&gt;schwerwiegende Folgen für Sicherheit, Normenkonformität und Gewährleistung&lt;/b&gt; haben.&lt;br&gt;&lt;br&gt;Alte Firmware-Revisionen sollten daher nur nach &lt;b&gt;ausdrücklicher Freigabe durch VALKORN&lt;/b&gt; geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Die zu schreibende Firmware auswählen.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Liste aktualisieren</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Statischen Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Dynamischen Speicher löschen</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Firmware schreiben</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Stellen Sie sicher, dass die Fernbedienung durch Drücken ihres Not-Halt-Tasters ausgeschaltet ist. Andernfalls kann die Firmware-Aktualisierung fehlschlagen.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>Mit VALKORN abgesprochen, fortfahren</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archiviert</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>lokal</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>veröffentlicht am %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>Keine Firmware verfügbar.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>Der Typ des Steuergeräts konnte nicht erkannt werden, keine Firmware verfügbar.
+Bitte nach einem Neustart des Steuergeräts erneut versuchen.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Alte Firmware anzeigen:</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

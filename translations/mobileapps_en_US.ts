@@ -1151,6 +1151,195 @@ For more information tap the icon on the left.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Removing write protection from control unit.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Removing write protection from remote control.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Erasing old firmware from control unit.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Erasing old firmware from remote control.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>Erasing %1 of control unit.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Writing new firmware to control unit.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Writing new firmware to remote control.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Writing new firmware to safety monitor.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Verifying the new firmware written.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Restarting the control unit.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Restarting the remote control.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Restarting the safety monitor.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>The firmware has been updated successfully.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>Successfully erased %1.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>An error occured while updating the firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>An error occured while erasing %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Connecting to control unit for firmware update.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Connecting to remote control for firmware update.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>static storage</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>dynamic storage</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Updating the firmware list.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>An error occured while loading the firmware archive:
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Please select the firmware to write first.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Firmware Update</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Select the firmware to write.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Refresh List</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Erase Static Storage</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Erase Dynamic Storage</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Write Firmware</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>I have talked to VALKORN, proceed</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archived</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>preview</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>published on %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>No firmware available.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Show old firmware:</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

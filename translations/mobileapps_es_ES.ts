@@ -1151,6 +1151,195 @@ Para más información, toque el icono de la izquierda.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Quitando la protección contra escritura de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Quitando la protección contra escritura del mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Borrando el firmware antiguo de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Borrando el firmware antiguo del mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>Borrando %1 de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Escribiendo el nuevo firmware en la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Escribiendo el nuevo firmware en el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Escribiendo el nuevo firmware en el monitor de seguridad.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Verificando el nuevo firmware escrito.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Reiniciando la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Reiniciando el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Reiniciando el monitor de seguridad.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>El firmware se ha actualizado correctamente.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>%1 se ha borrado correctamente.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>Se ha producido un error al actualizar el firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>Se ha producido un error al borrar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Conectando con la unidad de control para actualizar el firmware.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Conectando con la unidad de control para actualizar el firmware.
+Apague y vuelva a encender ahora la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Conectando con el mando a distancia para actualizar el firmware.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Conectando con el mando a distancia para actualizar el firmware.
+Apague y vuelva a encender ahora el mando a distancia.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Conectando con el controlador de seguridad para actualizar el firmware.
+Apague y vuelva a encender ahora la unidad de control.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>la memoria estática</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>la memoria dinámica</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Actualizando la lista de firmware.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>Se ha producido un error al cargar el archivo de firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Seleccione primero el firmware que desea escribir.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Las actualizaciones de firmware proporcionadas por VALKORN pueden contener mejoras esenciales de seguridad y de conformidad. En circunstancias normales, solo deben escribirse en la unidad de control las revisiones de firmware más recientes publicadas por VALKORN. Instalar y utilizar una revisión de firmware antigua puede tener &lt;b&gt;graves consecuencias para la seguridad, la conformidad y la garantía&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Por ello, las revisiones de firmware antiguas solo deben escribirse con la &lt;b&gt;aprobación expresa de VALKORN&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Actualización de firmware</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Seleccione el firmware que desea escribir.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Actualizar lista</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Borrar memoria estática</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Borrar memoria dinámica</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Escribir firmware</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Asegúrese de que el mando a distancia esté apagado pulsando su botón de parada de emergencia. De lo contrario, la actualización del firmware puede fallar.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>He hablado con VALKORN, continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archivado</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>versión previa</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>publicado el %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>No hay firmware disponible.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>No se ha podido identificar el tipo de unidad de control; no hay firmware disponible.
+Vuelva a intentarlo tras reiniciar la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Mostrar firmware antiguo:</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

@@ -1151,6 +1151,195 @@ Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Suppression de la protection en écriture du calculateur.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Suppression de la protection en écriture de la télécommande.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Effacement de l&apos;ancien firmware du calculateur.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Effacement de l&apos;ancien firmware de la télécommande.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>Effacement de %1 du calculateur.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Écriture du nouveau firmware dans le calculateur.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Écriture du nouveau firmware dans la télécommande.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Écriture du nouveau firmware dans le moniteur de sécurité.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Vérification du nouveau firmware écrit.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Redémarrage du calculateur.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Redémarrage de la télécommande.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Redémarrage du moniteur de sécurité.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>Le firmware a été mis à jour avec succès.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>%1 a été effacée avec succès.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>Une erreur s&apos;est produite lors de la mise à jour du firmware :
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;effacement de %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Connexion au calculateur pour la mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Connexion au calculateur pour la mise à jour du firmware.
+Veuillez maintenant éteindre puis rallumer le calculateur.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Connexion à la télécommande pour la mise à jour du firmware.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Connexion à la télécommande pour la mise à jour du firmware.
+Veuillez maintenant éteindre puis rallumer la télécommande.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Connexion au contrôleur de sécurité pour la mise à jour du firmware.
+Veuillez maintenant éteindre puis rallumer le calculateur.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>la mémoire statique</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>la mémoire dynamique</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Mise à jour de la liste des firmwares.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>Une erreur s&apos;est produite lors du chargement de l&apos;archive des firmwares :
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Veuillez d&apos;abord sélectionner le firmware à écrire.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Les mises à jour de firmware fournies par VALKORN peuvent contenir des améliorations essentielles de sécurité et de conformité. En temps normal, seules les dernières révisions de firmware publiées par VALKORN doivent être écrites dans le calculateur. L&apos;installation et l&apos;utilisation d&apos;une ancienne révision de firmware peuvent avoir &lt;b&gt;de graves conséquences sur la sécurité, la conformité et la garantie&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Les anciennes révisions de firmware ne doivent donc être écrites qu&apos;après &lt;b&gt;accord explicite de VALKORN&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Mise à jour du micrologiciel</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Sélectionnez le micrologiciel à écrire.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Actualiser la liste</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Effacer la mémoire statique</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Effacer la mémoire dynamique</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Écrire le firmware</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Assurez-vous que la télécommande est éteinte en appuyant sur son bouton d&apos;arrêt d&apos;urgence. Sinon, la mise à jour du firmware peut échouer.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>J&apos;ai consulté VALKORN, continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archivé</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>local</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>préversion</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>publié le %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>Aucun micrologiciel disponible.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>Impossible d&apos;identifier le type de calculateur, aucun firmware disponible.
+Veuillez réessayer après avoir redémarré le calculateur.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Afficher les anciens firmwares :</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

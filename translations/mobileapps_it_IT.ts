@@ -1151,6 +1151,195 @@ Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Rimozione della protezione da scrittura della centralina.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Rimozione della protezione da scrittura del radiocomando.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Cancellazione del vecchio firmware della centralina.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Cancellazione del vecchio firmware del radiocomando.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>Cancellazione di %1 della centralina.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Scrittura del nuovo firmware nella centralina.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Scrittura del nuovo firmware nel radiocomando.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Scrittura del nuovo firmware nel monitor di sicurezza.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Verifica del nuovo firmware scritto.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Riavvio della centralina.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Riavvio del radiocomando.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Riavvio del monitor di sicurezza.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>Il firmware è stato aggiornato correttamente.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>%1 è stata cancellata correttamente.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento del firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>Si è verificato un errore durante la cancellazione di %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Connessione alla centralina per l&apos;aggiornamento del firmware.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Connessione alla centralina per l&apos;aggiornamento del firmware.
+Spegnere e riaccendere ora la centralina.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Connessione al radiocomando per l&apos;aggiornamento del firmware.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Connessione al radiocomando per l&apos;aggiornamento del firmware.
+Spegnere e riaccendere ora il radiocomando.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Connessione al controllore di sicurezza per l&apos;aggiornamento del firmware.
+Spegnere e riaccendere ora la centralina.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>la memoria statica</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>la memoria dinamica</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Aggiornamento dell&apos;elenco dei firmware.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>Si è verificato un errore durante il caricamento dell&apos;archivio dei firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Selezionare prima il firmware da scrivere.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Gli aggiornamenti del firmware forniti da VALKORN possono contenere miglioramenti essenziali di sicurezza e di conformità. In condizioni normali nella centralina devono essere scritte solo le revisioni del firmware più recenti rilasciate da VALKORN. L&apos;installazione e l&apos;uso di una vecchia revisione del firmware possono avere &lt;b&gt;gravi conseguenze per la sicurezza, la conformità e la garanzia&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Le vecchie revisioni del firmware vanno quindi scritte solo dopo &lt;b&gt;l&apos;approvazione esplicita di VALKORN&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aggiornamento firmware</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Selezionare il firmware da scrivere.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Aggiorna elenco</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Cancella memoria statica</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Cancella memoria dinamica</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Scrivi firmware</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Assicurarsi che il radiocomando sia spento premendo il suo pulsante di arresto di emergenza. In caso contrario l&apos;aggiornamento del firmware può non riuscire.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>Ho parlato con VALKORN, procedi</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archiviato</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>locale</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>anteprima</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>pubblicato il %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>Nessun firmware disponibile.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>Impossibile identificare il tipo di centralina, nessun firmware disponibile.
+Riprovare dopo aver riavviato la centralina.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Mostra firmware vecchi:</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

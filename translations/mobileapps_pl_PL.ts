@@ -1151,6 +1151,195 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     </message>
 </context>
 <context>
+    <name>FirmwareUpdate</name>
+    <message>
+        <source>Removing write protection from control unit.</source>
+        <translation>Usuwanie zabezpieczenia przed zapisem sterownika.</translation>
+    </message>
+    <message>
+        <source>Removing write protection from remote control.</source>
+        <translation>Usuwanie zabezpieczenia przed zapisem pilota.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from control unit.</source>
+        <translation>Usuwanie starego oprogramowania sterownika.</translation>
+    </message>
+    <message>
+        <source>Erasing old firmware from remote control.</source>
+        <translation>Usuwanie starego oprogramowania pilota.</translation>
+    </message>
+    <message>
+        <source>Erasing %1 of control unit.</source>
+        <translation>Usuwanie: %1 sterownika.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to control unit.</source>
+        <translation>Zapisywanie nowego oprogramowania do sterownika.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to remote control.</source>
+        <translation>Zapisywanie nowego oprogramowania do pilota.</translation>
+    </message>
+    <message>
+        <source>Writing new firmware to safety monitor.</source>
+        <translation>Zapisywanie nowego oprogramowania do monitora bezpieczeństwa.</translation>
+    </message>
+    <message>
+        <source>Verifying the new firmware written.</source>
+        <translation>Sprawdzanie zapisanego nowego oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Restarting the control unit.</source>
+        <translation>Ponowne uruchamianie sterownika.</translation>
+    </message>
+    <message>
+        <source>Restarting the remote control.</source>
+        <translation>Ponowne uruchamianie pilota.</translation>
+    </message>
+    <message>
+        <source>Restarting the safety monitor.</source>
+        <translation>Ponowne uruchamianie monitora bezpieczeństwa.</translation>
+    </message>
+    <message>
+        <source>The firmware has been updated successfully.</source>
+        <translation>Oprogramowanie zostało pomyślnie zaktualizowane.</translation>
+    </message>
+    <message>
+        <source>Successfully erased %1.</source>
+        <translation>Pomyślnie usunięto: %1.</translation>
+    </message>
+    <message>
+        <source>An error occured while updating the firmware:
+%1</source>
+        <translation>Podczas aktualizacji oprogramowania wystąpił błąd:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occured while erasing %1:
+%2</source>
+        <translation>Podczas usuwania (%1) wystąpił błąd:
+%2</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.</source>
+        <translation>Łączenie ze sterownikiem w celu aktualizacji oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Connecting to control unit for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Łączenie ze sterownikiem w celu aktualizacji oprogramowania.
+Wyłącz teraz sterownik i włącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.</source>
+        <translation>Łączenie z pilotem w celu aktualizacji oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Connecting to remote control for firmware update.
+Please power-cycle the remote control now.</source>
+        <translation>Łączenie z pilotem w celu aktualizacji oprogramowania.
+Wyłącz teraz pilota i włącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>Connecting to safetey controller for firmware update.
+Please power-cycle the control unit now.</source>
+        <translation>Łączenie z kontrolerem bezpieczeństwa w celu aktualizacji oprogramowania.
+Wyłącz teraz sterownik i włącz go ponownie.</translation>
+    </message>
+    <message>
+        <source>static storage</source>
+        <translation>pamięć statyczna</translation>
+    </message>
+    <message>
+        <source>dynamic storage</source>
+        <translation>pamięć dynamiczna</translation>
+    </message>
+    <message>
+        <source>Updating the firmware list.</source>
+        <translation>Aktualizowanie listy oprogramowania.</translation>
+    </message>
+    <message>
+        <source>An error occured while loading the firmware archive:
+%1</source>
+        <translation>Podczas wczytywania archiwum oprogramowania wystąpił błąd:
+%1</translation>
+    </message>
+    <message>
+        <source>Please select the firmware to write first.</source>
+        <translation>Najpierw wybierz oprogramowanie do zapisania.</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Aktualizacje oprogramowania dostarczane przez VALKORN mogą zawierać istotne poprawki bezpieczeństwa i zgodności z przepisami. W normalnych warunkach do sterownika należy zapisywać tylko najnowsze wersje oprogramowania wydane przez VALKORN. Instalacja i używanie starej wersji oprogramowania może mieć &lt;b&gt;poważne skutki dla bezpieczeństwa, zgodności z przepisami i gwarancji&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Dlatego stare wersje oprogramowania należy zapisywać wyłącznie po &lt;b&gt;wyraźnej zgodzie VALKORN&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Firmware Update</source>
+        <translation>Aktualizacja oprogramowania</translation>
+    </message>
+    <message>
+        <source>Select the firmware to write.</source>
+        <translation>Wybierz oprogramowanie do zapisania.</translation>
+    </message>
+    <message>
+        <source>Refresh List</source>
+        <translation>Odśwież listę</translation>
+    </message>
+    <message>
+        <source>Erase Static Storage</source>
+        <translation>Wyczyść pamięć statyczną</translation>
+    </message>
+    <message>
+        <source>Erase Dynamic Storage</source>
+        <translation>Wyczyść pamięć dynamiczną</translation>
+    </message>
+    <message>
+        <source>Write Firmware</source>
+        <translation>Zapisz oprogramowanie</translation>
+    </message>
+    <message>
+        <source>Make sure the remote control is turned off by pressing its emergency stop button. Otherwise, the firmware update may fail.</source>
+        <translation>Upewnij się, że pilot jest wyłączony przez naciśnięcie jego przycisku zatrzymania awaryjnego. W przeciwnym razie aktualizacja oprogramowania może się nie powieść.</translation>
+    </message>
+    <message>
+        <source>I have talked to VALKORN, proceed</source>
+        <translation>Uzgodniono z VALKORN, kontynuuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>archived</source>
+        <translation>archiwalne</translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation>lokalne</translation>
+    </message>
+    <message>
+        <source>preview</source>
+        <translation>wersja testowa</translation>
+    </message>
+    <message>
+        <source>published on %1</source>
+        <translation>opublikowano %1</translation>
+    </message>
+    <message>
+        <source>No firmware available.</source>
+        <translation>Brak dostępnego oprogramowania.</translation>
+    </message>
+    <message>
+        <source>Could not identify control unit type, no firmware available.
+Please retry after restarting the control unit.</source>
+        <translation>Nie udało się rozpoznać typu sterownika, brak dostępnego oprogramowania.
+Spróbuj ponownie po ponownym uruchomieniu sterownika.</translation>
+    </message>
+    <message>
+        <source>Show old firmware:</source>
+        <translation>Pokaż stare oprogramowanie:</translation>
+    </message>
+</context>
+<context>
     <name>FlashStateSensorGroup</name>
     <message>
         <source>Flash State</source>

@@ -30,6 +30,7 @@ DiagnosticsWindow {
     readonly property alias canMonitorOverlay: canMonitorOverlay
     readonly property alias vehicleParameters: vehicleParameters
     readonly property alias parameterInfoOverlay: parameterInfoOverlay
+    readonly property alias firmwareUpdate: firmwareUpdate
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -248,6 +249,12 @@ DiagnosticsWindow {
                 objectName: "uncouplingOverlay"
                 anchors.fill: parent
             }
+        }
+
+        FirmwareUpdate {
+            id: firmwareUpdate
+            objectName: "firmwareUpdate"
+            anchors.fill: parent
         }
 
         SchematicDrawings {

@@ -532,12 +532,16 @@ void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions_data()
             << Orvo3Truck << 3 << false << true
             << QStringList{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuErrorGuide",
                            "menuChecklist", "menuReadings", "menuParameters", "menuDemoModeOptions", "menuSettings"};
-    QTest::newRow("orvo3, expert plus in developer mode") << Orvo3Truck << 15 << true << false << orvo3Service;
-    QTest::newRow("orvo3, staff without developer mode") << Orvo3Truck << AllRoles << false << false << orvo3Service;
+    // An expert updates an Orvo3 unit's firmware from its diagnostics connection.
+    const QStringList orvo3Expert{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuReadings",
+                                  "menuParameters", "menuFirmwareUpdate", "menuDemoModeOptions", "menuSettings"};
+    QTest::newRow("orvo3, expert plus in developer mode") << Orvo3Truck << 15 << true << false << orvo3Expert;
+    QTest::newRow("orvo3, staff without developer mode") << Orvo3Truck << AllRoles << false << false << orvo3Expert;
     QTest::newRow("orvo3, staff in developer mode")
             << Orvo3Truck << AllRoles << true << false
             << QStringList{"menuProfile", "menuVehicleSelection", "menuStructureOverview", "menuReadings",
-                           "menuEventLogger", "menuParameters", "menuDemoModeOptions", "menuSettings"};
+                           "menuEventLogger", "menuParameters", "menuFirmwareUpdate", "menuDemoModeOptions",
+                           "menuSettings"};
 }
 
 void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions()

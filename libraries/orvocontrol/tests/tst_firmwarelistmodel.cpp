@@ -3,6 +3,7 @@
 // container, and by a server of the test's own for the failures the emulator cannot show.
 
 #include "firmwarelistmodel.h"
+#include "firmwarearchives.h"
 #include "sourcetexts.h"
 
 #include "support/cloudpeers.h"
@@ -603,61 +604,14 @@ private:
         return file.setFileTime(modified, QFileDevice::FileModificationTime);
     }
 
-    bool makeArchive(QJsonObject spec, const QString &target, bool encrypted)
+    static bool makeArchive(const QJsonObject &spec, const QString &target, bool encrypted)
     {
-        if (encrypted)
-            spec.insert(QStringLiteral("hexKey"), FirmwareListModel::archiveKey().toString(QUuid::Id128));
-        QTemporaryDir folder;
-        QFile specFile{folder.filePath(QStringLiteral("spec.json"))};
-        if (!specFile.open(QFile::WriteOnly))
-            return false;
-        specFile.write(QJsonDocument{spec}.toJson());
-        specFile.close();
-        QProcess script;
-        script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        script.start(QStringLiteral("/usr/bin/python3"),
-                     {QStringLiteral(VALKORN_TEST_SCRIPTS "/makefirmwarearchive.py"), specFile.fileName(), target});
-        return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+        return FirmwareArchives::makeArchive(spec, target, encrypted);
     }
 
-    // Puts the archive into the container with a write signature of the stand-in service.
     bool upload(const QString &blob, const QJsonObject &spec, bool encrypted)
     {
-        QTemporaryDir folder;
-        const QString archive = folder.filePath(QStringLiteral("archive.db"));
-        if (!makeArchive(spec, archive, encrypted))
-            return false;
-        m_uploaded = fileContent(archive);
-
-        QUrl signatureUrl = m_peers.signatureServiceUrl();
-        signatureUrl.setQuery(QStringLiteral("account=%1&permissions=cw&container=firmware&blob=%2")
-                                      .arg(QLatin1String{CloudPeers::AccountName}, blob));
-        QNetworkAccessManager manager;
-        const auto signature = finished(manager.get(QNetworkRequest{signatureUrl}));
-        if (signature.isEmpty())
-            return false;
-
-        QUrl blobUrl = m_container.resolved(QUrl{blob});
-        blobUrl.setQuery(QString::fromLatin1(signature.split('\r').first()));
-        QNetworkRequest put{blobUrl};
-        put.setRawHeader("x-ms-blob-type", "BlockBlob");
-        put.setHeader(QNetworkRequest::ContentTypeHeader, QByteArray{"application/octet-stream"});
-        QByteArray status;
-        finished(manager.put(put, m_uploaded), &status);
-        return status == "201";
-    }
-
-    static QByteArray finished(QNetworkReply *reply, QByteArray *status = nullptr)
-    {
-        QSignalSpy done{reply, &QNetworkReply::finished};
-        done.wait(Timeout);
-        const auto body = reply->readAll();
-        if (status)
-            *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toByteArray();
-        if (reply->error() != QNetworkReply::NoError)
-            qWarning("%s: %s", qPrintable(reply->url().toString()), qPrintable(reply->errorString()));
-        delete reply;
-        return body;
+        return FirmwareArchives::upload(m_peers, m_container, blob, spec, encrypted, &m_uploaded);
     }
 
     QTemporaryDir m_home;

@@ -432,7 +432,11 @@ GenericVehicleSelection {
             genericWarningDialog.hide()
             const device = DtsClient.stopClient()
             Navigator.selectScreen(view.firmwareUpdateScreenId, view.firmwareUpdateScreenDetails)
-            if (device && (device.applicationProtocols & DeviceInfo.FirmwareUpdateProtocol))
+            // The client may still hold the unit connected before the outdated one was
+            // picked: only the offered unit is taken for its update, any other is left to
+            // the user's choice in the list.
+            const offeredId = view.currentVehicle && view.currentVehicle.deviceId ? view.currentVehicle.deviceId : ""
+            if (device && device.id === offeredId && (device.applicationProtocols & DeviceInfo.FirmwareUpdateProtocol))
                 view.connectToSelectedVehicle(device)
         }
     }
