@@ -126,6 +126,7 @@ private slots:
     void updateStoresAndReloads();
     void downloadedAnswersFirstBuiltInFillsGaps();
     void identicalDocumentNotRewritten();
+    void sameDocumentFromAnotherAddressFollowsIt();
     void stalledDownloadEndsTheUpdate();
     void failedUpdatesKeepOldProvider_data();
     void failedUpdatesKeepOldProvider();
@@ -482,6 +483,30 @@ void VehicleConfigurationTest::identicalDocumentNotRewritten()
     QCOMPARE(m_service.requests().size(), 5);
     QCOMPARE(inode(path), before);
     QVERIFY(m_providers->hasLocalProvider());
+}
+
+// The same provider text served from another folder: its relative addresses must resolve
+// against the new address, not against the one the stored copy first came from.
+void VehicleConfigurationTest::sameDocumentFromAnotherAddressFollowsIt()
+{
+    const auto folder = QStringLiteral("/files/moved/");
+    m_service.command(file(folder + QStringLiteral("provider.qml"), DownloadedProvider));
+    m_service.command(file(folder + QStringLiteral("pictures/tipper.png"), QStringLiteral("tipper picture")));
+    m_service.command(file(folder + QStringLiteral("pictures/rear.png"), QStringLiteral("rear picture")));
+    m_service.command(file(folder + QStringLiteral("models/Tipper.qml"), DownloadedModel));
+    m_service.command(provider(url(folder + QStringLiteral("provider.qml"))));
+    QVERIFY(m_service.sync());
+    QVERIFY(runUpdate());
+
+    const auto modelUrl = m_providers->modelUrl(5, 4);
+    QVERIFY2(modelUrl.toLocalFile().endsWith(QStringLiteral("/files/moved/models/Tipper.qml")), qPrintable(modelUrl.toString()));
+    const std::unique_ptr<VehicleModel> model{load(modelUrl)};
+    QVERIFY(model);
+
+    // Back where it was, for the tests after this one.
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->modelUrl(5, 4).toLocalFile().endsWith(QStringLiteral("/files/models/Tipper.qml")));
 }
 
 void VehicleConfigurationTest::stalledDownloadEndsTheUpdate()

@@ -530,10 +530,15 @@ void VehicleConfigurationProviderService::storeNewProvider()
     }
     m_prefetched.clear();
 
-    QFile current{path};
-    const bool unchanged = current.open(QFile::ReadOnly) && current.readAll() == m_newProvider;
-    current.close();
+    // The origin counts as much as the text: the provider's relative addresses resolve against
+    // it, and the same provider may come from another address (another port or service).
     const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
+    QFile current{path};
+    QFile currentOrigin{originPath};
+    const bool unchanged = current.open(QFile::ReadOnly) && current.readAll() == m_newProvider
+        && currentOrigin.open(QFile::ReadOnly) && currentOrigin.readAll() == m_newProviderUrl.toEncoded();
+    current.close();
+    currentOrigin.close();
     if (!unchanged
         && !(write(originPath, m_newProviderUrl.toEncoded(), &error) && write(path, m_newProvider, &error))) {
         qCDebug(lcConfigProvider, "Failed to update %ls: %ls", qUtf16Printable(path), qUtf16Printable(error));
