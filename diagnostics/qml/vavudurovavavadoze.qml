@@ -30,6 +30,9 @@ DiagnosticsWindow {
     readonly property alias canMonitorOverlay: canMonitorOverlay
     readonly property alias vehicleParameters: vehicleParameters
     readonly property alias parameterInfoOverlay: parameterInfoOverlay
+    readonly property alias canViewerSignals: canViewerSignals
+    readonly property alias canViewerFrames: canViewerFrames
+    readonly property alias eventLogger: eventLogger
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -248,6 +251,24 @@ DiagnosticsWindow {
                 objectName: "uncouplingOverlay"
                 anchors.fill: parent
             }
+        }
+
+        CanViewerSignalsScreen {
+            id: canViewerSignals
+            objectName: "canViewerSignals"
+            anchors.fill: parent
+        }
+
+        CanViewerFramesScreen {
+            id: canViewerFrames
+            objectName: "canViewerFrames"
+            anchors.fill: parent
+        }
+
+        EventLoggerScreen {
+            id: eventLogger
+            objectName: "eventLogger"
+            anchors.fill: parent
         }
 
         SchematicDrawings {
