@@ -38,6 +38,8 @@ ListView {
 
     clip: true
     currentIndex: -1
+    // A list handed another model makes its first row current: no row opens by itself.
+    onModelChanged: currentIndex = -1
     boundsBehavior: Flickable.StopAtBounds
 
     delegate: ListViewRow {
@@ -76,7 +78,11 @@ ListView {
             // On a narrow list the chart reaches into the room of the row's value.
             Column {
                 id: texts
-                width: chart.visible ? Math.max(spr(190), parent.width - chart.width - spr(12)) : parent.width
+
+                // The widest caption with its value.
+                property real widest: 0
+
+                width: chart.visible ? Math.max(widest, parent.width - chart.width - spr(12)) : parent.width
                 spacing: spr(3.2)
 
                 Repeater {
@@ -89,14 +95,18 @@ ListView {
                                             [_(qsTr("Maximum cycle:")), view.cycleText(row.model.fullMaximumCycle)]])
                     }
                     delegate: Item {
+                        implicitWidth: caption.implicitWidth + spr(17.6) + shownValue.implicitWidth
                         width: texts.width
                         height: caption.implicitHeight
+                        onImplicitWidthChanged: texts.widest = Math.max(texts.widest, implicitWidth)
+                        Component.onCompleted: texts.widest = Math.max(texts.widest, implicitWidth)
 
                         TextBase {
                             id: caption
                             text: modelData[0]
                         }
                         TextBase {
+                            id: shownValue
                             anchors.right: parent.right
                             objectName: "signalDetailValue"
                             text: modelData[1]
@@ -118,7 +128,7 @@ ListView {
 
                 function refresh() {
                     if (row.inView)
-                        samples = generateSamples(values, row.model.expectedCycle, width)
+                        samples = generateSamples(values || [], row.model.expectedCycle, width)
                 }
 
                 objectName: "timingChart"
