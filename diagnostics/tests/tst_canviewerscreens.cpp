@@ -381,9 +381,14 @@ void CanViewerScreensTest::canMonitorModeEndsOnTheSignalsScreen()
 
 void CanViewerScreensTest::signalsOfTheDetectedTruckBySender()
 {
-    QVERIFY(screenShown(ScreenId::CanViewerSignals));
+    // Entered with the default choice, the frames screen gives way to the signals as soon as
+    // the truck is known.
+    navigator()->selectScreen(ScreenId::CanViewerFrames, {{"defaultSelected", true}}, 0);
+    QTRY_VERIFY(screenShown(ScreenId::CanViewerFrames));
+    QCOMPARE(canMonitor()->manuallySetDecoder(), canMonitor()->autoDecoder());
     m_player.start(100);
     QTRY_VERIFY_WITH_TIMEOUT(canMonitor()->autodetectedDecoder(), 30000);
+    QTRY_VERIFY(screenShown(ScreenId::CanViewerSignals));
     const auto daf = canMonitor()->autodetectedDecoder();
     QCOMPARE(daf->name(), QStringLiteral("DAF"));
     QTRY_COMPARE(canMonitor()->activeDecoder(), daf);
