@@ -48,6 +48,8 @@ ListView {
         readonly property bool inView: y + height > view.contentY && y < view.contentY + view.height
 
         objectName: "signalRow"
+        // As high as its texts: a truck sends many signals.
+        minimumCollapsedHeight: 0
         verticalMargins: 0
         mainColumnSpacing: 0
         horizontalMargins: spr(20.8)
@@ -73,7 +75,9 @@ ListView {
         }
 
         detailDelegate: Item {
-            implicitHeight: Math.max(texts.implicitHeight, chart.visible ? chart.height : 0)
+            readonly property bool charted: !row.model.onRequest
+
+            implicitHeight: Math.max(texts.implicitHeight, charted ? chart.height : 0)
 
             // On a narrow list the chart reaches into the room of the row's value.
             Column {
@@ -82,7 +86,7 @@ ListView {
                 // The widest caption with its value.
                 property real widest: 0
 
-                width: chart.visible ? Math.max(widest, parent.width - chart.width - spr(12)) : parent.width
+                width: parent.charted ? Math.max(widest, parent.width - chart.width - spr(12)) : parent.width
                 spacing: spr(3.2)
 
                 Repeater {
@@ -135,7 +139,7 @@ ListView {
                 x: texts.width + spr(12)
                 width: 300
                 height: 175
-                visible: !row.model.onRequest
+                visible: parent.charted
                 expectedValue: row.model.expectedCycle
                 backgroundColor: interfaceStyle.miniChartBackgroundColor
                 baseLineColor: interfaceStyle.miniChartExpectedValueColor
