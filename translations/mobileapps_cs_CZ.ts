@@ -208,6 +208,126 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Naposledy přijato</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Název zprávy</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>CAN prohlížeč – rámce</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>Zatím nebyly přijaty žádné CAN rámce.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Záznam:</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>Neočekávaný typ signálu!</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Nikdy nepřijato</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Vypršel čas</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Chybí</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Neznámý</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stav:</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Očekávaný cyklus:</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Nejkratší cyklus:</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Nejdelší cyklus:</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>Tento signál se odesílá jen na vyžádání.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>CAN prohlížeč – signály</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Signály vozidla</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>Signály VALKORN</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>Typ vozidla zatím nebyl rozpoznán.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Výrobce:</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Názvy signálů:</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Výrobce vozidla</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ Další informace získáte klepnutím na ikonu vlevo.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>Vyřešilo to chybu?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>Zdrojová událost už neexistuje.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>Zdrojovou událost se nepodařilo načíst. Pro nový pokus otevřete tuto obrazovku znovu.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Časové razítko</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Počet událostí</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Záznamník událostí</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Aktualizace záznamu událostí...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Poslední události</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>Nebyly nalezeny žádné události.</translation>
     </message>
 </context>
 <context>

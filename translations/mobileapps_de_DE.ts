@@ -208,6 +208,126 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Zuletzt empfangen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Nachrichtenname</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>CAN-Viewer – Frames</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>Noch keine CAN-Frames empfangen.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Aufzeichnung:</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>Unerwarteter Signaltyp!</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Nie empfangen</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Zeitüberschreitung</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Fehlt</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Erwarteter Zyklus:</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Kürzester Zyklus:</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Längster Zyklus:</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>Dieses Signal wird nur auf Anfrage gesendet.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>CAN-Viewer – Signale</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Fahrzeugsignale</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>VALKORN-Signale</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>Der Fahrzeugtyp wurde noch nicht erkannt.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Hersteller:</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Signalnamen:</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Fahrzeughersteller</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ Für weitere Informationen tippen Sie auf das Symbol links.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>Hat dies den Fehler behoben?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>Das Quellereignis existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>Das Quellereignis konnte nicht gelesen werden. Bitte öffnen Sie diese Ansicht erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Zeitstempel</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Ereigniszähler</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Ereignisspeicher</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Ereignisprotokoll wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Letzte Ereignisse</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>Keine Ereignisse gefunden.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,126 @@ Afterwards the remote control can be used in the charging cradle.</translation>
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Last seen</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Message Name</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>CAN Viewer Frames</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>No CAN frames received yet.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Logging:</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>Unexpected signal type!</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Never received</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Missing</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Expected cycle:</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Minimum cycle:</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Maximum cycle:</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>This signal is sent upon request only.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>CAN Viewer Signals</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Truck Signals</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>VALKORN Signals</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>The truck type has not been identified yet.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Manufacturer:</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Signal Names:</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Truck Vendor</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ For more information tap the icon on the left.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>Did this solve the error?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>The source event does not exist anymore.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>Could not read the source event. Please reopen this screen to retry.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Timestamp</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Event count</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Event Logger</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Updating the event log...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Recent events</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>No events found.</translation>
     </message>
 </context>
 <context>

@@ -208,6 +208,126 @@ Después se puede usar el mando a distancia en el soporte de carga.</translation
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Última recepción</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Nombre del mensaje</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>Visor CAN – tramas</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>Todavía no se ha recibido ninguna trama CAN.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Registro:</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>¡Tipo de señal inesperado!</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Nunca recibida</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>Correcto</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Tiempo agotado</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Ausente</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Ciclo esperado:</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Ciclo mínimo:</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Ciclo máximo:</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>Esta señal solo se envía a petición.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>Visor CAN – señales</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Señales del camión</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>Señales VALKORN</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>Todavía no se ha identificado el tipo de camión.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Fabricante:</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Nombres de señales:</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Fabricante del camión</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ Para más información, toque el icono de la izquierda.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>¿Se ha solucionado el error?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>El evento de origen ya no existe.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>No se ha podido leer el evento de origen. Vuelva a abrir esta pantalla para reintentarlo.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marca de tiempo</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Número de eventos</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Registro de eventos</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Actualizando el registro de eventos...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Eventos recientes</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>No se han encontrado eventos.</translation>
     </message>
 </context>
 <context>

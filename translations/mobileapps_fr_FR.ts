@@ -208,6 +208,126 @@ Ensuite, la télécommande peut être utilisée dans son support de charge.</tra
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Dernière réception</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Nom du message</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>Visualiseur CAN – trames</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>Aucune trame CAN reçue pour l&apos;instant.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Enregistrement :</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>Type de signal inattendu !</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Jamais reçu</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Délai dépassé</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Absent</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Inconnu</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État :</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Cycle attendu :</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Cycle minimal :</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Cycle maximal :</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>Ce signal n&apos;est envoyé que sur demande.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>Visualiseur CAN – signaux</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Signaux du camion</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>Signaux VALKORN</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>Le type de camion n&apos;a pas encore été identifié.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Constructeur :</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Noms des signaux :</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Constructeur du camion</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>Cela a-t-il résolu l&apos;erreur ?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>L&apos;événement source n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>Impossible de lire l&apos;événement source. Rouvrez cet écran pour réessayer.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Horodatage</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Nombre d&apos;événements</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Journal des événements</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Mise à jour du journal des événements...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Événements récents</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>Aucun événement trouvé.</translation>
     </message>
 </context>
 <context>

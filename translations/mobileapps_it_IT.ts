@@ -208,6 +208,126 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Ultima ricezione</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dati</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Nome del messaggio</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>Visualizzatore CAN – frame</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>Nessun frame CAN ancora ricevuto.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Registrazione:</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>Tipo di segnale inatteso!</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Mai ricevuto</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Timeout</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Mancante</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Sconosciuto</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Ciclo previsto:</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Ciclo minimo:</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Ciclo massimo:</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>Questo segnale viene inviato solo su richiesta.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>Visualizzatore CAN – segnali</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Segnali del camion</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>Segnali VALKORN</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>Il tipo di camion non è ancora stato identificato.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Costruttore:</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Nomi dei segnali:</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Costruttore del camion</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>Questo ha risolto l&apos;errore?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>L&apos;evento di origine non esiste più.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>Impossibile leggere l&apos;evento di origine. Riaprire questa schermata per riprovare.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Marca temporale</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Numero di eventi</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Registro eventi</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Aggiornamento del registro eventi...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Eventi recenti</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>Nessun evento trovato.</translation>
     </message>
 </context>
 <context>

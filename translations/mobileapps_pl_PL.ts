@@ -208,6 +208,126 @@ Następnie pilota można używać w stacji ładującej.</translation>
     </message>
 </context>
 <context>
+    <name>CanViewerFramesScreen</name>
+    <message>
+        <source>Last seen</source>
+        <translation>Ostatnio odebrano</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Dane</translation>
+    </message>
+    <message>
+        <source>Message Name</source>
+        <translation>Nazwa komunikatu</translation>
+    </message>
+    <message>
+        <source>CAN Viewer Frames</source>
+        <translation>Podgląd CAN – ramki</translation>
+    </message>
+    <message>
+        <source>No CAN frames received yet.</source>
+        <translation>Nie odebrano jeszcze żadnych ramek CAN.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerLoggingSwitch</name>
+    <message>
+        <source>Logging:</source>
+        <translation>Rejestrowanie:</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalView</name>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Unexpected signal type!</source>
+        <translation>Nieoczekiwany typ sygnału!</translation>
+    </message>
+    <message>
+        <source>Never received</source>
+        <translation>Nigdy nie odebrano</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Timeout</source>
+        <translation>Przekroczony czas</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Brak</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Nieznany</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
+    </message>
+    <message>
+        <source>Expected cycle:</source>
+        <translation>Oczekiwany cykl:</translation>
+    </message>
+    <message>
+        <source>Minimum cycle:</source>
+        <translation>Minimalny cykl:</translation>
+    </message>
+    <message>
+        <source>Maximum cycle:</source>
+        <translation>Maksymalny cykl:</translation>
+    </message>
+    <message>
+        <source>This signal is sent upon request only.</source>
+        <translation>Ten sygnał jest wysyłany tylko na żądanie.</translation>
+    </message>
+</context>
+<context>
+    <name>CanViewerSignalsScreen</name>
+    <message>
+        <source>CAN Viewer Signals</source>
+        <translation>Podgląd CAN – sygnały</translation>
+    </message>
+    <message>
+        <source>Truck Signals</source>
+        <translation>Sygnały pojazdu</translation>
+    </message>
+    <message>
+        <source>VALKORN Signals</source>
+        <translation>Sygnały VALKORN</translation>
+    </message>
+    <message>
+        <source>The truck type has not been identified yet.</source>
+        <translation>Typ pojazdu nie został jeszcze rozpoznany.</translation>
+    </message>
+    <message>
+        <source>Manufacturer:</source>
+        <translation>Producent:</translation>
+    </message>
+    <message>
+        <source>Signal Names:</source>
+        <translation>Nazwy sygnałów:</translation>
+    </message>
+    <message>
+        <source>Truck Vendor</source>
+        <translation>Producent pojazdu</translation>
+    </message>
+    <message>
+        <source>VALKORN</source>
+        <translation>VALKORN</translation>
+    </message>
+</context>
+<context>
     <name>ComfortFunctionGroup</name>
     <message>
         <source>Comfort Functions</source>
@@ -1054,6 +1174,44 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     <message>
         <source>Did this solve the error?</source>
         <translation>Czy to rozwiązało błąd?</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerHistoryViewSourceContent</name>
+    <message>
+        <source>The source event does not exist anymore.</source>
+        <translation>Zdarzenie źródłowe już nie istnieje.</translation>
+    </message>
+    <message>
+        <source>Could not read the source event. Please reopen this screen to retry.</source>
+        <translation>Nie udało się odczytać zdarzenia źródłowego. Otwórz ten ekran ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>Timestamp</source>
+        <translation>Znacznik czasu</translation>
+    </message>
+    <message>
+        <source>Event count</source>
+        <translation>Liczba zdarzeń</translation>
+    </message>
+</context>
+<context>
+    <name>EventLoggerScreen</name>
+    <message>
+        <source>Event Logger</source>
+        <translation>Rejestrator zdarzeń</translation>
+    </message>
+    <message>
+        <source>Updating the event log...</source>
+        <translation>Aktualizowanie dziennika zdarzeń...</translation>
+    </message>
+    <message>
+        <source>Recent events</source>
+        <translation>Ostatnie zdarzenia</translation>
+    </message>
+    <message>
+        <source>No events found.</source>
+        <translation>Nie znaleziono zdarzeń.</translation>
     </message>
 </context>
 <context>

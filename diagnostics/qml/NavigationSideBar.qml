@@ -197,6 +197,13 @@ FocusScope {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         Behavior on contentY { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
+        // Entries that collapse shorten the list, and the window grows at start: it must not
+        // stay scrolled past its end, where it would show no entry at all.
+        function clampScroll() {
+            contentY = Math.min(contentY, Math.max(0, contentHeight - height))
+        }
+        onContentHeightChanged: clampScroll()
+        onHeightChanged: clampScroll()
 
         Column {
             id: upperColumn

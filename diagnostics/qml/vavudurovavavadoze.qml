@@ -31,6 +31,9 @@ DiagnosticsWindow {
     readonly property alias vehicleParameters: vehicleParameters
     readonly property alias parameterInfoOverlay: parameterInfoOverlay
     readonly property alias firmwareUpdate: firmwareUpdate
+    readonly property alias canViewerSignals: canViewerSignals
+    readonly property alias canViewerFrames: canViewerFrames
+    readonly property alias eventLogger: eventLogger
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -254,6 +257,24 @@ DiagnosticsWindow {
         FirmwareUpdate {
             id: firmwareUpdate
             objectName: "firmwareUpdate"
+            anchors.fill: parent
+        }
+
+        CanViewerSignalsScreen {
+            id: canViewerSignals
+            objectName: "canViewerSignals"
+            anchors.fill: parent
+        }
+
+        CanViewerFramesScreen {
+            id: canViewerFrames
+            objectName: "canViewerFrames"
+            anchors.fill: parent
+        }
+
+        EventLoggerScreen {
+            id: eventLogger
+            objectName: "eventLogger"
             anchors.fill: parent
         }
 

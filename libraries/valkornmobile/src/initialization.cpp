@@ -147,6 +147,8 @@ void initializeQml(QQmlEngine *engine)
 
     qRegisterMetaType<MiniChartSample>();
     qRegisterMetaType<QVector<MiniChartSample>>();
+    // The name the chart's invokable functions give their samples in QML.
+    qRegisterMetaType<MiniChartSamples>("MiniChartSamples");
 
     qmlRegisterSingletonType<AssetProvider>(Uri, 1, 0, "AssetProvider", registerSingleton<AssetProvider>);
     qmlRegisterSingletonType<DeveloperService>(Uri, 1, 0, "DeveloperService", registerSingleton<DeveloperService>);

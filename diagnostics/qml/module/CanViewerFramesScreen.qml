@@ -1,0 +1,182 @@
+import QtQuick 2.15
+import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
+import Valkorn.Diagnostics 1.0
+
+// The raw frames of the truck's CAN bus, one row per identifier with its age, data and the
+// names the decoders know it by; sorted by a click on a column's header.
+ApplicationScreen {
+    id: screen
+
+    readonly property var frames: CanMonitorService.filteredModel
+    readonly property var filterRegExp: typeof filterBarRegExp !== "undefined" ? filterBarRegExp : null
+    readonly property real columnSpacing: 2 * spr(14.4)
+    readonly property var columns: [
+        {"title": _(qsTr("Last seen")), "sortRole": CanMessageModel.SortableMessageAgeRole,
+         "columnWidth": 150 + columnSpacing, "horizontalAlignment": Text.AlignRight},
+        {"title": _(qsTr("ID")), "sortRole": CanMessageModel.MessageIdRole,
+         "columnWidth": 150 + columnSpacing, "horizontalAlignment": Text.AlignRight},
+        {"title": _(qsTr("Data")), "sortRole": CanMessageModel.DataStringRole,
+         "columnWidth": 330 + columnSpacing, "horizontalAlignment": Text.AlignLeft},
+        {"title": _(qsTr("Message Name")), "sortRole": CanMessageModel.SortableMessageNamesRole,
+         "horizontalAlignment": Text.AlignLeft}
+    ]
+    readonly property alias frameList: frameList
+    readonly property alias header: header
+    readonly property real statusBand: typeof statusMargin === "number" ? statusMargin : 0
+    property bool _selectedByDefault: false
+
+    // Another column sorts ascending; the same one turns an ascending order round.
+    function sortByColumn(index) {
+        const role = columns[index].sortRole
+        const ascending = frames.sortRole !== role || frames.sortOrder !== Qt.AscendingOrder
+        frames.sortRole = role
+        frames.sort(0, ascending ? Qt.AscendingOrder : Qt.DescendingOrder)
+    }
+
+    function isAccepted(names, ownName) {
+        if (!filterRegExp)
+            return true
+        const all = (names || []).concat(ownName ? [ownName] : [])
+        for (let i = 0; i < all.length; ++i) {
+            if (filterRegExp.test(all[i]))
+                return true
+        }
+        return false
+    }
+
+    function namesText(names, ownName) {
+        const text = (names || []).join(", ")
+        if (!ownName)
+            return text
+        return text + " <span style=\"color: " + interfaceStyle.warningTextColor + "; font-weight: normal\">"
+                + ownName + "</span>"
+    }
+
+    screenId: ScreenId.CanViewerFrames
+    title: _(qsTr("CAN Viewer Frames"))
+    filteringSupported: true
+
+    onEnabledChanged: {
+        if (!enabled)
+            return
+        const details = Navigator.currentScreenDetails
+        _selectedByDefault = !!details && details["defaultSelected"] !== undefined
+        CanMonitorService.setManualDecoder(_selectedByDefault ? CanMonitorService.autoDecoder : CanMonitorService.rawDecoder)
+    }
+
+    Connections {
+        target: CanMonitorService
+        function onAutodetectedDecoderChanged() {
+            if (screen.enabled && screen._selectedByDefault && CanMonitorService.autodetectedDecoder)
+                Navigator.selectScreen(ScreenId.CanViewerSignals, {"defaultSelected": true})
+        }
+    }
+
+    FontMetrics {
+        id: lightMetrics
+        font: Qt.font({"family": "Roboto", "weight": Font.Light, "pixelSize": spr(16)})
+    }
+    FontMetrics {
+        id: monoMetrics
+        font: Qt.font({"family": "Roboto Mono", "weight": Font.Light, "pixelSize": spr(16)})
+    }
+
+    TabHeader {
+        id: header
+        objectName: "framesHeader"
+        width: parent.width
+        headerHeight: 60
+        headerColor: interfaceStyle.navigationSideBarCanViewerColor
+        accentVisible: false
+        currentIndex: -1
+        headerSpacing: screen.columnSpacing
+        model: screen.columns
+        onHeaderClicked: {
+            currentIndex = -1
+            screen.sortByColumn(index)
+        }
+    }
+
+    ListView {
+        id: frameList
+
+        readonly property real lineHeight: Math.ceil(Math.max(lightMetrics.ascent, monoMetrics.ascent)
+                                                     + Math.max(lightMetrics.descent, monoMetrics.descent))
+
+        objectName: "frameList"
+        anchors.top: header.bottom
+        anchors.bottom: parent.bottom
+        width: parent.width
+        clip: true
+        spacing: spr(3.2)
+        boundsBehavior: Flickable.StopAtBounds
+        model: screen.frames
+        opacity: count > 0 ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        delegate: Item {
+            id: frame
+
+            required property var messageAge
+            required property var messageId
+            required property string dataString
+            required property var vehicleMessageNames
+            required property string valkornMessageName
+            readonly property bool accepted: screen.isAccepted(vehicleMessageNames, valkornMessageName)
+            readonly property int lines: Math.max(1, Math.ceil(names.implicitHeight / frameList.lineHeight - 0.01))
+
+            objectName: "frameRow"
+            width: frameList.width
+            height: accepted ? lines * frameList.lineHeight : 0
+            visible: accepted
+
+            TextBase {
+                objectName: "frameAge"
+                width: screen.columns[0].columnWidth - screen.columnSpacing
+                x: screen.columnSpacing / 2
+                horizontalAlignment: Text.AlignRight
+                font: lightMetrics.font
+                text: frame.messageAge + " s"
+            }
+            TextBase {
+                objectName: "frameId"
+                x: screen.columns[0].columnWidth + screen.columnSpacing / 2
+                width: screen.columns[1].columnWidth - screen.columnSpacing
+                horizontalAlignment: Text.AlignRight
+                font: monoMetrics.font
+                text: "0x" + Number(frame.messageId).toString(16).toUpperCase()
+            }
+            TextBase {
+                objectName: "frameData"
+                x: screen.columns[0].columnWidth + screen.columns[1].columnWidth + screen.columnSpacing / 2
+                width: screen.columns[2].columnWidth - screen.columnSpacing
+                font: monoMetrics.font
+                text: frame.dataString.toUpperCase()
+            }
+            TextBase {
+                id: names
+                objectName: "frameNames"
+                x: screen.columns[0].columnWidth + screen.columns[1].columnWidth + screen.columns[2].columnWidth
+                   + screen.columnSpacing / 2
+                width: Math.max(0, frameList.width - x - screen.columnSpacing / 2)
+                font: lightMetrics.font
+                textFormat: Text.RichText
+                wrapMode: Text.WordWrap
+                text: screen.namesText(frame.vehicleMessageNames, frame.valkornMessageName)
+            }
+        }
+    }
+
+    TextFallback {
+        target: frameList
+        text: _(qsTr("No CAN frames received yet."))
+    }
+
+    CanViewerLoggingSwitch {
+        y: parent.height + (screen.statusBand - height) / 2
+        anchors.right: parent.right
+        anchors.rightMargin: spr(20.8)
+    }
+}
