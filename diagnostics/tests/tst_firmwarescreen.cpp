@@ -829,11 +829,22 @@ void FirmwareScreenTest::outdatedFirmwareOfferEndsOnTheScreen()
     QVERIFY(clickText(QStringLiteral("Update firmware"), dialog()));
 
     // The truck connected before is not taken for the update (the action connects within
-    // its click); in the list's firmware mode the outdated truck is picked and connected.
+    // its click). The list is in its firmware mode, and stays in it when the link to that
+    // truck ends; there the outdated truck is picked and connected.
+    const auto inFirmwareMode = [navigator, view] {
+        return navigator->currentScreen() == ScreenId::VehicleSelection
+                && navigator->currentScreenDetails()
+                == QVariantMap{{QStringLiteral("application"), DeviceInfo::FirmwareUpdateProtocol}}
+                && view->property("applicationProtocol").toInt() == DeviceInfo::FirmwareUpdateProtocol;
+    };
     QTRY_VERIFY_WITH_TIMEOUT(!dialog()->isVisible(), WaitMs);
     QCOMPARE(service()->state(), FirmwareUpdateService::Disconnected);
-    QVERIFY(selectFirmwareMode());
-    QTRY_VERIFY_WITH_TIMEOUT(truckRow(), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(int(OrvoControl::DtsClient::get()->state()), int{OrvoControl::DtsClient::StateInitial}, WaitMs);
+    QVERIFY2(inFirmwareMode(), qPrintable(QJsonDocument{QJsonObject::fromVariantMap(navigator->currentScreenDetails())}.toJson()));
+    QTRY_VERIFY_WITH_TIMEOUT(view->isEnabled() && truckRow() && !navigator->transitionActive() && view->opacity() > 0.999,
+                             WaitMs);
+    screenshot(QStringLiteral("outdated-offer-firmware-mode"));
+    QVERIFY(inFirmwareMode());
     const auto truckId = truckRow()->property("deviceId").toString();
     QVERIFY(connectRow(truckId));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->currentScreen(), int{ScreenId::FirmwareUpdate}, WaitMs);

@@ -161,13 +161,20 @@ ApplicationScreen {
     }
 
     // The navigator names the use the vehicles are selected for; without one, this screen
-    // names its own, replacing the entry in the history.
+    // names its own, replacing the entry in the history. Named later, since the selection
+    // is still under way; by then a newer selection may have named a use or left this
+    // screen (a lost link reselects it just before a chosen mode does), which stands.
     function _takeDetails(details) {
         if (details.application === undefined) {
-            const substitute = Object.assign({}, details)
-            substitute.application = applicationProtocol
-            substitute.substitute = true
-            Qt.callLater(function () { Navigator.selectScreen(screen.screenId, substitute) })
+            Qt.callLater(function () {
+                if (Navigator.currentScreen !== screen.screenId
+                        || Navigator.currentScreenDetails.application !== undefined)
+                    return
+                const substitute = Object.assign({}, details)
+                substitute.application = applicationProtocol
+                substitute.substitute = true
+                Navigator.selectScreen(screen.screenId, substitute)
+            })
         } else {
             applicationProtocol = details.application
         }
