@@ -895,9 +895,8 @@ void ProfileServiceTest::failedSettingsWriteIsNotReported()
 
 void ProfileServiceTest::hasRolesFollowsRolesInQml()
 {
-    QQmlEngine engine;
-    QVERIFY(OrvoControl::initialize({}, &engine));
-    QQmlComponent component{&engine};
+    // The program's one engine: the service hands its function to the engine it lives in.
+    QQmlComponent component{&m_engine};
     component.setData("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\n"
                       "QtObject { property bool service: ProfileService.hasRoles(ProfileService.ServiceRole) }",
                       QUrl{QStringLiteral("file:///test/Roles.qml")});
