@@ -87,6 +87,41 @@ function(valkorn_test_environment test gui)
     if(gui)
         valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
     endif()
+    valkorn_test_schedule(${test} ${gui})
+endfunction()
+
+# How CTest shares the processors among the tests. scripts/test.sh runs several tests per
+# processor, since most of them spend their time waiting: for a control unit's or a link's
+# time-outs, for a peer, for a window to settle. The long ones start first, longest first
+# (their seconds in the sanitizer build, as measured), so that none of them begins at the
+# end of a run and goes on alone; the others follow in their order. A window test keeps a
+# processor busy for much of its run (Mesa draws in software, the QML engine compiles at
+# every start) and counts for two; the three whose run is mostly that work count for three.
+set(VALKORN_TEST_COSTS
+    tst_diagnosticsshell 202 tst_vehicleselectionwindow 195 tst_firmwareupdateservice 158
+    tst_dtsclient 143 tst_parameterwriteflow 126 tst_parameterscreen 102 tst_diagnosticsreport 81
+    tst_toolkitqml 81 tst_bodymodels 81 tst_languages 79 tst_diagnosticsscreens 74 tst_dtswrites 67
+    tst_profilesettings 66 tst_parameterdialogs 64 tst_kvaserdiscovery 58 tst_parameterwrites 56
+    tst_ecuinfotool 55 tst_testerlibrary 46 tst_profileservice 44 tst_controlunitviews 43
+    tst_parameteridentification 32 tst_shellcontrols 28 tst_ecuflashertool 27 tst_orvocontrolitem 20
+    tst_pendingrequests 20 tst_canmonitortool 19 tst_toolkitcloudqml 18 tst_vehiclemodelparameters 16
+    tst_truckcandecoders 14 tst_vehicleselection 14 tst_eventloggerservice 11 tst_signin 11
+    tst_kvaservehicles 10 tst_desktopprogram 10
+)
+set(VALKORN_BUSIEST_TESTS tst_diagnosticsshell tst_parameterscreen tst_languages)
+
+function(valkorn_test_schedule test gui)
+    list(FIND VALKORN_TEST_COSTS ${test} index)
+    if(index GREATER -1)
+        math(EXPR index "${index} + 1")
+        list(GET VALKORN_TEST_COSTS ${index} cost)
+        set_tests_properties(${test} PROPERTIES COST ${cost})
+    endif()
+    if(test IN_LIST VALKORN_BUSIEST_TESTS)
+        set_tests_properties(${test} PROPERTIES PROCESSORS 3)
+    elseif(gui)
+        set_tests_properties(${test} PROPERTIES PROCESSORS 2)
+    endif()
 endfunction()
 
 # Fuzz targets (libFuzzer) build only in a tree of their own, configured with clang and
