@@ -44,6 +44,8 @@ function(valkorn_add_test name)
         target_compile_definitions(${name} PRIVATE VALKORN_TEST_DATA="${arg_DATA}")
     endif()
     if(arg_GUI)
+        # Window tests wait for the QML animations to run out (tests/support/qmlanimations.h).
+        target_link_libraries(${name} PRIVATE Qt5::QmlPrivate)
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${arg_ARGS})
     else()
         add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})

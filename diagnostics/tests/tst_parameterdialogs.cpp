@@ -331,8 +331,7 @@ void ParameterDialogsTest::typeInto(QQuickItem *field, const QString &text) cons
 
 void ParameterDialogsTest::screenshot(const QString &name) const
 {
-    // The dialog has dropped in and faded in.
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill(); // the dialog has dropped in and faded in
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 
