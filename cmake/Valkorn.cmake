@@ -100,15 +100,16 @@ endfunction()
 # processor busy for much of its run (Mesa draws in software, the QML engine compiles at
 # every start) and counts for two; the three whose run is mostly that work count for three.
 set(VALKORN_TEST_COSTS
-    tst_diagnosticsshell 202 tst_vehicleselectionwindow 195 tst_firmwareupdateservice 158
-    tst_dtsclient 143 tst_parameterwriteflow 126 tst_parameterscreen 102 tst_diagnosticsreport 81
-    tst_toolkitqml 81 tst_bodymodels 81 tst_languages 79 tst_diagnosticsscreens 74 tst_dtswrites 67
-    tst_profilesettings 66 tst_parameterdialogs 64 tst_kvaserdiscovery 58 tst_parameterwrites 56
-    tst_ecuinfotool 55 tst_testerlibrary 46 tst_profileservice 44 tst_controlunitviews 43
-    tst_parameteridentification 32 tst_shellcontrols 28 tst_ecuflashertool 27 tst_orvocontrolitem 20
-    tst_pendingrequests 20 tst_canmonitortool 19 tst_toolkitcloudqml 18 tst_vehiclemodelparameters 16
-    tst_truckcandecoders 14 tst_vehicleselection 14 tst_eventloggerservice 11 tst_signin 11
-    tst_kvaservehicles 10 tst_desktopprogram 10
+    tst_diagnosticsshell 192 tst_firmwareupdateservice 158 tst_dtsclient 143
+    tst_parameterwriteflow 126 tst_parameterscreen 87 tst_diagnosticsreport 81 tst_toolkitqml 81
+    tst_bodymodels 81 tst_diagnosticsscreens 74 tst_dtswrites 67 tst_vehicleselectionwindow 65
+    tst_kvaserdiscovery 58 tst_parameterwrites 56 tst_ecuinfotool 55 tst_languages 54
+    tst_profilesettings 48 tst_testerlibrary 46 tst_profileservice 44 tst_controlunitviews 43
+    tst_parameterdialogs 39 tst_parameteridentification 32 tst_ecuflashertool 27
+    tst_orvocontrolitem 20 tst_pendingrequests 20 tst_canmonitortool 19 tst_toolkitcloudqml 18
+    tst_vehiclemodelparameters 16 tst_truckcandecoders 14 tst_vehicleselection 14
+    tst_shellcontrols 13 tst_eventloggerservice 11 tst_signin 11 tst_kvaservehicles 10
+    tst_desktopprogram 10
 )
 set(VALKORN_BUSIEST_TESTS tst_diagnosticsshell tst_parameterscreen tst_languages)
 
