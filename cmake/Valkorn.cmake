@@ -89,16 +89,16 @@ function(valkorn_test_environment test gui)
     if(gui)
         valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
     endif()
-    valkorn_test_schedule(${test} ${gui})
+    valkorn_test_schedule(${test})
 endfunction()
 
-# How CTest shares the processors among the tests. scripts/test.sh runs several tests per
+# The order in which CTest starts the tests. scripts/test.sh runs several tests per
 # processor, since most of them spend their time waiting: for a control unit's or a link's
 # time-outs, for a peer, for a window to settle. The long ones start first, longest first
 # (their seconds in the sanitizer build, as measured), so that none of them begins at the
-# end of a run and goes on alone; the others follow in their order. A window test keeps a
-# processor busy for much of its run (Mesa draws in software, the QML engine compiles at
-# every start) and counts for two; the three whose run is mostly that work count for three.
+# end of a run and goes on alone; the others follow in their order. No test claims more
+# than one of CTest's places: CTest fills a freed place with the next test that fits, so a
+# test that needs two would wait behind every short one until the end of the run.
 set(VALKORN_TEST_COSTS
     tst_diagnosticsshell 192 tst_firmwareupdateservice 158 tst_dtsclient 143
     tst_parameterwriteflow 126 tst_parameterscreen 87 tst_diagnosticsreport 81 tst_toolkitqml 81
@@ -111,19 +111,13 @@ set(VALKORN_TEST_COSTS
     tst_shellcontrols 13 tst_eventloggerservice 11 tst_signin 11 tst_kvaservehicles 10
     tst_desktopprogram 10
 )
-set(VALKORN_BUSIEST_TESTS tst_diagnosticsshell tst_parameterscreen tst_languages)
 
-function(valkorn_test_schedule test gui)
+function(valkorn_test_schedule test)
     list(FIND VALKORN_TEST_COSTS ${test} index)
     if(index GREATER -1)
         math(EXPR index "${index} + 1")
         list(GET VALKORN_TEST_COSTS ${index} cost)
         set_tests_properties(${test} PROPERTIES COST ${cost})
-    endif()
-    if(test IN_LIST VALKORN_BUSIEST_TESTS)
-        set_tests_properties(${test} PROPERTIES PROCESSORS 3)
-    elseif(gui)
-        set_tests_properties(${test} PROPERTIES PROCESSORS 2)
     endif()
 endfunction()
 

@@ -11,9 +11,9 @@ build=${VALKORN_BUILD_DIR:-$top/build}
 "$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE="${VALKORN_SANITIZE:-ON}"
 
 # Most tests wait far longer than they compute (a control unit's time-outs, a peer, a window
-# settling), so CTest runs four per build job, at most 16 (each has its own X server and bus);
-# tests that keep processors busy count for more (cmake/Valkorn.cmake). VALKORN_TEST_JOBS sets
-# the number instead, e.g. on a machine that others share.
+# settling), so CTest runs four per build job, at most 16 (each has its own X server and bus),
+# the longest first (cmake/Valkorn.cmake). VALKORN_TEST_JOBS sets the number instead, e.g. on
+# a machine that others share.
 jobs=${VALKORN_JOBS:-$(nproc)}
 test_jobs=${VALKORN_TEST_JOBS:-$((4 * jobs < 16 ? 4 * jobs : 16))}
 cd "$build"
