@@ -44,6 +44,8 @@ function(valkorn_add_test name)
         target_compile_definitions(${name} PRIVATE VALKORN_TEST_DATA="${arg_DATA}")
     endif()
     if(arg_GUI)
+        # Window tests wait for the QML animations to run out (tests/support/qmlanimations.h).
+        target_link_libraries(${name} PRIVATE Qt5::QmlPrivate)
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${arg_ARGS})
     else()
         add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})
@@ -86,6 +88,36 @@ function(valkorn_test_environment test gui)
     # leftovers. Every other check stays on; leaks are looked for in the other tests.
     if(gui)
         valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
+    endif()
+    valkorn_test_schedule(${test})
+endfunction()
+
+# The order in which CTest starts the tests. scripts/test.sh runs several tests per
+# processor, since most of them spend their time waiting: for a control unit's or a link's
+# time-outs, for a peer, for a window to settle. The long ones start first, longest first
+# (their seconds in the sanitizer build, as measured), so that none of them begins at the
+# end of a run and goes on alone; the others follow in their order. No test claims more
+# than one of CTest's places: CTest fills a freed place with the next test that fits, so a
+# test that needs two would wait behind every short one until the end of the run.
+set(VALKORN_TEST_COSTS
+    tst_diagnosticsshell 192 tst_firmwareupdateservice 158 tst_dtsclient 143
+    tst_parameterwriteflow 126 tst_parameterscreen 87 tst_diagnosticsreport 81 tst_toolkitqml 81
+    tst_bodymodels 81 tst_diagnosticsscreens 74 tst_dtswrites 67 tst_vehicleselectionwindow 65
+    tst_kvaserdiscovery 58 tst_parameterwrites 56 tst_ecuinfotool 55 tst_languages 54
+    tst_profilesettings 48 tst_testerlibrary 46 tst_profileservice 44 tst_controlunitviews 43
+    tst_parameterdialogs 39 tst_parameteridentification 32 tst_ecuflashertool 27
+    tst_orvocontrolitem 20 tst_pendingrequests 20 tst_canmonitortool 19 tst_toolkitcloudqml 18
+    tst_vehiclemodelparameters 16 tst_truckcandecoders 14 tst_vehicleselection 14
+    tst_shellcontrols 13 tst_eventloggerservice 11 tst_signin 11 tst_kvaservehicles 10
+    tst_desktopprogram 10
+)
+
+function(valkorn_test_schedule test)
+    list(FIND VALKORN_TEST_COSTS ${test} index)
+    if(index GREATER -1)
+        math(EXPR index "${index} + 1")
+        list(GET VALKORN_TEST_COSTS ${index} cost)
+        set_tests_properties(${test} PROPERTIES COST ${cost})
     endif()
 endfunction()
 

@@ -267,7 +267,7 @@ void DiagnosticsReportTest::readOutSendsReport()
     QSignalSpy failed{service(), &DataUpdateService::diagnosticsReportError};
     QVERIFY(readOut(device, ScreenId::Settings));
 
-    QVERIFY2(succeeded.wait(ReportTimeoutMs) || !succeeded.isEmpty(),
+    QVERIFY2(!succeeded.isEmpty() || succeeded.wait(ReportTimeoutMs),
              failed.isEmpty() ? "no report" : qPrintable(failed.first().first().toString()));
     const auto reports = reportsTo(m_service, path);
     QCOMPARE(reports.size(), 1);

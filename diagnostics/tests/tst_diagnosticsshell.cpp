@@ -499,8 +499,7 @@ bool DiagnosticsShellTest::answerAll(QQuickItem *list, bool answer) const
 
 void DiagnosticsShellTest::screenshot(const QString &name) const
 {
-    // The animations of the last change have run out.
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill();
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 
@@ -887,7 +886,7 @@ void DiagnosticsShellTest::clicksOnTheDrawingsOpenTheGuide()
     setReading(EntryId::StateMeanVoltageKl30LTP, 24.5, QStringLiteral("V"));
     client()->dtcList()->setEntries({});
     QVERIFY(selectScreen(ScreenId::StructureOverview));
-    QTest::qWait(600); // the panel has slid in
+    QmlAnimations::waitUntilStill(); // the panel has slid in
 
     const auto sideView = findItem(drawings(), QStringLiteral("sideView"));
     const auto scene = sideView->mapToScene({sideView->property("pictureX").toReal() + point.x() * sideView->property("pictureScale").toReal(),

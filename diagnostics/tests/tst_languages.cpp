@@ -210,8 +210,7 @@ QString LanguagesTest::waitForOwnTexts(const QString &language, int timeout) con
 
 void LanguagesTest::screenshot(const QString &name) const
 {
-    // The animations of the last change have run out.
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill();
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 

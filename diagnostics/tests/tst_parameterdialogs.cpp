@@ -331,8 +331,7 @@ void ParameterDialogsTest::typeInto(QQuickItem *field, const QString &text) cons
 
 void ParameterDialogsTest::screenshot(const QString &name) const
 {
-    // The dialog has dropped in and faded in.
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill(); // the dialog has dropped in and faded in
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 
@@ -455,7 +454,8 @@ void ParameterDialogsTest::failedLoadOffersRetryInASnack()
     const auto retry = findText(window()->contentItem(), QStringLiteral("Retry"));
     QVERIFY(retry);
     click(retry);
-    QVERIFY(selected.wait(WaitMs));
+    // The set may be there before the click returns: the service answers at once.
+    QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty(), WaitMs);
     const auto model = toMap(selected.takeFirst().at(0));
     QCOMPARE(model.value("equipmentId").toString(), QStringLiteral("4711"));
 }

@@ -337,7 +337,7 @@ void ParameterScreenTest::typeInto(QQuickItem *row, const QString &text)
 
 void ParameterScreenTest::screenshot(const QString &name) const
 {
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill();
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 

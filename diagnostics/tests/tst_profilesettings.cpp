@@ -216,7 +216,7 @@ bool ProfileSettingsTest::clickFloatingAction(QQuickItem *screen, const char *ac
             return button && object->property("enabled").toBool() && shown(button);
         }, WaitMs))
         return false;
-    QTest::qWait(300); // the button's own fade-in
+    QmlAnimations::waitUntilStill(300); // the button's own fade-in
     if (!dismissSnacks())
         return false;
     click(button);
@@ -318,8 +318,7 @@ QStringList ProfileSettingsTest::shownRoles() const
 
 void ProfileSettingsTest::screenshot(const QString &name) const
 {
-    // The animations of the last change have run out.
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill();
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 

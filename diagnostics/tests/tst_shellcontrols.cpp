@@ -177,8 +177,7 @@ bool ShellControlsTest::openSettings(bool developerMode)
 
 void ShellControlsTest::screenshot(const QString &name) const
 {
-    // The animations of the last change have run out.
-    QTest::qWait(600);
+    QmlAnimations::waitUntilStill();
     window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
 }
 

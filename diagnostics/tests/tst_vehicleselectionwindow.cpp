@@ -398,7 +398,7 @@ bool VehicleSelectionTest::connectRow(const QString &deviceId)
         QTest::mouseClick(m_window, Qt::LeftButton, {}, target());
         started.wait(3000);
     }
-    if (ready.wait(StepTimeoutMs) || !ready.isEmpty())
+    if (!ready.isEmpty() || ready.wait(StepTimeoutMs))
         return true;
     screenshot(QStringLiteral("not-connected"));
     return false;
@@ -452,8 +452,8 @@ void VehicleSelectionTest::canUnitConnectsThroughItsChannel()
     QVERIFY(connectUnit(m_canDevice));
     QCOMPARE(int{client()->device().protocol()}, int{DeviceInfo::CanBusProtocol});
     QCOMPARE(client()->deviceId(), m_canDevice.id());
-    QVERIFY(cycles.wait(CycleTimeoutMs) || !cycles.isEmpty());
-    QVERIFY(connected.wait(StepTimeoutMs) || !connected.isEmpty());
+    QVERIFY(!cycles.isEmpty() || cycles.wait(CycleTimeoutMs));
+    QVERIFY(!connected.isEmpty() || connected.wait(StepTimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::StructureOverview}, 5000);
     QCOMPARE(client()->equipmentNumber().trimmed(), QStringLiteral("orvo2 sim"));
     QTRY_VERIFY_WITH_TIMEOUT(!ScreenNavigator::get()->transitionActive(), 5000);
@@ -488,7 +488,7 @@ void VehicleSelectionTest::unidentifiedUnitIsWrittenAndConnected()
     QCOMPARE(equipmentField->property("text").toString(), QStringLiteral("ORVO2 4711"));
     QTest::keyClick(m_window, Qt::Key_Return);
 
-    QVERIFY(connected.wait(StepTimeoutMs) || !connected.isEmpty());
+    QVERIFY(!connected.isEmpty() || connected.wait(StepTimeoutMs));
     QCOMPARE(connected.size(), 1);
     QVERIFY2(requests(*m_unit).contains(QStringLiteral("2e050c") + QString::fromLatin1(QByteArray{"ORVO2 4711"}.toHex())),
              qPrintable(requests(*m_unit)));
@@ -506,7 +506,7 @@ void VehicleSelectionTest::queryCycleFollowsScreen()
     QVERIFY(startUnit(true));
     QSignalSpy done{client(), &DtsClient::queryAllDone};
     QVERIFY(connectUnit());
-    QVERIFY(done.wait(CycleTimeoutMs) || !done.isEmpty());
+    QVERIFY(!done.isEmpty() || done.wait(CycleTimeoutMs));
 
     // Each cycle's end starts the pause before the next one. (Timing the cycles tells
     // nothing here: the screens' single reads end with the same signal.)
@@ -553,7 +553,7 @@ void VehicleSelectionTest::lostLinkIsReported()
     QVERIFY(startUnit(true));
     QSignalSpy cycles{client(), &DtsClient::queryAllDone};
     QVERIFY(connectUnit());
-    QVERIFY(cycles.wait(CycleTimeoutMs) || !cycles.isEmpty());
+    QVERIFY(!cycles.isEmpty() || cycles.wait(CycleTimeoutMs));
 
     QSignalSpy states{client(), &DtsClient::stateChanged};
     if (ending == QLatin1String("emergency stop")) {

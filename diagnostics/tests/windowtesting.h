@@ -6,6 +6,7 @@
 // by its gesture.
 
 #include "developerservice.h"
+#include "qmlanimations.h"
 
 #include <QQmlContext>
 #include <QQmlEngine>
