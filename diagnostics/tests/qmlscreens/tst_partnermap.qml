@@ -119,7 +119,8 @@ TestCase {
         // The "+" and "-" actions stay hidden, the position action shows.
         verify(!actionButton("zoomInAction").visible)
         verify(!actionButton("zoomOutAction").visible)
-        verify(actionButton("positionAction").visible)
+        tryVerify(function () { const button = actionButton("positionAction"); return !!button && button.visible }, 3000,
+                  "no position action")
         waitForStatusText()
         save("munich")
 

@@ -187,9 +187,18 @@ TestCase {
         const grid = window.settings.developerOptionsGrid
         const flickable = grid.parent.parent
         flickable.contentY = flickable.contentHeight - flickable.height
-        wait(300)
         const last = find(grid, function (item) { return item.objectName === "logging:valkorn.zz.last" })
         verify(last)
+        // On a busy machine the grid may still be settling: click only once the switch has
+        // stood still for a few turns of the event loop.
+        let previous = null
+        let still = 0
+        tryVerify(function () {
+            const now = last.mapToItem(null, last.width / 2, last.height / 2)
+            still = previous && now.x === previous.x && now.y === previous.y && !flickable.moving ? still + 1 : 0
+            previous = now
+            return still >= 5
+        }, 5000, "the last switch keeps moving")
         const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
         const inTrigger = last.mapToItem(trigger, last.width / 2, last.height / 2)
         verify(inTrigger.y > 0 && inTrigger.y < trigger.height - window.statusArea.height,
