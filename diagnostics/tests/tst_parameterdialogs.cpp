@@ -295,7 +295,7 @@ void ParameterDialogsTest::closeDialogs() const
 
 void ParameterDialogsTest::click(QQuickItem *item, QPointF at, bool twice) const
 {
-    const auto point = item->mapToScene(at.x() < 0 ? QPointF{item->width() / 2, item->height() / 2} : at).toPoint();
+    const auto point = stillPoint(item, at);
     if (twice)
         QTest::mouseDClick(window(), Qt::LeftButton, {}, point);
     else
@@ -309,6 +309,8 @@ bool ParameterDialogsTest::clickAction(QQuickItem *dialog, const char *actionNam
     for (const auto button : bar ? bar->childItems() : QList<QQuickItem *>{}) {
         const auto action = itemProperty<QObject>(button, "action");
         if (action && action->objectName() == QLatin1String{actionName} && button->isVisible()) {
+            // An action may come alive a moment after the choice that enables it.
+            QTest::qWaitFor([action] { return action->property("enabled").toBool(); }, 5000);
             click(button);
             return true;
         }

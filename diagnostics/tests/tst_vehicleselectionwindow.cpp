@@ -9,6 +9,7 @@
 #include "screenid.h"
 #include "screennavigator.h"
 #include "qmlwarnings.h"
+#include "windowtesting.h"
 
 #include "demodata.h"
 #include "demoservice.h"
@@ -384,18 +385,8 @@ bool VehicleSelectionTest::connectRow(const QString &deviceId)
             qWarning("the unit's row is not shown; shown are: %s", qPrintable(shownTexts(m_window->contentItem())));
             return false;
         }
-        // The top of the row: below it the row may hold the identification fields. Rows that
-        // came late move into their places, so the click waits until the row stands still.
-        const auto target = [row] { return row->mapToScene(QPointF{row->width() / 2, 12}).toPoint(); };
-        auto last = target();
-        auto still = 0;
-        QTest::qWaitFor([&] {
-            const auto now = target();
-            still = now == last ? still + 1 : 0;
-            last = now;
-            return still >= 3;
-        }, StepTimeoutMs);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, target());
+        // The top of the row: below it the row may hold the identification fields.
+        QTest::mouseClick(m_window, Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
         started.wait(3000);
     }
     if (!ready.isEmpty() || ready.wait(StepTimeoutMs))

@@ -46,6 +46,25 @@ inline void scrollIntoView(QQuickItem *item)
     }
 }
 
+// Where a click on the item lands (its middle, or `at` in its own coordinates) once the item
+// has stood still for a few turns of the event loop: items that came late or whose row
+// changed move into place, and a click at their old place would hit a neighbour.
+inline QPoint stillPoint(QQuickItem *item, QPointF at = {-1, -1}, int timeoutMs = 5000)
+{
+    const auto place = [item, at] {
+        return item->mapToScene(at.x() < 0 ? QPointF{item->width() / 2, item->height() / 2} : at).toPoint();
+    };
+    auto last = place();
+    int still = 0;
+    QTest::qWaitFor([&] {
+        const auto now = place();
+        still = now == last ? still + 1 : 0;
+        last = now;
+        return still >= 3;
+    }, timeoutMs);
+    return last;
+}
+
 // A QML function of the object, with up to three arguments.
 inline QVariant call(QObject *object, const char *function, const QVariantList &arguments = {})
 {

@@ -205,7 +205,13 @@ TestCase {
                "the switch is not over the strip: " + inTrigger.y)
         save("settings-developer-last-row")
         const progress = DeveloperService.developerModeProgress
-        mouseClick(last)
+        // A click lost on a busy machine (the grid still taking its place) is made again; a
+        // strip that took the clicks would lose every one of them.
+        for (let attempt = 0; attempt < 3 && !last.checked; ++attempt) {
+            mouseClick(last)
+            for (let turn = 0; turn < 20 && !last.checked; ++turn)
+                wait(50)
+        }
         compare(last.checked, true)
         compare(DeveloperService.debugCategories["valkorn.zz.last"], true)
         compare(DeveloperService.developerModeProgress, progress)
