@@ -368,7 +368,7 @@ void ParameterDialogsTest::setSelectionShowsFirstOfKindUntilShowAll()
     click(rowOf("C"));
     QTRY_COMPARE(selection->property("parameterSetId").toString(), QStringLiteral("C"));
     QVERIFY(clickAction(selection, "loadAction"));
-    QVERIFY(selected.wait(WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty(), WaitMs); // the set may come before the click returns
     auto model = toMap(selected.takeFirst().at(0));
     QCOMPARE(model.value("equipmentId").toString(), QStringLiteral("4711"));
     const auto working = QString::number(EntryId::ParameterCommonEngineSpeedWorkingSpeed);
@@ -381,7 +381,7 @@ void ParameterDialogsTest::setSelectionShowsFirstOfKindUntilShowAll()
     QTRY_COMPARE_WITH_TIMEOUT(shownRows(selection).size(), 4, WaitMs);
     QTRY_VERIFY(dialogOpen(selection));
     click(rowOf("D"), {}, true);
-    QVERIFY(selected.wait(WaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty(), WaitMs); // the set may come before the click returns
     model = toMap(selected.takeFirst().at(0));
     QCOMPARE(model.value("parameters").toMap().value(working).toMap().value("data").toInt(), 65535);
 
