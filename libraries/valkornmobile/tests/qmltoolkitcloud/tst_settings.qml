@@ -184,6 +184,11 @@ TestCase {
     function test_switchesAboveTheStatusAreaTakeClicks() {
         DeveloperService.enableDebugCategory("valkorn.zz.last", false)
         enterDeveloperMode()
+        // The snack that greets developer mode lies over the end of the list; on a busy
+        // machine it is still there when the test gets on, so it goes first.
+        tryVerify(function () { return window.hasToasts }, 5000, "no greeting snack")
+        window.closeSnackBar()
+        tryVerify(function () { return !window.hasToasts }, 5000, "the snack stays")
         const grid = window.settings.developerOptionsGrid
         const flickable = grid.parent.parent
         flickable.contentY = flickable.contentHeight - flickable.height
@@ -205,13 +210,7 @@ TestCase {
                "the switch is not over the strip: " + inTrigger.y)
         save("settings-developer-last-row")
         const progress = DeveloperService.developerModeProgress
-        // A click lost on a busy machine (the grid still taking its place) is made again; a
-        // strip that took the clicks would lose every one of them.
-        for (let attempt = 0; attempt < 3 && !last.checked; ++attempt) {
-            mouseClick(last)
-            for (let turn = 0; turn < 20 && !last.checked; ++turn)
-                wait(50)
-        }
+        mouseClick(last)
         compare(last.checked, true)
         compare(DeveloperService.debugCategories["valkorn.zz.last"], true)
         compare(DeveloperService.developerModeProgress, progress)
