@@ -310,7 +310,7 @@ bool ParameterDialogsTest::clickAction(QQuickItem *dialog, const char *actionNam
         const auto action = itemProperty<QObject>(button, "action");
         if (action && action->objectName() == QLatin1String{actionName} && button->isVisible()) {
             // An action may come alive a moment after the choice that enables it.
-            QTest::qWaitFor([action] { return action->property("enabled").toBool(); }, 5000);
+            static_cast<void>(QTest::qWaitFor([action] { return action->property("enabled").toBool(); }, 5000));
             click(button);
             return true;
         }

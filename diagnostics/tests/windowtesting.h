@@ -56,12 +56,12 @@ inline QPoint stillPoint(QQuickItem *item, QPointF at = {-1, -1}, int timeoutMs 
     };
     auto last = place();
     int still = 0;
-    QTest::qWaitFor([&] {
+    static_cast<void>(QTest::qWaitFor([&] {
         const auto now = place();
         still = now == last ? still + 1 : 0;
         last = now;
         return still >= 3;
-    }, timeoutMs);
+    }, timeoutMs)); // a point that never settles is clicked where it is last
     return last;
 }
 
