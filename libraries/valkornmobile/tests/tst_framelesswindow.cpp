@@ -203,7 +203,7 @@ private:
         m_windowManager->setProcessEnvironment(environment);
         m_windowManager->start("fluxbox", {"-rc", home.filePath(".fluxbox/init")});
         // The manager is ready once it answers for the desktops it keeps.
-        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"get_desktop"}) == 0, 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(xdotool({"get_desktop"}) == 0, 45000); // slow to come up beside many tests
     }
 
     void readDemo()
