@@ -35,33 +35,33 @@ inline QByteArray finished(QNetworkReply *reply, QByteArray *status = nullptr, i
     return body;
 }
 
-// Writes the archive the spec describes (see the script) to `target`; encrypted with the
-// key every archive has.
-inline bool makeArchive(QJsonObject spec, const QString &target, bool encrypted)
+// Writes the archive `contents` describes (rows, notes and versions, as the script reads
+// them) to `target`; encrypted with the key every archive has.
+inline bool makeArchive(QJsonObject contents, const QString &target, bool encrypted)
 {
     if (encrypted)
-        spec.insert(QStringLiteral("hexKey"), OrvoControl::FirmwareListModel::archiveKey().toString(QUuid::Id128));
+        contents.insert(QStringLiteral("hexKey"), OrvoControl::FirmwareListModel::archiveKey().toString(QUuid::Id128));
     QTemporaryDir folder;
-    QFile specFile{folder.filePath(QStringLiteral("spec.json"))};
-    if (!specFile.open(QFile::WriteOnly))
+    QFile contentsFile{folder.filePath(QStringLiteral("contents.json"))};
+    if (!contentsFile.open(QFile::WriteOnly))
         return false;
-    specFile.write(QJsonDocument{spec}.toJson());
-    specFile.close();
+    contentsFile.write(QJsonDocument{contents}.toJson());
+    contentsFile.close();
     QProcess script;
     script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     script.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(VALKORN_TEST_SCRIPTS "/makefirmwarearchive.py"), specFile.fileName(), target});
+                 {QStringLiteral(VALKORN_TEST_SCRIPTS "/makefirmwarearchive.py"), contentsFile.fileName(), target});
     return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
 }
 
 // Puts the archive into the container as `blob` with a write signature of the stand-in
 // service; the archive's bytes into `uploaded`.
-inline bool upload(const CloudPeers &peers, const QUrl &container, const QString &blob, const QJsonObject &spec,
+inline bool upload(const CloudPeers &peers, const QUrl &container, const QString &blob, const QJsonObject &contents,
                    bool encrypted, QByteArray *uploaded = nullptr)
 {
     QTemporaryDir folder;
     const QString archive = folder.filePath(QStringLiteral("archive.db"));
-    if (!makeArchive(spec, archive, encrypted))
+    if (!makeArchive(contents, archive, encrypted))
         return false;
     QFile file{archive};
     if (!file.open(QFile::ReadOnly))
