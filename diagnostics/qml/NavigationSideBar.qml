@@ -126,13 +126,13 @@ FocusScope {
 
     function _ensureCurrentVisible() {
         if (currentIndex < 0 || currentIndex >= upperRepeater.count) {
-            flick.contentY = currentIndex < 0 ? 0 : Math.max(0, flick.contentHeight - flick.height)
+            flick.contentY = currentIndex < 0 ? 0 : flick.maximumContentY
             return
         }
         const item = itemAt(currentIndex)
         const bottom = item.y + item.height + fade.height
         if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(bottom - flick.height, Math.max(0, flick.contentHeight - flick.height))
+            flick.contentY = Math.min(bottom - flick.height, flick.maximumContentY)
         else if (item.y < flick.contentY)
             flick.contentY = item.y
     }
@@ -199,6 +199,10 @@ FocusScope {
         Behavior on contentY { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         // Entries that collapse shorten the list, and the window grows at start: it must not
         // stay scrolled past its end, where it would show no entry at all.
+        readonly property real maximumContentY: Math.max(0, contentHeight - height)
+        // Written even when in range: it also retargets a scroll still running towards a place
+        // past the new end. The end is worked out here, as the property's binding may not have
+        // followed the change that calls this yet.
         function clampScroll() {
             contentY = Math.min(contentY, Math.max(0, contentHeight - height))
         }

@@ -35,14 +35,8 @@ QUrl contactLink(const QString &text, const QString &scheme, const char *action)
     return url.isValid() ? url : refused(trimmed, action);
 }
 
-bool open(const QUrl &url)
-{
-    return !url.isEmpty() && QDesktopServices::openUrl(url);
-}
-
-} // namespace
-
-QUrl PartnerLinks::websiteLink(const QUrl &url)
+// The links the actions open; empty where they are refused.
+QUrl websiteLink(const QUrl &url)
 {
     if (url.isEmpty())
         return {};
@@ -52,7 +46,7 @@ QUrl PartnerLinks::websiteLink(const QUrl &url)
     return url;
 }
 
-QUrl PartnerLinks::phoneLink(const QString &number)
+QUrl phoneLink(const QString &number)
 {
     // Blanks only group the digits for the eye; a tel link holds none (RFC 3966).
     auto digits = number;
@@ -60,10 +54,17 @@ QUrl PartnerLinks::phoneLink(const QString &number)
     return contactLink(digits, QStringLiteral("tel"), "call");
 }
 
-QUrl PartnerLinks::emailLink(const QString &address)
+QUrl emailLink(const QString &address)
 {
     return contactLink(address, QStringLiteral("mailto"), "e-mail");
 }
+
+bool open(const QUrl &url)
+{
+    return !url.isEmpty() && QDesktopServices::openUrl(url);
+}
+
+} // namespace
 
 bool PartnerLinks::openWebsite(const QUrl &url)
 {

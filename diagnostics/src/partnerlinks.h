@@ -17,11 +17,6 @@ class PartnerLinks : public QObject
 public:
     using QObject::QObject;
 
-    // The links the actions would open; empty where they are refused.
-    Q_INVOKABLE static QUrl websiteLink(const QUrl &url);
-    Q_INVOKABLE static QUrl phoneLink(const QString &number);
-    Q_INVOKABLE static QUrl emailLink(const QString &address);
-
     Q_INVOKABLE static bool openWebsite(const QUrl &url);
     Q_INVOKABLE static bool call(const QString &number);
     Q_INVOKABLE static bool sendEmail(const QString &address);
