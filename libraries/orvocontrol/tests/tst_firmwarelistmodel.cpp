@@ -381,8 +381,9 @@ private slots:
 
     void offlineDeliveredCopy()
     {
-        QVERIFY(makeArchive(smallArchive("ECU_orvo3", "ECU_Delivered.Rev1.encrypted"),
-                            QDir{QCoreApplication::applicationDirPath()}.filePath(QStringLiteral("firmware-orvo3.db")), false));
+        QVERIFY(FirmwareArchives::makeArchive(
+                smallArchive("ECU_orvo3", "ECU_Delivered.Rev1.encrypted"),
+                QDir{QCoreApplication::applicationDirPath()}.filePath(QStringLiteral("firmware-orvo3.db")), false));
         ValkornMobile::setNetworkAccessible(&m_manager, false);
 
         const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
@@ -418,8 +419,8 @@ private slots:
         QVERIFY(retryTimer(*model));
 
         // Asked for by the user: the local copy is listed and the error still shown.
-        QVERIFY(makeArchive(smallArchive("ECU_orvo3", "ECU_Local.Rev1.encrypted"),
-                            m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db")), true));
+        QVERIFY(FirmwareArchives::makeArchive(smallArchive("ECU_orvo3", "ECU_Local.Rev1.encrypted"),
+                                              m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db")), true));
         QVERIFY(reloadAndWait(*model));
         QCOMPARE(fileNamesOf(*model), QStringList{QStringLiteral("ECU_Local.Rev1.encrypted")});
         QCOMPARE(model->state(), FirmwareListModel::ErrorState);
@@ -447,7 +448,7 @@ private slots:
         QFETCH(bool, withDigest);
         const QString local = m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db"));
         QVERIFY(m_firmwareFolder.mkpath(QStringLiteral(".")));
-        QVERIFY(makeArchive(smallArchive("ECU_orvo3", "ECU_Local.Rev1.encrypted"), local, true));
+        QVERIFY(FirmwareArchives::makeArchive(smallArchive("ECU_orvo3", "ECU_Local.Rev1.encrypted"), local, true));
         const auto before = fileContent(local);
 
         CuttingServer server;
@@ -604,14 +605,9 @@ private:
         return file.setFileTime(modified, QFileDevice::FileModificationTime);
     }
 
-    static bool makeArchive(const QJsonObject &spec, const QString &target, bool encrypted)
+    bool upload(const QString &blob, const QJsonObject &contents, bool encrypted)
     {
-        return FirmwareArchives::makeArchive(spec, target, encrypted);
-    }
-
-    bool upload(const QString &blob, const QJsonObject &spec, bool encrypted)
-    {
-        return FirmwareArchives::upload(m_peers, m_container, blob, spec, encrypted, &m_uploaded);
+        return FirmwareArchives::upload(m_peers, m_container, blob, contents, encrypted, &m_uploaded);
     }
 
     QTemporaryDir m_home;

@@ -370,11 +370,10 @@ private slots:
         patched[5] = '\x05';
         patched[8] = '\xFF'; // word 5: left to the unit
         patched[9] = '\xFF';
-        peer.command({{"cmd", "store"}});
-        const auto dids = peer.waitFor(QStringLiteral("store")).value("dids").toObject();
-        QCOMPARE(dids.value("0x1050").toString(), QStringLiteral("01") + QString::fromLatin1(patched.toHex()));
-        QCOMPARE(dids.value("0x1011").toString(), QString::fromLatin1(patched.toHex()));
-        const auto stamp = QByteArray::fromHex(dids.value("0x1277").toString().toLatin1());
+        const auto dids = storedDids(peer);
+        QCOMPARE(dids.value("0x1050"), QStringLiteral("01") + QString::fromLatin1(patched.toHex()));
+        QCOMPARE(dids.value("0x1011"), QString::fromLatin1(patched.toHex()));
+        const auto stamp = QByteArray::fromHex(dids.value("0x1277").toLatin1());
         QCOMPARE(stamp.size(), 4);
         const auto seconds = qFromLittleEndian<quint32>(stamp.constData());
         QVERIFY2(seconds >= before && seconds <= unitClockNow(), qPrintable(QString::number(seconds)));

@@ -53,7 +53,6 @@ QHash<int, QByteArray> ParameterSetModel::roleNames() const
 
 void ParameterSetModel::reset()
 {
-    ++m_load;
     reset(QString{});
 }
 
@@ -65,6 +64,7 @@ void ParameterSetModel::reset(const QString &equipmentId)
     const auto errorWatcher = watchPropertyChanges(this, &ParameterSetModel::errorString,
                                                    &ParameterSetModel::errorStringChanged);
     const auto stateWatcher = watchPropertyChanges(this, &ParameterSetModel::state, &ParameterSetModel::stateChanged);
+    ++m_load;
     m_equipmentId = equipmentId;
     m_errorString.clear();
     beginResetModel();
@@ -102,7 +102,7 @@ void ParameterSetModel::load(const QString &equipmentId)
     if (!service)
         return;
     QPointer<ParameterSetModel> self = this;
-    const auto load = ++m_load;
+    const auto load = m_load;
     service->fetchParameterHistory(equipmentId, [self, service, equipmentId, load](VehicleParameterService::HistoryModel reply) {
         if (!self)
             return;

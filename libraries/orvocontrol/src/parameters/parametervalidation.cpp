@@ -160,20 +160,17 @@ QString unfitValue(const ParameterRequest &request, const StaticParameter &defin
                    const QVector<const Parameter *> &items, int revision)
 {
     const auto value = request.newValue();
+    if (isIdentityText(request) && value.userType() != QMetaType::QString)
+        return VehicleParameterService::tr("a text is needed");
     if (definition.isEmpty() && !items.isEmpty()) {
-        if (isIdentityText(request) && value.userType() != QMetaType::QString)
-            return VehicleParameterService::tr("a text is needed");
         for (const auto item : items) {
             if (const auto reason = unfitForItem(value, *item); !reason.isEmpty())
                 return reason;
         }
         return {};
     }
-    if (isIdentityText(request)) {
-        if (value.userType() != QMetaType::QString)
-            return VehicleParameterService::tr("a text is needed");
+    if (isIdentityText(request))
         return {};
-    }
     // An Orvo2 structure file may name a text entry of its own; an Orvo3 parameter is a word.
     if (isText(value) && definition.isEmpty() && !isParameterWord(request.readId()))
         return {};
@@ -199,14 +196,31 @@ QString unfitValue(const ParameterRequest &request, const StaticParameter &defin
     return {};
 }
 
-// The items of the vehicle model that the request's entries name, each once.
-QVector<const Parameter *> itemsFor(const VehicleModel &model, const ParameterRequest &request)
+// An entry a request names, with the vehicle model's item for it (null where it has none).
+struct NamedEntry
+{
+    EntryId::Value entry;
+    const Parameter *item;
+};
+
+// The request's entries, the read entry first, each once.
+QVector<NamedEntry> namedEntries(const VehicleModel *model, const ParameterRequest &request)
+{
+    QVector<NamedEntry> entries;
+    for (const auto entry : {request.readId(), request.writeId()}) {
+        if (entries.isEmpty() || entries.first().entry != entry)
+            entries.append({entry, model ? model->parameterById(entry) : nullptr});
+    }
+    return entries;
+}
+
+// The items of the vehicle model that the entries name, each once, the write entry's first.
+QVector<const Parameter *> itemsOf(const QVector<NamedEntry> &entries)
 {
     QVector<const Parameter *> items;
-    for (const auto entry : {request.writeId(), request.readId()}) {
-        const auto item = model.parameterById(entry);
-        if (item && !items.contains(item))
-            items.append(item);
+    for (auto named = entries.crbegin(); named != entries.crend(); ++named) {
+        if (named->item && !items.contains(named->item))
+            items.append(named->item);
     }
     return items;
 }
@@ -274,8 +288,9 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         // needs neither the roles nor a definition to be written back as it is.
         if (client && isUnchanged(request.newValue(), client->dataModel()->entry(request.readId()).variant()))
             continue;
-        const auto items = isEmptyModel ? QVector<const OrvoControl::Parameter *>{} : itemsFor(*model, request);
-        if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), items, revision);
+        const auto entries = namedEntries(isEmptyModel ? nullptr : model, request);
+        if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), itemsOf(entries),
+                                           revision);
             !reason.isEmpty()) {
             const auto name = QString::fromLatin1(Protocol::idStr(request.readId()));
             qCWarning(lcParameterValidation, "Value of parameter %ls refused: %ls", qUtf16Printable(name),
@@ -292,11 +307,8 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         const auto origin = map.value(ParameterRequest::keyValueOrigin(), int{OrvoControl::Parameter::ModifiedByUser}).toInt();
         auto known = false;
         auto permitted = true;
-        QVector<EntryId::Value> entries{request.readId()};
-        if (request.writeId() != request.readId())
-            entries.append(request.writeId());
-        for (const auto entry : std::as_const(entries)) {
-            if (const auto parameter = model->parameterById(entry)) {
+        for (const auto &[entry, parameter] : std::as_const(entries)) {
+            if (parameter) {
                 known = true;
                 permitted = isPermitted(parameter->requiredRoles(), parameter->title(), request, origin, m_trustOrigins)
                         && permitted;

@@ -451,10 +451,10 @@ void AbstractWebServiceRequest::networkRequestFinished()
     if (!reply)
         return;
 
+    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // The limit's abort comes too late when the whole answer arrived at once (the reply has
     // then already finished): an answer past the limit is refused either way, unread.
     if (ValkornMobile::replyExceededSizeLimit(reply)) {
-        m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         reportError(NetworkError, tr("The answer of the web service is larger than %1 MiB.")
                                           .arg(ValkornCloud::MaximumReplySize / (1024 * 1024)));
         return;
@@ -463,7 +463,6 @@ void AbstractWebServiceRequest::networkRequestFinished()
     // An aborted reply is closed and has nothing left to read.
     const auto data = reply->isOpen() ? reply->readAll() : QByteArray{};
     TRACE_NETWORK_REPLY(lcServiceRequest, reply, data, "%ls request", qUtf16Printable(m_serviceName));
-    m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 
     if (reply->error() != QNetworkReply::NoError) {
         // Only the transfer time-out cancels a reply that this request still waits for.
