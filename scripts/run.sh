@@ -10,7 +10,9 @@ export VALKORN_BUILD_DIR=${VALKORN_BUILD_DIR:-$top/build-release}
 build=$VALKORN_BUILD_DIR
 
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE=OFF
+# Configured as CI's Release run is (tests included, so neither run configures the folder
+# anew for the other), but only the program and what it starts are built.
+VALKORN_BUILD_TARGET=valkorn-program "$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE=OFF
 
 # Demo mode: the program offers the simulated trucks of "DemoData.qml" in the user's
 # documents folder (where Qt finds it) beside any vehicle it finds. A user without that file
