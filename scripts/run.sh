@@ -10,29 +10,11 @@ export VALKORN_BUILD_DIR=${VALKORN_BUILD_DIR:-$top/build-release}
 build=$VALKORN_BUILD_DIR
 
 "$top/scripts/setup.sh"
-"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE=OFF
+# Configured as CI's Release run is (tests included, so neither run configures the folder
+# anew for the other), but only the program and what it starts are built.
+VALKORN_BUILD_TARGET=valkorn-program "$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE=OFF
 
-# Demo mode: the program offers the simulated trucks of "DemoData.qml" in the user's
-# documents folder (where Qt finds it) beside any vehicle it finds. A user without that file
-# gets the example; a file of the user's own is never replaced.
-documents_folder() {
-    local dirs="${XDG_CONFIG_HOME:-$HOME/.config}/user-dirs.dirs" line
-    if [[ -f "$dirs" ]] && line=$(grep -E '^XDG_DOCUMENTS_DIR=' "$dirs" | tail -n 1); then
-        line=${line#XDG_DOCUMENTS_DIR=}
-        line=${line//\"/}
-        echo "${line/\$HOME/$HOME}"
-        return
-    fi
-    echo "$HOME/Documents"
-}
-demo="$(documents_folder)/Valkorn/Vavudurovav Avadoze"
-if [[ ! -e "$demo/DemoData.qml" ]]; then
-    example="$demo/DemoData.qml.example"
-    [[ -f "$example" ]] || example="$top/configurations/demo/DemoData.qml"
-    mkdir -p "$demo"
-    cp -n "$example" "$demo/DemoData.qml"
-    echo "run: demo mode: the example trucks are in $demo/DemoData.qml"
-fi
+"$top/scripts/demodata.sh" "$build/bin/valkorn-vavudurovavavadoze"
 
 launch=("$build/bin/valkorn-vavudurovavavadoze" "$@")
 if [[ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then

@@ -2,7 +2,8 @@
 # The run command's local web service (webservicemockup/serve.sh): the command runs beside
 # the stand-in with the run's certificate, signs in anonymously over https, and its exit
 # status comes back; the stand-in and its certificate are gone when the command ends; with
-# the port taken the command runs alone.
+# the port taken the command does not run (it would sign in at an unreachable service), and
+# the user reads why and what to do.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 serve="$top/webservicemockup/serve.sh"
@@ -55,13 +56,18 @@ for _ in $(seq 50); do
 done
 $closed || fail "the stand-in still listens on $port after the command ended"
 
-# Port taken: the command still runs, without the local service, and is told why.
+# Port taken: the command is not started, and the user is told why and what to do.
 /usr/bin/python3 -c 'import socket, sys, time
 s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1); s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(); print("bound", flush=True); time.sleep(60)' "$port" > "$work/holder" &
 holder=$!
 for _ in $(seq 50); do grep -q bound "$work/holder" && break; sleep 0.1; done
+rm -f "$work/seen"
 status=0
 "$serve" /usr/bin/python3 "$work/signin.py" "$work/seen" > "$work/out" 2> "$work/err" || status=$?
-[[ $status -eq 4 ]] || fail "with the port taken the command ended with $status: $(cat "$work/err")"
-grep -q "could not start on 127.0.0.1:$port" "$work/err" || fail "no word why the local service is missing: $(cat "$work/err")"
+[[ ! -e "$work/seen" ]] || fail "with the port taken the command was started without the stand-in"
+[[ $status -eq 75 ]] || fail "with the port taken the script ended with $status, not 75: $(cat "$work/err")"
+for expected in "127.0.0.1:$port is taken (python3, process $holder)" "the program is not started" \
+        "end that run" "VALKORN_WEBSERVICE=maker bash scripts/run.sh"; do
+    grep -qF "$expected" "$work/err" || fail "no \"$expected\" in what the user reads: $(cat "$work/err")"
+done
 echo "PASS"

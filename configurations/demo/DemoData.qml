@@ -40,6 +40,9 @@
 //
 // firmwareVersion
 //   The firmware version text; "{StructureId}" in it is replaced by the body type's name.
+//   An Orvo3 unit's text names its firmware revision after "REV.", for example
+//   ECU.{StructureId}.REV.2200.APP.2025.5.26.1; the revision decides which parameters the
+//   unit has and which values they allow.
 //
 // signalStrength
 //   The simulated signal strength (RSSI) in dBm, for example -60.
@@ -71,6 +74,8 @@ import Valkorn.OrvoControl.Protocol 1.0
 DemoData {
     // Every truck of this example has a default state and the same groups of named states.
     component DemoTruck: SimulatedTruck {
+        id: truck
+
         signalStrength: -60
         firmwareVersion: "3.1.4 ({StructureId})"
         currentState: defaultState
@@ -80,6 +85,8 @@ DemoData {
 
             DtsEntry { entryId: EntryId.StateMeanVoltageKl30LTP; value: 27.6; unit: "V" }
             DtsEntry { entryId: EntryId.StateMeanVoltageKl15LTP; value: 27.4; unit: "V" }
+            // The truck's interface the control unit reports: the truck maker.
+            DtsEntry { entryId: EntryId.StateTruckType; value: truck.vendorId }
         }
         BatteryStates {
         }
@@ -137,6 +144,7 @@ DemoData {
         vendorId: DeviceInfo.ScaniaVendor
         controllerType: DeviceInfo.Orvo3ControlUnit
         structureId: DeviceInfo.TipperZNT
+        firmwareVersion: "ECU.{StructureId}.REV.2200.APP.2025.5.26.1"
         signalStrength: -45
     }
 }

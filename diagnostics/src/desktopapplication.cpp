@@ -2,6 +2,7 @@
 
 #include "abstractwebservicerequest.h"
 #include "assetprovider.h"
+#include "demoservice.h"
 #include "developerservice.h"
 #include "discoveryservice.h"
 #include "networkservice.h"
@@ -9,9 +10,12 @@
 #include "serialportdiscoveryplugin.h"
 #include "vehicleparameterservice.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QSslCertificate>
+#include <QTextStream>
 
 #include <memory>
 
@@ -186,6 +190,21 @@ bool Application::useLocalWebService()
     network->trustEndpoint(endpoint.host(), endpoint.port(), certificates);
     profile->useWebServiceForThisRun(ProfileService::WebServiceMockup);
     return true;
+}
+
+int Application::writeDemoExample()
+{
+    using ValkornDevices::Demo::DemoService;
+    QCoreApplication::setApplicationName(QLatin1String{ApplicationName});
+    QCoreApplication::setOrganizationName(QLatin1String{OrganizationName});
+    DemoService::installExample();
+    const auto path = DemoService::exampleDataPath();
+    if (!QFileInfo::exists(path)) {
+        qCCritical(lcDesktop, "The demo data example could not be written to %ls", qUtf16Printable(path));
+        return 1;
+    }
+    QTextStream{stdout} << QDir::toNativeSeparators(path) << Qt::endl;
+    return 0;
 }
 
 int Application::run()

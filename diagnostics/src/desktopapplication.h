@@ -32,6 +32,13 @@ public:
     // certificate for that one address. True when it is used.
     static bool useLocalWebService();
 
+    // The run command's first start: the program's argument that writes the demo data
+    // example where the program keeps it (as every start does), prints the example's path and
+    // ends, with no window; the run command gives the user a copy of that example.
+    static constexpr char WriteDemoExampleArgument[] = "--write-demo-example";
+    // Needs a core application object; the process's exit code.
+    static int writeDemoExample();
+
 protected:
     void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery) override;
 };

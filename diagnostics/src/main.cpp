@@ -9,7 +9,12 @@ Q_IMPORT_PLUGIN(GeoPositionInfoSourceFactoryWin32)
 
 int main(int argc, char *argv[])
 {
+    using Diagnostics::Desktop::Application;
+    if (argc == 2 && qstrcmp(argv[1], Application::WriteDemoExampleArgument) == 0) {
+        QCoreApplication application{argc, argv};
+        return Application::writeDemoExample();
+    }
     Diagnostics::Application::prepare();
-    Diagnostics::Desktop::Application application{argc, argv};
+    Application application{argc, argv};
     return application.run();
 }

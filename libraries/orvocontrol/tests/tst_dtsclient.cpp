@@ -33,11 +33,14 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using OrvoControl::DtsClient;
 using OrvoControl::Protocol::DiagnosticsProtocol;
@@ -112,6 +115,17 @@ double voltageReading()
     return client()->dataModel()->entry(EntryId::StateMeanVoltageKl30LTP).variant().toDouble();
 }
 
+// The demo-data template's trucks as a QML engine makes them; null (with the reason in the
+// log) when the template does not load.
+std::unique_ptr<QObject> createDemoTemplate(QQmlEngine &engine)
+{
+    QQmlComponent component{&engine, QUrl{QStringLiteral("qrc:/demo/DemoData.qml")}};
+    std::unique_ptr<QObject> root{component.create()};
+    if (!root)
+        qWarning("The demo-data template does not load: %ls", qUtf16Printable(component.errorString()));
+    return root;
+}
+
 int testerThreads()
 {
     int count = 0;
@@ -147,6 +161,7 @@ private slots:
     void mockedAcceleratedDevice();
     void demoStates();
     void demoTemplateValuesFitTheirReadings();
+    void demoTemplateTrucksFitTheirDefinitions();
     void mockedReconnectsStopTesterLibrary();
     void newConnectionWhileQuerying();
     void newConnectionLinksItsOwnDevice_data();
@@ -531,10 +546,8 @@ void DtsClientTest::demoStates()
 void DtsClientTest::demoTemplateValuesFitTheirReadings()
 {
     QQmlEngine engine;
-    QQmlComponent component{&engine, QUrl{QStringLiteral("qrc:/demo/DemoData.qml")}};
-    const QScopedPointer<QObject> root{component.create()};
-    QVERIFY2(root, qPrintable(component.errorString()));
-    const auto data = qobject_cast<ValkornDevices::Demo::DemoData *>(root.data());
+    const auto root = createDemoTemplate(engine);
+    const auto data = qobject_cast<ValkornDevices::Demo::DemoData *>(root.get());
     QVERIFY(data);
     QCOMPARE(data->trucks().size(), 2);
 
@@ -560,6 +573,92 @@ void DtsClientTest::demoTemplateValuesFitTheirReadings()
     }
     QVERIFY(readings > 0);
     QVERIFY(troubleCodes > 0);
+}
+
+// The example trucks of the demo template, connected, read as the trucks the vehicle list
+// shows: the truck maker the unit reports is the truck's own, and an Orvo3 truck's firmware
+// has every parameter of the built-in definitions, at their current ranges, which the values
+// it reads fit.
+void DtsClientTest::demoTemplateTrucksFitTheirDefinitions()
+{
+    // A parameter word the unit leaves at its own default.
+    constexpr qint64 UnitDefault = 0xFFFF;
+
+    QFile file{QStringLiteral(":/config/orvo3/parameters.json")};
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto groups = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("groups")).toObject();
+    QVERIFY(!groups.isEmpty());
+
+    QQmlEngine engine;
+    const auto root = createDemoTemplate(engine);
+    const auto data = qobject_cast<ValkornDevices::Demo::DemoData *>(root.get());
+    QVERIFY(data);
+
+    auto orvo3Trucks = 0;
+    for (const auto truck : data->trucks()) {
+        const auto name = truck->equipmentId().toUtf8();
+        QVERIFY2(connectTo(truck->deviceInfo()), name.constData());
+        QSignalSpy completed{client(), &DtsClient::rawDataModelCompleted};
+        for (int cycle = 0; cycle < 5 && completed.isEmpty(); ++cycle)
+            QVERIFY(runCycle());
+        QVERIFY2(completed.size() == 1, name.constData());
+        // A reading as the program shows it: the truck's current state's, where the state has
+        // it, else the unit's (these trucks are not this test's demo data, whose states the
+        // client applies itself).
+        const auto model = client()->dataModel();
+        const auto reading = [&](int id) {
+            const auto simulated = truck->currentState()->find<OrvoControl::Demo::DtsEntry>(
+                    OrvoControl::Demo::sameId(static_cast<EntryId::Value>(id)));
+            return simulated ? simulated->value() : model->entry(id).variant();
+        };
+        const auto truckType = reading(EntryId::StateTruckType).toInt();
+        QVERIFY2(truckType == int(truck->vendorId()), qPrintable(QStringLiteral("%1: truck type %2, vendor %3")
+                                                                        .arg(QString::fromUtf8(name))
+                                                                        .arg(truckType)
+                                                                        .arg(int(truck->vendorId()))));
+        if (client()->diagnosticsProtocol() != DiagnosticsProtocol::Orvo3) {
+            client()->stopClient();
+            QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+            continue;
+        }
+        ++orvo3Trucks;
+
+        const auto revision = model->firmwareRevision();
+        auto valuesRead = 0;
+        for (const auto &group : groups) {
+            for (const auto &item : group.toObject().value(QStringLiteral("parameters")).toArray()) {
+                const auto definition = item.toObject();
+                const auto id = definition.value(QStringLiteral("id")).toString();
+                const auto where = QStringLiteral("%1, %2, revision %3: ").arg(QString::fromUtf8(name), id).arg(revision);
+                // Every revision the definition names lies at or below the unit's, so its
+                // current figures apply and no firmware update is asked for.
+                auto revisions = definition.value(QStringLiteral("history")).toObject().value(QStringLiteral("values")).toObject().keys();
+                for (const auto &figure : definition.value(QStringLiteral("history")).toObject())
+                    revisions += figure.toObject().keys();
+                revisions += QString::number(definition.value(QStringLiteral("minimumRevision")).toInt());
+                for (const auto &named : std::as_const(revisions))
+                    QVERIFY2(named.toInt() <= revision, qPrintable(where + QStringLiteral("names revision ") + named));
+
+                const auto value = reading(definition.value(QStringLiteral("getterId")).toInt());
+                if (!value.isValid())
+                    continue; // a block of another body
+                ++valuesRead;
+                const auto number = value.toLongLong();
+                if (number == UnitDefault)
+                    continue; // left to the unit, shown as the definition's default
+                QVERIFY2(number >= definition.value(QStringLiteral("minimum")).toDouble()
+                                 && number <= definition.value(QStringLiteral("maximum")).toDouble(),
+                         qPrintable(where + QStringLiteral("value %1 out of range").arg(number)));
+                const auto known = definition.value(QStringLiteral("values")).toObject();
+                if (definition.value(QStringLiteral("type")).toString() == QLatin1String("enum"))
+                    QVERIFY2(known.contains(QString::number(number)), qPrintable(where + QStringLiteral("unknown value %1").arg(number)));
+            }
+        }
+        QVERIFY2(valuesRead > 0, name.constData());
+        client()->stopClient();
+        QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+    }
+    QVERIFY(orvo3Trucks > 0);
 }
 
 // Every start of the tester library makes a tester thread of its own: a simulated device's

@@ -62,7 +62,7 @@ QString placeholderLines(const QMetaEnum &metaEnum, const QString &prefix, const
 DemoService::DemoService(QObject *parent)
     : QObject{parent}
 {
-    installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath);
+    installExample();
 }
 
 DemoService::~DemoService()
@@ -98,6 +98,11 @@ QString DemoService::demoDataPath()
 QString DemoService::exampleDataPath()
 {
     return ValkornMobile::PlatformService::externalDataLocation().filePath(ExampleFileName);
+}
+
+void DemoService::installExample()
+{
+    installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath);
 }
 
 void DemoService::installDemoData(const QDir &folder, const QString &templatePath)

@@ -34,6 +34,10 @@ public:
     static QString demoDataPath();
     static QString exampleDataPath();
 
+    // Brings the example in the user-visible data folder up to date with the built-in
+    // template, as every start of the service does.
+    static void installExample();
+
     // Refreshes the example in the folder from the template, and the user's file too
     // while it is an untouched copy of the previous example.
     static void installDemoData(const QDir &folder, const QString &templatePath);
