@@ -185,17 +185,17 @@ void ProviderConfinementTest::hostileProviderRefused()
     m_providers->loadLocalProvider();
     askEveryQuestion();
 
-    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
-    QVERIFY(!m_providers->hasLocalProvider());
-    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
-
-    QVERIFY(!connections.wait(QuietMs));
+    QVERIFY2(!connections.wait(QuietMs), "the loopback listener was reached");
     QCOMPARE(m_opener.urls, QList<QUrl>{});
     QVERIFY(m_service.sync());
     for (const auto &request : m_service.requests()) {
         const auto requested = request.value(QStringLiteral("path")).toString();
         QVERIFY2(!requested.contains(QLatin1String("/api/Parameter"), Qt::CaseInsensitive), qPrintable(requested));
     }
+
+    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
+    QVERIFY(!m_providers->hasLocalProvider());
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
 }
 
 QTEST_MAIN(ProviderConfinementTest)

@@ -630,7 +630,8 @@ void VehicleConfigurationTest::hostileProviderStaysConfined_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("refusal");
 
-    // %1: a local folder holding Hostile.qml and a module folder "module" with its qmldir.
+    // %1: a local folder holding Hostile.qml and a module folder "module" with its qmldir;
+    // %2: the stand-in web service's port.
     QTest::newRow("model loader of a local file")
             << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
                               "    VehicleConfigurationLoader { sourceUrl: \"file://%1/Hostile.qml\" }\n"
@@ -683,23 +684,19 @@ void VehicleConfigurationTest::hostileProviderStaysConfined()
     OpenedUrls opened;
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::setUrlHandler(QLatin1String{scheme}, &opened, "open");
-    if (document.contains(QLatin1String("%2")))
-        document = document.arg(folder.path()).arg(m_service.port());
-    else
-        document = document.arg(folder.path());
+    document.replace(QLatin1String("%1"), folder.path()).replace(QLatin1String("%2"), QString::number(m_service.port()));
     serveProvider(document, QStringLiteral("/files/hostile-provider.qml"));
     QVERIFY(runUpdate());
     m_providers->loadLocalProvider();
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String{scheme});
 
-    if (refusal.contains(QLatin1String("%1")))
-        refusal = refusal.arg(folder.path());
-    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
     QCoreApplication::processEvents();
+    QCOMPARE(opened.urls, QList<QUrl>{});
     QVERIFY(!logged(QStringLiteral("hostile code ran")));
     QVERIFY(!logged(QStringLiteral("Loading vehicle model from")));
-    QCOMPARE(opened.urls, QList<QUrl>{});
+    refusal.replace(QLatin1String("%1"), folder.path());
+    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
 }
 
 // The catalogues a downloaded provider names are files of the host it came from; the
