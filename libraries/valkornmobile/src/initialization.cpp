@@ -18,7 +18,6 @@
 #include "toolkit/minichartitem.h"
 #include "toolkit/screenitem.h"
 #include "translationsmodel.h"
-#include "translationsview_p.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -157,16 +156,8 @@ void initializeQml(QQmlEngine *engine)
     registerService<NetworkService>(Uri, "NetworkService", Confinement::Refused);
     registerService<PlatformService>(Uri, "PlatformService", Confinement::Refused);
     registerService<SettingsService>(Uri, "SettingsService", Confinement::Refused);
-    // Its empty text lets a provider's names follow the language; a confined document reads
-    // that and changes neither the language nor the settings.
-    registerSingleton<TranslationsModel>(
-            Uri, "TranslationsModel",
-            [](QQmlEngine *engine, QJSEngine *scriptEngine) -> QObject * {
-                if (isConfined(engine))
-                    return new TranslationsView{TranslationsModel::get()};
-                return ValkornMobile::registerSingleton<TranslationsModel>(engine, scriptEngine);
-            },
-            Confinement::Allowed);
+    // Its empty text lets a provider's names follow the language.
+    registerService<TranslationsModel>(Uri, "TranslationsModel", Confinement::Allowed);
 
     registerAnonymousType<QAbstractItemModel>("");
 
