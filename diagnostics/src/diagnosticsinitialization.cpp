@@ -17,7 +17,7 @@
 #include "deploymentservice.h"
 #include "orvocontrol.h"
 #include "profileservice.h"
-#include "qmlhelpers.h"
+#include "qmlregistry.h"
 
 #include <QMetaEnum>
 #include <QQmlEngine>
@@ -58,23 +58,26 @@ void updateReleaseGroupsFromRoles()
 
 void registerTypes()
 {
-    qmlRegisterSingletonType<DataUpdateService>(Uri, 1, 0, "DataUpdateService",
-                                                ValkornMobile::registerSingleton<DataUpdateService>);
-    qmlRegisterUncreatableMetaObject(ScreenId::staticMetaObject, Uri, 1, 0, "ScreenId",
-                                     QStringLiteral("This type only provides enum values"));
-    qmlRegisterUncreatableType<ScreenNavigator>(Uri, 1, 0, "Navigator", QStringLiteral("Use as attached property"));
+    using namespace ValkornMobile::QmlRegistry;
+    using ValkornMobile::Confinement;
+    // The program's screens and their models: nothing here is for a confined document.
+    constexpr auto Refused = Confinement::Refused;
+    registerService<DataUpdateService>(Uri, "DataUpdateService", Refused);
+    registerUncreatableMetaObject(ScreenId::staticMetaObject, Uri, "ScreenId",
+                                  QStringLiteral("This type only provides enum values"), Refused);
+    registerUncreatableType<ScreenNavigator>(Uri, "Navigator", QStringLiteral("Use as attached property"), Refused);
     ValkornMobile::AbstractScreenNavigator::registerImplementation<ScreenNavigator>();
-    qmlRegisterType<DataUpdateHistory>(Uri, 1, 0, "DataUpdateHistory");
-    qmlRegisterType<IssueModel>(Uri, 1, 0, "IssueModel");
-    qmlRegisterType<FilteredIssueModel>(Uri, 1, 0, "FilteredIssueModel");
-    qmlRegisterType<LimitedList>(Uri, 1, 0, "LimitedList");
-    qmlRegisterType<IssueSensorModel>(Uri, 1, 0, "IssueSensorModel");
-    qmlRegisterType<ManualTestModel>(Uri, 1, 0, "ManualTestModel");
-    qmlRegisterType<SuggestionsModel>(Uri, 1, 0, "SuggestionsModel");
-    qmlRegisterType<PartnerModel>(Uri, 1, 0, "PartnerModel");
-    qmlRegisterType<NearbyPartnerModel>(Uri, 1, 0, "NearbyPartnerModel");
-    qmlRegisterSingletonType<PartnerLinks>(Uri, 1, 0, "PartnerLinks",
-                                           [](QQmlEngine *, QJSEngine *) -> QObject * { return new PartnerLinks; });
+    registerType<DataUpdateHistory>(Uri, "DataUpdateHistory", Refused);
+    registerType<IssueModel>(Uri, "IssueModel", Refused);
+    registerType<FilteredIssueModel>(Uri, "FilteredIssueModel", Refused);
+    registerType<LimitedList>(Uri, "LimitedList", Refused);
+    registerType<IssueSensorModel>(Uri, "IssueSensorModel", Refused);
+    registerType<ManualTestModel>(Uri, "ManualTestModel", Refused);
+    registerType<SuggestionsModel>(Uri, "SuggestionsModel", Refused);
+    registerType<PartnerModel>(Uri, "PartnerModel", Refused);
+    registerType<NearbyPartnerModel>(Uri, "NearbyPartnerModel", Refused);
+    registerSingleton<PartnerLinks>(
+            Uri, "PartnerLinks", [](QQmlEngine *, QJSEngine *) -> QObject * { return new PartnerLinks; }, Refused);
     qRegisterMetaType<ManualTestResult>();
     QMetaType::registerEqualsComparator<ManualTestResult>();
 }
@@ -117,7 +120,7 @@ bool initialize(QString appId, QQmlEngine *engine)
     qInitResources_diagnosticsassets();
     qInitResources_diagnostics_pictures();
     registerTypes();
-    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/Diagnostics/qml/"), Uri, 1, 0);
+    ValkornMobile::QmlRegistry::registerQmlDir(QStringLiteral(":/imports/Valkorn/Diagnostics/qml/"), Uri, 1, 0);
     qmlProtectModule(Uri, 1);
 
     if (const auto profile = OrvoControl::ProfileService::get()) {

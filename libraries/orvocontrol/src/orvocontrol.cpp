@@ -76,7 +76,7 @@
 
 #include "valkorncloud.h"
 
-#include "qmlhelpers.h"
+#include "qmlregistry.h"
 #include "status.h"
 
 #include <QAbstractItemModel>
@@ -122,21 +122,22 @@ constexpr auto EventLoggerTestUri = "Valkorn.OrvoControl.EventLogger.Test";
 
 const QString EnumsOnly = QStringLiteral("For enums and properties only");
 
-template<class T>
-void registerSingleton(const char *name)
-{
-    qmlRegisterSingletonType<T>(Uri, 1, 0, name, ValkornMobile::registerSingleton<T>);
-}
+using namespace ValkornMobile::QmlRegistry;
+using ValkornMobile::Confinement;
+constexpr auto Allowed = Confinement::Allowed;
+constexpr auto Refused = Confinement::Refused;
 
+// Every service reaches a unit, the web service or the user's data: none is offered to a
+// confined document.
 void registerSingletons()
 {
-    registerSingleton<CanMonitorService>("CanMonitorService");
-    registerSingleton<DtsClient>("DtsClient");
-    registerSingleton<FirmwareUpdateService>("FirmwareUpdateService");
-    registerSingleton<EventLogger::Service>("EventLoggerService");
-    registerSingleton<ProfileService>("ProfileService");
-    registerSingleton<VehicleParameterService>("VehicleParameterService");
-    registerSingleton<VehicleConfigurationProviderService>("VehicleService");
+    registerService<CanMonitorService>(Uri, "CanMonitorService", Refused);
+    registerService<DtsClient>(Uri, "DtsClient", Refused);
+    registerService<FirmwareUpdateService>(Uri, "FirmwareUpdateService", Refused);
+    registerService<EventLogger::Service>(Uri, "EventLoggerService", Refused);
+    registerService<ProfileService>(Uri, "ProfileService", Refused);
+    registerService<VehicleParameterService>(Uri, "VehicleParameterService", Refused);
+    registerService<VehicleConfigurationProviderService>(Uri, "VehicleService", Refused);
 }
 
 void registerProtocolTypes()
@@ -175,60 +176,64 @@ void registerProtocolTypes()
         {&Protocol::VehicleInfo::staticMetaObject, "VehicleInfo"},
     };
     for (const auto &holder : holders)
-        qmlRegisterUncreatableMetaObject(*holder.metaObject, ProtocolUri, 1, 0, holder.name, EnumsOnly);
+        registerUncreatableMetaObject(*holder.metaObject, ProtocolUri, holder.name, EnumsOnly, Allowed);
 }
 
 void registerUncreatableTypes()
 {
     registerProtocolTypes();
-    qmlRegisterUncreatableMetaObject(DecodedCanSignalType::staticMetaObject, Uri, 1, 0, "SignalType", EnumsOnly);
+    registerUncreatableMetaObject(DecodedCanSignalType::staticMetaObject, Uri, "SignalType", EnumsOnly, Refused);
     DataDescriptionFormat::registerTypes();
-    qmlRegisterUncreatableType<DtcListModel>(Uri, 1, 0, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"));
-    qmlRegisterUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, 1, 0, "Status", EnumsOnly);
-    qmlRegisterUncreatableType<Parameter>(Uri, 1, 0, "Parameter", QStringLiteral("Abstract base class"));
-    qmlRegisterUncreatableMetaObject(ValidationError::staticMetaObject, Uri, 1, 0, "ValidationError", EnumsOnly);
-    qmlRegisterUncreatableType<VehicleParameterSet>(Uri, 1, 0, "VehicleParameterSet",
-                                                    QStringLiteral("Cannot create gadget from QML"));
-    qmlRegisterUncreatableType<ParameterPrefetchProgress>(Uri, 1, 0, "PrefetchProgress",
-                                                          QStringLiteral("See VehicleParameterService.prefetchStatus"));
-    qmlRegisterUncreatableType<KnownValue>(Uri, 1, 0, "KnownValue", QStringLiteral("See NumberParameter"));
-    qmlRegisterUncreatableType<CanMessageDecoder>(Uri, 1, 0, "CanMessageDecoder", QStringLiteral("Abstract base class"));
+    registerUncreatableType<DtcListModel>(Uri, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"), Refused);
+    registerUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, "Status", EnumsOnly, Allowed);
+    registerUncreatableType<Parameter>(Uri, "Parameter", QStringLiteral("Abstract base class"), Refused);
+    registerUncreatableMetaObject(ValidationError::staticMetaObject, Uri, "ValidationError", EnumsOnly, Refused);
+    registerUncreatableType<VehicleParameterSet>(Uri, "VehicleParameterSet", QStringLiteral("Cannot create gadget from QML"),
+                                                 Refused);
+    registerUncreatableType<ParameterPrefetchProgress>(Uri, "PrefetchProgress",
+                                                       QStringLiteral("See VehicleParameterService.prefetchStatus"), Refused);
+    registerUncreatableType<KnownValue>(Uri, "KnownValue", QStringLiteral("See NumberParameter"), Refused);
+    registerUncreatableType<CanMessageDecoder>(Uri, "CanMessageDecoder", QStringLiteral("Abstract base class"), Refused);
 }
 
 void registerCanTypes()
 {
-    qmlRegisterAnonymousType<DecodedCanSignal>("", 1);
-    qmlRegisterType<DecodedCanSignalModel>(Uri, 1, 0, "DecodedCanSignalModel");
-    qmlRegisterType<FilteredDecodedCanSignalModel>(Uri, 1, 0, "FilteredDecodedCanSignalModel");
-    qmlRegisterType<CanMessageModel>(Uri, 1, 0, "CanMessageModel");
-    qmlRegisterType<FilteredCanMessageModel>(Uri, 1, 0, "FilteredCanMessageModel");
+    registerAnonymousType<DecodedCanSignal>("");
+    registerType<DecodedCanSignalModel>(Uri, "DecodedCanSignalModel", Refused);
+    registerType<FilteredDecodedCanSignalModel>(Uri, "FilteredDecodedCanSignalModel", Refused);
+    registerType<CanMessageModel>(Uri, "CanMessageModel", Refused);
+    registerType<FilteredCanMessageModel>(Uri, "FilteredCanMessageModel", Refused);
 }
 
+// A provider declares its rows; a structure model its sensors, issues, functions and
+// guidance, which only read what the program already holds. Parameters, the vehicle model
+// itself (whose parameters come from the parameter service) and the lists that fetch or
+// write reach a unit or the web service: refused to confined documents.
 void registerCreatableTypes()
 {
-    qmlRegisterType<BlockingCondition>(Uri, 1, 0, "BlockingCondition");
-    qmlRegisterType<Feature>(Uri, 1, 0, "Feature");
-    qmlRegisterType<FirmwareListModel>(Uri, 1, 0, "FirmwareListModel");
-    qmlRegisterType<Function>(Uri, 1, 0, "Function");
-    qmlRegisterType<Instructable>(Uri, 1, 0, "Instructable");
-    qmlRegisterType<Instructions>(Uri, 1, 0, "Instructions");
-    qmlRegisterType<KnownIssue>(Uri, 1, 0, "KnownIssue");
-    qmlRegisterType<ManualTest>(Uri, 1, 0, "ManualTest");
-    qmlRegisterType<NumberParameter>(Uri, 1, 0, "NumberParameter");
-    qmlRegisterType<OptionParameter>(Uri, 1, 0, "OptionParameter");
-    qmlRegisterType<ParameterGroup>(Uri, 1, 0, "ParameterGroup");
-    qmlRegisterType<ParameterSetModel>(Uri, 1, 0, "ParameterSetModel");
-    qmlRegisterType<TextParameter>(Uri, 1, 0, "TextParameter");
-    qmlRegisterType<SensorGroup>(Uri, 1, 0, "SensorGroup");
-    qmlRegisterType<Sensor>(Uri, 1, 0, "Sensor");
-    qmlRegisterType<SequenceControlStep>(Uri, 1, 0, "SequenceControlStep");
-    qmlRegisterType<Suggestion>(Uri, 1, 0, "Suggestion");
-    qmlRegisterType<VehicleModel>(Uri, 1, 0, "VehicleModelBase");
-    qmlRegisterType<VehicleConfiguration>(Uri, 1, 0, "VehicleConfiguration");
-    qmlRegisterType<VehicleConfigurationLoader>(Uri, 1, 0, "VehicleConfigurationLoader");
-    qmlRegisterType<VehicleConfigurationProvider>(Uri, 1, 0, "VehicleConfigurationProvider");
-    qmlRegisterType<Demo::DtcEntry>(DemoUri, 1, 0, "DtcEntry");
-    qmlRegisterType<Demo::DtsEntry>(DemoUri, 1, 0, "DtsEntry");
+    registerType<BlockingCondition>(Uri, "BlockingCondition", Allowed);
+    registerType<Feature>(Uri, "Feature", Allowed);
+    registerType<FirmwareListModel>(Uri, "FirmwareListModel", Refused);
+    registerType<Function>(Uri, "Function", Allowed);
+    registerType<Instructable>(Uri, "Instructable", Allowed);
+    registerType<Instructions>(Uri, "Instructions", Allowed);
+    registerType<KnownIssue>(Uri, "KnownIssue", Allowed);
+    registerType<ManualTest>(Uri, "ManualTest", Allowed);
+    registerType<NumberParameter>(Uri, "NumberParameter", Refused);
+    registerType<OptionParameter>(Uri, "OptionParameter", Refused);
+    registerType<ParameterGroup>(Uri, "ParameterGroup", Refused);
+    registerType<ParameterSetModel>(Uri, "ParameterSetModel", Refused);
+    registerType<TextParameter>(Uri, "TextParameter", Refused);
+    registerType<SensorGroup>(Uri, "SensorGroup", Allowed);
+    registerType<Sensor>(Uri, "Sensor", Allowed);
+    registerType<SequenceControlStep>(Uri, "SequenceControlStep", Allowed);
+    registerType<Suggestion>(Uri, "Suggestion", Allowed);
+    registerType<VehicleModel>(Uri, "VehicleModelBase", Refused);
+    registerType<VehicleConfiguration>(Uri, "VehicleConfiguration", Allowed);
+    registerType<VehicleConfigurationLoader>(Uri, "VehicleConfigurationLoader", Refused);
+    registerType<VehicleConfigurationProvider>(Uri, "VehicleConfigurationProvider", Allowed);
+    registerType<Demo::DtcEntry>(DemoUri, "DtcEntry", Refused);
+    registerType<Demo::DtsEntry>(DemoUri, "DtsEntry", Refused);
 }
 
 void registerEventLoggerTypes()
@@ -248,25 +253,25 @@ void registerEventLoggerTypes()
         {&TimestampType::staticMetaObject, "TimestampType"},
     };
     for (const auto &holder : holders)
-        qmlRegisterUncreatableMetaObject(*holder.metaObject, EventLoggerUri, 1, 0, holder.name, EnumsOnly);
-    qmlRegisterType<EventModel>(EventLoggerUri, 1, 0, "EventModel");
-    qmlRegisterType<HistoryEventModel>(EventLoggerUri, 1, 0, "HistoryEventModel");
+        registerUncreatableMetaObject(*holder.metaObject, EventLoggerUri, holder.name, EnumsOnly, Refused);
+    registerType<EventModel>(EventLoggerUri, "EventModel", Refused);
+    registerType<HistoryEventModel>(EventLoggerUri, "HistoryEventModel", Refused);
     if (!QMetaType::type("OrvoControl::EventLogger::EventKey"))
         qRegisterMetaType<EventKey>("OrvoControl::EventLogger::EventKey");
 
-    qmlRegisterType<Test::MockEvent>(EventLoggerTestUri, 1, 0, "MockEvent");
-    qmlRegisterType<Test::MockEventCategory>(EventLoggerTestUri, 1, 0, "MockEventCategory");
-    qmlRegisterType<Test::MockEventDefinition>(EventLoggerTestUri, 1, 0, "MockEventDefinition");
-    qmlRegisterType<Test::MockEventModel>(EventLoggerTestUri, 1, 0, "MockEventModel");
-    qmlRegisterType<Test::MockHistoryEvent>(EventLoggerTestUri, 1, 0, "MockHistoryEvent");
-    qmlRegisterType<Test::MockHistoryEventModel>(EventLoggerTestUri, 1, 0, "MockHistoryEventModel");
+    registerType<Test::MockEvent>(EventLoggerTestUri, "MockEvent", Refused);
+    registerType<Test::MockEventCategory>(EventLoggerTestUri, "MockEventCategory", Refused);
+    registerType<Test::MockEventDefinition>(EventLoggerTestUri, "MockEventDefinition", Refused);
+    registerType<Test::MockEventModel>(EventLoggerTestUri, "MockEventModel", Refused);
+    registerType<Test::MockHistoryEvent>(EventLoggerTestUri, "MockHistoryEvent", Refused);
+    registerType<Test::MockHistoryEventModel>(EventLoggerTestUri, "MockHistoryEventModel", Refused);
 }
 
 void registerMetaTypes()
 {
-    qmlRegisterAnonymousType<RawDataEntry>("", 1);
-    qmlRegisterAnonymousType<QAbstractItemModel>("", 1);
-    qmlRegisterAnonymousType<QQmlPropertyMap>("", 1);
+    registerAnonymousType<RawDataEntry>("");
+    registerAnonymousType<QAbstractItemModel>("");
+    registerAnonymousType<QQmlPropertyMap>("");
 
     qRegisterMetaType<DtsClient::State>();
     qRegisterMetaType<SensorGroup::SortOrder>();
@@ -345,7 +350,7 @@ bool initialize(const QString &platformId, QQmlEngine *engine)
     registerCreatableTypes();
     registerEventLoggerTypes();
     registerMetaTypes();
-    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0);
+    registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0);
     registerConvertersAndComparators();
 
     qmlProtectModule(Uri, 1);

@@ -610,7 +610,7 @@ VehicleConfigurationProvider {
     QVERIFY(m_service.sync());
     for (const auto &request : m_service.requests())
         QVERIFY(request.value(QStringLiteral("path")).toString() != QLatin1String("/files/leak"));
-    QVERIFY(logged(QStringLiteral("A confined QML document cannot use OrvoControl::ProfileService")));
+    QVERIFY(logged(QStringLiteral("A confined QML document cannot use the type ProfileService of Valkorn.OrvoControl")));
 }
 
 // Records what a document asked the desktop to open.
@@ -630,21 +630,35 @@ void VehicleConfigurationTest::hostileProviderStaysConfined_data()
     QTest::addColumn<QString>("document");
     QTest::addColumn<QString>("refusal");
 
-    // %1: a local folder holding Hostile.qml and a module folder "module" with its qmldir.
+    // %1: a local folder holding Hostile.qml and a module folder "module" with its qmldir;
+    // %2: the stand-in web service's port.
     QTest::newRow("model loader of a local file")
             << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
                               "    VehicleConfigurationLoader { sourceUrl: \"file://%1/Hostile.qml\" }\n"
                               "    VehicleConfigurationLoader { sourceUrl: \"qrc:/config/structures/EmptyModel.qml\" }\n}\n")
-            << QStringLiteral("A confined QML document cannot use OrvoControl::VehicleConfigurationLoader");
+            << QStringLiteral("it uses the type VehicleConfigurationLoader of Valkorn.OrvoControl");
     QTest::newRow("module from a local folder")
             << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport \"file://%1/module\" as Hostile\n"
                               "VehicleConfigurationProvider {\n    Hostile.Hostile {}\n}\n")
             << QStringLiteral("Blocked access of a configuration provider to file://%1/module/qmldir");
     QTest::newRow("opening an address outside")
             << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
-                              "    Component.onCompleted: { Qt.openUrlExternally(\"https://example.org/phish\");"
-                              " Qt.openUrlExternally(\"file://%1/Hostile.qml\") }\n}\n")
-            << QStringLiteral("Blocked address in a configuration provider: https://example.org/phish");
+                              "    Component.onCompleted: Qt.openUrlExternally(\"https://example.org/phish\")\n}\n")
+            << QStringLiteral("A confined QML document cannot use Qt.openUrlExternally");
+    // Addresses computed at run time, of the user's files and of the web service's own host.
+    QTest::newRow("opening a computed file address")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    Component.onCompleted: Qt.openUrlExternally(\"fi\" + \"le://%1/Hostile.qml\")\n}\n")
+            << QStringLiteral("A confined QML document cannot use Qt.openUrlExternally");
+    QTest::newRow("opening a computed address of the web service")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    Component.onCompleted: Qt.openUrlExternally(\"ht\" + \"tps://127.0.0.1:%2/files/phish\")\n}\n")
+            << QStringLiteral("A confined QML document cannot use Qt.openUrlExternally");
+    QTest::newRow("compiling a document of its own")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    Component.onCompleted: Qt.createQmlObject(\"import QtQml 2.15; import Valkorn.OrvoControl 1.0;"
+                              " VehicleConfigurationLoader { sourceUrl: 'file://%1/Hostile.qml' }\", this)\n}\n")
+            << QStringLiteral("A confined QML document cannot use Qt.createQmlObject");
 }
 
 // A downloaded provider that reaches for what lies outside its confinement: a model run in
@@ -670,19 +684,19 @@ void VehicleConfigurationTest::hostileProviderStaysConfined()
     OpenedUrls opened;
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::setUrlHandler(QLatin1String{scheme}, &opened, "open");
-    serveProvider(document.arg(folder.path()), QStringLiteral("/files/hostile-provider.qml"));
+    document.replace(QLatin1String("%1"), folder.path()).replace(QLatin1String("%2"), QString::number(m_service.port()));
+    serveProvider(document, QStringLiteral("/files/hostile-provider.qml"));
     QVERIFY(runUpdate());
     m_providers->loadLocalProvider();
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String{scheme});
 
-    if (refusal.contains(QLatin1String("%1")))
-        refusal = refusal.arg(folder.path());
-    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
     QCoreApplication::processEvents();
+    QCOMPARE(opened.urls, QList<QUrl>{});
     QVERIFY(!logged(QStringLiteral("hostile code ran")));
     QVERIFY(!logged(QStringLiteral("Loading vehicle model from")));
-    QCOMPARE(opened.urls, QList<QUrl>{});
+    refusal.replace(QLatin1String("%1"), folder.path());
+    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
 }
 
 // The catalogues a downloaded provider names are files of the host it came from; the

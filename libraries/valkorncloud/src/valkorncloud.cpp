@@ -6,7 +6,7 @@
 #include "dummywebview.h"
 #include "feedbackservice.h"
 #include "initialization.h"
-#include "qmlhelpers.h"
+#include "qmlregistry.h"
 #include "versioninfo.h"
 
 #include <QQmlEngine>
@@ -32,18 +32,18 @@ bool s_initialized = false;
 
 void registerQmlTypes()
 {
-    qmlRegisterSingletonType<AuthenticationService>(Uri, 1, 0, "AuthenticationService",
-                                                    ValkornMobile::registerSingleton<AuthenticationService>);
-    qmlRegisterSingletonType<BrowserInterfaceService>(Uri, 1, 0, "BrowserInterfaceService",
-                                                      ValkornMobile::registerSingleton<BrowserInterfaceService>);
-    qmlRegisterSingletonType<DeploymentService>(Uri, 1, 0, "DeploymentService",
-                                                ValkornMobile::registerSingleton<DeploymentService>);
-    qmlRegisterSingletonType<FeedbackService>(Uri, 1, 0, "FeedbackService", ValkornMobile::registerSingleton<FeedbackService>);
-    qmlRegisterUncreatableType<VersionInfo>(Uri, 1, 0, "VersionInfo", QStringLiteral("See DeploymentService.newVersions"));
-    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/Cloud/qml/"), Uri, 1, 0);
+    using namespace ValkornMobile::QmlRegistry;
+    using ValkornMobile::Confinement;
+    registerService<AuthenticationService>(Uri, "AuthenticationService", Confinement::Refused);
+    registerService<BrowserInterfaceService>(Uri, "BrowserInterfaceService", Confinement::Refused);
+    registerService<DeploymentService>(Uri, "DeploymentService", Confinement::Refused);
+    registerService<FeedbackService>(Uri, "FeedbackService", Confinement::Refused);
+    registerUncreatableType<VersionInfo>(Uri, "VersionInfo", QStringLiteral("See DeploymentService.newVersions"),
+                                         Confinement::Refused);
+    registerQmlDir(QStringLiteral(":/imports/Valkorn/Cloud/qml/"), Uri, 1, 0);
     qmlProtectModule(Uri, 1);
 
-    qmlRegisterType<DummyWebView>(WebViewUri, 1, 15, "WebView");
+    registerType<DummyWebView>(WebViewUri, "WebView", Confinement::Refused, 1, 15);
     qmlProtectModule(WebViewUri, 1);
 }
 

@@ -16,6 +16,7 @@
 
 #include "initialization.h"
 #include "qmlhelpers.h"
+#include "qmlregistry.h"
 
 #include <QBluetoothAddress>
 #include <QQmlEngine>
@@ -67,22 +68,25 @@ void registerMetaTypes()
 
 void registerQmlTypes()
 {
-    qmlRegisterSingletonType<DiscoveryService>(Uri, 1, 0, "DiscoveryService", serviceSingleton<DiscoveryService>);
-    qmlRegisterType<VehicleListModel>(Uri, 1, 0, "VehicleListModel");
-    qmlRegisterUncreatableMetaObject(DeviceInfo::staticMetaObject, Uri, 1, 0, "DeviceInfo",
-                                     QStringLiteral("See DiscoveryService"));
-    qmlRegisterUncreatableType<DiscoveryServicePlugin>(Uri, 1, 0, "DiscoveryServicePlugin",
-                                                       QStringLiteral("See DiscoveryService.plugins"));
-    qmlRegisterUncreatableType<VehicleListBaseModel>(Uri, 1, 0, "VehicleListBaseModel",
-                                                     QStringLiteral("See DiscoveryService.vehicleList"));
+    using namespace ValkornMobile::QmlRegistry;
+    using ValkornMobile::Confinement;
+    registerSingleton<DiscoveryService>(Uri, "DiscoveryService", serviceSingleton<DiscoveryService>, Confinement::Refused);
+    registerType<VehicleListModel>(Uri, "VehicleListModel", Confinement::Refused);
+    // Its enumerations name the structures a provider describes.
+    registerUncreatableMetaObject(DeviceInfo::staticMetaObject, Uri, "DeviceInfo", QStringLiteral("See DiscoveryService"),
+                                  Confinement::Allowed);
+    registerUncreatableType<DiscoveryServicePlugin>(Uri, "DiscoveryServicePlugin",
+                                                    QStringLiteral("See DiscoveryService.plugins"), Confinement::Refused);
+    registerUncreatableType<VehicleListBaseModel>(Uri, "VehicleListBaseModel",
+                                                  QStringLiteral("See DiscoveryService.vehicleList"), Confinement::Refused);
 
-    qmlRegisterType<Demo::DemoData>(DemoUri, 1, 0, "DemoData");
-    qmlRegisterType<Demo::DemoState>(DemoUri, 1, 0, "DemoState");
-    qmlRegisterType<Demo::SimulatedTruck>(DemoUri, 1, 0, "SimulatedTruck");
-    qmlRegisterUncreatableType<Demo::DemoValue>(DemoUri, 1, 0, "DemoValue", QStringLiteral("Use child classes"));
-    qmlRegisterSingletonType<Demo::DemoService>(DemoUri, 1, 0, "DemoService", serviceSingleton<Demo::DemoService>);
+    registerType<Demo::DemoData>(DemoUri, "DemoData", Confinement::Refused);
+    registerType<Demo::DemoState>(DemoUri, "DemoState", Confinement::Refused);
+    registerType<Demo::SimulatedTruck>(DemoUri, "SimulatedTruck", Confinement::Refused);
+    registerUncreatableType<Demo::DemoValue>(DemoUri, "DemoValue", QStringLiteral("Use child classes"), Confinement::Refused);
+    registerSingleton<Demo::DemoService>(DemoUri, "DemoService", serviceSingleton<Demo::DemoService>, Confinement::Refused);
 
-    ValkornMobile::registerQmlDir(QStringLiteral(":/imports/Valkorn/Devices/qml/"), Uri, 1, 0);
+    registerQmlDir(QStringLiteral(":/imports/Valkorn/Devices/qml/"), Uri, 1, 0);
 
     // The demo module stays open: other libraries add their demo values to it.
     qmlProtectModule(Uri, 1);

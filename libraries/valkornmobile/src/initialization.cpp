@@ -9,7 +9,7 @@
 #include "networkservice.h"
 #include "openglinformation.h"
 #include "platformservice.h"
-#include "qmlhelpers.h"
+#include "qmlregistry.h"
 #include "settingsservice.h"
 #include "status.h"
 #include "symbolfonts.h"
@@ -150,24 +150,29 @@ void initializeQml(QQmlEngine *engine)
     // The name the chart's invokable functions give their samples in QML.
     qRegisterMetaType<MiniChartSamples>("MiniChartSamples");
 
-    qmlRegisterSingletonType<AssetProvider>(Uri, 1, 0, "AssetProvider", registerSingleton<AssetProvider>);
-    qmlRegisterSingletonType<DeveloperService>(Uri, 1, 0, "DeveloperService", registerSingleton<DeveloperService>);
-    qmlRegisterSingletonType<NetworkService>(Uri, 1, 0, "NetworkService", registerSingleton<NetworkService>);
-    qmlRegisterSingletonType<PlatformService>(Uri, 1, 0, "PlatformService", registerSingleton<PlatformService>);
-    qmlRegisterSingletonType<SettingsService>(Uri, 1, 0, "SettingsService", registerSingleton<SettingsService>);
-    qmlRegisterSingletonType<TranslationsModel>(Uri, 1, 0, "TranslationsModel", registerSingleton<TranslationsModel>);
+    using namespace QmlRegistry;
+    registerService<AssetProvider>(Uri, "AssetProvider", Confinement::Refused);
+    registerService<DeveloperService>(Uri, "DeveloperService", Confinement::Refused);
+    registerService<NetworkService>(Uri, "NetworkService", Confinement::Refused);
+    registerService<PlatformService>(Uri, "PlatformService", Confinement::Refused);
+    registerService<SettingsService>(Uri, "SettingsService", Confinement::Refused);
+    // Its empty text lets a provider's names follow the language.
+    registerService<TranslationsModel>(Uri, "TranslationsModel", Confinement::Allowed);
 
-    qmlRegisterAnonymousType<QAbstractItemModel>("", 1);
+    registerAnonymousType<QAbstractItemModel>("");
 
-    qmlRegisterType<FramelessWindowSupport>(Uri, 1, 0, "FramelessWindowSupport");
-    qmlRegisterType<MiniChartItem>(Uri, 1, 0, "MiniChart");
-    qmlRegisterType<ScreenItem>(Uri, 1, 0, "ScreenItem");
-    qmlRegisterUncreatableType<AbstractScreenNavigator>(Uri, 1, 0, "Navigator", QStringLiteral("Use as attached property"));
-    qmlRegisterUncreatableType<DeviceProfile>(Uri, 1, 0, "DeviceProfile", QStringLiteral("See DeveloperService.deviceProfiles"));
-    qmlRegisterUncreatableType<OpenGLInformation>(Uri, 1, 0, "OpenGLInformation",
-                                                  QStringLiteral("See DeveloperService.describeOpenGLContext"));
-    qmlRegisterUncreatableMetaObject(Status::staticMetaObject, Uri, 1, 0, "Status",
-                                     QStringLiteral("For enums and properties only"));
+    registerType<FramelessWindowSupport>(Uri, "FramelessWindowSupport", Confinement::Refused);
+    registerType<MiniChartItem>(Uri, "MiniChart", Confinement::Refused);
+    registerType<ScreenItem>(Uri, "ScreenItem", Confinement::Refused);
+    registerUncreatableType<AbstractScreenNavigator>(Uri, "Navigator", QStringLiteral("Use as attached property"),
+                                                     Confinement::Refused);
+    registerUncreatableType<DeviceProfile>(Uri, "DeviceProfile", QStringLiteral("See DeveloperService.deviceProfiles"),
+                                           Confinement::Refused);
+    registerUncreatableType<OpenGLInformation>(Uri, "OpenGLInformation",
+                                               QStringLiteral("See DeveloperService.describeOpenGLContext"),
+                                               Confinement::Refused);
+    registerUncreatableMetaObject(Status::staticMetaObject, Uri, "Status", QStringLiteral("For enums and properties only"),
+                                  Confinement::Allowed);
 
     registerQmlDir(QStringLiteral(":/imports/Valkorn/Mobile/qml/"), Uri, 1, 0);
 

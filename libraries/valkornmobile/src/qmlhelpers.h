@@ -13,25 +13,13 @@ class QQmlEngine;
 
 namespace ValkornMobile {
 
-// Registers every QML file of a (resource) folder as a type of the module: Y.qml in :/x
-// becomes type Y with the URL qrc:/x/Y.qml.
-VALKORNMOBILE_EXPORT void registerQmlDir(const QString &path, const char *uri, int major, int minor);
-
 // The object's id in its QML context; null for objects without one.
 VALKORNMOBILE_EXPORT QString qmlId(const QObject *object);
 
-// Engines that evaluate documents from outside the program (a downloaded configuration
-// provider) name the only services they may reach in this engine property (a list of class
-// names); every other service singleton is refused to them.
-constexpr char ConfinedServicesProperty[] = "valkornConfinedServices";
-VALKORNMOBILE_EXPORT bool refuseConfinedService(const QJSEngine *engine, const char *className);
-
-// The QML singleton provider of a service: qmlRegisterSingletonType<T>(uri, 1, 0, "T", registerSingleton<T>).
+// The QML singleton provider of a service (QmlRegistry::registerService registers it).
 template<class T>
-QObject *registerSingleton(QQmlEngine *engine, QJSEngine *)
+QObject *registerSingleton(QQmlEngine *, QJSEngine *)
 {
-    if (refuseConfinedService(engine, T::staticMetaObject.className()))
-        return nullptr;
     const auto service = Service<T>::get(ServiceBase::CheckForDestruction);
     QQmlEngine::setObjectOwnership(service, QQmlEngine::CppOwnership);
     return service;

@@ -1,6 +1,7 @@
 // Registration helpers seen from QML: a folder of QML files, a service singleton, a list
 // property over a plain list and the QML id of an object.
 #include "qmlhelpers.h"
+#include "qmlregistry.h"
 #include "qmlwarnings.h"
 
 #include <QQmlEngine>
@@ -72,10 +73,10 @@ public slots:
     void qmlEngineAvailable(QQmlEngine *)
     {
         QmlWarnings::install();
-        registerQmlDir(QStringLiteral(":/testqml"), "Valkorn.Test", 1, 0);
-        registerQmlDir(QStringLiteral(":/no/such/folder"), "Valkorn.Test", 1, 0);
-        qmlRegisterSingletonType<Counter>("Valkorn.Test", 1, 0, "Counter", registerSingleton<Counter>);
-        qmlRegisterType<Shelf>("Valkorn.Test", 1, 0, "Shelf");
+        QmlRegistry::registerQmlDir(QStringLiteral(":/testqml"), "Valkorn.Test", 1, 0);
+        QmlRegistry::registerQmlDir(QStringLiteral(":/no/such/folder"), "Valkorn.Test", 1, 0);
+        QmlRegistry::registerService<Counter>("Valkorn.Test", "Counter", Confinement::Refused);
+        QmlRegistry::registerType<Shelf>("Valkorn.Test", "Shelf", Confinement::Refused);
     }
 };
 

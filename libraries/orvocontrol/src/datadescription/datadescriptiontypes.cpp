@@ -2,6 +2,7 @@
 
 #include "mockdatadescriptionformat.h"
 #include "modelhelper.h"
+#include "qmlregistry.h"
 
 #include <QQmlEngine>
 
@@ -101,17 +102,19 @@ void registerTypesOnce()
     QMetaType::registerEqualsComparator<Array>();
     QMetaType::registerEqualsComparator<Flags>();
 
+    using namespace ValkornMobile::QmlRegistry;
+    using ValkornMobile::Confinement;
     constexpr auto uri = "Valkorn.OrvoControl.DataDescriptionFormat";
-    qmlRegisterUncreatableType<Array>(uri, 1, 0, "Array", uncreatableReason);
-    qmlRegisterUncreatableType<Flags>(uri, 1, 0, "Flags", uncreatableReason);
-    qmlRegisterUncreatableType<SimpleType>(uri, 1, 0, "SimpleType", uncreatableReason);
-    qmlRegisterUncreatableType<Struct>(uri, 1, 0, "Struct", uncreatableReason);
-    qmlRegisterUncreatableType<Tuple>(uri, 1, 0, "Tuple", uncreatableReason);
-    qmlRegisterUncreatableType<Type>(uri, 1, 0, "Type", uncreatableReason);
-    qmlRegisterUncreatableType<Vector>(uri, 1, 0, "Vector", uncreatableReason);
+    registerUncreatableType<Array>(uri, "Array", uncreatableReason, Confinement::Refused);
+    registerUncreatableType<Flags>(uri, "Flags", uncreatableReason, Confinement::Refused);
+    registerUncreatableType<SimpleType>(uri, "SimpleType", uncreatableReason, Confinement::Refused);
+    registerUncreatableType<Struct>(uri, "Struct", uncreatableReason, Confinement::Refused);
+    registerUncreatableType<Tuple>(uri, "Tuple", uncreatableReason, Confinement::Refused);
+    registerUncreatableType<Type>(uri, "Type", uncreatableReason, Confinement::Refused);
+    registerUncreatableType<Vector>(uri, "Vector", uncreatableReason, Confinement::Refused);
 
-    qmlRegisterType<Test::MockDataDescriptionFormat>("Valkorn.OrvoControl.DataDescriptionFormat.Test", 1, 0,
-                                                     "MockDataDescriptionFormat");
+    registerType<Test::MockDataDescriptionFormat>("Valkorn.OrvoControl.DataDescriptionFormat.Test",
+                                                  "MockDataDescriptionFormat", Confinement::Refused);
 }
 
 } // namespace

@@ -3,9 +3,7 @@
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclemodel.h"
 
-#include "qmlhelpers.h"
-
-#include <QQmlEngine>
+#include <QPointer>
 
 namespace OrvoControl {
 
@@ -25,12 +23,6 @@ void VehicleConfigurationLoader::setSourceUrl(const QUrl &url)
     if (m_sourceUrl == url)
         return;
     m_sourceUrl = url;
-    // A model runs in the program's engine with every service in reach: a confined document
-    // (a downloaded configuration provider) must not start one.
-    if (ValkornMobile::refuseConfinedService(qmlEngine(this), staticMetaObject.className())) {
-        emit sourceUrlChanged(url);
-        return;
-    }
     if (const auto service = VehicleConfigurationProviderService::get(ValkornMobile::ServiceBase::CheckForDestruction)) {
         // A loader gone before its load ends must not receive the model: the guard drops
         // it. A file that does not load leaves the model held so far.

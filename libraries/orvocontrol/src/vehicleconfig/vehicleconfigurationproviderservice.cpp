@@ -8,16 +8,16 @@
 #include "assetprovider.h"
 #include "globalaccessors.h"
 #include "platformservice.h"
-#include "qmlhelpers.h"
+#include "qmlregistry.h"
 #include "translationsmodel.h"
 
 #include "httpsupport.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -28,6 +28,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 
@@ -70,8 +71,17 @@ public:
     QNetworkAccessManager *create(QObject *parent) override { return new BlockedNetworkAccessManager{parent}; }
 };
 
-// A provider document loads nothing but the documents it is created from and Qt's own
-// modules.
+// Qt's modules a provider document may import; every other module folder stays closed, so
+// that no module of Qt reaches the network or the desktop on its own.
+const QLatin1String AllowedQtModules[] = {
+    QLatin1String{"QtQml"},
+    QLatin1String{"QtQml.Models"},
+    QLatin1String{"QtQml.WorkerScript"},
+    QLatin1String{"QtQuick"},
+};
+
+// A provider document loads nothing but the document it is created from, while it is
+// compiled, and the allowed modules of Qt.
 class UrlInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -81,8 +91,8 @@ public:
 
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        // Addresses a document holds as values (its answers, and what Qt.openUrlExternally
-        // would open) may name the program's resources and the web service's files only.
+        // Addresses a document holds as values (its answers) may name the program's
+        // resources and the web service's files only.
         if (type == UrlString) {
             if (url.scheme() == QLatin1String("qrc") || (isServiceFile && isServiceFile(url)))
                 return url;
@@ -97,8 +107,12 @@ public:
             return BlockedUrl;
         // Modules, their qmldir files (which may name native plugins) included, come only from
         // Qt's own module folder (the engine's import path).
-        if (isInQtModules(url))
+        if (isAllowedQtModuleFile(url))
             return url;
+        // Probes for module folders that are not there (a module of the program is registered
+        // in code) find nothing either way.
+        if (type == QmldirFile && isMissingQtModuleFile(url))
+            return BlockedUrl;
         qCWarning(lcConfigProvider, "Blocked access of a configuration provider to %ls",
                   qUtf16Printable(url.toDisplayString()));
         return BlockedUrl;
@@ -113,14 +127,43 @@ private:
         });
     }
 
-    static bool isInQtModules(const QUrl &url)
+    // The path below Qt's module folder; null outside it.
+    static QString pathInQtModules(const QUrl &url)
     {
-        if (url.scheme() == QLatin1String("qrc"))
-            return QDir::cleanPath(url.path()).startsWith(QLatin1String("/qt-project.org/imports/"));
+        if (url.scheme() == QLatin1String("qrc")) {
+            const auto path = QDir::cleanPath(url.path());
+            const QLatin1String base{"/qt-project.org/imports/"};
+            return path.startsWith(base) ? path.mid(base.size()) : QString{};
+        }
         if (!url.isLocalFile())
-            return false;
+            return {};
         const QString modules = QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)) + QLatin1Char('/');
-        return QDir::cleanPath(url.toLocalFile()).startsWith(modules);
+        const auto path = QDir::cleanPath(url.toLocalFile());
+        return path.startsWith(modules) ? path.mid(modules.size()) : QString{};
+    }
+
+    static bool isMissingQtModuleFile(const QUrl &url)
+    {
+        if (pathInQtModules(url).isNull())
+            return false;
+        return !QFileInfo::exists(url.isLocalFile() ? url.toLocalFile() : QString{QLatin1Char(':') + url.path()});
+    }
+
+    // A file of a module folder: QtQuick.2/qmldir or QtQml/Models.2/qmldir name the modules
+    // QtQuick and QtQml.Models.
+    static bool isAllowedQtModuleFile(const QUrl &url)
+    {
+        const auto path = pathInQtModules(url);
+        if (path.isEmpty())
+            return false;
+        static const QRegularExpression version{QStringLiteral("(\\.\\d+)+$")};
+        auto folders = path.split(QLatin1Char('/'));
+        folders.removeLast();
+        for (auto &folder : folders)
+            folder.remove(version);
+        const auto module = folders.join(QLatin1Char('.'));
+        return std::any_of(std::begin(AllowedQtModules), std::end(AllowedQtModules),
+                           [&module](const QLatin1String &allowed) { return module == allowed; });
     }
 };
 
@@ -136,16 +179,15 @@ bool isStoredPathSafe(const QString &path)
 } // namespace
 
 // Provider documents, the downloaded one above all, are code from outside the program: they
-// run here, with no network, no file but their own, and no service but the translations
-// (whose empty text lets their names follow the language).
+// run here, with no network, no file but their own, and only the modules and types the
+// registry marks for confined engines.
 class VehicleConfigurationProviderService::ConfinedEngine
 {
 public:
     explicit ConfinedEngine(std::function<bool(const QUrl &)> isServiceFile)
     {
         m_urlInterceptor.isServiceFile = std::move(isServiceFile);
-        m_engine.setProperty(ValkornMobile::ConfinedServicesProperty,
-                             QStringList{QString::fromLatin1(ValkornMobile::TranslationsModel::staticMetaObject.className())});
+        ValkornMobile::QmlRegistry::confine(&m_engine);
         m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
         m_engine.setUrlInterceptor(&m_urlInterceptor);
         m_engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)});
@@ -153,7 +195,10 @@ public:
     }
 
     QQmlEngine *engine() { return &m_engine; }
+    // The document may be loaded while it is compiled, and never again: nothing a document
+    // does later reaches another one.
     void allow(const QUrl &url) { m_urlInterceptor.allowedDocuments.insert(url.adjusted(QUrl::RemoveFragment)); }
+    void closeDocuments() { m_urlInterceptor.allowedDocuments.clear(); }
 
 private:
     BlockedNetworkFactory m_networkFactory;
@@ -170,9 +215,6 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
         return;
     }
     m_confinedEngine = std::make_unique<ConfinedEngine>([this](const QUrl &url) { return isAllowedDownload(url); });
-    // Resource addresses mean nothing outside the program: Qt.openUrlExternally with one,
-    // the blocked address above all, opens nothing.
-    QDesktopServices::setUrlHandler(QStringLiteral("qrc"), this, "dropBlockedOpen");
 
     QFile file{QStringLiteral(":/config/structures/FallbackConfigurationProvider.qml")};
     QString error;
@@ -186,7 +228,6 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
 
 VehicleConfigurationProviderService::~VehicleConfigurationProviderService()
 {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("qrc"));
     // The providers belong to the confined engine's documents: they go before the engine.
     delete m_provider;
     delete m_fallback;
@@ -198,21 +239,37 @@ VehicleConfigurationProvider *VehicleConfigurationProviderService::createProvide
     m_confinedEngine->allow(url);
     QQmlComponent component{m_confinedEngine->engine()};
     component.setData(document, url);
-    const auto object = component.isReady() ? component.create() : nullptr;
+    m_confinedEngine->closeDocuments();
+    const auto refuse = [&url, error](const QStringList &refused) {
+        *error = QStringLiteral("it uses %1").arg(refused.join(QLatin1String(", ")));
+        qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls", qUtf16Printable(url.toDisplayString()),
+                  qUtf16Printable(*error));
+    };
+    if (!component.isReady()) {
+        *error = component.errorString();
+        return nullptr;
+    }
+    if (const auto refused = ValkornMobile::QmlRegistry::refusedParts(component); !refused.isEmpty()) {
+        refuse(refused);
+        return nullptr;
+    }
+    ValkornMobile::QmlRegistry::takeRefusals(m_confinedEngine->engine());
+    const auto object = component.create();
+    // What the document reached for while it was created (a service, a desktop opener).
+    const auto refused = ValkornMobile::QmlRegistry::takeRefusals(m_confinedEngine->engine());
     const auto provider = qobject_cast<VehicleConfigurationProvider *>(object);
-    if (provider) {
+    if (provider && refused.isEmpty()) {
         QQmlEngine::setObjectOwnership(provider, QQmlEngine::CppOwnership);
         return provider;
     }
-    *error = object ? QStringLiteral("Unexpected type %1").arg(QString::fromLatin1(object->metaObject()->className()))
-                    : component.errorString();
+    if (!refused.isEmpty())
+        refuse(refused);
+    else if (object)
+        *error = QStringLiteral("Unexpected type %1").arg(QString::fromLatin1(object->metaObject()->className()));
+    else
+        *error = component.errorString();
     delete object;
     return nullptr;
-}
-
-void VehicleConfigurationProviderService::dropBlockedOpen(const QUrl &url)
-{
-    qCWarning(lcConfigProvider, "Not opening %ls outside the program", qUtf16Printable(url.toDisplayString()));
 }
 
 QString VehicleConfigurationProviderService::localProviderFilePath()

@@ -71,9 +71,6 @@ signals:
 private:
     class ConfinedEngine;
 
-    // What a provider asks the desktop to open outside its addresses arrives here, blocked.
-    Q_INVOKABLE void dropBlockedOpen(const QUrl &url);
-
     VehicleConfigurationProvider *createProvider(const QByteArray &document, const QUrl &url, QString *error);
     bool isAllowedDownload(const QUrl &url) const;
     QUrl storedCopy(const QUrl &url) const;

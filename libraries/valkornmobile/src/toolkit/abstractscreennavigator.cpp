@@ -2,6 +2,7 @@
 #include "abstractscreennavigator_p.h"
 
 #include "globalaccessors.h"
+#include "qmlregistry.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -55,6 +56,9 @@ void AbstractScreenNavigator::registerImplementation(ScreenNavigatorFactory fact
 
 AbstractScreenNavigator *AbstractScreenNavigator::qmlAttachedProperties(QObject *object)
 {
+    // The program's navigator moves its window: not for a confined document.
+    if (QmlRegistry::refuseConfined(qmlEngine(object), "Valkorn.Mobile", "Navigator"))
+        return nullptr;
     if (s_factory)
         return s_factory();
 
