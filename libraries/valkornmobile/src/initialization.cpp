@@ -155,7 +155,7 @@ void initializeQml(QQmlEngine *engine)
     qmlRegisterSingletonType<NetworkService>(Uri, 1, 0, "NetworkService", registerSingleton<NetworkService>);
     qmlRegisterSingletonType<PlatformService>(Uri, 1, 0, "PlatformService", registerSingleton<PlatformService>);
     qmlRegisterSingletonType<SettingsService>(Uri, 1, 0, "SettingsService", registerSingleton<SettingsService>);
-    qmlRegisterSingletonType<TranslationsModel>(Uri, 1, 0, "TranslationsModel", registerSingleton<TranslationsModel>);
+    qmlRegisterSingletonType<TranslationsModel>(Uri, 1, 0, "TranslationsModel", TranslationsModel::qmlSingleton);
 
     qmlRegisterAnonymousType<QAbstractItemModel>("", 1);
 
