@@ -195,7 +195,9 @@ QVariant ManualTestModel::data(const QModelIndex &index, int role) const
     const auto test = row.manualTest();
     switch (role) {
     case TitleRole:
-        return test ? QVariant{test->title()} : QVariant{};
+        // A test of a body that was loaded anew (the language changed, say) is gone until the
+        // screen fills the model again: its row has no title, but still a text.
+        return test ? test->title() : QString{};
     case CheckedRole:
         return row.accepted();
     case InstructionsRole:

@@ -169,9 +169,8 @@ void DesktopProgramTest::startsWithDemoTrucksAndQuits()
     QVERIFY2(result.exitCode == 0, result.errors.right(3000).constData());
     QCOMPARE(result.output.trimmed(), QByteArray{"vehicles 2"});
     QVERIFY(QFile::exists(screenshot));
-    // From start to quit, the QML engine had nothing to complain about (but for the services
-    // being singletons of the configuration provider's engine too: see qmlwarnings.h).
-    const QRegularExpression qmlWarning{QStringLiteral(R"((?:warning|critical) (?:default|qml|js) (?:(?:qrc|file):[^\n]*?\.(?:qml|js)(?::\d+)*: |QQml(?!Engine::setContextForObject)\w*:)[^\n]*)")};
+    // From start to quit, the QML engine had nothing to complain about.
+    const QRegularExpression qmlWarning{QStringLiteral(R"((?:warning|critical) (?:default|qml|js) (?:(?:qrc|file):[^\n]*?\.(?:qml|js)(?::\d+)*: |QQml\w*:)[^\n]*)")};
     const auto warning = qmlWarning.match(QString::fromUtf8(result.errors));
     QVERIFY2(!warning.hasMatch(), qPrintable(warning.captured()));
     // Every library wrote under the program's names.

@@ -168,6 +168,9 @@ private slots:
     void checklistPagesGoRound();
     void calibrationButtonsStartTeachingOnOrvo3();
 
+    void issueCellLabelsKeepTheirWordSpaces();
+    void orvo3RemoteControlShowsItsKeys();
+
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
     QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
@@ -1292,6 +1295,71 @@ void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
     QTRY_VERIFY(!advice->property("visible").toBool());
     client()->stopClient();
     QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+}
+
+// The issue cells' labels are set tight, but a blank between two words stays a visible gap.
+void DiagnosticsShellTest::issueCellLabelsKeepTheirWordSpaces()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    setReading(EntryId::SensorValue1, true);
+    setReading(EntryId::SensorValue2, false);
+    setReading(EntryId::StateMeanVoltageKl30LTP, 9.5, QStringLiteral("V"));
+    client()->dtcList()->setEntries({{true, 0, 467, 1}});
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 3);
+    screenshot(QStringLiteral("overview-issue-labels"));
+
+    const auto labels = findItems(vehicleStatus(), QStringLiteral("issueCellLabel"));
+    QCOMPARE(labels.size(), 3);
+    for (const auto label : labels) {
+        const auto text = label->property("text").toString();
+        const auto blanks = text.count(QLatin1Char(' '));
+        QVERIFY2(blanks > 0, qPrintable(text));
+        // The label's own font, with its letter and word spacing.
+        const auto font = label->property("font").value<QFont>();
+        const QFontMetricsF metrics{font};
+        const auto gap = (metrics.horizontalAdvance(text) - metrics.horizontalAdvance(QString{text}.remove(QLatin1Char(' '))))
+                / blanks;
+        QVERIFY2(gap >= 0.15 * font.pixelSize(),
+                 qPrintable(QStringLiteral("\"%1\": %2 px between words at %3 px").arg(text).arg(gap).arg(font.pixelSize())));
+        // One line, as wide as the cell allows.
+        QCOMPARE(label->property("lineCount").toInt(), 1);
+    }
+}
+
+// The Orvo3 remote control's picture, tinted in the text colour, shows its outline, its
+// display and its keys: on the picture's place lit and dark pixels alternate along a line
+// through the keys, and not every pixel is lit.
+void DiagnosticsShellTest::orvo3RemoteControlShowsItsKeys()
+{
+    QVERIFY(connectTruck(Orvo3Truck));
+    QTRY_COMPARE(int{client()->diagnosticsProtocol()}, 3);
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    const auto picture = findItem(drawings(), QStringLiteral("orvo3Picture"));
+    QVERIFY(picture);
+    QTRY_VERIFY(picture->isVisible() && picture->property("paintedWidth").toReal() > 0);
+    screenshot(QStringLiteral("overview-orvo3-remote-control"));
+
+    const auto image = window()->grabWindow();
+    const QSizeF painted{picture->property("paintedWidth").toReal(), picture->property("paintedHeight").toReal()};
+    const auto topLeft = picture->mapToScene({(picture->width() - painted.width()) / 2,
+                                              (picture->height() - painted.height()) / 2});
+    const QRect area = QRectF{topLeft, painted}.toAlignedRect().intersected(image.rect());
+    QVERIFY(area.width() > 20 && area.height() > 40);
+    const auto lit = [&image](int x, int y) { return image.pixelColor(x, y).lightness() > 160; };
+    int litPixels = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            litPixels += lit(x, y);
+    }
+    const auto share = double(litPixels) / (area.width() * area.height());
+    QVERIFY2(share > 0.05 && share < 0.6, qPrintable(QStringLiteral("%1 of the picture is lit").arg(share)));
+    // Across the middle row of keys: the outline, then each key's ring, on both sides.
+    int changes = 0;
+    const int y = area.top() + area.height() * 420 / 800;
+    for (int x = area.left() + 1; x <= area.right(); ++x)
+        changes += lit(x, y) != lit(x - 1, y);
+    QVERIFY2(changes >= 10, qPrintable(QStringLiteral("%1 edges across the keys").arg(changes)));
 }
 
 int main(int argc, char *argv[])

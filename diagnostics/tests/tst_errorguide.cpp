@@ -34,6 +34,7 @@
 #include <QFileInfo>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQmlListReference>
 #include <QQmlPropertyMap>
 #include <QSignalSpy>
@@ -174,6 +175,8 @@ private slots:
     void ticksSurviveAnEqualList();
     void checklistOffersDemoStates();
     void modelsAreQmlTypes();
+    void blockingSensorsAndIssuesReachQml();
+    void rowsOfAReloadedBodyStillHaveTexts();
 
 private:
     bool signIn(const QString &customerId, const char *modelName);
@@ -636,6 +639,44 @@ void ErrorGuideTest::modelsAreQmlTypes()
     QVERIFY(cells);
     QCOMPARE(column(*cells, IssueModel::LabelRole), (QStringList{"Valve undercurrent", "Support leg out"}));
     QCOMPARE((QQmlListReference{root.get(), "others"}.count()), 4);
+}
+
+// The guide's rows read what blocks a function now from QML: lists of the model's own
+// objects, which QML sees only as arrays of known types.
+void ErrorGuideTest::blockingSensorsAndIssuesReachQml()
+{
+    // The leg is out and the body up; the valve code is set.
+    apply(Readings{true, true, 24.1, {{true, 0, 467, 1}}});
+    const auto legsOut = function("legsOut");
+    QVERIFY(legsOut);
+    QTRY_VERIFY(legsOut->isCurrentlyBlocked());
+    for (const char *name : {"currentlyBlockingSensors", "currentlyBlockingIssues", "currentlyBlockingConditions"})
+        QVERIFY2(legsOut->property(name).isValid(), name);
+    const auto labels = [legsOut](const char *list) {
+        QQmlExpression expression{qmlContext(legsOut), legsOut,
+                                  QStringLiteral("%1.map(function (item) { return item.label }).join(\", \")")
+                                          .arg(QLatin1String(list))};
+        const auto result = expression.evaluate();
+        return expression.hasError() ? expression.error().toString() : result.toString();
+    };
+    QCOMPARE(labels("currentlyBlockingSensors"), QStringLiteral("Body raised sensor"));
+    QCOMPARE(labels("currentlyBlockingIssues"), QStringLiteral("Valve undercurrent"));
+}
+
+// The checklist's rows while the body is loaded anew under them (a language change does
+// that): the tests are gone, and the rows' titles are empty texts, which QML shows as such.
+void ErrorGuideTest::rowsOfAReloadedBodyStillHaveTexts()
+{
+    ManualTestModel model;
+    model.setVehicleModel(vehicleModel());
+    model.setVehicleFunction(function("legsIn"));
+    QVERIFY(model.rowCount() > 0);
+    QVERIFY(signIn(QStringLiteral("9102"), "otherBody"));
+    QVERIFY(model.rowCount() > 0);
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const auto title = model.index(row, 0).data(ManualTestModel::TitleRole);
+        QCOMPARE(title.userType(), int{QMetaType::QString});
+    }
 }
 
 QTEST_MAIN(ErrorGuideTest)

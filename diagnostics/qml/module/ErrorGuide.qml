@@ -121,6 +121,7 @@ ErrorGuideScreen {
                         visible: source != ""
                     }
                     TextBase {
+                        objectName: "blockerLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, spr(96))
                         elide: Text.ElideRight

@@ -77,11 +77,13 @@ Column {
             sortKey: view.sortKey(modelData)
             sortKeyVisible: view.sortKeyColumnVisible
             caption: modelData ? modelData.longLabel : ""
-            captionWidth: spr(130)
+            // The caption's own 130 beside the sort key's column.
+            captionWidth: spr(130) + (sortKeyVisible ? spr(49.6) + columnSpacing : 0)
             captionFont: view._font
             unitFont: view._font
             value: modelData ? view.shownValue(modelData) : undefined
-            valueWidth: view._widths.value
+            // The value cell: the value column, then the unit and status columns.
+            valueWidth: view._widths.value + (unitVisible ? columnSpacing + unitWidth : 0) + (statusVisible ? statusWidth : 0)
             unit: modelData && view.showsUnit(modelData) ? " " + modelData.unit : " "
             unitWidth: view._widths.unit
             unitVisible: view._widths.unit > 0

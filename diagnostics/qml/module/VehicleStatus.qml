@@ -209,6 +209,7 @@ FocusScope {
                     }
 
                     VehicleStatusIssueLabel {
+                        objectName: "issueCellLabel"
                         anchors.left: actionButton.right
                         anchors.leftMargin: spr(6)
                         anchors.right: parent.right

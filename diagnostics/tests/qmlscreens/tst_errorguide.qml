@@ -142,6 +142,52 @@ TestCase {
         compare(Navigator.currentScreenDetails.vehicleFunction, functionNamed("legsIn"))
     }
 
+    // A function's row shows its icon (the remote control's button icons are drawn in black
+    // for the views that tint them) and, while it is blocked, what blocks it.
+    function test_functionRowShowsItsIconAndBlockers() {
+        const lights = Qt.createQmlObject(
+            "import Valkorn.OrvoControl 1.0\n"
+            + "Feature { label: \"Working lights\"\n"
+            + "  property var pressure: Sensor { label: \"Pressure switch\"; blocking: true }\n"
+            + "  property var fault: KnownIssue { label: \"Lamp open circuit\"; status: Status.Failing }\n"
+            + "  Function { objectName: \"lightsOn\"; title: \"Switch the lights on\"\n"
+            + "    iconSource: \"%1\"\n".arg(window.asset("icons/remotes/TPQ_07C.png"))
+            + "    blockingSensors: [pressure]; blockingIssues: [fault] } }", test)
+        show(ScreenId.ErrorGuideWithFeature, {"feature": lights})
+        const list = findAll(window.errorGuide, "functionList", true)[0]
+        tryCompare(list, "opacity", 1, 3000)
+        tryVerify(function () { return findAll(list, "functionRow").length === 1 }, 2000)
+        const row = findAll(list, "functionRow")[0]
+        verify(row.modelData.isCurrentlyBlocked)
+        // The blockers' line names the sensor and the issue; the row opens it on a click.
+        tryCompare(row, "dashboardVisible", true, 2000)
+        compare(row.blockers.length, 2)
+        mouseClick(row, row.width / 2, 20)
+        tryCompare(row, "expansionProgress", 1, 3000)
+        tryVerify(function () {
+            const texts = findAll(row, "blockerLabel").map(function (label) { return label.text })
+            return String(texts) === String(["Pressure switch", "Lamp open circuit"])
+        }, 2000, "the blockers' line")
+        save("4-function-icon-and-blockers")
+
+        // The icon on its dark disc: some of its pixels are lit.
+        const icon = findAll(row, "expanderImage")[0]
+        verify(icon, "the row's icon")
+        tryVerify(function () { return icon.paintedWidth > 0 }, 2000)
+        const origin = icon.mapToItem(window.contentItem, 0, 0)
+        const image = grabImage(window.contentItem)
+        let lit = 0
+        for (let y = 0; y < icon.height; ++y) {
+            for (let x = 0; x < icon.width; ++x) {
+                const colour = image.pixel(Math.round(origin.x + x), Math.round(origin.y + y))
+                if (colour.r + colour.g + colour.b > 1.8)
+                    ++lit
+            }
+        }
+        verify(lit > icon.width * icon.height / 20, "%1 lit pixels of %2".arg(lit).arg(icon.width * icon.height))
+        lights.destroy()
+    }
+
     function test_featureWithoutFunctionsSaysSo() {
         const empty = Qt.createQmlObject("import Valkorn.OrvoControl 1.0; Feature { label: \"Lights\" }", test)
         show(ScreenId.ErrorGuideWithFeature, {"feature": empty})

@@ -138,6 +138,67 @@ TestCase {
         save("pages")
     }
 
+    // Long captions of the shipped bodies wrap between their words in the caption column,
+    // and each value stays on its caption's first line, at the window's default size and
+    // maximised.
+    function test_captionsWrapBetweenWordsBesideTheirValues_data() {
+        return [{tag: "default size", maximised: false}, {tag: "maximised", maximised: true}]
+    }
+
+    function test_captionsWrapBetweenWordsBesideTheirValues(data) {
+        const labels = ["right telescope", "Power Take Off", "left side pressure sensor",
+                        "Oil temperature of the hydraulic tank", "Engine speed"]
+        let sensors = ""
+        labels.forEach(function (label, i) {
+            sensors += "Sensor { key: \"%1\"; label: \"%2\"; longLabel: \"%2\"; unit: \"%3\"; value: %4; available: true; status: Status.Good }\n"
+                .arg(i + 1).arg(label).arg(i % 2 ? "bar" : "RPM").arg(i % 2 ? 182.5 : 2400)
+        })
+        const longModel = Qt.createQmlObject(
+            "import Valkorn.OrvoControl 1.0\nVehicleModelBase {\n"
+            + "  generalReadings: [ SensorGroup { name: \"Body\"\n" + sensors + "  } ]\n"
+            + "  sensorReadings: [ SensorGroup { name: \"Inputs\"\n" + sensors + "  } ]\n}", test)
+        if (data.maximised)
+            window.showMaximized()
+        window.readings.vehicleModel = longModel
+        show(ScreenId.Readings)
+        for (const name of ["internalStatus", "externalStatus"]) {
+            tryVerify(function () { return findAll(page(name), "readingRow").length === labels.length }, 2000)
+            const rows = findAll(page(name), "readingRow")
+            for (const row of rows) {
+                const caption = findChild(row, "captionLabel")
+                const value = row.valueItem
+                verify(caption && value, row.caption)
+                // Where each line starts, from an editor laid out as the label is (a label
+                // does not tell): the character before each start is a blank.
+                const layout = Qt.createQmlObject("import QtQuick 2.15; TextEdit { readOnly: true; visible: false }",
+                                                  caption.parent)
+                layout.font = caption.font
+                layout.wrapMode = caption.wrapMode
+                layout.width = caption.width
+                layout.text = caption.text
+                compare(layout.lineCount, caption.lineCount, "the editor lays \"%1\" out as the label".arg(row.caption))
+                const lineHeight = layout.contentHeight / layout.lineCount
+                for (let line = 1; line < layout.lineCount; ++line) {
+                    const start = layout.positionAt(1, (line + 0.5) * lineHeight)
+                    compare(caption.text.charAt(start - 1), " ",
+                            "\"%1\" breaks inside a word at line %2: \"%3|%4\"".arg(row.caption).arg(line + 1)
+                            .arg(caption.text.substring(0, start)).arg(caption.text.substring(start)))
+                }
+                layout.destroy()
+                const captionTop = caption.mapToItem(null, 0, 0).y
+                const valueTop = value.mapToItem(null, 0, 0).y
+                verify(Math.abs(valueTop - captionTop) < 1,
+                       "the value of \"%1\" stands %2 px below its caption".arg(row.caption).arg(valueTop - captionTop))
+                verify(value.mapToItem(null, 0, 0).x >= caption.mapToItem(null, caption.width, 0).x,
+                       "the value of \"%1\" stands beside its caption".arg(row.caption))
+            }
+        }
+        save("long-captions-" + data.tag.replace(/ /g, "-"))
+        if (data.maximised)
+            window.showNormal()
+        longModel.destroy()
+    }
+
     function test_checklistGoesRound() {
         window.checklist.vehicleModel = body
         show(ScreenId.DiagnosticsChecklist)

@@ -281,6 +281,12 @@ void registerMetaTypes()
     qRegisterMetaType<QBluetoothDeviceInfo>();
     qRegisterMetaType<QVector<Protocol::EntryId::Value>>();
     qRegisterMetaType<QVector<Protocol::MessageId::Value>>();
+    // The vehicle model's lists of its own objects: QML reads them as arrays only once their
+    // types are known.
+    qRegisterMetaType<QList<Sensor *>>();
+    qRegisterMetaType<QList<KnownIssue *>>();
+    qRegisterMetaType<QList<BlockingCondition *>>();
+    qRegisterMetaType<QList<Feature *>>();
 }
 
 // Qt gives some enumerations their comparators on its own; a second registration is refused

@@ -39,13 +39,19 @@ Item {
         color: interfaceStyle.detailExpanderCircleColor
     }
 
-    ImageBase {
+    // The row icons are drawn in one colour on transparency (the remote control's button
+    // icons in black, for the views that tint them): on the dark circle they take the
+    // colour of the text icons.
+    ColorizedImage {
+        objectName: "expanderImage"
         anchors.centerIn: parent
-        imageSize: icon.iconSize
         width: icon.iconSize
         height: icon.iconSize
+        fillMode: Image.PreserveAspectFit
+        sourceSize: Qt.size(icon.iconSize, icon.iconSize)
         // A text icon's address ("fas:…") is no image: the image gets nothing to load.
         source: icon.iconMode === ExpanderIcon.ImageBaseMode ? icon.iconSource : ""
+        color: interfaceStyle.listViewRowTextIconColor
         visible: icon.iconMode === ExpanderIcon.ImageBaseMode && !icon.keyText
     }
 

@@ -47,9 +47,23 @@ Item {
     readonly property real _valueImplicitWidth: valueDelegate === defaultValueDelegate
                                                 ? Math.ceil(valueMetrics.advanceWidth)
                                                 : (valueLoader.item ? valueLoader.item.implicitWidth : 0)
-    readonly property bool _twoColumns: Math.ceil(captionMetrics.advanceWidth) + (sortKeyVisible ? sortKeyLabel.width : 0)
-                                        + _valueImplicitWidth
-                                        + (unitVisible ? unitWidth : 0) + (statusVisible ? statusWidth : 0)
+    readonly property real _sortKeyCellWidth: sortKeyVisible ? sortKeyLabel.width + columnSpacing : 0
+    // A caption that does not fit on one line still takes no more than its column as long as
+    // it can wrap between words there; only a word wider than the column asks for more.
+    readonly property real _captionPreferredWidth: {
+        const room = captionWidth - _sortKeyCellWidth
+        const line = Math.ceil(captionMetrics.advanceWidth)
+        if (line <= room)
+            return line
+        const words = caption.split(/\s+/)
+        let widest = 0
+        for (let i = 0; i < words.length; ++i)
+            widest = Math.max(widest, Math.ceil(captionFontMetrics.advanceWidth(words[i])))
+        return widest <= room ? room : line
+    }
+    readonly property bool _twoColumns: _sortKeyCellWidth + _captionPreferredWidth
+                                        + _valueImplicitWidth + (unitVisible ? columnSpacing + unitWidth : 0)
+                                        + (statusVisible ? statusWidth : 0)
                                         <= captionWidth + valueWidth
     readonly property real _cellWidth: captionWidth + columnSpacing + valueWidth
 
@@ -59,6 +73,11 @@ Item {
         id: captionMetrics
         font: captionLabel.font
         text: row.caption
+    }
+
+    FontMetrics {
+        id: captionFontMetrics
+        font: captionLabel.font
     }
 
     TextMetrics {
@@ -98,11 +117,13 @@ Item {
 
         TextLight {
             id: captionLabel
-            x: sortKeyLabel.width + (row.sortKeyVisible ? row.columnSpacing : 0)
+            objectName: "captionLabel"
+            x: row._sortKeyCellWidth
             width: parent.width - x
             text: row.caption
             textColor: row.captionColor
-            wrapMode: Text.WrapAnywhere
+            // Between words; inside a word only where the word alone is wider than the line.
+            wrapMode: Text.Wrap
         }
     }
 

@@ -157,7 +157,8 @@ void initializeQml(QQmlEngine *engine)
     registerService<PlatformService>(Uri, "PlatformService", Confinement::Refused);
     registerService<SettingsService>(Uri, "SettingsService", Confinement::Refused);
     // Its empty text lets a provider's names follow the language.
-    registerService<TranslationsModel>(Uri, "TranslationsModel", Confinement::Allowed);
+    registerSingleton<TranslationsModel>(Uri, "TranslationsModel", &TranslationsModel::qmlSingleton,
+                                         Confinement::Allowed);
 
     registerAnonymousType<QAbstractItemModel>("");
 

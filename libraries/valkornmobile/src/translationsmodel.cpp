@@ -3,6 +3,8 @@
 #include "globalaccessors.h"
 #include "logredaction.h"
 #include "modelhelper.h"
+#include "qmlhelpers.h"
+#include "qmlregistry.h"
 #include "replysizelimit.h"
 #include "softassert.h"
 
@@ -32,6 +34,32 @@ const auto s_downloadHostKey = QStringLiteral("Translations/DownloadHost");
 const auto s_defaultDownloadHost = QStringLiteral("www.valkorn.com");
 // Far beyond any catalogue of ours (the largest built-in one has a few hundred KiB).
 constexpr qint64 s_maximumCatalogueSize = 4 * 1024 * 1024;
+
+// What a confined engine sees of the model; lives as long as that engine.
+class ConfinedTranslations : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString selectedLanguageCode READ selectedLanguageCode NOTIFY selectedLanguageCodeChanged)
+    Q_PROPERTY(QString emptyString READ emptyString NOTIFY selectedLanguageCodeChanged)
+
+public:
+    ConfinedTranslations(TranslationsModel *model, QObject *parent)
+        : QObject{parent}
+        , m_model{model}
+    {
+        connect(model, &TranslationsModel::selectedLanguageCodeChanged, this,
+                &ConfinedTranslations::selectedLanguageCodeChanged);
+    }
+
+    QString selectedLanguageCode() const { return m_model ? m_model->selectedLanguageCode() : QString{}; }
+    QString emptyString() const { return m_model ? m_model->emptyString() : QString{}; }
+
+signals:
+    void selectedLanguageCodeChanged();
+
+private:
+    QPointer<TranslationsModel> m_model;
+};
 
 // Languages whose texts are Qt's own source texts: no catalogue of Qt's exists for them.
 bool needsQtCatalogue(const QString &shortCode)
@@ -478,4 +506,18 @@ const TranslationsModel::Language *TranslationsModel::findLanguage(const QString
     return nullptr;
 }
 
+QObject *TranslationsModel::qmlSingleton(QQmlEngine *engine, QJSEngine *scriptEngine)
+{
+    if (!QmlRegistry::isConfined(engine))
+        return registerSingleton<TranslationsModel>(engine, scriptEngine);
+    const auto model = Service<TranslationsModel>::get(ServiceBase::CheckForDestruction);
+    if (!model)
+        return nullptr;
+    const auto confined = new ConfinedTranslations{model, engine};
+    QQmlEngine::setObjectOwnership(confined, QQmlEngine::CppOwnership);
+    return confined;
+}
+
 } // namespace ValkornMobile
+
+#include "translationsmodel.moc"

@@ -10,7 +10,9 @@
 #include <memory>
 #include <vector>
 
+class QJSEngine;
 class QNetworkReply;
+class QQmlEngine;
 class QTranslator;
 
 namespace ValkornMobile {
@@ -60,6 +62,11 @@ public:
     // come from the translations' download host, or from the host and port of `origin`
     // when given (where the document that names them came from).
     void loadExternalTranslators(std::deque<QUrl> &&urls, const QUrl &origin = {});
+
+    // The QML singleton provider. An engine that runs documents from outside the program
+    // gets an object of its own with the language and the empty text: a QObject lives in
+    // the context of one engine only, and the model belongs to the program's engine.
+    static QObject *qmlSingleton(QQmlEngine *engine, QJSEngine *scriptEngine);
 
 signals:
     void autoModeEnabledChanged(bool autoModeEnabled);

@@ -45,7 +45,11 @@ TestCase {
         const row = window.create("LiquidValueRow { caption: \"Oil\"; value: 12.5; unit: \"bar\" }")
         verify(row._twoColumns)
         compare(row.valueText, Number(12.5).toLocaleString(Qt.locale(), "f", -128))
-        row.caption = "A caption much too long to stand beside its value in the row at all"
+        // A long caption wraps between its words in its column, beside the value.
+        row.caption = "A caption much too long to stand on one line beside its value"
+        verify(row._twoColumns)
+        // A word wider than the caption's column puts the value below the caption.
+        row.caption = "Hydraulikölvorratsbehälterfüllstandsüberwachungssensor"
         verify(!row._twoColumns)
         row.value = undefined
         compare(row.valueText, "n/a")
