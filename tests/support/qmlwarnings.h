@@ -52,11 +52,6 @@ inline bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, cons
         return false;
     static const QRegularExpression pattern{
         QStringLiteral(R"(^(?:(?:qrc|file):[^\n]*?\.(?:qml|js)(?::\d+)*: |<Unknown File>|QQml\w*:|QML \w+:))")};
-    // Not a fault of QML code: the services are the same objects as singletons of the
-    // program's engine and of the confined engine of the configuration provider, and the
-    // second engine says so when it first hands one out.
-    if (message.startsWith(QLatin1String("QQmlEngine::setContextForObject(): Object already has a QQmlContext")))
-        return false;
     return pattern.match(message).hasMatch();
 }
 
