@@ -27,15 +27,16 @@ if(TARGET Qt5::Test)
     endif()
 endif()
 
-# valkorn_add_test(<name> SOURCES ... [LIBRARIES ...] [GUI] [TIMEOUT s] [DATA dir] [ARGS ...])
+# valkorn_add_test(<name> SOURCES ... [LIBRARIES ...] [GUI] [HEAVY] [TIMEOUT s] [DATA dir] [ARGS ...])
 #
 # One Qt Test executable registered with CTest. Pure-logic tests run on the offscreen
 # platform; GUI tests each under a virtual X server of their own (cmake/xserver.sh), so
 # that they run side by side without taking each other's keyboard focus. Every test gets
 # a home and XDG folders of its own below the build folder, so nothing touches the user's
-# files.
+# files. A test that computes most of its time (every GUI test, and those marked HEAVY)
+# claims one of the places for such tests that scripts/test.sh gives CTest (docs/ci.md).
 function(valkorn_add_test name)
-    cmake_parse_arguments(arg "GUI" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
+    cmake_parse_arguments(arg "GUI;HEAVY" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     # Qt Test's private side: the check of QML warnings (tests/support/qmlwarnings.h).
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::TestPrivate ${arg_LIBRARIES})
@@ -53,6 +54,9 @@ function(valkorn_add_test name)
     valkorn_test_environment(${name} ${arg_GUI})
     if(arg_TIMEOUT)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
+    if(arg_HEAVY)
+        set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "heavy:1")
     endif()
 endfunction()
 
@@ -88,6 +92,11 @@ function(valkorn_test_environment test gui)
     # leftovers. Every other check stays on; leaks are looked for in the other tests.
     if(gui)
         valkorn_test_sanitizer_options(${test} ASAN detect_leaks=0)
+        # A window test computes most of its time (Qt Quick, Mesa's software renderer): it
+        # claims one of the places for heavy tests that scripts/test.sh gives CTest, so that
+        # no more of them run at once than the cores carry. A plain ctest without that
+        # resource file ignores the claim.
+        set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "heavy:1")
     endif()
     valkorn_test_schedule(${test})
 endfunction()

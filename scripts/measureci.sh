@@ -4,8 +4,12 @@
 # own), then warm (a second clean clone with the cache the first run filled). Prints both
 # wall-clock times and the ten slowest tests of each build folder.
 #
-# Usage: scripts/measureci.sh [--cores LIST] [--work DIR] [--only cold|warm] [ctest arguments]
+# Usage: scripts/measureci.sh [--cores LIST] [--load CORE] [--work DIR] [--only cold|warm]
+#                             [ctest arguments]
 #   --cores LIST  the processors to run on (taskset -c), VALKORN_JOBS is their number
+#   --load CORE   a competing process for the whole measurement: a busy loop pinned to that
+#                 processor (taskset -c CORE), e.g. --cores 0,1 --load 0 leaves the run a
+#                 core and a half; it is stopped when the script ends
 #   --work DIR    where the clones and the cache go (default: a new folder under /tmp);
 #                 a cache already there is used as it stands, so --only warm can follow
 #   --only WHICH  one of the two runs
@@ -21,9 +25,11 @@ cores=0,1
 work=
 only=
 cache=
+load=
 while (($#)); do
     case $1 in
     --cores) cores=$2; shift 2 ;;
+    --load) load=$2; shift 2 ;;
     --work) work=$2; shift 2 ;;
     --only) only=$2; shift 2 ;;
     --cache) cache=$2; shift 2 ;;
@@ -64,7 +70,16 @@ slowest() {
         | sort -rn | head -10 | awk '{ printf "    %8.1f s  %s\n", $1, $2 }'
 }
 
-echo "measuring .ci/run on cores $cores (VALKORN_JOBS=$jobs) in $work"
+# The competing load: one busy loop on that processor until this script ends.
+if [[ -n $load ]]; then
+    taskset -c "$load" sh -c 'while :; do :; done' &
+    busy=$!
+    trap 'kill "$busy" 2>/dev/null; wait "$busy" 2>/dev/null' EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+fi
+
+echo "measuring .ci/run on cores $cores (VALKORN_JOBS=$jobs)${load:+ with a busy loop on core $load} in $work"
 for which in cold warm; do
     [[ -z $only || $only == "$which" ]] || continue
     [[ $which == cold && -z $only && $own_cache == 1 ]] && rm -rf "$cache"

@@ -10,12 +10,27 @@ build=${VALKORN_BUILD_DIR:-$top/build}
 # run of CI, which also builds the benchmarks).
 "$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE="${VALKORN_SANITIZE:-ON}"
 
-# Most tests wait far longer than they compute (a control unit's time-outs, a peer, a window
-# settling), so CTest runs four per build job, at most 16 (each has its own X server and bus),
-# the longest first (cmake/Valkorn.cmake). VALKORN_TEST_JOBS sets the number instead, e.g. on
-# a machine that others share.
+# How many tests run at once (docs/ci.md). Most tests wait far longer than they compute (a
+# control unit's time-outs, a peer), so CTest runs several per core, the longest first
+# (cmake/Valkorn.cmake). Window tests (Qt Quick, Mesa's software renderer) and the few
+# marked HEAVY compute most of their time, and far more in the sanitizer build: each claims
+# one place of the resource "heavy" in CTest's resource file, one place per core in the
+# sanitizer build and two in the Release build, so that they never crowd the cores between
+# them. VALKORN_TEST_JOBS sets the number of tests at once, VALKORN_HEAVY_TESTS the number
+# of heavy ones among them (e.g. on a machine that others share).
 jobs=${VALKORN_JOBS:-$(nproc)}
-test_jobs=${VALKORN_TEST_JOBS:-$((4 * jobs < 16 ? 4 * jobs : 16))}
+if [[ ${VALKORN_SANITIZE:-ON} == ON ]]; then
+    per_core=3 heavy_per_core=1
+else
+    per_core=4 heavy_per_core=2
+fi
+test_jobs=${VALKORN_TEST_JOBS:-$((per_core * jobs < 16 ? per_core * jobs : 16))}
+heavy_tests=${VALKORN_HEAVY_TESTS:-$((heavy_per_core * jobs))}
 cd "$build"
+resources=$build/Testing/resources.json
+mkdir -p "$build/Testing"
+printf '{"version": {"major": 1, "minor": 0}, "local": [{"heavy": [{"id": "0", "slots": %d}]}]}\n' \
+    "$heavy_tests" >"$resources"
+echo "CTest: $test_jobs tests at once, at most $heavy_tests of them heavy ($jobs cores)"
 exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure --parallel "$test_jobs" "$@"
+    ctest --output-on-failure --parallel "$test_jobs" --resource-spec-file "$resources" "$@"

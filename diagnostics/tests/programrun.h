@@ -13,11 +13,18 @@
 #include <QTextStream>
 #include <QTimer>
 
+// The longest a child's run waits for its window and vehicles, and the longest the test
+// waits for the child: only a fault takes that long. A sanitizer build's start on a busy
+// machine (cold caches, other tests beside it) takes seconds, and a shorter limit failed
+// runs that were only slow.
+constexpr int ProgramRunLimitMs = 120000;
+constexpr int ProgramChildLimitMs = ProgramRunLimitMs + 60000;
+
 // Child of a window test: the program's run, quitting once the window is shown and the
-// discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after 20 s),
-// after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
+// discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after
+// ProgramRunLimitMs), after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
 // row's texts as well. The vehicle selection lists those of them that its protocol serves.
-// With VALKORN_REPORT_PROFILE set it also waits for the sign-in to end and prints the
+// With VALKORN_REPORT_PROFILE set it also waits for the sign-in at start to end and prints the
 // profile's state and whether the window wants its offline-profile dialog.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
@@ -38,6 +45,8 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
     QElapsedTimer running;
     running.start();
     QTimer poll;
+    bool watchingSignIn = false;
+    bool signInEnded = false;
     QObject::connect(&poll, &QTimer::timeout, &application, [&] {
         const auto root = qobject_cast<QQuickWindow *>(application.userInterface());
         const auto discovery = ValkornDevices::DiscoveryService::get(ValkornMobile::ServiceBase::CheckForDestruction);
@@ -45,8 +54,16 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         const auto count = model ? model->rowCount() : 0;
         const auto profile = OrvoControl::ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction);
         const bool reportProfile = qEnvironmentVariableIsSet("VALKORN_REPORT_PROFILE");
-        const bool signingIn = reportProfile && profile && profile->isAuthenticating();
-        if ((!root || !root->isExposed() || count < expected || signingIn) && running.elapsed() < 20000)
+        // The sign-in at start has ended, not merely not begun yet (on a busy machine the
+        // window and the vehicles may come first).
+        if (reportProfile && profile && !watchingSignIn) {
+            watchingSignIn = true;
+            signInEnded = profile->isAuthenticated() && !profile->isAuthenticating();
+            QObject::connect(profile, &OrvoControl::ProfileService::authenticationSuccess, &poll, [&] { signInEnded = true; });
+            QObject::connect(profile, &OrvoControl::ProfileService::authenticationError, &poll, [&] { signInEnded = true; });
+        }
+        const bool signingIn = reportProfile && (!signInEnded || (profile && profile->isAuthenticating()));
+        if ((!root || !root->isExposed() || count < expected || signingIn) && running.elapsed() < ProgramRunLimitMs)
             return;
         poll.stop();
         if (root && qEnvironmentVariableIsSet("VALKORN_SCREENSHOT"))

@@ -22,6 +22,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
 #include <QEventLoop>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -82,7 +84,7 @@ int probeTrust(int argc, char *argv[])
         const auto reply = ValkornMobile::networkAccessManager()->get(QNetworkRequest{QUrl{QString::fromLocal8Bit(argv[i])}});
         QEventLoop loop;
         QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-        QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit); // only a fault takes that long
         loop.exec();
         out << argv[i] << ' ' << (reply->isFinished() ? int(reply->error()) : -1) << Qt::endl;
         delete reply;
@@ -142,7 +144,7 @@ ChildResult DesktopProgramTest::runChild(const QStringList &arguments, const QPr
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), arguments);
     ChildResult result;
-    if (!child.waitForFinished(60000)) {
+    if (!child.waitForFinished(ProgramChildLimitMs)) {
         child.kill();
         child.waitForFinished();
         return result;
@@ -275,13 +277,22 @@ void DesktopProgramTest::localWebServiceIsTrustedAtItsAddressOnly()
     const auto trusted = QStringLiteral("https://127.0.0.1:49151/Services/none");
     const auto otherPort = QStringLiteral("https://127.0.0.1:%1/Services/none").arg(elsewhere.port());
     const auto otherName = QStringLiteral("https://localhost:49151/Services/none");
-    const auto result = runChild({QStringLiteral("--trust"), trusted, otherPort, otherName}, environment);
+    // The other name is "localhost", which only the system's host table makes 127.0.0.1.
+    const auto localhost = QHostInfo::fromName(QStringLiteral("localhost")).addresses();
+    const bool nameResolves = localhost.contains(QHostAddress{QHostAddress::LocalHost});
+    QStringList arguments{QStringLiteral("--trust"), trusted, otherPort};
+    if (nameResolves)
+        arguments.append(otherName);
+    const auto result = runChild(arguments, environment);
     QCOMPARE(result.exitCode, 0);
     const auto lines = QString::fromUtf8(result.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(lines.value(0), QStringLiteral("local 1"));
     // The stand-in answered (404 for a file it does not serve), over a connection it trusted.
     QCOMPARE(lines.value(1), trusted + QStringLiteral(" %1").arg(int(QNetworkReply::ContentNotFoundError)));
     QCOMPARE(lines.value(2), otherPort + QStringLiteral(" %1").arg(int(QNetworkReply::SslHandshakeFailedError)));
+    if (!nameResolves)
+        QSKIP("The name localhost does not resolve to 127.0.0.1 on this machine (no such line in /etc/hosts): "
+              "the same port under another name was not tried.");
     QCOMPARE(lines.value(3), otherName + QStringLiteral(" %1").arg(int(QNetworkReply::SslHandshakeFailedError)));
 }
 

@@ -133,7 +133,7 @@ void KvaserVehiclesTest::listsInterfaceAndUnits()
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--run"), QLatin1String{Diagnostics::Desktop::Application::RootQml}});
     QVERIFY(child.waitForStarted());
-    QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 60000));
+    QVERIFY(QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, ProgramChildLimitMs));
     const auto output = QString::fromUtf8(child.readAllStandardOutput());
     const auto errors = child.readAllStandardError();
     remoteControl.stop();

@@ -9,6 +9,8 @@
 
 // A test peer written in Python as a child process of a test: commands go to its standard
 // input as JSON lines, its events come back as JSON objects, the first of them "ready".
+// The waits' default limits are reached only by a fault: on a busy machine, a sanitizer
+// build and the peer's Python may take seconds for a step that takes milliseconds alone.
 // Threads: used from the test's thread only.
 class PeerProcess
 {
@@ -21,12 +23,12 @@ public:
 
     void command(const QJsonObject &command);
     // A command that returns once the peer has handled every command before it.
-    bool sync(int timeoutMs = 5000);
+    bool sync(int timeoutMs = 20000);
 
     // The first event not yet taken that matches, waiting up to timeoutMs; empty when none
     // came. Events before it stay available.
-    QJsonObject waitFor(const Predicate &matches, int timeoutMs = 5000);
-    QJsonObject waitFor(const QString &event, int timeoutMs = 5000);
+    QJsonObject waitFor(const Predicate &matches, int timeoutMs = 20000);
+    QJsonObject waitFor(const QString &event, int timeoutMs = 20000);
     // Every event received so far.
     QList<QJsonObject> events();
     void clearEvents();

@@ -44,7 +44,7 @@ public:
 
     void clear();
     // The first recorded call of that name not yet taken, waiting up to timeoutMs.
-    HostEvent waitFor(const QString &name, int timeoutMs = 5000);
+    HostEvent waitFor(const QString &name, int timeoutMs = 20000);
     QList<HostEvent> events();
     QStringList logLines();
     bool logged(const QString &text);

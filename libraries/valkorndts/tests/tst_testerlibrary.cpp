@@ -767,6 +767,7 @@ void TesterLibraryTest::checksumFailuresAreDropped()
 
     // Escape and flag bytes inside the data survive both framings.
     m_peer.command({{"cmd", "set-did"}, {"did", 0x0421}, {"data", "7e7d5e5d7d7e"}});
+    QVERIFY(m_peer.sync()); // else the request may come first
     QVERIFY(udsReadDataByIdentifier(0x0421));
     QCOMPARE(host().waitFor(QStringLiteral("ReadDataByIdentifier")).data, QByteArray::fromHex("6204217e7d5e5d7d7e"));
     QCOMPARE(qvvStreamChecksumErrors() - before, 1u);

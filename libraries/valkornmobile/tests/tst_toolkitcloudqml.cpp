@@ -19,6 +19,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QtQuickTest>
+#include <private/qabstractanimation_p.h>
 
 #include <optional>
 
@@ -99,6 +100,13 @@ public:
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings{}.value(key); }
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
+    // Every animation runs that many times slower (1: as usual), so that a step the test
+    // must take while an animation runs does not depend on how fast the machine is.
+    Q_INVOKABLE void slowAnimationsDown(qreal factor)
+    {
+        QUnifiedTimer::instance()->setSlowdownFactor(factor);
+        QUnifiedTimer::instance()->setSlowModeEnabled(factor != 1);
+    }
 
 public slots:
     void openUrl(const QUrl &url) { m_openedUrls.append(url.toString()); }

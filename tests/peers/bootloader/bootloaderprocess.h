@@ -8,9 +8,9 @@ class BootloaderProcess : public PeerProcess
 {
 public:
     // Both units on a virtual CAN channel; its "ready" event, empty on failure.
-    QJsonObject startOnCan(int channel, const QString &canLibrary, int timeoutMs = 10000);
+    QJsonObject startOnCan(int channel, const QString &canLibrary, int timeoutMs = 30000);
     // The control unit's bootloader on a pseudo-terminal; "ready" carries its "path".
-    QJsonObject startOnSerial(int timeoutMs = 10000);
+    QJsonObject startOnSerial(int timeoutMs = 30000);
 
     static QString script();
 };

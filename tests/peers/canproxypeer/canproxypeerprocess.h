@@ -8,10 +8,10 @@ class CanProxyPeerProcess : public PeerProcess
 {
 public:
     // Connects to the proxy server at 127.0.0.1:port; the "ready" event, empty on failure.
-    QJsonObject start(quint16 port, int timeoutMs = 10000);
+    QJsonObject start(quint16 port, int timeoutMs = 30000);
 
     void call(int serial, const QString &method, const QJsonObject &arguments);
     void send(const QByteArray &text);
     // The next line the server sent, parsed; empty when none came in time.
-    QJsonObject nextLine(int timeoutMs = 5000);
+    QJsonObject nextLine(int timeoutMs = 20000);
 };

@@ -8,5 +8,5 @@ class SafetyCpuProcess : public PeerProcess
 {
 public:
     // Both CPUs on a virtual CAN channel; its "ready" event, empty on failure.
-    QJsonObject startOnCan(int channel, const QString &canLibrary, int timeoutMs = 10000);
+    QJsonObject startOnCan(int channel, const QString &canLibrary, int timeoutMs = 30000);
 };

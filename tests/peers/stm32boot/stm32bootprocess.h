@@ -9,7 +9,7 @@ class Stm32BootProcess : public PeerProcess
 {
 public:
     // Its "ready" event carries the pseudo-terminal's "path"; empty on failure.
-    QJsonObject start(int timeoutMs = 10000);
+    QJsonObject start(int timeoutMs = 30000);
     // Merges the faults into the bootloader's ("silent", "version", "product", "cut_get",
     // "no_erase_answer", "erase_delay", "cut_after_blocks").
     void setFaults(const QJsonObject &faults);

@@ -12,7 +12,7 @@ class WebServiceProcess : public PeerProcess
 {
 public:
     // Starts the service and waits for its "ready" event; false on failure.
-    bool start(const QStringList &arguments = {}, int timeoutMs = 10000);
+    bool start(const QStringList &arguments = {}, int timeoutMs = 30000);
     int port() const { return m_port; }
     // The address of the XML services ("https://127.0.0.1:<port>/rest/").
     QUrl baseUrl() const;

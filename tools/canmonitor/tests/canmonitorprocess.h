@@ -40,7 +40,7 @@ public:
     QProcess &process() { return m_process; }
 
     // The first standard-output line not yet taken that matches, waiting up to timeoutMs.
-    QByteArray takeLine(const std::function<bool(const QByteArray &)> &matches, int timeoutMs = 5000)
+    QByteArray takeLine(const std::function<bool(const QByteArray &)> &matches, int timeoutMs = 20000)
     {
         QDeadlineTimer deadline(timeoutMs);
         for (;;) {
@@ -56,7 +56,7 @@ public:
     }
 
     // The log so far, waiting up to timeoutMs for a match of pattern; the match's first group.
-    QString waitForLog(const QRegularExpression &pattern, int timeoutMs = 5000)
+    QString waitForLog(const QRegularExpression &pattern, int timeoutMs = 20000)
     {
         QDeadlineTimer deadline(timeoutMs);
         for (;;) {

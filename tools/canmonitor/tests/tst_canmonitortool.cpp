@@ -30,7 +30,7 @@ QByteArray pythonRoundTrip(const QByteArray &line)
                                  "sys.stdout.write(json.dumps(o, separators=(',', ':'), sort_keys=True))")});
     python.write(line);
     python.closeWriteChannel();
-    if (!python.waitForFinished(10000))
+    if (!python.waitForFinished(30000))
         return {};
     return python.readAllStandardOutput();
 }
@@ -140,7 +140,7 @@ void CanMonitorToolTest::heartbeatKeepsItRunning()
     heartbeat.stop();
     // End of input: the heartbeat stops for good and the watchdog ends the tool.
     monitor.process().closeWriteChannel();
-    QVERIFY(monitor.process().waitForFinished(10000));
+    QVERIFY(monitor.process().waitForFinished(30000));
     QCOMPARE(monitor.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(monitor.process().exitCode(), 0);
 }
@@ -153,7 +153,7 @@ void CanMonitorToolTest::endsWithoutHeartbeat()
     QVERIFY(monitor.start({QStringLiteral("--channel=%1").arg(m_channel)}));
     // Ends by itself, and not before the 5 s without heartbeat are over; how much later
     // depends on how busy the machine is, so only the wait bounds it.
-    QVERIFY(monitor.process().waitForFinished(15000));
+    QVERIFY(monitor.process().waitForFinished(30000));
     const qint64 lived = clock.elapsed();
     QCOMPARE(monitor.process().exitCode(), 0);
     QVERIFY2(lived >= 5000, qPrintable(QStringLiteral("ended after %1 ms").arg(lived)));
@@ -182,7 +182,7 @@ void CanMonitorToolTest::setUpFailuresExitWithOne()
     QFETCH(QString, logged);
     CanMonitorProcess monitor;
     QVERIFY(monitor.start(arguments << QStringLiteral("--no-watchdog")));
-    QVERIFY(monitor.process().waitForFinished(10000));
+    QVERIFY(monitor.process().waitForFinished(30000));
     QCOMPARE(monitor.process().exitCode(), 1);
     QVERIFY2(monitor.log().contains(logged), qPrintable(monitor.log()));
 }

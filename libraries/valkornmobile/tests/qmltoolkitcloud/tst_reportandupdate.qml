@@ -24,6 +24,7 @@ TestCase {
     }
 
     function cleanup() {
+        cloudFixture.slowAnimationsDown(1)
         // Held until the deletion has run: a window nothing holds may be taken by the
         // garbage collector halfway through its own deletion, which crashes inside Qt.
         window.destroy()
@@ -142,17 +143,20 @@ TestCase {
     }
 
     // Backing out of the question while the report still fades out brings the report back
-    // as it was; a report opened afresh later starts empty.
+    // as it was; a report opened afresh later starts empty. The fade-out runs slowed down
+    // meanwhile: on a busy machine its 450 ms pass before the question has the focus.
     function test_quickBackOutLeavesNoFormBehind() {
         const dialog = openReport()
         const form = dialog.contentItem
         form.subjectField.text = "Quick subject line"
         form.descriptionEdit.text = test.description
+        cloudFixture.slowAnimationsDown(20)
         mouseClick(buttonFor(dialog, "Send"))
         const question = questionOf(dialog)
         tryVerify(function () { return question.activeFocus })
         verify(dialog.visible, "the report has faded out already")
         keyClick(Qt.Key_Escape)
+        cloudFixture.slowAnimationsDown(1)
         tryCompare(dialog, "opacity", 1)
         compare(form.subjectField.text, "Quick subject line")
         mouseClick(buttonFor(dialog, "Cancel"))
