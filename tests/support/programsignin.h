@@ -38,7 +38,7 @@ inline QString storedFilesFolder()
 // A body model from the fixtures, stored as the sign-in's file `name`.
 inline bool storeBody(const QString &fixture, const QString &name)
 {
-    const auto target = storedFilesFolder() + name;
+    const QString target = storedFilesFolder() + name;
     QFile::remove(target);
     return QFile::copy(fixture, target);
 }

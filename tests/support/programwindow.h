@@ -261,7 +261,7 @@ inline QQuickItem *vehicleRow(QQuickWindow *window, const QString &deviceId)
 }
 
 // A click on the top of the device's row in the vehicle list (below it the row may hold
-// its identification fields) once the row has come to rest.
+// its identification fields) once the row has been scrolled into view and come to rest.
 inline bool clickVehicleRow(QQuickWindow *window, const QString &deviceId)
 {
     QQuickItem *row = nullptr;
@@ -270,6 +270,7 @@ inline bool clickVehicleRow(QQuickWindow *window, const QString &deviceId)
                  qPrintable(shownTexts(WindowTesting::itemProperty(window, "vehicleSelection"))));
         return false;
     }
+    WindowTesting::scrollIntoView(row);
     QTest::mouseClick(window, Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
     return true;
 }
