@@ -7,7 +7,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 
 #include "assetprovider.h"
 #include "canmessagedecoder.h"
@@ -188,16 +188,10 @@ void CanViewerScreensTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING");
     qputenv("QVV_BLUETOOTH_DISABLED", "1");
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    ProgramWindow::useProgramNames();
     QSettings settings;
-    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
-    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
     settings.remove(QLatin1String(CanMessageModel::s_settingLoggingEnabled));
-    settings.sync();
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(WebServiceProcess::caCertificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    ProgramWindow::trustStandIn(settings);
     // The identification tool finds no unit behind the interface: the interface is the vehicle.
     setToolState("ecuinfo", QJsonObject{{"identification", QJsonObject{}}});
 
@@ -211,43 +205,27 @@ void CanViewerScreensTest::initTestCase()
 
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
-                                      QLatin1String{Desktop::ApplicationName}));
-    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
-    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get()));
     profile()->acceptPrivacyStatement();
 
     // The body the sign-in names, where the provider would have stored it.
-    const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
-    QVERIFY(QDir{}.mkpath(stored));
-    QFile::remove(stored + QStringLiteral("ParameterBody.qml"));
-    QVERIFY(QFile::copy(Fixtures + QStringLiteral("ParameterBody.qml"), stored + QStringLiteral("ParameterBody.qml")));
+    QVERIFY(ProgramWindow::storeBody(Fixtures + QStringLiteral("ParameterBody.qml"), QStringLiteral("ParameterBody.qml")));
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     m_service.command(account(QStringLiteral("3700"), QStringLiteral("Can#1"), QStringLiteral("service"), {},
-                              QStringLiteral("https://127.0.0.1:%1/files/ParameterBody.qml").arg(m_service.port())));
+                              ProgramWindow::servedFile(m_service, QStringLiteral("ParameterBody.qml"))));
     QVERIFY(m_service.sync());
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
     // Without a valid offline profile the window keeps its expiry dialog over everything.
-    profile()->setCustomerId(QStringLiteral("3700"));
-    profile()->setPassword(QStringLiteral("Can#1"));
-    profile()->authenticate();
-    QTRY_VERIFY_WITH_TIMEOUT(profile()->isAuthenticated(), WaitMs);
-    QTRY_VERIFY(!itemProperty(window(), "offlineProfileExpiredDialog")->isEnabled());
+    QVERIFY(ProgramWindow::signIn(window(), QStringLiteral("3700"), QStringLiteral("Can#1")));
     // The sign-in's body has loaded, and the vehicle selection has had its say on it.
     QTRY_VERIFY_WITH_TIMEOUT(profile()->hasVehicleModel() && !profile()->isAuthenticating(), WaitMs);
     QTRY_VERIFY(!navigator()->transitionActive());
     profile()->setRoles(ProfileService::Roles(AllRoles));
     // A language dialog would lie over everything and take the first click; the language is
     // chosen here, once the privacy statement and the sign-in are through.
-    const auto language = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    const auto language = ProgramWindow::hideLanguageDialog(window());
     QVERIFY(language);
-    if (language->isEnabled())
-        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     // It blocks the window until it has faded out.
     QTRY_VERIFY(!language->isVisible());
 
@@ -263,9 +241,7 @@ void CanViewerScreensTest::initTestCase()
             m_truck.command({{"cmd", "send-frame"}, {"id", qint64(id)}, {"data", "11223344556677aa"}, {"extended", id > 0x7FF}});
     });
 
-    m_shots = QDir{QCoreApplication::applicationDirPath()};
-    QVERIFY(m_shots.mkpath(QStringLiteral("canviewer")));
-    QVERIFY(m_shots.cd(QStringLiteral("canviewer")));
+    m_shots = ProgramWindow::screenshotFolder(QStringLiteral("canviewer"));
 }
 
 void CanViewerScreensTest::cleanupTestCase()
@@ -286,40 +262,22 @@ void CanViewerScreensTest::cleanupTestCase()
 
 QQuickItem *CanViewerScreensTest::entry(const QString &actionName) const
 {
-    const auto count = call(sideBar(), "actionCount").toInt();
-    for (int i = 0; i < count; ++i) {
-        const auto item = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
-        if (item && itemProperty<QObject>(item, "action")->objectName() == actionName)
-            return item;
-    }
-    return nullptr;
+    return ProgramWindow::sideBarEntry(window(), actionName);
 }
 
 bool CanViewerScreensTest::screenShown(int screenId) const
 {
-    const auto item = navigator()->currentScreenItem();
-    return navigator()->currentScreen() == screenId && !navigator()->transitionActive() && item && item->opacity() == 1;
+    return ProgramWindow::screenShown(screenId);
 }
 
 bool CanViewerScreensTest::clickEntry(const QString &actionName, int screenId)
 {
-    const auto item = entry(actionName);
-    // The entries above it grow as the connection enables them.
-    const auto list = findItem(sideBar(), QStringLiteral("upperList"));
-    if (!item || !QTest::qWaitFor([item, list] {
-            const auto top = item->mapToItem(list, {}).y();
-            return item->property("isEnabled").toBool() && item->opacity() == 1
-                    && item->height() == item->property("_fullHeight").toReal()
-                    && (!list->isAncestorOf(item) || (top >= 0 && top + item->height() <= list->height()));
-        }, WaitMs))
-        return false;
-    click(item);
-    return QTest::qWaitFor([this, screenId] { return screenShown(screenId); }, WaitMs);
+    return ProgramWindow::clickEntry(window(), actionName, screenId);
 }
 
 void CanViewerScreensTest::click(QQuickItem *item) const
 {
-    QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    ProgramWindow::click(window(), item);
 }
 
 QList<quint32> CanViewerScreensTest::shownFrameIds() const
@@ -332,9 +290,7 @@ QList<quint32> CanViewerScreensTest::shownFrameIds() const
 
 void CanViewerScreensTest::screenshot(const QString &name) const
 {
-    // The animations of the last change have run out.
-    QTest::qWait(1000);
-    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+    ProgramWindow::screenshot(window(), m_shots, name);
 }
 
 // From the side bar's mode to the vehicle list of the CAN viewer, and from the interface's
@@ -603,10 +559,7 @@ void CanViewerScreensTest::eventLoggerOpensSourceEvents()
 int main(int argc, char *argv[])
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    CanViewerScreensTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<CanViewerScreensTest>(argc, argv);
 }
 
 #include "tst_canviewerscreens.moc"

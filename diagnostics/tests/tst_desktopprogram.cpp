@@ -9,7 +9,7 @@
 #include "programrun.h"
 #include "childhome.h"
 #include "diagnosticsinitialization.h"
-#include "qmlwarnings.h"
+#include "programwindow.h"
 
 #include "abstractwebservicerequest.h"
 #include "deploymentservice.h"
@@ -348,10 +348,7 @@ int main(int argc, char *argv[])
     for (const auto &key : environment.keys())
         qputenv(key.toLocal8Bit().constData(), environment.value(key).toLocal8Bit());
 
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    DesktopProgramTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<DesktopProgramTest>(argc, argv);
 }
 
 #include "tst_desktopprogram.moc"

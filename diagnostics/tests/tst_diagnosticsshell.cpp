@@ -10,7 +10,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 
 #include "assetprovider.h"
 #include "canmonitorservice.h"
@@ -208,36 +208,19 @@ void DiagnosticsShellTest::initTestCase()
     // that no update check of its own runs when the next one is asked for.
     qunsetenv("QT_QTESTLIB_RUNNING");
     // The program's names, so that the secrets below land where its libraries read them.
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    ProgramWindow::useProgramNames();
     QSettings settings;
-    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
-    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
-    settings.sync();
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(WebServiceProcess::caCertificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
-
-    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
-    QVERIFY(QDir{}.mkpath(demoFolder.path()));
-    QFile::remove(demoFolder.filePath(QStringLiteral("DemoData.qml")));
-    QVERIFY(QFile::copy(Fixtures + QStringLiteral("DemoData.qml"), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
+    ProgramWindow::trustStandIn(settings);
+    QVERIFY(ProgramWindow::installDemoData(Fixtures + QStringLiteral("DemoData.qml")));
 
     // The program's start-up and window, as its run makes them.
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
-                                      QLatin1String{Desktop::ApplicationName}));
-    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
-    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get()));
     // The window opens at least at its minimum size, which the screens are laid out for (Xvfb
     // has no window manager that would see to it).
     QVERIFY(window()->minimumWidth() > 0 && window()->minimumHeight() > 0);
     QCOMPARE(window()->size().expandedTo(window()->minimumSize()), window()->size());
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
     // After the vehicle selection has started its next pause.
     const auto refresh = itemProperty<QObject>(rootItem("vehicleSelection"), "dtsRefresh");
     QVERIFY(refresh);
@@ -270,11 +253,7 @@ void DiagnosticsShellTest::initTestCase()
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
     // Without a valid offline profile the window keeps its expiry dialog over everything;
     // a sign-in, as the user would make, ends that.
-    profile()->setCustomerId(QStringLiteral("3501"));
-    profile()->setPassword(QStringLiteral("Shell#2"));
-    profile()->authenticate();
-    QTRY_VERIFY_WITH_TIMEOUT(profile()->isAuthenticated(), WaitMs);
-    QTRY_VERIFY(!itemProperty(window(), "offlineProfileExpiredDialog")->isEnabled());
+    QVERIFY(ProgramWindow::signIn(window(), QStringLiteral("3501"), QStringLiteral("Shell#2")));
 
     m_shots = QDir{QCoreApplication::applicationDirPath()};
     // Orvo3 units speak over their Bluetooth serial link, here a terminal.
@@ -284,9 +263,7 @@ void DiagnosticsShellTest::initTestCase()
     QVERIFY(m_shots.mkpath(QStringLiteral("shell")));
     QVERIFY(m_shots.cd(QStringLiteral("shell")));
     // A language dialog would lie over everything; the language is chosen here.
-    const auto language = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
-    if (language && language->isEnabled())
-        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    ProgramWindow::hideLanguageDialog(window());
 }
 
 void DiagnosticsShellTest::init()
@@ -310,8 +287,7 @@ bool DiagnosticsShellTest::settled() const
 
 bool DiagnosticsShellTest::selectScreen(int screenId, const QVariantMap &details)
 {
-    navigator()->selectScreen(screenId, details, 0);
-    return QTest::qWaitFor([this, screenId] { return navigator()->currentScreen() == screenId && settled(); }, WaitMs);
+    return ProgramWindow::selectScreen(screenId, details);
 }
 
 // Connected as the vehicle selection leaves a vehicle: the first cycle read, the body of
@@ -379,25 +355,12 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
 
 QStringList DiagnosticsShellTest::enabledEntries() const
 {
-    QStringList names;
-    const auto count = call(sideBar(), "actionCount").toInt();
-    for (int i = 0; i < count; ++i) {
-        const auto item = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
-        if (item && item->property("isEnabled").toBool())
-            names.append(itemProperty<QObject>(item, "action")->objectName());
-    }
-    return names;
+    return ProgramWindow::enabledEntries(window());
 }
 
 QQuickItem *DiagnosticsShellTest::entry(const QString &actionName) const
 {
-    const auto count = call(sideBar(), "actionCount").toInt();
-    for (int i = 0; i < count; ++i) {
-        const auto item = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
-        if (item && itemProperty<QObject>(item, "action")->objectName() == actionName)
-            return item;
-    }
-    return nullptr;
+    return ProgramWindow::sideBarEntry(window(), actionName);
 }
 
 // "demo" connects the Orvo2 demo truck, "simulated" the simulated Orvo2 unit on a terminal.
@@ -422,34 +385,7 @@ void DiagnosticsShellTest::clickItem(QQuickItem *item) const
 
 bool DiagnosticsShellTest::clickEntry(const QString &actionName, int screenId)
 {
-    const auto item = entry(actionName);
-    // Entries above it grow and shrink as the connection changes what they offer.
-    const auto sideBarAtRest = [this] {
-        const auto count = call(sideBar(), "actionCount").toInt();
-        for (int i = 0; i < count; ++i) {
-            const auto other = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
-            const auto enabled = other->property("isEnabled").toBool();
-            if (other->opacity() != (enabled ? 1 : 0)
-                || other->height() != (enabled ? other->property("_fullHeight").toReal() : 0))
-                return false;
-        }
-        return true;
-    };
-    if (!item || !QTest::qWaitFor([&] { return item->property("isEnabled").toBool() && sideBarAtRest(); }, WaitMs))
-        return false;
-    // The upper list scrolls the current entry into view, clear of the lower entries.
-    sideBar()->setProperty("currentIndex", call(sideBar(), "indexOf", {QVariant::fromValue<QObject *>(item)}));
-    const auto list = findItem(sideBar(), QStringLiteral("upperList"));
-    const auto inView = [list, item] {
-        if (!list->isAncestorOf(item))
-            return true;
-        const auto top = item->mapToItem(list, {}).y();
-        return top >= 0 && top + item->height() <= list->height() - 0.24 * 96;
-    };
-    if (!list || !QTest::qWaitFor(inView, WaitMs))
-        return false;
-    clickItem(item);
-    return QTest::qWaitFor([this, screenId] { return navigator()->currentScreen() == screenId && settled(); }, WaitMs);
+    return ProgramWindow::clickEntry(window(), actionName, screenId);
 }
 
 // The round button of a screen's floating action, once it has faded in.
@@ -502,8 +438,7 @@ bool DiagnosticsShellTest::answerAll(QQuickItem *list, bool answer) const
 
 void DiagnosticsShellTest::screenshot(const QString &name) const
 {
-    QmlAnimations::waitUntilStill();
-    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+    ProgramWindow::screenshot(window(), m_shots, name);
 }
 
 void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions_data()
@@ -1366,10 +1301,7 @@ int main(int argc, char *argv[])
 {
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    DiagnosticsShellTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<DiagnosticsShellTest>(argc, argv);
 }
 
 #include "tst_diagnosticsshell.moc"

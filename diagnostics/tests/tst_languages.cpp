@@ -6,7 +6,7 @@
 #include "cataloguetexts.h"
 #include "webservicetesting.h"
 #include "windowtesting.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 
 #include "abstractwebservicerequest.h"
 #include "desktopapplication.h"
@@ -113,41 +113,22 @@ private:
 void LanguagesTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING");
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    ProgramWindow::useProgramNames();
 
     QVERIFY(readCatalogues(Catalogues, m_catalogues));
     QSettings settings;
-    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
-    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
-    settings.sync();
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(WebServiceProcess::caCertificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    ProgramWindow::trustStandIn(settings);
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     m_service.command(account(QStringLiteral("4711"), QStringLiteral("Staff#1"), QStringLiteral("valkorn")));
     QVERIFY(m_service.sync());
 
-    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
-    QVERIFY(QDir{}.mkpath(demoFolder.path()));
-    QFile::remove(demoFolder.filePath(QStringLiteral("DemoData.qml")));
-    QVERIFY(QFile::copy(Fixtures + QStringLiteral("DemoData.qml"), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
+    QVERIFY(ProgramWindow::installDemoData(Fixtures + QStringLiteral("DemoData.qml")));
 
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
-                                      QLatin1String{Desktop::ApplicationName}));
-    OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
-    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
-    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
-    const auto dialog = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
-    QVERIFY(dialog);
-    if (dialog->isEnabled())
-        QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
+                                [this] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl()); }));
+    QVERIFY(ProgramWindow::hideLanguageDialog(window()));
 
     // A signed-in staff member, who has accepted the privacy statement: every screen of the
     // side bar is open, and no window-wide dialog covers the screens the pictures are taken of.
@@ -160,9 +141,7 @@ void LanguagesTest::initTestCase()
     QCOMPARE(int(profile->roles()), AllRoles);
     QCOMPARE(profile->offlineProfileExpiryStatus(), OrvoControl::ProfileService::ExpiryNone);
 
-    m_shots = QDir{QCoreApplication::applicationDirPath()};
-    QVERIFY(m_shots.mkpath(QStringLiteral("languages")));
-    QVERIFY(m_shots.cd(QStringLiteral("languages")));
+    m_shots = ProgramWindow::screenshotFolder(QStringLiteral("languages"));
 }
 
 void LanguagesTest::cleanupTestCase()
@@ -174,9 +153,7 @@ void LanguagesTest::cleanupTestCase()
 
 bool LanguagesTest::selectScreen(int screenId)
 {
-    navigator()->selectScreen(screenId, {}, 0);
-    return QTest::qWaitFor([screenId] { return navigator()->currentScreen() == screenId && !navigator()->transitionActive(); },
-                           WaitMs);
+    return ProgramWindow::selectScreen(screenId);
 }
 
 bool LanguagesTest::connectTruck(const char *address)
@@ -210,8 +187,7 @@ QString LanguagesTest::waitForOwnTexts(const QString &language, int timeout) con
 
 void LanguagesTest::screenshot(const QString &name) const
 {
-    QmlAnimations::waitUntilStill();
-    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+    ProgramWindow::screenshot(window(), m_shots, name);
 }
 
 void LanguagesTest::openScreensTurnToTheChosenLanguage_data()
@@ -286,10 +262,7 @@ void LanguagesTest::settingsScreenTurnsAtOnce()
 int main(int argc, char *argv[])
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    LanguagesTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<LanguagesTest>(argc, argv);
 }
 
 #include "tst_languages.moc"

@@ -6,7 +6,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 
 #include "assetprovider.h"
 #include "dtsclient.h"
@@ -185,29 +185,14 @@ private:
 void ParameterDialogsTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING");
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    ProgramWindow::useProgramNames();
     QSettings settings;
-    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
-    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
-    settings.sync();
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(WebServiceProcess::caCertificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    ProgramWindow::trustStandIn(settings);
 
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
-                                      QLatin1String{Desktop::ApplicationName}));
-    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
-    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
-    const auto language = window()->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
-    if (language && language->isEnabled())
-        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get()));
+    ProgramWindow::hideLanguageDialog(window());
 
     // Sets A to D, newest first: a custom and a factory set first of their kind, then one
     // more of each.
@@ -219,7 +204,7 @@ void ParameterDialogsTest::initTestCase()
     body.write(AssistedBody);
     body.close();
     m_service.command(account(QStringLiteral("3600"), QStringLiteral("Satz#36"), QStringLiteral("service"), {},
-                              QStringLiteral("https://127.0.0.1:%1/files/AssistedBody.qml").arg(m_service.port())));
+                              ProgramWindow::servedFile(m_service, QStringLiteral("AssistedBody.qml"))));
     const QString body4711 = QStringLiteral("4711");
     m_service.command({{"cmd", "vehicle"}, {"equipmentId", body4711},
                        {"history", QJsonArray{set("A", "2026-11-20T10:00:00.000Z", "anna", "Faster tipping", false),
@@ -252,9 +237,7 @@ void ParameterDialogsTest::initTestCase()
     QVERIFY(QTest::qWaitFor([profile] { return profile->vehicleModel()->objectName() == QLatin1String("assistedBody"); },
                             WaitMs));
 
-    m_shots = QDir{QCoreApplication::applicationDirPath()};
-    QVERIFY(m_shots.mkpath(QStringLiteral("parameterdialogs")));
-    QVERIFY(m_shots.cd(QStringLiteral("parameterdialogs")));
+    m_shots = ProgramWindow::screenshotFolder(QStringLiteral("parameterdialogs"));
 }
 
 void ParameterDialogsTest::init()
@@ -333,8 +316,8 @@ void ParameterDialogsTest::typeInto(QQuickItem *field, const QString &text) cons
 
 void ParameterDialogsTest::screenshot(const QString &name) const
 {
-    QmlAnimations::waitUntilStill(); // the dialog has dropped in and faded in
-    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+    // Once the dialog has dropped in and faded in.
+    ProgramWindow::screenshot(window(), m_shots, name);
 }
 
 void ParameterDialogsTest::setSelectionShowsFirstOfKindUntilShowAll()
@@ -701,10 +684,7 @@ int main(int argc, char *argv[])
         qputenv(variable, home.filePath(QString::fromLatin1(variable)).toUtf8());
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    ParameterDialogsTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<ParameterDialogsTest>(argc, argv);
 }
 
 #include "tst_parameterdialogs.moc"

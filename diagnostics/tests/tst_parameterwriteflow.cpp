@@ -4,7 +4,7 @@
 // virtual CAN bus, Orvo2 on a pseudo-terminal). Every state is saved as a screenshot in the
 // folder "parameterwrite" beside the test.
 #include "diagnosticsinitialization.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 
 #include "dtsclient.h"
 #include "numberparameter.h"
@@ -152,9 +152,7 @@ void ParameterWriteFlowTest::initTestCase()
 
     m_canChannel = vbusReserveChannel(60000);
     QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
-    m_shots = QDir{QCoreApplication::applicationDirPath()};
-    QVERIFY(m_shots.mkpath(QStringLiteral("parameterwrite")));
-    QVERIFY(m_shots.cd(QStringLiteral("parameterwrite")));
+    m_shots = ProgramWindow::screenshotFolder(QStringLiteral("parameterwrite"));
 }
 
 void ParameterWriteFlowTest::init()

@@ -9,7 +9,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 
 #include "assetprovider.h"
 #include "developerservice.h"
@@ -128,17 +128,11 @@ private:
 void ProfileSettingsTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING");
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    ProgramWindow::useProgramNames();
     // A first start: no profile, no language chosen, no statement accepted.
     QSettings settings;
     settings.clear();
-    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
-    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
-    settings.sync();
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(WebServiceProcess::caCertificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    ProgramWindow::trustStandIn(settings);
 
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     m_service.command(account(QStringLiteral("4711"), QStringLiteral("Staff#1"), QStringLiteral("valkorn")));
@@ -149,19 +143,10 @@ void ProfileSettingsTest::initTestCase()
 
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
-                                      QLatin1String{Desktop::ApplicationName}));
-    AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
-    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
-    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
+                                [this] { AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl()); }));
 
-    m_shots = QDir{QCoreApplication::applicationDirPath()};
-    QVERIFY(m_shots.mkpath(QStringLiteral("profile")));
-    QVERIFY(m_shots.cd(QStringLiteral("profile")));
+    m_shots = ProgramWindow::screenshotFolder(QStringLiteral("profile"));
 }
 
 void ProfileSettingsTest::init()
@@ -318,8 +303,7 @@ QStringList ProfileSettingsTest::shownRoles() const
 
 void ProfileSettingsTest::screenshot(const QString &name) const
 {
-    QmlAnimations::waitUntilStill();
-    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+    ProgramWindow::screenshot(window(), m_shots, name);
 }
 
 // A first start, offline: no language chosen, no statement accepted, no valid profile.
@@ -665,10 +649,7 @@ int main(int argc, char *argv[])
 {
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    ProfileSettingsTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<ProfileSettingsTest>(argc, argv);
 }
 
 #include "tst_profilesettings.moc"

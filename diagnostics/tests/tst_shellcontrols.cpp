@@ -4,7 +4,7 @@
 // Tab) and the developer CAN monitor over the screens. Nothing reaches a host: every
 // address is a closed port on this machine. Every state is saved as a screenshot in the
 // folder "controls" beside the test.
-#include "qmlwarnings.h"
+#include "programwindow.h"
 #include "abstractwebservicerequest.h"
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
@@ -105,27 +105,17 @@ void ShellControlsTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING");
     qputenv("QVV_BLUETOOTH_DISABLED", "");
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+    ProgramWindow::useProgramNames();
     QSettings settings;
     settings.clear();
     pointCloudAtClosedPort(settings);
     settings.sync();
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
-    QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
-                                      QLatin1String{Desktop::ApplicationName}));
-    OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{ClosedPort});
-    ValkornMobile::AssetProvider::get()->setTextScale(Desktop::TextScale);
-    QVERIFY(m_application->loadUserInterface(m_engine.get(), QUrl{QLatin1String{Desktop::RootQml}}));
-    QVERIFY(window());
-    QVERIFY(QTest::qWaitForWindowExposed(window()));
-    window()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(window()));
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
+                                [] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{ClosedPort}); }));
 
-    m_shots = QDir{QCoreApplication::applicationDirPath()};
-    QVERIFY(m_shots.mkpath(QStringLiteral("controls")));
-    QVERIFY(m_shots.cd(QStringLiteral("controls")));
+    m_shots = ProgramWindow::screenshotFolder(QStringLiteral("controls"));
 }
 
 void ShellControlsTest::cleanupTestCase()
@@ -177,8 +167,7 @@ bool ShellControlsTest::openSettings(bool developerMode)
 
 void ShellControlsTest::screenshot(const QString &name) const
 {
-    QmlAnimations::waitUntilStill();
-    window()->grabWindow().save(m_shots.filePath(name + QStringLiteral(".png")));
+    ProgramWindow::screenshot(window(), m_shots, name);
 }
 
 // Tab reaches the dialog's action, Return or Space presses it, with the focus bar on it.
@@ -366,10 +355,7 @@ void ShellControlsTest::canMonitorButtonsAndColumns()
 
 int main(int argc, char *argv[])
 {
-    Diagnostics::Application::prepare();
-    Desktop application{argc, argv};
-    ShellControlsTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<ShellControlsTest>(argc, argv);
 }
 
 #include "tst_shellcontrols.moc"

@@ -8,7 +8,7 @@
 #include "desktopapplication.h"
 #include "screenid.h"
 #include "screennavigator.h"
-#include "qmlwarnings.h"
+#include "programsignin.h"
 #include "windowtesting.h"
 
 #include "demodata.h"
@@ -76,15 +76,7 @@ QQuickItem *findItem(QQuickItem *root, const QString &objectName)
     return nullptr;
 }
 
-// Shown on screen: visible all the way up, and not faded out.
-bool isShown(const QQuickItem *item)
-{
-    for (auto current = item; current; current = current->parentItem()) {
-        if (!current->isVisible() || current->opacity() <= 0.01)
-            return false;
-    }
-    return true;
-}
+using ProgramWindow::isShown;
 
 // Fully opaque and inside the window: a toast that has finished sliding in.
 bool isSettled(const QQuickItem *item)
@@ -121,17 +113,7 @@ QQuickItem *shownRow(QQuickItem *root, const QString &deviceId)
     return nullptr;
 }
 
-// For failure messages.
-QString shownTexts(QQuickItem *root)
-{
-    QStringList shown;
-    for (const auto item : allItems(root)) {
-        const auto value = item->property("text");
-        if (value.isValid() && !value.toString().isEmpty() && isShown(item))
-            shown.append(value.toString());
-    }
-    return shown.join(QStringLiteral(" | "));
-}
+using ProgramWindow::shownTexts;
 
 // The web service's own provider names for the roll-off tipper a structure file that does
 // not load; the built-in provider serves every other body.
@@ -214,32 +196,19 @@ private:
 void VehicleSelectionTest::initTestCase()
 {
     qunsetenv("QT_QTESTLIB_RUNNING"); // lost links and refused pairings are made on purpose
-    QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
-    QCoreApplication::setApplicationName(QLatin1String{Diagnostics::Desktop::Application::ApplicationName});
+    ProgramWindow::useProgramNames();
     QSettings settings;
-    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
-    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
-    settings.sync();
-    auto tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(WebServiceProcess::caCertificate());
-    QSslConfiguration::setDefaultConfiguration(tls);
+    ProgramWindow::trustStandIn(settings);
 
-    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
-    QVERIFY(QDir{}.mkpath(demoFolder.path()));
-    const auto demoFile = demoFolder.filePath(QStringLiteral("DemoData.qml"));
-    QFile::remove(demoFile);
-    QVERIFY(QFile::copy(QStringLiteral(VALKORN_FIXTURES "/VehicleSelectionDemoData.qml"), demoFile));
+    QVERIFY(ProgramWindow::installDemoData(QStringLiteral(VALKORN_FIXTURES "/VehicleSelectionDemoData.qml")));
 
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     // The sign-in names the body model of the connected vehicle, a file of the web service.
-    const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
-    QVERIFY(QDir{}.mkpath(stored));
-    QFile::remove(stored + QStringLiteral("TestBody.qml"));
-    QVERIFY(QFile::copy(QStringLiteral(VALKORN_FIXTURES "/errorguide/TestBody.qml"), stored + QStringLiteral("TestBody.qml")));
+    QVERIFY(ProgramWindow::storeBody(QStringLiteral(VALKORN_FIXTURES "/errorguide/TestBody.qml"), QStringLiteral("TestBody.qml")));
     m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
-                              QStringLiteral("https://127.0.0.1:%1/files/TestBody.qml").arg(m_service.port())));
+                              ProgramWindow::servedFile(m_service, QStringLiteral("TestBody.qml"))));
     QVERIFY(m_service.sync());
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
 
@@ -670,7 +639,7 @@ void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
     };
     m_service.command(servedFile(QStringLiteral("/files/models/Unloadable.qml"), QStringLiteral("this is no structure file\n")));
     m_service.command(servedFile(QStringLiteral("/files/provider.qml"), UnloadableBodyProvider));
-    m_service.command(providerAt(QStringLiteral("https://127.0.0.1:%1/files/provider.qml").arg(m_service.port())));
+    m_service.command(providerAt(ProgramWindow::servedFile(m_service, QStringLiteral("provider.qml"))));
     QVERIFY(m_service.sync());
     QVERIFY(update());
     QVERIFY(providers->hasLocalProvider());
@@ -699,7 +668,7 @@ void VehicleSelectionTest::demoTruckWithoutBodyModelGoesOn()
     screenshot(QStringLiteral("generic-model"));
 
     m_service.command(account(QStringLiteral("9101"), QStringLiteral("Select#1"), QStringLiteral("service"), {},
-                              QStringLiteral("https://127.0.0.1:%1/files/TestBody.qml").arg(m_service.port())));
+                              ProgramWindow::servedFile(m_service, QStringLiteral("TestBody.qml"))));
     QVERIFY(m_service.sync());
 }
 
@@ -718,10 +687,7 @@ void VehicleSelectionTest::refusedPostponedRequestIsTold()
 
 int main(int argc, char *argv[])
 {
-    Diagnostics::Application::prepare();
-    Diagnostics::Desktop::Application application{argc, argv};
-    VehicleSelectionTest test{&application};
-    return QmlWarnings::exec(&test, argc, argv);
+    return ProgramWindow::run<VehicleSelectionTest>(argc, argv);
 }
 
 #include "tst_vehicleselectionwindow.moc"

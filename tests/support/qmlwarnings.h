@@ -31,6 +31,7 @@ namespace Detail {
 
 inline QtMessageHandler previous = nullptr;
 inline QList<QRegularExpression> allowed;
+inline QList<QRegularExpression> alsoFaults;
 inline bool testsRunning = false;
 inline int lateWarnings = 0;
 
@@ -47,6 +48,9 @@ inline bool isQmlWarning(QtMsgType type, const QMessageLogContext &context, cons
 {
     if (type != QtWarningMsg && type != QtCriticalMsg)
         return false;
+    if (std::any_of(alsoFaults.cbegin(), alsoFaults.cend(),
+                    [&message](const QRegularExpression &pattern) { return pattern.match(message).hasMatch(); }))
+        return true;
     const QLatin1String category{context.category ? context.category : "default"};
     if (category != QLatin1String("default") && category != QLatin1String("qml") && category != QLatin1String("js"))
         return false;
@@ -103,6 +107,14 @@ inline void allow(const QRegularExpression &pattern)
 {
     QMutexLocker lock{&Detail::mutex()};
     Detail::allowed.append(pattern);
+}
+
+// A warning from outside the engine's own code that counts as one of its faults for this
+// program too (a property of a type the engine cannot read, say).
+inline void failOn(const QRegularExpression &pattern)
+{
+    QMutexLocker lock{&Detail::mutex()};
+    Detail::alsoFaults.append(pattern);
 }
 
 // Puts the check in front of the message handler in place; again is harmless.

@@ -1,0 +1,368 @@
+// The shipped demo walked as a user walks it, in the program's real window under Xvfb: the
+// example demo file with one truck of every body, each truck picked in the vehicle list and
+// shown on its structure overview, error guide (Orvo2 units), readings and parameters, then
+// the service modes (firmware update, CAN monitor, event logger) as the maker's staff signed
+// in at the stand-in web service as the run command serves it. Every step is a click; every
+// screen is saved in the folder "demowalk" beside the test. Any QML warning, script error
+// or property of a type the engine cannot read fails the walk.
+#include "screenid.h"
+
+#include "demodata.h"
+#include "demoservice.h"
+#include "deviceinfo.h"
+#include "dtsclient.h"
+#include "profileservice.h"
+#include "simulatedtruck.h"
+#include "vehiclemodel.h"
+
+#include "childhome.h"
+#include "programsignin.h"
+
+#include <QFile>
+#include <QMetaEnum>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtPlugin>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
+
+using namespace ProgramWindow;
+using Diagnostics::ScreenId;
+using OrvoControl::DtsClient;
+using OrvoControl::ProfileService;
+using ValkornDevices::DeviceInfo;
+using WindowTesting::findItem;
+using WindowTesting::findItems;
+using WindowTesting::itemProperty;
+
+namespace {
+
+// A connection of a demo truck, its first query cycle and the body's model under the
+// sanitizers.
+constexpr int ConnectMs = 60000;
+const auto StaffAccount = QStringLiteral("9501");
+const auto StaffPassword = QStringLiteral("Walk#1");
+
+// One truck of every body, on the control unit that body is built with, and the built-in
+// model the body is shown with.
+struct Body
+{
+    const char *structure;
+    bool orvo3;
+    const char *model;
+};
+constexpr Body Bodies[] = {
+    {"SkipHandler", false, "SkipHandler"},
+    {"SkipHandlerSKX1216", false, "SkipHandlerSKX1216"},
+    {"SkipHandlerSKX710", false, "SkipHandlerSKX710"},
+    {"SkipHandlerSKX1418", false, "SkipHandlerSKX1418"},
+    {"RollTipper", false, "RollOffTipper"},
+    {"RollTipperFaceLift", false, "RollOffTipperFacelift"},
+    {"MunicipalEquipment", false, "Municipal"},
+    {"Tipper", true, "Tipper"},
+    {"AsphaltTipper", true, "AsphaltTipper"},
+    {"StoneTipper", true, "Tipper"},
+    {"TipperVYQ", true, "Tipper"},
+    {"TipperZNT", true, "Tipper"},
+    {"RearTipper", true, "Tipper"},
+};
+
+// Pairing, connection and, for Orvo3 units, their protocol; answered ten times faster, so
+// that a walk of thirteen trucks keeps to its time.
+QString truckAddress(int index, bool orvo3)
+{
+    return QStringLiteral("f2:0b:ad:%1:%2:01").arg(orvo3 ? QStringLiteral("0f") : QStringLiteral("0b"))
+            .arg(index + 0x40, 2, 16, QLatin1Char('0'));
+}
+
+// The example as the program fills it in, with its two trucks replaced by one of every body.
+QByteArray demoFileWithEveryBody()
+{
+    QFile example{QStringLiteral(":/demo/DemoData.qml")};
+    if (!example.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    auto text = ValkornDevices::Demo::DemoService::expandPlaceholders(QString::fromUtf8(example.readAll()));
+    const auto firstTruck = text.indexOf(QLatin1String("\n    DemoTruck {"));
+    if (firstTruck < 0)
+        return {};
+    text.truncate(firstTruck + 1);
+    for (int i = 0; i < int(std::size(Bodies)); ++i) {
+        const auto &body = Bodies[i];
+        text += QStringLiteral(R"(
+    DemoTruck {
+        address: "%1"
+        licensePlate: "WALK %2"
+        equipmentId: "%3"
+        vendorId: DeviceInfo.%4
+        controllerType: DeviceInfo.%5
+        structureId: DeviceInfo.%6
+    }
+)")
+                        .arg(truckAddress(i, body.orvo3), QString::number(i + 1),
+                             QLatin1String(body.orvo3 ? "orvo3 demo" : "orvo2 demo"),
+                             QLatin1String(body.orvo3 ? "ScaniaVendor" : "MANVendor"),
+                             QLatin1String(body.orvo3 ? "Orvo3ControlUnit" : "Orvo2ControlUnit"),
+                             QLatin1String(body.structure));
+    }
+    text += QStringLiteral("}\n");
+    return text.toUtf8();
+}
+
+DtsClient *client()
+{
+    return DtsClient::get();
+}
+
+ProfileService *profile()
+{
+    return ProfileService::get();
+}
+
+} // namespace
+
+class DemoWalkTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DemoWalkTest(Desktop *application)
+        : m_application{application}
+    {}
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void everyBodyShowsItsScreens_data();
+    void everyBodyShowsItsScreens();
+    void firmwareModeOpensTheUpdateScreen();
+    void canMonitorModeListsTheChannels();
+    void eventLoggerEndsItsRead();
+
+private:
+    QQuickWindow *window() const { return ProgramWindow::window(m_application); }
+    QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
+
+    // Picks the truck in the vehicle list of the diagnostics mode, as a user does.
+    bool connectTruck(const QString &address);
+    bool clickEntry(const char *actionName, int screenId) { return ProgramWindow::clickEntry(window(), QLatin1String(actionName), screenId); }
+    void screenshot(const QString &name) const { QVERIFY(ProgramWindow::screenshot(window(), m_shots, name)); }
+
+    Desktop *m_application;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    WebServiceProcess m_service;
+    QDir m_shots;
+};
+
+void DemoWalkTest::initTestCase()
+{
+    // The engine's own warnings fail the walk, and so does a property whose type the engine
+    // cannot read: the binding that asked for it reads nothing, and the screen shows less.
+    // The shipped bodies' own data cause no warning on this walk, so none is allowed here; one
+    // that a body's data cause (a drawing it does not deliver) goes here by name, with why.
+    QmlWarnings::failOn(QRegularExpression{QStringLiteral("^QMetaProperty::\\w+: Unable to handle unregistered datatype")});
+    QmlWarnings::failOn(QRegularExpression{QStringLiteral("^QQmlEngine::setContextForObject\\(\\)")});
+
+    qputenv("QVV_BLUETOOTH_DISABLED", "1");
+    useProgramNames();
+    QSettings settings;
+    settings.clear();
+    pointCloudAtClosedPort(settings);
+    trustStandIn(settings);
+
+    const auto demo = demoFileWithEveryBody();
+    QVERIFY(!demo.isEmpty());
+    const auto demoFolder = ValkornMobile::PlatformService::externalDataLocation();
+    QVERIFY(QDir{}.mkpath(demoFolder.path()));
+    QFile demoFile{demoFolder.filePath(QStringLiteral("DemoData.qml"))};
+    QVERIFY(demoFile.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text));
+    demoFile.write(demo);
+    demoFile.close();
+
+    // The stand-in as the run command serves it, with an account of the maker's staff.
+    QVERIFY2(m_service.start({QStringLiteral("--demo")}), qPrintable(m_service.errorOutput()));
+    m_service.command(WebServiceTesting::account(StaffAccount, StaffPassword, QStringLiteral("valkorn"),
+                                                 {QStringLiteral("valkorn")}));
+    QVERIFY(m_service.sync());
+
+    WebServiceTesting::installNetworkAccessManager();
+    m_engine = std::make_unique<QQmlApplicationEngine>();
+    QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
+                                [this] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl()); }));
+    hideLanguageDialog(window());
+    profile()->acceptPrivacyStatement();
+    QVERIFY(signIn(window(), StaffAccount, StaffPassword));
+    QTRY_VERIFY_WITH_TIMEOUT(!profile()->isAuthenticating() && !navigator()->transitionActive(), WaitMs);
+
+    m_shots = screenshotFolder(QStringLiteral("demowalk"));
+    // Every truck of the file is listed.
+    QTRY_COMPARE_WITH_TIMEOUT(rootItem("vehicleSelection")->property("count").toInt(), int(std::size(Bodies)), ConnectMs);
+}
+
+void DemoWalkTest::cleanupTestCase()
+{
+    client()->stopClient();
+    ValkornMobile::DeveloperService::get()->stopDeveloperMode();
+}
+
+bool DemoWalkTest::connectTruck(const QString &address)
+{
+    const auto data = ValkornDevices::Demo::DemoService::get()->data();
+    const auto truck = data ? data->truckForDeviceId(address) : nullptr;
+    if (!truck) {
+        qWarning("the demo file has no truck %s", qPrintable(address));
+        return false;
+    }
+    if (!clickEntry("menuVehicleSelection", ScreenId::VehicleSelection)
+        || !clickMode(window(), 0, DeviceInfo::DiagnosticsProtocol))
+        return false;
+    const auto device = truck->deviceInfo();
+    const auto picked = [&device] { return client()->deviceId().compare(device.id(), Qt::CaseInsensitive) == 0; };
+    // The truck before is let go first: with a truck connected the list's discovery rests,
+    // and a click on another truck's row connects nothing.
+    if (!picked() && client()->state() != DtsClient::StateInitial) {
+        client()->stopClient();
+        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
+            return false;
+    }
+    const auto view = rootItem("vehicleSelection");
+    // A click while the list still signs in, connects or rearranges its rows is not taken:
+    // it is given again.
+    for (int attempt = 0; attempt < 3 && !picked(); ++attempt) {
+        if (!QTest::qWaitFor([view] {
+                return !view->property("applicationStateAuthenticating").toBool()
+                        && !view->property("applicationStateConnecting").toBool();
+            }, ConnectMs)
+            || !clickVehicleRow(window(), device.id()))
+            return false;
+        QTest::qWaitFor(picked, 5000);
+    }
+    // The vehicle selection connects it, reads it once and hands it over to its screen.
+    if (!QTest::qWaitFor([&picked] {
+            return picked() && client()->state() >= DtsClient::StateReady && screenShown(ScreenId::StructureOverview);
+        }, ConnectMs)) {
+        qWarning("%s did not open its structure overview: client of %s in state %d, screen %d", qPrintable(address),
+                 qPrintable(client()->deviceId()), int(client()->state()), navigator()->currentScreen());
+        return false;
+    }
+    return true;
+}
+
+void DemoWalkTest::everyBodyShowsItsScreens_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("orvo3");
+    QTest::addColumn<QString>("model");
+    for (int i = 0; i < int(std::size(Bodies)); ++i) {
+        const auto &body = Bodies[i];
+        QTest::newRow(body.structure) << truckAddress(i, body.orvo3) << body.orvo3 << QString::fromLatin1(body.model);
+    }
+}
+
+void DemoWalkTest::everyBodyShowsItsScreens()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, orvo3);
+    QFETCH(QString, model);
+    const auto tag = QLatin1String(QTest::currentDataTag());
+
+    QVERIFY(connectTruck(address));
+    // The body's own model, not the generic one of a body the program does not know.
+    const auto shownModel = [] {
+        return profile()->hasVehicleModel() ? QString::fromLatin1(profile()->vehicleModel()->metaObject()->className())
+                                            : QString{};
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(shownModel().startsWith(model + QLatin1String("_QMLTYPE")), qPrintable(shownModel()), WaitMs);
+    screenshot(tag + QStringLiteral("-1-overview"));
+
+    if (!orvo3) {
+        // From the guide's drawing to the functions of its first feature.
+        QVERIFY(clickEntry("menuErrorGuide", ScreenId::ErrorGuide));
+        QQuickItem *feature = nullptr;
+        // Not every body's drawing marks its features.
+        const auto marked = QTest::qWaitFor([&feature, this] {
+            return (feature = findItem(rootItem("schematicDrawings"), [](QQuickItem *item) {
+                        return item->objectName() == QLatin1String("featureArea") && isShown(item) && item->width() > 0;
+                    }));
+        }, 3000);
+        screenshot(tag + QStringLiteral("-2-error-guide"));
+        if (marked) {
+            QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(feature));
+            QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::ErrorGuideWithFeature), WaitMs);
+            const auto functions = findItem(rootItem("errorGuide"), QStringLiteral("functionList"));
+            QVERIFY(functions);
+            QTRY_COMPARE_WITH_TIMEOUT(functions->opacity(), 1.0, WaitMs);
+            screenshot(tag + QStringLiteral("-3-error-guide-feature"));
+        }
+    }
+
+    QVERIFY(clickEntry("menuReadings", ScreenId::Readings));
+    QTRY_VERIFY_WITH_TIMEOUT(!findItems(rootItem("readings"), QStringLiteral("readingRow")).isEmpty()
+                                     || shownTexts(rootItem("readings")).contains(QLatin1String("V")),
+                             WaitMs);
+    screenshot(tag + QStringLiteral("-4-readings"));
+
+    QVERIFY(clickEntry("menuParameters", ScreenId::Parameters));
+    QTRY_VERIFY_WITH_TIMEOUT(!findItems(rootItem("vehicleParameters"), QStringLiteral("parameterRow")).isEmpty(), WaitMs);
+    screenshot(tag + QStringLiteral("-5-parameters"));
+}
+
+// The firmware mode lists the demo trucks, whose firmware a mocked device takes; picking
+// one opens the update screen.
+void DemoWalkTest::firmwareModeOpensTheUpdateScreen()
+{
+    client()->stopClient();
+    QVERIFY(clickEntry("menuVehicleSelection", ScreenId::VehicleSelection));
+    QVERIFY(clickMode(window(), 1, DeviceInfo::FirmwareUpdateProtocol));
+    screenshot(QStringLiteral("firmware-1-vehicles"));
+    const auto data = ValkornDevices::Demo::DemoService::get()->data();
+    QVERIFY(data);
+    const auto truck = data->truckForDeviceId(truckAddress(0, false));
+    QVERIFY(truck);
+    QVERIFY(clickVehicleRow(window(), truck->deviceInfo().id()));
+    QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::FirmwareUpdate), ConnectMs);
+    screenshot(QStringLiteral("firmware-2-screen"));
+}
+
+// After the diagnostics connections above, the CAN monitor mode lists the machine's CAN
+// channels (the virtual ones in developer mode) and leads from one to the CAN viewer.
+void DemoWalkTest::canMonitorModeListsTheChannels()
+{
+    QVERIFY(WindowTesting::enterDeveloperMode());
+    QVERIFY(clickEntry("menuVehicleSelection", ScreenId::VehicleSelection));
+    QVERIFY(clickMode(window(), 2, DeviceInfo::CanViewerProtocol));
+    const auto view = rootItem("vehicleSelection");
+    QQuickItem *row = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((row = findItem(view, [](QQuickItem *item) {
+                                   return item->property("entry").isValid() && isShown(item);
+                               })),
+                              qPrintable(shownTexts(view)), ConnectMs);
+    screenshot(QStringLiteral("canmonitor-1-channels"));
+    QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
+    QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::CanViewerSignals), WaitMs);
+    screenshot(QStringLiteral("canmonitor-2-signals"));
+}
+
+// The maker's staff in developer mode reach an Orvo3 truck's event logger; a demo truck
+// keeps no event log, and the screen ends its read, whatever it says about it.
+void DemoWalkTest::eventLoggerEndsItsRead()
+{
+    QVERIFY(WindowTesting::enterDeveloperMode());
+    QVERIFY(connectTruck(truckAddress(std::size(Bodies) - 1, true)));
+    QVERIFY(clickEntry("menuEventLogger", ScreenId::EventLogger));
+    screenshot(QStringLiteral("eventlogger-1-opened"));
+    const auto screen = rootItem("eventLogger");
+    QTRY_VERIFY_WITH_TIMEOUT(!isShown(findItem(screen, QStringLiteral("updatingIndicator"))), 60000);
+    screenshot(QStringLiteral("eventlogger-2-read"));
+}
+
+int main(int argc, char *argv[])
+{
+    // The password of the sign-in stays in memory: this test has no secret store.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    // Thirteen trucks in one test function under the sanitizers.
+    qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
+    return ProgramWindow::run<DemoWalkTest>(argc, argv);
+}
+
+#include "tst_demowalk.moc"

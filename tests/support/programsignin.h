@@ -1,0 +1,72 @@
+#pragma once
+
+// The desktop program's window tests against the stand-in web service: the secrets the
+// program is deployed with, trust in the stand-in's certificate, a body model where the
+// provider stores the sign-in's files, and a sign-in as the user makes it.
+
+#include "programwindow.h"
+
+#include "profileservice.h"
+#include "vehicleconfigurationproviderservice.h"
+#include "webservicetesting.h"
+
+#include <QSettings>
+#include <QSslConfiguration>
+
+namespace ProgramWindow {
+
+// The request secrets in the program's settings (synced with whatever else the test put
+// there) and the stand-in's certificate trusted.
+inline void trustStandIn(QSettings &settings)
+{
+    settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), WebServiceTesting::AnonymousPasswordBase);
+    settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), WebServiceTesting::PendingRequestsKey);
+    settings.sync();
+    auto tls = QSslConfiguration::defaultConfiguration();
+    tls.addCaCertificates(WebServiceProcess::caCertificate());
+    QSslConfiguration::setDefaultConfiguration(tls);
+}
+
+// The folder of the sign-in's files, where the configuration provider stores them.
+inline QString storedFilesFolder()
+{
+    const QString folder = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");
+    QDir{}.mkpath(folder);
+    return folder;
+}
+
+// A body model from the fixtures, stored as the sign-in's file `name`.
+inline bool storeBody(const QString &fixture, const QString &name)
+{
+    const QString target = storedFilesFolder() + name;
+    QFile::remove(target);
+    return QFile::copy(fixture, target);
+}
+
+// The address under which the stand-in serves the stored file `name` to the sign-in.
+inline QString servedFile(const WebServiceProcess &service, const QString &name)
+{
+    return QStringLiteral("https://127.0.0.1:%1/files/").arg(service.port()) + name;
+}
+
+// Signed in with the account, and the window's offline-profile dialog, which a fresh
+// profile keeps over everything, gone.
+inline bool signIn(QQuickWindow *window, const QString &customerId, const QString &password, int timeoutMs = WaitMs)
+{
+    const auto profile = OrvoControl::ProfileService::get();
+    profile->setCustomerId(customerId);
+    profile->setPassword(password);
+    profile->authenticate();
+    if (!QTest::qWaitFor([profile] { return profile->isAuthenticated(); }, timeoutMs)) {
+        qWarning("the sign-in of %s failed: %s", qPrintable(customerId), qPrintable(profile->authenticationErrorString()));
+        return false;
+    }
+    const auto expired = WindowTesting::itemProperty(window, "offlineProfileExpiredDialog");
+    if (!expired || !QTest::qWaitFor([expired] { return !expired->isEnabled(); }, timeoutMs)) {
+        qWarning("the offline-profile dialog stays after the sign-in");
+        return false;
+    }
+    return true;
+}
+
+} // namespace ProgramWindow
