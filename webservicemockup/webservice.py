@@ -258,7 +258,9 @@ class Peer:
         Handler.state = self.state
         server = http.server.ThreadingHTTPServer(("127.0.0.1", self.port), Handler)
         server.daemon_threads = True
-        server.socket = self.context.wrap_socket(server.socket, server_side=True)
+        # The handshake happens in each request's own thread: a client that stalls in it
+        # (its event loop busy) must not hold up every other connection.
+        server.socket = self.context.wrap_socket(server.socket, server_side=True, do_handshake_on_connect=False)
         self.port = server.server_address[1]
         self.server = server
         threading.Thread(target=server.serve_forever, daemon=True).start()

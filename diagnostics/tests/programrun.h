@@ -14,11 +14,14 @@
 #include <QTimer>
 
 // Child of a window test: the program's run, quitting once the window is shown and the
-// discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after 20 s),
+// discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after 20 s, 60 s
+// with VALKORN_SIGN_IN),
 // after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
 // row's texts as well. The vehicle selection lists those of them that its protocol serves.
-// With VALKORN_REPORT_PROFILE set it also waits for the sign-in to end and prints the
-// profile's state and whether the window wants its offline-profile dialog.
+// With VALKORN_REPORT_PROFILE set it also waits for the secret store's answer and the sign-in
+// to end (and for the snack that asks for a missing password) and prints the profile's state
+// and whether the window wants its offline-profile dialog. VALKORN_SIGN_IN ("id:password")
+// has the user's sign-in made once the window is up.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
     const auto roles = model->roleNames();
@@ -45,8 +48,19 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         const auto count = model ? model->rowCount() : 0;
         const auto profile = OrvoControl::ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction);
         const bool reportProfile = qEnvironmentVariableIsSet("VALKORN_REPORT_PROFILE");
-        const bool signingIn = reportProfile && profile && profile->isAuthenticating();
-        if ((!root || !root->isExposed() || count < expected || signingIn) && running.elapsed() < 20000)
+        const auto signIn = qEnvironmentVariable("VALKORN_SIGN_IN");
+        if (!signIn.isEmpty() && profile && root && root->isExposed() && !profile->isPasswordPending()
+            && profile->customerId() != signIn.section(QLatin1Char(':'), 0, 0)) {
+            profile->setCustomerId(signIn.section(QLatin1Char(':'), 0, 0));
+            profile->setPassword(signIn.section(QLatin1Char(':'), 1));
+            profile->authenticate();
+        }
+        const bool signingIn = reportProfile && profile && (profile->isAuthenticating() || profile->isPasswordPending());
+        const bool asking = reportProfile && profile && profile->isPasswordRequired() && root
+                         && !root->property("hasToasts").toBool();
+        // A sign-in made for the run may start only once the window is up.
+        const int limitMs = signIn.isEmpty() ? 20000 : 60000;
+        if ((!root || !root->isExposed() || count < expected || signingIn || asking) && running.elapsed() < limitMs)
             return;
         poll.stop();
         if (root && qEnvironmentVariableIsSet("VALKORN_SCREENSHOT"))
@@ -60,7 +74,8 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
             out << "profile roles " << int(profile->roles()) << " expiry " << profile->offlineProfileExpiryStatus()
                 << " days " << profile->offlineProfileDaysLeft() << " dialog "
                 << (dialog && (dialog->property("required").toBool() || dialog->property("requested").toBool()))
-                << " error '" << profile->authenticationErrorString() << "'" << Qt::endl;
+                << " error '" << profile->authenticationErrorString() << "'" << " password required "
+                << profile->isPasswordRequired() << Qt::endl;
         }
         QCoreApplication::quit();
     });

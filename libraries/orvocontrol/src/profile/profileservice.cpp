@@ -585,9 +585,8 @@ void ProfileService::doAuthenticate()
 {
     cancelSignIn();
     setAuthenticationErrorString({});
-    // The sign-in carries the password, which the secret store may still be reading; an
-    // anonymous one needs none.
-    if (isPasswordPending()) {
+    // The sign-in carries the password, which the secret store may still be reading.
+    if (!m_passwordKnown) {
         m_authenticateWhenRead = true;
         return;
     }
