@@ -90,6 +90,10 @@ DiagnosticsWindow {
                         .replace("%1", Qt.formatDateTime(created, Qt.DefaultLocaleShortDate))
             })
         }
+        function onPostponedRequestsWaitForPassword(count, reason) {
+            window.showSnack(_(qsTr("%n request(s) waiting to be sent stay queued until the password is entered.", "", count))
+                             + (reason !== "" ? "\n" + reason : ""))
+        }
     }
 
     ApplicationMenuModel {

@@ -23,6 +23,8 @@ DataUpdateService::DataUpdateService(QObject *parent)
 {
     connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestRefused, this,
             [this](const QString &, const QDateTime &created) { emit postponedRequestRefused(created); });
+    connect(OrvoControl::PostponedRequestEvents::instance(), &OrvoControl::PostponedRequestEvents::requestsWaitForPassword,
+            this, &DataUpdateService::postponedRequestsWaitForPassword);
 }
 
 void DataUpdateService::sendDiagnosticsReport()

@@ -29,6 +29,9 @@ signals:
     // A request that waited in the queue of postponed requests was refused by the web
     // service and is dropped; the user is to know.
     void postponedRequestRefused(const QDateTime &created);
+    // Requests wait in that queue until the profile's password is entered; `reason` says why
+    // it is missing.
+    void postponedRequestsWaitForPassword(int count, const QString &reason);
 
 protected:
     explicit DataUpdateService(QObject *parent = nullptr);

@@ -24,8 +24,10 @@ constexpr int ProgramChildLimitMs = ProgramRunLimitMs + 60000;
 // discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after
 // ProgramRunLimitMs), after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
 // row's texts as well. The vehicle selection lists those of them that its protocol serves.
-// With VALKORN_REPORT_PROFILE set it also waits for the sign-in at start to end and prints the
-// profile's state and whether the window wants its offline-profile dialog.
+// With VALKORN_REPORT_PROFILE set it also waits for the secret store's answer and the sign-in
+// to end (and for the snack that asks for a missing password) and prints the profile's state
+// and whether the window wants its offline-profile dialog. VALKORN_SIGN_IN ("id:password")
+// has the user's sign-in made once the window is up.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
     const auto roles = model->roleNames();
@@ -54,16 +56,29 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         const auto count = model ? model->rowCount() : 0;
         const auto profile = OrvoControl::ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction);
         const bool reportProfile = qEnvironmentVariableIsSet("VALKORN_REPORT_PROFILE");
+        const auto signIn = qEnvironmentVariable("VALKORN_SIGN_IN");
+        // A sign-in made for the run may start only once the window is up.
+        if (!signIn.isEmpty() && profile && root && root->isExposed() && !profile->isPasswordPending()
+            && profile->customerId() != signIn.section(QLatin1Char(':'), 0, 0)) {
+            profile->setCustomerId(signIn.section(QLatin1Char(':'), 0, 0));
+            profile->setPassword(signIn.section(QLatin1Char(':'), 1));
+            profile->authenticate();
+        }
         // The sign-in at start has ended, not merely not begun yet (on a busy machine the
-        // window and the vehicles may come first).
+        // window and the vehicles may come first); without a password none is sent.
         if (reportProfile && profile && !watchingSignIn) {
             watchingSignIn = true;
             signInEnded = profile->isAuthenticated() && !profile->isAuthenticating();
             QObject::connect(profile, &OrvoControl::ProfileService::authenticationSuccess, &poll, [&] { signInEnded = true; });
             QObject::connect(profile, &OrvoControl::ProfileService::authenticationError, &poll, [&] { signInEnded = true; });
         }
-        const bool signingIn = reportProfile && (!signInEnded || (profile && profile->isAuthenticating()));
-        if ((!root || !root->isExposed() || count < expected || signingIn) && running.elapsed() < ProgramRunLimitMs)
+        const bool signingIn = reportProfile && profile
+                            && ((!signInEnded && !profile->isPasswordRequired()) || profile->isAuthenticating()
+                                || profile->isPasswordPending());
+        const bool asking = reportProfile && profile && profile->isPasswordRequired() && root
+                         && !root->property("hasToasts").toBool();
+        if ((!root || !root->isExposed() || count < expected || signingIn || asking)
+            && running.elapsed() < ProgramRunLimitMs)
             return;
         poll.stop();
         if (root && qEnvironmentVariableIsSet("VALKORN_SCREENSHOT"))
@@ -77,7 +92,8 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
             out << "profile roles " << int(profile->roles()) << " expiry " << profile->offlineProfileExpiryStatus()
                 << " days " << profile->offlineProfileDaysLeft() << " dialog "
                 << (dialog && (dialog->property("required").toBool() || dialog->property("requested").toBool()))
-                << " error '" << profile->authenticationErrorString() << "'" << Qt::endl;
+                << " error '" << profile->authenticationErrorString() << "'" << " password required "
+                << profile->isPasswordRequired() << Qt::endl;
         }
         QCoreApplication::quit();
     });

@@ -118,6 +118,7 @@ private slots:
     void loggingDefaultsAndUserSwitch();
     void localWebServiceSignsInANewUserAnonymously();
     void localWebServiceIsTrustedAtItsAddressOnly();
+    void startWithoutSecretStoreAsksForThePassword();
     void startUpFollowsRoles();
 
 private:
@@ -294,6 +295,59 @@ void DesktopProgramTest::localWebServiceIsTrustedAtItsAddressOnly()
         QSKIP("The name localhost does not resolve to 127.0.0.1 on this machine (no such line in /etc/hosts): "
               "the same port under another name was not tried.");
     QCOMPARE(lines.value(3), otherName + QStringLiteral(" %1").arg(int(QNetworkReply::SslHandshakeFailedError)));
+}
+
+// Where no secret store keeps the password, the next start asks for it instead of signing in
+// without it, which the service would refuse and which would end a profile still valid.
+void DesktopProgramTest::startWithoutSecretStoreAsksForThePassword()
+{
+    WebServiceProcess service;
+    QVERIFY2(service.start({QStringLiteral("--port"), QStringLiteral("49151"), QStringLiteral("--demo")}),
+             qPrintable(service.errorOutput()));
+    service.command({{QStringLiteral("cmd"), QStringLiteral("account")}, {QStringLiteral("id"), QStringLiteral("4712")},
+                     {QStringLiteral("password"), QStringLiteral("Service#1")}, {QStringLiteral("mode"), QStringLiteral("service")}});
+    QVERIFY(service.sync());
+    auto environment = freshHome(QStringLiteral("no-secret-store"));
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    {
+        // A user who has chosen no web service: the run command's own is used.
+        QSettings settings{childSettingsFile(home), QSettings::IniFormat};
+        settings.remove(QStringLiteral("WebServiceId"));
+    }
+    // No session bus, so no secret store.
+    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    environment.insert(QStringLiteral("VALKORN_WEBSERVICE_MOCKUP_CERTIFICATE"), WebServiceProcess::caCertificate());
+    environment.insert(QStringLiteral("VALKORN_REPORT_PROFILE"), QStringLiteral("1"));
+    const QDir shots{QCoreApplication::applicationDirPath()};
+
+    auto first = environment;
+    first.insert(QStringLiteral("VALKORN_SIGN_IN"), QStringLiteral("4712:Service#1"));
+    first.insert(QStringLiteral("VALKORN_SCREENSHOT"), shots.filePath(QStringLiteral("desktopprogram-password-not-kept.png")));
+    const auto signedIn = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}}, first);
+    QVERIFY2(signedIn.exitCode == 0, signedIn.errors.right(3000).constData());
+    QVERIFY2(signedIn.output.contains("profile roles 3 expiry 0 days 14 dialog 0 error '' password required 0"),
+             signedIn.output.constData());
+    QFile settings{childSettingsFile(home)};
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    QVERIFY(!settings.readAll().contains("Service#1"));
+
+    QVERIFY(service.sync()); // the first run's requests are all in
+    service.clearEvents();
+    const auto screenshot = shots.filePath(QStringLiteral("desktopprogram-password-required.png"));
+    QFile::remove(screenshot);
+    environment.insert(QStringLiteral("VALKORN_SCREENSHOT"), screenshot);
+    const auto restarted = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}}, environment);
+    QVERIFY2(restarted.exitCode == 0, restarted.errors.right(3000).constData());
+    QVERIFY2(restarted.output.contains("profile roles 3 expiry 0 days 14 dialog 0 error 'Please enter the password for "
+                                       "the customer id 4712: this system has no secret store that keeps it ("),
+             restarted.output.constData());
+    QVERIFY2(restarted.output.contains("password required 1"), restarted.output.constData());
+    QVERIFY(QFile::exists(screenshot));
+    QVERIFY(service.sync());
+    for (const auto &request : service.requests()) {
+        const auto body = request.value(QLatin1String("body")).toString();
+        QVERIFY2(!body.contains(QLatin1String("<customerId>4712</customerId>")), qPrintable(body));
+    }
 }
 
 // A staff user who signed in earlier gets internal serial hardware only from the first

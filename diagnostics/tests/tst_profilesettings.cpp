@@ -117,6 +117,7 @@ private:
     bool signIn(const QString &id, const QString &password);
     bool signOut();
     QStringList shownRoles() const;
+    bool snackShows(const QString &start) const;
     void screenshot(const QString &name) const;
 
     Desktop *m_application;
@@ -301,6 +302,13 @@ QStringList ProfileSettingsTest::shownRoles() const
     return names;
 }
 
+bool ProfileSettingsTest::snackShows(const QString &start) const
+{
+    return findItem(window()->contentItem(), [&start](QQuickItem *item) {
+        return item->property("text").toString().startsWith(start) && shown(item);
+    });
+}
+
 void ProfileSettingsTest::screenshot(const QString &name) const
 {
     ProgramWindow::screenshot(window(), m_shots, name);
@@ -355,6 +363,9 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     QVERIFY(!expired->property("_wanted").toBool());
     QVERIFY(signIn(QStringLiteral("4712"), QStringLiteral("Service#1")));
     QTRY_COMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
+    // This test has no secret store: the first sign-in of the run says so, and why.
+    QTRY_VERIFY(snackShows(QStringLiteral("This system has no secret store that keeps the password (")));
+    screenshot(QStringLiteral("profile-password-not-kept"));
     QVERIFY(clickEntry(QStringLiteral("menuSettings"), ScreenId::Settings));
     QVERIFY(!expired->isEnabled());
 
@@ -391,6 +402,7 @@ void ProfileSettingsTest::signInShowsTheHeldRolesAndSignOutDropsThem()
     QVERIFY(signOut());
     QVERIFY(signIn(id, password));
     QVERIFY(profile()->isAuthenticated());
+    QVERIFY2(!snackShows(QStringLiteral("This system has no secret store")), "said more than once");
     QCOMPARE(profile()->customerId(), id);
     QTRY_COMPARE(shownRoles(), roles);
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
@@ -425,6 +437,12 @@ void ProfileSettingsTest::wrongPasswordLeavesTheFormOpen()
     QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
     QVERIFY(signIn(QStringLiteral("4712"), QStringLiteral("Service#1")));
     QTRY_COMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
+    // The expiry the refusal caused is over: away from the profile, no dialog says otherwise.
+    const auto expired = dialog("offlineProfileExpiredDialog");
+    QVERIFY(clickEntry(QStringLiteral("menuSettings"), ScreenId::Settings));
+    QVERIFY(!expired->property("_wanted").toBool());
+    QVERIFY(!expired->isEnabled());
+    screenshot(QStringLiteral("profile-signed-in-after-refusal"));
 }
 
 void ProfileSettingsTest::signInFailuresSayWhy_data()

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import Valkorn.Mobile 1.0
 import Valkorn.OrvoControl 1.0
 import Valkorn.OrvoControl.Protocol 1.0
+import Valkorn.Diagnostics 1.0
 
 // The window-wide part of the program's window: what every screen may ask of it (the error
 // guide's availability, the dialogs every screen shares) and the status area's place.
@@ -50,6 +51,25 @@ FramelessWindow {
     function showParameterSetSelection(equipmentId) {
         parameterSetSelection.equipmentId = equipmentId
         parameterSetSelection.show("showParameterSetSelection()")
+    }
+
+    // A sign-in that lacks the password this system could not keep asks for it instead.
+    Action {
+        id: enterPasswordAction
+        objectName: "enterPasswordAction"
+        text: _(qsTr("Go to profile"))
+        color: interfaceStyle.retryActionColor
+        onTriggered: Navigator.selectScreen(ScreenId.Profile)
+    }
+
+    Connections {
+        target: ProfileService
+        function onPasswordRequested(reason) {
+            window.showSnack(reason, Navigator.currentScreen === ScreenId.Profile ? null : enterPasswordAction)
+        }
+        function onPasswordNotKept(reason) {
+            window.showSnack(reason)
+        }
     }
 
     GenericWarningDialog {

@@ -95,6 +95,12 @@ GenericWarningDialog {
             dialog.requested = true
         }
 
+        // A sign-in that succeeded ends the reason for the request made when it expired.
+        function onOfflineProfileExpiryStatusChanged() {
+            if (ProfileService.offlineProfileExpiryStatus !== ProfileService.ExpiryError)
+                dialog.requested = false
+        }
+
         function onProfileWarning() {
             showSnack(_(qsTr("Your offline profile expires in %n day(s).", "", ProfileService.offlineProfileDaysLeft)),
                       retryAction)

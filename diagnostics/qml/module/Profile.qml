@@ -10,7 +10,8 @@ ApplicationScreen {
     id: screen
 
     readonly property bool signingIn: ProfileService.isAuthenticating
-    readonly property bool signInPossible: !ProfileService.isAuthenticated && !signingIn
+    // Also while a stored profile lacks the password this system could not keep.
+    readonly property bool signInPossible: (!ProfileService.isAuthenticated || ProfileService.passwordRequired) && !signingIn
     readonly property bool signOutPossible: ProfileService.isAuthenticated && !signingIn
     readonly property Item form: formLoader.item
     readonly property alias signInAction: signInAction

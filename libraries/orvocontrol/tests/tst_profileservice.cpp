@@ -26,12 +26,16 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QScopeGuard>
+#include <QSqlQuery>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtPlugin>
 
 #include <ctime>
 #include <memory>
+
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 using namespace OrvoControl;
 using namespace WebServiceTesting;
@@ -142,6 +146,9 @@ private slots:
     void failedSignInSaysWhyAndKeepsWhatIsNotRefused_data();
     void failedSignInSaysWhyAndKeepsWhatIsNotRefused();
     void secondProcessRestoresProfile();
+    void startWithoutPasswordAsksForIt();
+    void queuedChangesWaitForThePassword_data();
+    void queuedChangesWaitForThePassword();
     void storedProfileWithoutValidExpiryLoadsExpired_data();
     void storedProfileWithoutValidExpiryLoadsExpired();
 
@@ -169,7 +176,8 @@ private:
     bool signIn(const QString &customerId, const QString &password, bool ignoreError = false);
     bool waitForSignInEnd();
     void connectDemoTruck();
-    QJsonObject runProbe(const QStringList &arguments = {});
+    QJsonObject runProbe(const QStringList &arguments = {},
+                         const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
     QQmlEngine m_engine;
     SecretService m_secrets;
@@ -251,11 +259,12 @@ bool ProfileServiceTest::signIn(const QString &customerId, const QString &passwo
     return QTest::qWaitFor([&] { return success.count() + error.count() > 0; }, SignInTimeoutMs) && waitForSignInEnd();
 }
 
-QJsonObject ProfileServiceTest::runProbe(const QStringList &arguments)
+QJsonObject ProfileServiceTest::runProbe(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     // The event loop keeps running meanwhile: this process's own secret-store jobs (the
     // password written at the sign-in) move on only through it.
     QProcess probe;
+    probe.setProcessEnvironment(environment);
     probe.start(QStringLiteral(PROFILE_PROBE), arguments);
     if (!QTest::qWaitFor([&probe] { return probe.state() == QProcess::NotRunning; }, 30000))
         return {};
@@ -434,8 +443,10 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused_data()
     QTest::newRow("anonymous refused") << "" << "" << 403 << "" << true << true
                                        << "The web service refused the anonymous sign-in.";
     QTest::newRow("a proxy's 503") << "4001" << "Kipper#4" << 503 << "busy" << false << false << unreachable;
-    QTest::newRow("an answer that is no XML") << "4001" << "Kipper#4" << 200 << "<html>" << false << false
+    QTest::newRow("an answer that is no XML") << "4001" << "Kipper#4" << 200 << "<html>" << false << true
                                               << "The answer of the web service could not be read.";
+    QTest::newRow("an answer over the size limit") << "4001" << "Kipper#4" << 200 << "oversized" << false << true
+                                                   << "The answer of the web service is larger than 16 MiB.";
     QTest::newRow("anonymous password base not valid")
             << "" << "" << 0 << "malformed base" << false << true
             << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";
@@ -459,7 +470,11 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused()
     QVERIFY(profile()->authenticationErrorString().isEmpty());
 
     if (status != 0) {
-        m_service.command(rule(QStringLiteral("/rest/activation"), status, body));
+        const auto answer = body == QLatin1String("oversized")
+                                    ? QStringLiteral("<activationResponse>%1</activationResponse>")
+                                              .arg(QString(17 * 1024 * 1024, QLatin1Char(' ')))
+                                    : body;
+        m_service.command(rule(QStringLiteral("/rest/activation"), status, answer));
         QVERIFY(m_service.sync());
     }
     QSettings settings;
@@ -530,6 +545,101 @@ void ProfileServiceTest::secondProcessRestoresProfile()
     // An edit made less than the write-back's 100 ms before the end is kept.
     runProbe({QStringLiteral("--set-name"), QStringLiteral("Kipper Müller")});
     QCOMPARE(runProbe().value("customerName").toString(), QStringLiteral("Kipper Müller"));
+}
+
+namespace {
+
+QProcessEnvironment withoutSecretStore()
+{
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("disabled:"));
+    return environment;
+}
+
+} // namespace
+
+// A start where the secret store cannot give the stored customer's password: the sign-in is
+// not sent without it (it would be refused and end a valid profile); the user is asked.
+void ProfileServiceTest::startWithoutPasswordAsksForIt()
+{
+    QVERIFY(signIn(QStringLiteral("4001"), QStringLiteral("Kipper#4")));
+    m_service.clearEvents();
+    const auto state = runProbe({QStringLiteral("--sign-in-at-start"), m_service.baseUrl().toString()}, withoutSecretStore());
+
+    QVERIFY2(state.value("passwordRequired").toBool(), qPrintable(QJsonDocument{state}.toJson()));
+    QVERIFY2(state.value("asked").toString().startsWith(QStringLiteral(
+                     "Please enter the password for the customer id 4001: this system has no secret store that keeps it (")),
+             qPrintable(state.value("asked").toString()));
+    QVERIFY(!state.value("signInFailed").toBool());
+    QCOMPARE(state.value("roles").toInt(), 15);
+    QVERIFY(state.value("authenticated").toBool());
+    QCOMPARE(state.value("daysLeft").toInt(), 14);
+    QCOMPARE(state.value("expiryStatus").toInt(), int{ProfileService::ExpiryNone});
+    for (const auto &request : m_service.requests())
+        QVERIFY2(!request.value("path").toString().contains(QLatin1String("/activation")), "a sign-in without the password");
+}
+
+void ProfileServiceTest::queuedChangesWaitForThePassword_data()
+{
+    QTest::addColumn<bool>("secretStore");
+
+    QTest::newRow("password late from the secret store") << true;
+    QTest::newRow("no secret store") << false;
+}
+
+// A parameter submission and a diagnostics report queued by a signed-in customer, then a new
+// start whose first web request comes before the secret store's answer: they go out once,
+// with the password, or stay queued with the reason where no password can be had.
+void ProfileServiceTest::queuedChangesWaitForThePassword()
+{
+    QFETCH(bool, secretStore);
+    if (secretStore && !m_secretsRunning)
+        QSKIP("No secret service in this run");
+
+    QVERIFY(signIn(QStringLiteral("4001"), QStringLiteral("Kipper#4")));
+    const QString service = QCoreApplication::organizationName() + QStringLiteral("/webservice/profile");
+    if (secretStore)
+        QTRY_COMPARE_WITH_TIMEOUT(m_secrets.lookup(service, QStringLiteral("password")), QStringLiteral("Kipper#4"), 10000);
+    const QByteArray submission = R"({"equipmentId": "EQ-QUEUED", "values": []})";
+    QVERIFY(Request::queueFailedRequest(QStringLiteral("/api/Parameter/"), QDateTime::currentDateTimeUtc(), submission));
+    QVERIFY(Request::queueFailedRequest(QStringLiteral("diagnostic"), QDateTime::currentDateTimeUtc(),
+                                        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+                                        "<diagnosticRequest><user><customerId>4001</customerId><name>Kipper</name>"
+                                        "<password>Kipper#4</password></user></diagnosticRequest>"));
+    const auto dropQueue = qScopeGuard([] {
+        const auto file = ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("pending-requests.db"));
+        auto database = Request::postponedRequestDatabase(QStringLiteral("test.reader"), file,
+                                                          ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        QSqlQuery{QStringLiteral("DELETE FROM PendingRequest"), database};
+    });
+    m_service.clearEvents();
+
+    const auto state = runProbe({QStringLiteral("--start-queue"), m_service.baseUrl().toString()},
+                                secretStore ? QProcessEnvironment::systemEnvironment() : withoutSecretStore());
+    QStringList authorizations;
+    QStringList reports;
+    for (const auto &request : m_service.requests()) {
+        const auto path = request.value("path").toString();
+        if (path == QLatin1String("/api/Parameter/"))
+            authorizations.append(request.value("headers").toObject().value("Authorization").toString());
+        else if (path == QLatin1String("/rest/diagnostic"))
+            reports.append(request.value("body").toString());
+    }
+
+    if (secretStore) {
+        QCOMPARE(authorizations, QStringList{QString::fromLatin1("Basic " + shellBasicCredential(QStringLiteral("4001"),
+                                                                                                QStringLiteral("Kipper#4")))});
+        QCOMPARE(reports.size(), 1);
+        QVERIFY2(reports.first().contains(QStringLiteral("<password>Kipper#4</password>")), qPrintable(reports.first()));
+        QCOMPARE(state.value("queued").toInt(), 0);
+        return;
+    }
+    QCOMPARE(authorizations, QStringList{});
+    QCOMPARE(reports, QStringList{});
+    QCOMPARE(state.value("queued").toInt(), 2);
+    QVERIFY2(state.value("waiting").toString().startsWith(QStringLiteral(
+                     "2 Please enter the password for the customer id 4001: this system has no secret store")),
+             qPrintable(state.value("waiting").toString()));
 }
 
 void ProfileServiceTest::storedProfileWithoutValidExpiryLoadsExpired_data()

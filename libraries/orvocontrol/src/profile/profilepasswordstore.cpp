@@ -35,6 +35,8 @@ bool ProfilePasswordStore::checkJob(const QKeychain::Job *job, const char *opera
                                    "memory only from now on",
                   operation, qUtf16Printable(job->errorString()));
         m_reachable = false;
+        m_problem = job->errorString();
+        emit becameUnreachable();
     }
     return false;
 }

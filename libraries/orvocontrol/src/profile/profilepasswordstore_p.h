@@ -30,6 +30,9 @@ public:
     // An empty password removes the entry.
     void write(const QString &password);
     bool isReachable() const { return m_reachable; }
+    // Why the store could not be reached, as the secret store's client told; empty while it
+    // can be.
+    QString problem() const { return m_problem; }
     // Runs the event loop until the writes started so far have ended, at most timeoutMs:
     // at quit, a write still under way would otherwise be dropped with the process.
     void waitForWrites(int timeoutMs);
@@ -40,11 +43,14 @@ public:
 
 signals:
     void writesEnded();
+    // Once, when the store is first found out of reach.
+    void becameUnreachable();
 
 private:
     bool checkJob(const QKeychain::Job *job, const char *operation);
 
     bool m_reachable = true;
+    QString m_problem;
     int m_pendingWrites = 0;
 };
 

@@ -138,6 +138,8 @@ SignInOutcome signInOutcome(const SoftwareActivationServiceRequest &request)
         return SignInOutcome::Granted;
     if (status == 401 || status == 403)
         return SignInOutcome::Refused;
+    if (request.answerTooLarge())
+        return SignInOutcome::Unreadable;
     if (code == Request::NetworkError)
         return SignInOutcome::Unreachable;
     if (status == 0)
@@ -210,6 +212,14 @@ ProfileService::ProfileService(QObject *parent)
 
     connect(this, &ProfileService::customerNameChanged, this, [this] { resetAuthentification("customerNameChanged"); });
     connect(this, &ProfileService::customerIdChanged, this, [this] { resetAuthentification("customerIdChanged"); });
+
+    connect(this, &ProfileService::customerIdChanged, this, &ProfileService::credentialsChanged);
+    connect(this, &ProfileService::passwordChanged, this, &ProfileService::credentialsChanged);
+    // A store found out of reach by the write after a sign-in.
+    connect(m_passwordStore, &ProfilePasswordStore::becameUnreachable, this, [this] {
+        if (m_authenticated && !m_password.isEmpty())
+            tellPasswordNotKept();
+    });
 
     // Edits of the last 100 ms are not lost at quit.
     if (const auto application = QCoreApplication::instance()) {
@@ -419,11 +429,46 @@ void ProfileService::readStoredPassword()
             m_storedPassword = stored;
         }
         m_passwordKnown = true;
+        emit credentialsChanged();
         if (m_authenticateWhenRead) {
             m_authenticateWhenRead = false;
             doAuthenticate();
+        } else if (isPasswordRequired()) {
+            askForPassword();
         }
     });
+}
+
+QString ProfileService::missingPasswordText() const
+{
+    if (!isPasswordRequired())
+        return {};
+    if (!m_passwordStore->isReachable())
+        return tr("Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).")
+                .arg(m_customerId, m_passwordStore->problem());
+    return tr("Please enter the password for the customer id %1: none is kept on this system.").arg(m_customerId);
+}
+
+// Sent without its password, the sign-in would be refused, and the refusal would end a
+// profile that is still valid.
+void ProfileService::askForPassword()
+{
+    const auto text = missingPasswordText();
+    qCWarning(lcProfile, "No sign-in without the password: %ls", qUtf16Printable(text));
+    setAuthenticationErrorString(text);
+    emit passwordRequested(text);
+}
+
+void ProfileService::tellPasswordNotKept()
+{
+    if (m_passwordNotKeptTold)
+        return;
+    m_passwordNotKeptTold = true;
+    const auto text = tr("This system has no secret store that keeps the password (%1): it is kept until the program "
+                         "ends and must be entered again at the next start.")
+                              .arg(m_passwordStore->problem());
+    qCWarning(lcProfile, "%ls", qUtf16Printable(text));
+    emit passwordNotKept(text);
 }
 
 void ProfileService::storeUserProfile()
@@ -545,6 +590,17 @@ void ProfileService::doAuthenticate()
         m_authenticateWhenRead = true;
         return;
     }
+    if (isPasswordRequired()) {
+        if (m_emitActivationError)
+            askForPassword();
+        else
+            setAuthenticationErrorString(missingPasswordText());
+        // The profile stays as stored, as when the service cannot be reached.
+        if (!m_emitActivationError && m_authenticated)
+            emit authenticationSuccess();
+        loadModelOfConnectedVehicle();
+        return;
+    }
     // What the user typed last is what signs in, and what the answer is stored with.
     if (m_syncTimer.isActive())
         writeProfileNow();
@@ -595,6 +651,8 @@ void ProfileService::requestFinished()
         m_authenticated = request->customerId() != anonymousUserId();
         emit authenticationSuccess();
         writeProfileNow();
+        if (m_authenticated && !m_passwordStore->isReachable())
+            tellPasswordNotKept();
         if (!modelUrl.isEmpty()) {
             if (isAllowedModelAddress(modelUrl)) {
                 resetVehicleModel();
@@ -620,6 +678,9 @@ void ProfileService::requestFinished()
         if (m_syncTimer.isActive())
             writeProfileNow();
         refresh();
+        // No verdict on the profile, but whoever asked for the sign-in learns that it failed.
+        if (outcome == SignInOutcome::Unreadable && m_emitActivationError)
+            emit authenticationError(reason);
         break;
     case SignInOutcome::NotSent:
         // Our own fault, not the user's: the profile stays as it is.
@@ -650,6 +711,8 @@ QString ProfileService::failureText(int outcome, const SoftwareActivationService
     case SignInOutcome::Unreachable:
         return tr("The web service could not be reached. Please check the network connection.");
     case SignInOutcome::Unreadable:
+        if (request.answerTooLarge())
+            return request.errorString();
         return tr("The answer of the web service could not be read.");
     case SignInOutcome::Refused:
         return m_customerId.isEmpty() ? tr("The web service refused the anonymous sign-in.")

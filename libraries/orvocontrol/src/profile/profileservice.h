@@ -57,6 +57,9 @@ class ORVOCONTROL_EXPORT ProfileService : public QObject, public ValkornMobile::
     Q_PROPERTY(ExpiryStatus offlineProfileExpiryStatus READ offlineProfileExpiryStatus NOTIFY offlineProfileExpiryStatusChanged)
     Q_PROPERTY(int offlineProfileDaysLeft READ offlineProfileDaysLeft NOTIFY offlineProfileDaysLeftChanged)
     Q_PROPERTY(bool isOnline READ isOnline NOTIFY isOnlineChanged)
+    // A named customer whose password this run does not have: no sign-in can be made until
+    // the user enters it.
+    Q_PROPERTY(bool passwordRequired READ isPasswordRequired NOTIFY credentialsChanged)
     // Why the last sign-in failed, for the user; empty while one runs and after a success.
     Q_PROPERTY(QString authenticationErrorString READ authenticationErrorString NOTIFY authenticationErrorStringChanged)
     // A script function, so that a binding calling it follows the roles.
@@ -149,6 +152,15 @@ public:
     WebServiceId storedWebServiceId() const { return m_webServiceId; }
     void setWebServiceId(int webServiceId) { setWebServiceId(static_cast<WebServiceId>(webServiceId)); }
 
+    // The customer id and the password that go with it are at hand: an anonymous profile,
+    // or a named one whose password the user gave or the secret store returned.
+    bool hasCredentials() const { return m_customerId.isEmpty() || (m_passwordKnown && !m_password.isEmpty()); }
+    // The secret store has not answered yet: whether the password exists is not known.
+    bool isPasswordPending() const { return !m_customerId.isEmpty() && !m_passwordKnown; }
+    bool isPasswordRequired() const { return !m_customerId.isEmpty() && m_passwordKnown && m_password.isEmpty(); }
+    // For the user: why a named customer's password is missing; empty when it is not.
+    QString missingPasswordText() const;
+
     bool isAuthenticating() const;
     bool isAuthenticated() const { return m_authenticated; }
     bool isOnline() const { return m_isOnline; }
@@ -226,6 +238,13 @@ signals:
     void profileWarning();
     void isOnlineChanged();
     void authenticationErrorStringChanged();
+    // The customer id, the password or what is known about the password changed.
+    void credentialsChanged();
+    // A sign-in was asked for, but the password is missing; the text says why.
+    void passwordRequested(const QString &reason);
+    // Once a run, at a sign-in: the password cannot be kept for the next start; the text
+    // says why.
+    void passwordNotKept(const QString &reason);
 
 protected:
     explicit ProfileService(QObject *parent = nullptr);
@@ -249,6 +268,8 @@ private:
     void doAuthenticate();
     void cancelSignIn();
     void setAuthenticationErrorString(const QString &text);
+    void askForPassword();
+    void tellPasswordNotKept();
     void requestFinished();
     QString failureText(int outcome, const SoftwareActivationServiceRequest &request) const;
     void loadModelOfConnectedVehicle();
@@ -291,6 +312,7 @@ private:
     bool m_authenticateWhenRead = false;
     // The secret store's answer changes the password without counting as the user's edit.
     bool m_restoringPassword = false;
+    bool m_passwordNotKeptTold = false;
     QJSValue m_hasRoles;
     QPointer<QQmlEngine> m_hasRolesEngine;
 };

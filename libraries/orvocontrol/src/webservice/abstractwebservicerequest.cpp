@@ -316,6 +316,7 @@ bool AbstractWebServiceRequest::start(SerializationFlags flags)
     m_errorString.clear();
     m_result.clear();
     m_httpStatus = 0;
+    m_answerTooLarge = false;
     setRunning(true);
 
     if (const auto code = verifyParameters(); code != NoError) {
@@ -455,6 +456,7 @@ void AbstractWebServiceRequest::networkRequestFinished()
     // The limit's abort comes too late when the whole answer arrived at once (the reply has
     // then already finished): an answer past the limit is refused either way, unread.
     if (ValkornMobile::replyExceededSizeLimit(reply)) {
+        m_answerTooLarge = true;
         reportError(NetworkError, tr("The answer of the web service is larger than %1 MiB.")
                                           .arg(ValkornCloud::MaximumReplySize / (1024 * 1024)));
         return;

@@ -143,6 +143,8 @@ public:
     // in NetworkError; callers that fall back to stored data or queue a request for later
     // act only on the second.
     int httpStatus() const { return m_httpStatus; }
+    // The service's answer passed the size limit and was refused unread (a NetworkError).
+    bool answerTooLarge() const { return m_answerTooLarge; }
     // No answer of the service itself: nothing came back, or a server error (5xx), which a
     // gateway in front of the service gives when it cannot reach it and the service when it
     // fails on its own. Such a request is worth another try; one the service answered and
@@ -216,6 +218,7 @@ private:
     PrivacyLevel m_privacyLevel = PrivacyHarmless;
     QPointer<QNetworkReply> m_reply;
     int m_httpStatus = 0;
+    bool m_answerTooLarge = false;
 };
 
 // Tells what became of postponed requests, so that the program can tell the user. GUI
@@ -230,6 +233,9 @@ public:
 signals:
     // The service answered a resend and refused it: the request is dropped from the queue.
     void requestRefused(const QString &serviceName, const QDateTime &created);
+    // Requests wait in the queue because the profile's password is missing; `reason` says
+    // why it is.
+    void requestsWaitForPassword(int count, const QString &reason);
 };
 
 // The reply document as a map: repeated element names give several entries under one key

@@ -248,6 +248,8 @@ PostponedRequestProcessor::PostponedRequestProcessor(QObject *parent)
 {
     m_timer.setInterval(PassInterval);
     connect(&m_timer, &QTimer::timeout, this, &PostponedRequestProcessor::findPostponedRequests);
+    if (const auto profile = ProfileService::get())
+        connect(profile, &ProfileService::credentialsChanged, this, &PostponedRequestProcessor::credentialsChanged);
 
     const auto manager = ValkornMobile::networkAccessManager();
     if (!manager)
@@ -275,8 +277,16 @@ void PostponedRequestProcessor::findPostponedRequests()
         return;
 
     m_timer.stop();
+    // At start the first request is made before the secret store has answered.
+    const auto profile = ProfileService::get();
+    m_waitingForCredentials = profile && profile->isPasswordPending();
+    if (m_waitingForCredentials) {
+        qCInfo(lcServiceRequest, "postponed requests wait for the password from the secret store");
+        return;
+    }
     m_passRunning = true;
     m_pass.clear();
+    m_keptForPassword = 0;
 
     if (!m_database.isValid())
         m_database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
@@ -342,6 +352,10 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
                 qCInfo(lcServiceRequest, "Keeping postponed %ls request of another customer", qUtf16Printable(row.service));
                 continue;
             }
+            if (!currentCustomer.isEmpty() && !profile->hasCredentials()) {
+                keepForPassword(row);
+                continue;
+            }
             credentials = AbstractWebServiceRequest::basicCredentials(currentCustomer, profile->password());
         } else if (row.hasOrigin && !row.customerId.isEmpty()) {
             // A body without a user section has no credentials to put back.
@@ -349,6 +363,10 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
             if (row.customerId == anonymous) {
                 password = WebService::anonymousPassword(anonymous);
             } else if (row.customerId == currentCustomer && profile) {
+                if (!profile->hasCredentials()) {
+                    keepForPassword(row);
+                    continue;
+                }
                 password = profile->password();
             } else {
                 qCInfo(lcServiceRequest, "Keeping postponed %ls request of another customer", qUtf16Printable(row.service));
@@ -367,9 +385,34 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
         return;
     }
 
+    if (m_keptForPassword == 0) {
+        m_toldKeptForPassword = false;
+    } else if (!m_toldKeptForPassword) {
+        m_toldKeptForPassword = true;
+        const auto profile = ProfileService::get();
+        emit PostponedRequestEvents::instance()->requestsWaitForPassword(
+                m_keptForPassword, profile ? profile->missingPasswordText() : QString{});
+    }
     qCDebug(lcServiceRequest, "no postponed requests remaining; sleeping now");
     m_pass.clear();
     restartTimer();
+}
+
+void PostponedRequestProcessor::keepForPassword(const Row &row)
+{
+    ++m_keptForPassword;
+    qCInfo(lcServiceRequest, "Keeping postponed %ls request from %ls until the password is known",
+           qUtf16Printable(row.service), qUtf16Printable(row.timestamp.toString(Qt::ISODate)));
+}
+
+// The password the user enters, or the secret store's late answer, lets the waiting rows go.
+void PostponedRequestProcessor::credentialsChanged()
+{
+    const auto profile = ProfileService::get();
+    if (m_passRunning || !profile || profile->isPasswordPending())
+        return;
+    if (m_waitingForCredentials || (m_keptForPassword > 0 && profile->hasCredentials()))
+        findPostponedRequests();
 }
 
 void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *reply)
@@ -386,6 +429,12 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
                qUtf16Printable(timestampText));
         deleteRow(row.rowId);
     } else if (AbstractWebServiceRequest::isUnreachableStatus(status)) {
+        countAttempt(row);
+    } else if (status == 401 || status == 403) {
+        // A refusal of the credentials, not of the request: it goes with the right ones.
+        qCWarning(lcServiceRequest, "The service did not accept the credentials of the postponed %ls request from %ls "
+                                    "(HTTP %d); it stays queued",
+                  qUtf16Printable(row.service), qUtf16Printable(timestampText), status);
         countAttempt(row);
     } else {
         // The service would refuse the same document at every later pass.

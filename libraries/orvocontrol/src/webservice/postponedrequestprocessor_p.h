@@ -17,7 +17,8 @@ namespace OrvoControl {
 // Resends the requests stored in the queue of postponed requests: one pass over the
 // table when the first web request of the process is made, every five minutes while idle
 // and at once when the network comes back; a row goes once the service accepted or refused
-// it, or after too many failed resends or days.
+// it, or after too many failed resends or days. A request that needs the profile's password
+// waits until the password is known: sent without it, it would be refused for that alone.
 // A process-wide service of the GUI thread; one resent request is in flight at a time.
 class PostponedRequestProcessor : public QObject, public ValkornMobile::Service<PostponedRequestProcessor>
 {
@@ -58,11 +59,19 @@ private:
     // Null when the row cannot be read.
     QByteArray readBody(qint64 rowId);
     void countAttempt(const Row &row);
+    void credentialsChanged();
+    void keepForPassword(const Row &row);
 
     QTimer m_timer;
     QSqlDatabase m_database;
     QList<Row> m_pass; // rows of the pass under way that are still to be sent
     bool m_passRunning = false;
+    // The secret store has not yet given the password: the pass runs once it has.
+    bool m_waitingForCredentials = false;
+    // Rows of the last pass kept because the password is missing, and whether the user has
+    // been told.
+    int m_keptForPassword = 0;
+    bool m_toldKeptForPassword = false;
 };
 
 } // namespace OrvoControl
