@@ -779,20 +779,25 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
     QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::Parameters});
 }
 
-// A click on a floating action leaves the keyboard focus on its button; Ctrl with a digit
-// picks the side bar's entries all the same.
+// A click on a floating action ("Write to ECU" with nothing changed) leaves the keyboard focus
+// on its button; Ctrl with a digit picks the side bar's entries all the same.
 void DiagnosticsShellTest::ctrlDigitsWorkAfterAFloatingActionClick()
 {
     QVERIFY(connectTruck(Orvo2Truck));
-    client()->dtcList()->setEntries({});
-    QVERIFY(clickEntry(QStringLiteral("menuStructureOverview"), ScreenId::StructureOverview));
-    QVERIFY(clickAction(itemProperty<QObject>(overview(), "errorGuideAction")));
-    QTRY_VERIFY(navigator()->currentScreen() == ScreenId::ErrorGuide && settled());
+    QVERIFY(clickEntry(QStringLiteral("menuParameters"), ScreenId::Parameters));
+    const auto write = itemProperty<QObject>(rootItem("vehicleParameters"), "updateAction");
+    QVERIFY(write);
+    QVERIFY(clickAction(write));
+    QTRY_VERIFY(findItem(window()->contentItem(), [](QQuickItem *item) {
+        return item->property("text").toString() == QLatin1String("No parameters were changed, nothing to do.")
+               && item->isVisible();
+    }));
     QTest::keyClick(window(), Qt::Key_5, Qt::ControlModifier);
-    QTRY_VERIFY(navigator()->currentScreen() == ScreenId::StructureOverview && settled());
-    QTest::keyClick(window(), Qt::Key_1, Qt::ControlModifier);
-    QTRY_VERIFY(navigator()->currentScreen() == ScreenId::Profile && settled());
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentScreen() == ScreenId::StructureOverview && settled(), 5000);
     screenshot(QStringLiteral("ctrl-digit-after-floating-action"));
+    QTest::keyClick(window(), Qt::Key_1, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentScreen() == ScreenId::Profile && settled(), 5000);
+    QMetaObject::invokeMethod(window(), "closeSnackBar");
 }
 
 void DiagnosticsShellTest::overviewWithoutIssues()
