@@ -784,7 +784,7 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
 void DiagnosticsShellTest::ctrlDigitsWorkAfterAFloatingActionClick()
 {
     QVERIFY(connectTruck(Orvo2Truck));
-    QVERIFY(clickEntry(QStringLiteral("menuParameters"), ScreenId::Parameters));
+    QVERIFY(selectScreen(ScreenId::Parameters));
     const auto write = itemProperty<QObject>(rootItem("vehicleParameters"), "updateAction");
     QVERIFY(write);
     QVERIFY(clickAction(write));
