@@ -249,6 +249,8 @@ FocusScope {
         anchors.top: flick.top
         height: flick.height
         width: spr(4)
+        // The entries' own colour: the screens' indicator colour barely shows on the bar.
+        color: interfaceStyle.navigationSideBarInactiveColor
         flickable: flick
         keyBindings: ScrollIndicatorBehavior.None
     }
