@@ -224,15 +224,35 @@ FocusScope {
         }
     }
 
+    // Says that more entries lie below; at the list's end it goes, so that the last entry
+    // shows as clearly as the others.
     Rectangle {
         id: fade
+        objectName: "upperListFade"
         anchors.bottom: flick.bottom
         width: parent.width
         height: inch(0.24)
+        opacity: flick.contentY < flick.maximumContentY - 0.5 ? 1 : 0
+        visible: opacity > 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
         gradient: Gradient {
             GradientStop { position: 0; color: "transparent" }
             GradientStop { position: 1; color: interfaceStyle.navigationSideBarBackgroundColor }
         }
+    }
+
+    // The entries that do not fit scroll, and the bar says so.
+    ScrollIndicator {
+        objectName: "upperListIndicator"
+        anchors.right: flick.right
+        anchors.rightMargin: separator.visible ? separator.width : 0
+        anchors.top: flick.top
+        height: flick.height
+        width: spr(4)
+        // The entries' own colour: the screens' indicator colour barely shows on the bar.
+        color: interfaceStyle.navigationSideBarInactiveColor
+        flickable: flick
+        keyBindings: ScrollIndicatorBehavior.None
     }
 
     Column {

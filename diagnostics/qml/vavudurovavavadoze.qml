@@ -1,3 +1,4 @@
+import QtQml 2.15
 import QtQuick 2.15
 import QtQuick.Window 2.15
 import Valkorn.Devices 1.0
@@ -115,18 +116,25 @@ DiagnosticsWindow {
         screenScope: scope
     }
 
+    // Ctrl with a digit triggers the side bar's entries, the tenth with 0, whether they show
+    // or not, and wherever the keyboard focus is (a floating action keeps it after a click);
+    // the key is used up all the same. Not while a dialog or a message blocks the window, as
+    // a click on the bar would not pass either.
+    Instantiator {
+        model: 10
+
+        Shortcut {
+            sequence: "Ctrl+" + ((index + 1) % 10)
+            context: Qt.WindowShortcut
+            onActivated: {
+                if (!window.isContentBlocked())
+                    sideBar.triggerItem(sideBar.itemAt(index))
+            }
+        }
+    }
+
     ApplicationScope {
         id: scope
-
-        // Ctrl with a digit triggers the side bar's entries, the tenth with 0, whether they
-        // show or not; the key is used up all the same.
-        function handleKeyPressed(event) {
-            if (event.modifiers === Qt.ControlModifier && event.key >= Qt.Key_0 && event.key <= Qt.Key_9) {
-                sideBar.triggerItem(sideBar.itemAt((event.key - Qt.Key_0 - 1 + 10) % 10))
-                return true
-            }
-            return handleDefaultKeyBindings(event)
-        }
 
         objectName: "screenScope"
         anchors.left: sideBar.right

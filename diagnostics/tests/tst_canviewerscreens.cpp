@@ -156,6 +156,7 @@ private slots:
     void framesSortByColumnAndFilterByName();
     void loggingSwitchWritesTraceFile();
     void eventLoggerOpensSourceEvents();
+    void failedEventLogReadOffersRetry();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -554,6 +555,35 @@ void CanViewerScreensTest::eventLoggerOpensSourceEvents()
     QTRY_VERIFY_WITH_TIMEOUT((record = findItem(rows.at(1), QStringLiteral("sourceRecord"))) && isShown(record), WaitMs);
     QVERIFY(!shownText(rows.at(1), retry));
     screenshot(QStringLiteral("14-event-logger-reopened"));
+}
+
+// The unit leaves the logger's status request unanswered once: the read ends as failed, the
+// screen says so instead of updating for ever, and the message's "Retry" reads again.
+void CanViewerScreensTest::failedEventLogReadOffersRetry()
+{
+    using OrvoControl::EventLogger::ServiceState;
+    m_unit.command({{"cmd", "el-fault"}, {"kind", "silence"}});
+    QVERIFY(m_unit.sync());
+    QVERIFY(clickEntry(QStringLiteral("menuReadings"), ScreenId::Readings));
+    QVERIFY(clickEntry(QStringLiteral("menuEventLogger"), ScreenId::EventLogger));
+    QTRY_COMPARE_WITH_TIMEOUT(eventLogger()->state(), ServiceState::RequestFailed, WaitMs);
+    const auto failure = QStringLiteral("Could not read the event log.");
+    QQuickItem *message = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((message = shownText(window()->contentItem(), failure)), WaitMs);
+    QTRY_VERIFY(!isShown(findItem(eventLoggerScreen(), QStringLiteral("updatingIndicator"))));
+    QVERIFY(eventLoggerScreen()->property("statusText").toString() != QStringLiteral("Updating the event log..."));
+    screenshot(QStringLiteral("15-event-logger-read-failed"));
+
+    const auto retry = findItem(window()->contentItem(), [](QQuickItem *item) {
+        return item->property("text").toString().compare(QLatin1String("Retry"), Qt::CaseInsensitive) == 0 && isShown(item);
+    });
+    QVERIFY(retry);
+    click(retry);
+    QTRY_COMPARE_WITH_TIMEOUT(eventLogger()->state(), ServiceState::Ready, WaitMs);
+    QTRY_VERIFY(!shownText(window()->contentItem(), failure));
+    QTRY_VERIFY(!isShown(findItem(eventLoggerScreen(), QStringLiteral("updatingIndicator"))));
+    QCOMPARE(findItem(eventLoggerScreen(), QStringLiteral("historyView"))->property("count").toInt(), 3);
+    screenshot(QStringLiteral("16-event-logger-read-again"));
 }
 
 int main(int argc, char *argv[])

@@ -48,6 +48,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -147,6 +148,8 @@ private slots:
     void ctrlDigitsTriggerEntries();
     void sideBarKeysWalkEntriesAndModes();
     void ctrlFOpensTheFilterBarWhereTheScreenFilters();
+    void sideBarShowsThatItScrollsAndReachesItsEnd();
+    void ctrlDigitsWorkAfterAFloatingActionClick();
 
     void overviewWithoutIssues();
     void overviewShowsUrgentIssuesAndTheirMask();
@@ -664,6 +667,75 @@ void DiagnosticsShellTest::ctrlFOpensTheFilterBarWhereTheScreenFilters()
     QTest::keyClick(window(), Qt::Key_F, Qt::ControlModifier);
     QTest::qWait(50);
     QVERIFY(!filter->property("active").toBool());
+}
+
+// More entries than the bar holds: a scroll indicator says so, and at the list's end the
+// last entry stands clear of the fade that marks more entries below, and takes a click.
+void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    enableDeveloperMode(true);
+    const auto list = findItem(sideBar(), QStringLiteral("upperList"));
+    QVERIFY(list);
+    // A lower window, as on a small screen: the entries overflow the bar.
+    const auto height = window()->height();
+    const auto minimum = window()->minimumHeight();
+    const auto restore = qScopeGuard([this, height, minimum] {
+        window()->setMinimumHeight(minimum);
+        window()->setHeight(height);
+    });
+    window()->setMinimumHeight(0);
+    window()->setHeight(560);
+    QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 1);
+    const auto indicator = findItem(sideBar(), QStringLiteral("upperListIndicator"));
+    QVERIFY2(indicator, "the bar has no scroll indicator");
+    QTRY_VERIFY(indicator->isVisible() && indicator->opacity() > 0.9);
+    screenshot(QStringLiteral("sidebar-scrolls-top"));
+
+    // The last entry of the list, scrolled to by the keyboard: Up from the first entry goes
+    // round to the bar's last one.
+    QQuickItem *last = nullptr;
+    for (int i = 0; i < call(sideBar(), "actionCount").toInt(); ++i) {
+        const auto item = call(sideBar(), "itemAt", {i}).value<QQuickItem *>();
+        if (list->isAncestorOf(item) && item->property("isEnabled").toBool())
+            last = item;
+    }
+    QVERIFY(last);
+    QCOMPARE(itemProperty<QObject>(last, "action")->objectName(), QStringLiteral("menuParameters"));
+    sideBar()->forceActiveFocus();
+    sideBar()->setProperty("currentIndex", 0);
+    QTest::keyClick(window(), Qt::Key_Up);
+    QTRY_COMPARE(list->property("contentY").toReal(), list->property("maximumContentY").toReal());
+    const auto fade = findItem(sideBar(), QStringLiteral("upperListFade"));
+    QVERIFY(fade);
+    const auto lastBottom = last->mapToItem(list, QPointF{0, last->height()}).y();
+    QTRY_VERIFY2(!fade->isVisible() || fade->opacity() < 0.01 || lastBottom <= fade->mapToItem(list, QPointF{}).y(),
+                 "the last entry lies under the fade at the end of the list");
+    QVERIFY(indicator->isVisible());
+    screenshot(QStringLiteral("sidebar-scrolls-end"));
+    clickItem(last);
+    QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::Parameters});
+}
+
+// A click on a floating action ("Write to ECU" with nothing changed) leaves the keyboard focus
+// on its button; Ctrl with a digit picks the side bar's entries all the same.
+void DiagnosticsShellTest::ctrlDigitsWorkAfterAFloatingActionClick()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    QVERIFY(selectScreen(ScreenId::Parameters));
+    const auto write = itemProperty<QObject>(rootItem("vehicleParameters"), "updateAction");
+    QVERIFY(write);
+    QVERIFY(clickAction(write));
+    QTRY_VERIFY(findItem(window()->contentItem(), [](QQuickItem *item) {
+        return item->property("text").toString() == QLatin1String("No parameters were changed, nothing to do.")
+               && item->isVisible();
+    }));
+    QTest::keyClick(window(), Qt::Key_5, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentScreen() == ScreenId::StructureOverview && settled(), 5000);
+    screenshot(QStringLiteral("ctrl-digit-after-floating-action"));
+    QTest::keyClick(window(), Qt::Key_1, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator()->currentScreen() == ScreenId::Profile && settled(), 5000);
+    QMetaObject::invokeMethod(window(), "closeSnackBar");
 }
 
 void DiagnosticsShellTest::overviewWithoutIssues()

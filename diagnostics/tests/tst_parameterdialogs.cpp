@@ -154,6 +154,7 @@ private slots:
     void setSelectionSaysWhyItListsNothing_data();
     void setSelectionSaysWhyItListsNothing();
     void failedLoadOffersRetryInASnack();
+    void setSelectionClosesByItsCancelButton();
 
     void readAheadSplitsEnteredListsAndShowsProgress();
 
@@ -443,6 +444,22 @@ void ParameterDialogsTest::failedLoadOffersRetryInASnack()
     QTRY_VERIFY_WITH_TIMEOUT(!selected.isEmpty(), WaitMs);
     const auto model = toMap(selected.takeFirst().at(0));
     QCOMPARE(model.value("equipmentId").toString(), QStringLiteral("4711"));
+}
+
+// As the toolkit's other dialogs, it closes by a button of its own, not only by Escape, and
+// loads nothing.
+void ParameterDialogsTest::setSelectionClosesByItsCancelButton()
+{
+    const auto selection = dialog("parameterSetSelection");
+    QSignalSpy selected{window(), SIGNAL(parameterSetSelected(QVariant))};
+    QVERIFY(call(window(), "showParameterSetSelection", {QStringLiteral("4711")}).isNull());
+    QTRY_VERIFY(dialogOpen(selection));
+    QTRY_COMPARE_WITH_TIMEOUT(shownRows(selection).size(), 2, WaitMs);
+    screenshot(QStringLiteral("setselection-cancel-button"));
+    QVERIFY2(clickAction(selection, "cancelAction"), "the dialog shows no Cancel button");
+    QTRY_VERIFY(!selection->isEnabled());
+    QTRY_VERIFY(!selection->isVisible());
+    QVERIFY(selected.isEmpty());
 }
 
 void ParameterDialogsTest::readAheadSplitsEnteredListsAndShowsProgress()

@@ -18,6 +18,7 @@
 #include "dtsclient.h"
 #include "firmwarelistmodel.h"
 #include "firmwareupdateservice.h"
+#include "kvaserdiscoveryplugin.h"
 #include "platformservice.h"
 #include "productaddress.h"
 #include "profileservice.h"
@@ -162,6 +163,7 @@ private slots:
     void noUpdateOfferOutsideDiagnostics();
     void demoTruckWithoutBodyModelGoesOn();
     void refusedPostponedRequestIsTold();
+    void canMonitorModeSearchesAgainAfterAConnection();
     // Last: the client reads a unit's identity once per CAN link, so a serial unit after it
     // would show no plate in its identification fields.
     void canUnitConnectsThroughItsChannel();
@@ -401,6 +403,49 @@ void VehicleSelectionTest::listShowsTrucksAndUnit()
     }
     QVERIFY(shownRow(findItem(m_view, QStringLiteral("knownVehicles")), m_canDevice.id()));
     screenshot(QStringLiteral("list"));
+}
+
+// After a demo truck was connected from the list, the side bar's CAN Monitor mode finds an
+// interface plugged meanwhile: entering the mode starts the search again, and a truck that
+// is not connected over CAN leaves the interfaces to be counted.
+void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
+{
+    QVERIFY(connectRow(QStringLiteral("F2:0B:AD:03:22:01")));
+    const auto navigator = ScreenNavigator::get();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->currentScreen(), int{ScreenId::StructureOverview}, CycleTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!navigator->transitionActive(), 5000);
+
+    constexpr quint64 Serial = 5150;
+    const int channel = vbusReserveChannel(60000);
+    QVERIFY2(channel >= 0, "no free virtual CAN channel");
+    QCOMPARE(vbusPlugInterface(channel, OrvoControl::KvaserDiscoveryPlugin::SupportedEan, Serial, 8, 27, 0), canOK);
+    const auto unplug = qScopeGuard([channel] {
+        vbusUnplugInterface(channel);
+        vbusReleaseChannel(channel);
+    });
+
+    // Back to the list by the side bar, and on to its CAN Monitor mode, once it has unfolded.
+    const auto sideBar = WindowTesting::itemProperty(m_window, "sideBar");
+    QVERIFY(sideBar);
+    QQuickItem *entry = nullptr;
+    for (int i = 0; i < WindowTesting::call(sideBar, "actionCount").toInt() && !entry; ++i) {
+        const auto item = WindowTesting::call(sideBar, "itemAt", {i}).value<QQuickItem *>();
+        if (item && WindowTesting::itemProperty<QObject>(item, "action")->objectName() == QLatin1String("menuVehicleSelection"))
+            entry = item;
+    }
+    QVERIFY(click(entry));
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->currentScreen() == ScreenId::VehicleSelection && !navigator->transitionActive(), 5000);
+    QQuickItem *mode = nullptr;
+    QTRY_VERIFY((mode = WindowTesting::call(entry, "modeItem", {2}).value<QQuickItem *>()) && isShown(mode)
+                && mode->property("isEnabled").toBool());
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, WindowTesting::stillPoint(mode));
+    QTRY_COMPARE(navigator->currentScreenDetails().value(QStringLiteral("application")).toInt(),
+                 int{DeviceInfo::CanViewerProtocol});
+
+    const auto name = QStringLiteral("USB interface (S/N: %1)").arg(Serial);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownText(m_view, name), qPrintable(shownTexts(m_view)), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!navigator->transitionActive(), 5000);
+    screenshot(QStringLiteral("can-monitor-after-connection"));
 }
 
 // The unit of an earlier connection on its virtual CAN channel: the click pairs it through

@@ -8,9 +8,29 @@ import Valkorn.Diagnostics 1.0
 ApplicationScreen {
     id: screen
 
+    // A read that failed, or a unit whose logger speaks another version, is at rest too:
+    // nothing more comes until the user asks again.
+    readonly property bool failed: EventLoggerService.state === ServiceState.RequestFailed
+    readonly property bool unsupported: EventLoggerService.state === ServiceState.NotSupportedProtocolVersion
     readonly property bool idle: EventLoggerService.state === ServiceState.Disconnected
-                                 || EventLoggerService.state === ServiceState.Ready
+                                 || EventLoggerService.state === ServiceState.Ready || failed || unsupported
     readonly property alias historyView: historyView
+    readonly property alias retryAction: retryAction
+
+    // The snack of the last failed read, taken back by the next attempt.
+    property var _failureSnack: null
+
+    function _dismissFailure() {
+        if (_failureSnack)
+            _failureSnack.cancel()
+        _failureSnack = null
+    }
+
+    function _reportFailure() {
+        _dismissFailure()
+        if (enabled && failed)
+            _failureSnack = showSnack(_(qsTr("Could not read the event log.")), retryAction)
+    }
 
     screenId: ScreenId.EventLogger
     title: _(qsTr("Event Logger"))
@@ -23,6 +43,20 @@ ApplicationScreen {
     onEnabledChanged: {
         if (enabled)
             historyView.currentIndex = -1
+        _reportFailure()
+    }
+    onFailedChanged: _reportFailure()
+
+    Action {
+        id: retryAction
+        objectName: "retryReadAction"
+        text: _(qsTr("Retry"))
+        color: interfaceStyle.retryActionColor
+        enabled: DtsClient.deviceId !== ""
+        onTriggered: {
+            screen._dismissFailure()
+            EventLoggerService.connectToDevice(DtsClient.device)
+        }
     }
 
     TabHeader {
@@ -45,7 +79,9 @@ ApplicationScreen {
 
     TextFallback {
         target: historyView
-        text: _(qsTr("No events found."))
+        text: screen.failed ? _(qsTr("Could not read the event log."))
+                            : screen.unsupported ? _(qsTr("This control unit's event logger is not supported."))
+                                                 : _(qsTr("No events found."))
     }
 
     ProgressIndicator {

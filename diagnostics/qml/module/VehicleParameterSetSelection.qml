@@ -61,6 +61,12 @@ Dialog {
 
     actions: [
         Action {
+            objectName: "cancelAction"
+            text: _(qsTr("Cancel"))
+            alwaysVisible: true
+            onTriggered: dialog.cancel("Cancel")
+        },
+        Action {
             objectName: "retryAction"
             text: _(qsTr("Retry"))
             enabled: !!dialog.model && (dialog.model.state === ParameterSetModel.ErrorState

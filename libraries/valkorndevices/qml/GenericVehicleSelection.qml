@@ -99,6 +99,26 @@ ApplicationScreen {
             DiscoveryService.requestScanning()
     }
 
+    // Entering the screen or one of its modes starts the search afresh. A plug-in may stay
+    // "scanning" after a stop (the service then still says so), and a search stopped along
+    // an earlier connection would leave the list as it was: every plug-in is stopped and
+    // started again. A pairing under way is left to finish.
+    function restartScanning() {
+        if (DiscoveryService.currentState === DiscoveryService.Pairing)
+            return
+        if (DiscoveryService.currentState === DiscoveryService.Scanning) {
+            DiscoveryService.abortScanning()
+            DiscoveryService.requestScanning()
+            return
+        }
+        ensureScanning()
+    }
+
+    function _restartScanningWhenShown() {
+        if (enabled)
+            restartScanning()
+    }
+
     function defaultStatusText() {
         if (applicationStateAuthenticating)
             return _(qsTr("Authenticating..."))
@@ -189,10 +209,12 @@ ApplicationScreen {
 
     onEnabledChanged: {
         if (enabled)
-            ensureScanning()
+            restartScanning()
         else
             DiscoveryService.abortScanning()
     }
+    // Later, once the change of screen that brought the mode has been taken in.
+    onApplicationProtocolChanged: Qt.callLater(_restartScanningWhenShown)
     onCountChanged: _discoveryNews()
     onCurrentFocusIndexChanged: Qt.callLater(function () {
         if (focusFrame.row)

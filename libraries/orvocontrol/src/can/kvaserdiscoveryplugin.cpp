@@ -120,6 +120,14 @@ bool clientIsIdle()
     return !client || client->state() == DtsClient::StateInitial;
 }
 
+// A link over CAN talks on the channels that a cycle would read and identify units on.
+bool clientHoldsCanLink()
+{
+    const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    return client && client->state() != DtsClient::StateInitial
+           && client->device().protocol() == DeviceInfo::CanBusProtocol;
+}
+
 bool developerModeEnabled()
 {
     const auto developer = ValkornMobile::DeveloperService::get(ValkornMobile::ServiceBase::CheckForDestruction);
@@ -258,11 +266,16 @@ void KvaserDiscoveryPlugin::timerEvent(QTimerEvent *event)
 
 void KvaserDiscoveryPlugin::enumerateDevices()
 {
-    // The client's link owns CANlib while it is connected: reloading it would cut the link.
-    if (!clientIsIdle())
+    // The client's link owns CANlib while it is connected over CAN: a cycle would talk over
+    // it.
+    if (clientHoldsCanLink())
         return;
 
-    if (canUnloadLibrary() == canOK)
+    // Reloading CANlib ends every handle of the process, and the client's tester opens the
+    // CAN layer whatever its link: only an idle client lets the library reload. Beside a
+    // truck connected over Bluetooth, a serial cable or in demo mode the channels are counted
+    // as last loaded, so that the CAN monitor still finds its interfaces.
+    if (clientIsIdle() && canUnloadLibrary() == canOK)
         canInitializeLibrary();
 
     QVector<int> foundChannels;
