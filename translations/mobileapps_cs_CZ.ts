@@ -865,6 +865,13 @@ Přepnout také webové služby zpět na produkční server?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Přejít na profil</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ Další informace získáte klepnutím na ikonu vlevo.</translation>
     <message>
         <source>No events found.</source>
         <translation>Nebyly nalezeny žádné události.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>Protokol událostí se nepodařilo načíst.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Opakovat</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>Záznamník událostí této řídicí jednotky není podporován.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2524,18 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>Přihlášení nelze provést: %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Zadejte prosím heslo pro zákaznické číslo %1: tento systém nemá úložiště tajných údajů, které by ho uchovalo (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Zadejte prosím heslo pro zákaznické číslo %1: v tomto systému žádné uložené není.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>Tento systém nemá úložiště tajných údajů, které by heslo uchovalo (%1): zůstane jen do ukončení programu a při příštím spuštění je nutné jej zadat znovu.</translation>
     </message>
 </context>
 <context>
@@ -12394,6 +12425,10 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>No description available</source>
         <translation>Popis není k dispozici</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Zrušit</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12758,6 +12793,14 @@ z cloudu</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>Webová služba odmítla data, která čekala na odeslání od %1; byla zahozena.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n požadavek čekající na odeslání zůstává ve frontě, dokud nebude zadáno heslo.</numerusform>
+            <numerusform>%n požadavky čekající na odeslání zůstávají ve frontě, dokud nebude zadáno heslo.</numerusform>
+            <numerusform>%n požadavků čekajících na odeslání zůstává ve frontě, dokud nebude zadáno heslo.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

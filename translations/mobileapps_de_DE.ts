@@ -865,6 +865,13 @@ Auch die Webdienste wieder auf den Produktionsserver umstellen?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Zum Profil</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ Für weitere Informationen tippen Sie auf das Symbol links.</translation>
     <message>
         <source>No events found.</source>
         <translation>Keine Ereignisse gefunden.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>Das Ereignisprotokoll konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>Der Ereignisspeicher dieses Steuergeräts wird nicht unterstützt.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2522,18 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>Die Anmeldung ist nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Bitte geben Sie das Passwort für die Kundennummer %1 ein: Dieses System hat keinen Schlüsselspeicher, der es aufbewahrt (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Bitte geben Sie das Passwort für die Kundennummer %1 ein: Auf diesem System ist keines gespeichert.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>Dieses System hat keinen Schlüsselspeicher für das Passwort (%1): Es bleibt nur bis zum Ende des Programms erhalten und muss beim nächsten Start erneut eingegeben werden.</translation>
     </message>
 </context>
 <context>
@@ -12389,6 +12420,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>No description available</source>
         <translation>Keine Beschreibung verfügbar</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12753,6 +12788,13 @@ der Cloud lesen</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>Der Webdienst hat Daten abgelehnt, die seit %1 auf das Senden warteten; sie wurden verworfen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n Anfrage wartet auf das Senden und bleibt in der Warteschlange, bis das Passwort eingegeben ist.</numerusform>
+            <numerusform>%n Anfragen warten auf das Senden und bleiben in der Warteschlange, bis das Passwort eingegeben ist.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

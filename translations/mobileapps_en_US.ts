@@ -865,6 +865,13 @@ Also switch web services back to production server?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Go to profile</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ For more information tap the icon on the left.</translation>
     <message>
         <source>No events found.</source>
         <translation>No events found.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>Could not read the event log.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>This control unit&apos;s event logger is not supported.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2522,18 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>The sign-in could not be made: %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Please enter the password for the customer id %1: none is kept on this system.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</translation>
     </message>
 </context>
 <context>
@@ -12389,6 +12420,10 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>No description available</source>
         <translation>No description available</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12753,6 +12788,13 @@ from cloud</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>The web service refused data that waited to be sent since %1; it has been dropped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n request waiting to be sent stays queued until the password is entered.</numerusform>
+            <numerusform>%n requests waiting to be sent stay queued until the password is entered.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -865,6 +865,13 @@ Also switch web services back to production server?</source>
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Ir al perfil</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ Para más información, toque el icono de la izquierda.</translation>
     <message>
         <source>No events found.</source>
         <translation>No se han encontrado eventos.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>No se pudo leer el registro de eventos.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>El registrador de eventos de esta unidad de control no es compatible.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2522,18 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>No se pudo iniciar sesión: %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Introduzca la contraseña del número de cliente %1: este sistema no tiene un almacén de secretos que la guarde (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Introduzca la contraseña del número de cliente %1: no hay ninguna guardada en este sistema.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>Este sistema no tiene un almacén de secretos que guarde la contraseña (%1): se conserva hasta que termine el programa y habrá que introducirla de nuevo en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -12389,6 +12420,10 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>No description available</source>
         <translation>No hay descripción disponible</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12753,6 +12788,13 @@ de la nube</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>El servicio web rechazó datos que esperaban ser enviados desde %1; se han descartado.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n solicitud pendiente de envío permanece en cola hasta que se introduzca la contraseña.</numerusform>
+            <numerusform>%n solicitudes pendientes de envío permanecen en cola hasta que se introduzca la contraseña.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -865,6 +865,13 @@ Rebasculer aussi les services web vers le serveur de production ?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Aller au profil</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
     <message>
         <source>No events found.</source>
         <translation>Aucun événement trouvé.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>Impossible de lire le journal des événements.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>L&apos;enregistreur d&apos;événements de ce calculateur n&apos;est pas pris en charge.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2522,18 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>La connexion est impossible : %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Veuillez saisir le mot de passe du numéro client %1 : ce système n&apos;a pas de coffre de secrets qui le conserve (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Veuillez saisir le mot de passe du numéro client %1 : aucun n&apos;est conservé sur ce système.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>Ce système n&apos;a pas de coffre de secrets pour le mot de passe (%1) : il est conservé jusqu&apos;à la fin du programme et devra être saisi de nouveau au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -12389,6 +12420,10 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>No description available</source>
         <translation>Aucune description disponible</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12753,6 +12788,13 @@ depuis le cloud</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>Le service web a refusé des données en attente d&apos;envoi depuis %1 ; elles ont été supprimées.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n requête en attente d&apos;envoi reste en file jusqu&apos;à la saisie du mot de passe.</numerusform>
+            <numerusform>%n requêtes en attente d&apos;envoi restent en file jusqu&apos;à la saisie du mot de passe.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -865,6 +865,13 @@ Riportare anche i servizi web al server di produzione?</translation>
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Vai al profilo</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
     <message>
         <source>No events found.</source>
         <translation>Nessun evento trovato.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>Impossibile leggere il registro eventi.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>Il registratore eventi di questa centralina non è supportato.</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2522,18 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>Impossibile accedere: %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Inserire la password per il codice cliente %1: questo sistema non ha un archivio di segreti che la conservi (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Inserire la password per il codice cliente %1: nessuna è conservata su questo sistema.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>Questo sistema non ha un archivio di segreti per la password (%1): viene conservata fino alla chiusura del programma e va reinserita al prossimo avvio.</translation>
     </message>
 </context>
 <context>
@@ -12389,6 +12420,10 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>No description available</source>
         <translation>Nessuna descrizione disponibile</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12753,6 +12788,13 @@ dal cloud</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>Il servizio web ha rifiutato dati in attesa di invio dal %1; sono stati scartati.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n richiesta in attesa di invio resta in coda finché non viene inserita la password.</numerusform>
+            <numerusform>%n richieste in attesa di invio restano in coda finché non viene inserita la password.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -865,6 +865,13 @@ Czy przełączyć także usługi sieciowe z powrotem na serwer produkcyjny?</tra
     </message>
 </context>
 <context>
+    <name>DiagnosticsWindow</name>
+    <message>
+        <source>Go to profile</source>
+        <translation>Przejdź do profilu</translation>
+    </message>
+</context>
+<context>
     <name>DigitalSensor</name>
     <message>
         <source>open</source>
@@ -1212,6 +1219,18 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     <message>
         <source>No events found.</source>
         <translation>Nie znaleziono zdarzeń.</translation>
+    </message>
+    <message>
+        <source>Could not read the event log.</source>
+        <translation>Nie udało się odczytać dziennika zdarzeń.</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message>
+        <source>This control unit&apos;s event logger is not supported.</source>
+        <translation>Rejestrator zdarzeń tego sterownika nie jest obsługiwany.</translation>
     </message>
 </context>
 <context>
@@ -2505,6 +2524,18 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>The sign-in could not be made: %1</source>
         <translation>Nie można się zalogować: %1</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).</source>
+        <translation>Wprowadź hasło dla numeru klienta %1: ten system nie ma magazynu sekretów, który by je przechował (%2).</translation>
+    </message>
+    <message>
+        <source>Please enter the password for the customer id %1: none is kept on this system.</source>
+        <translation>Wprowadź hasło dla numeru klienta %1: żadne nie jest przechowywane w tym systemie.</translation>
+    </message>
+    <message>
+        <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
+        <translation>Ten system nie ma magazynu sekretów dla hasła (%1): jest ono przechowywane do zamknięcia programu i trzeba je podać ponownie przy następnym uruchomieniu.</translation>
     </message>
 </context>
 <context>
@@ -12394,6 +12425,10 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>No description available</source>
         <translation>Brak opisu</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameters</name>
@@ -12758,6 +12793,14 @@ z chmury</translation>
     <message>
         <source>The web service refused data that waited to be sent since %1; it has been dropped.</source>
         <translation>Usługa internetowa odrzuciła dane oczekujące na wysłanie od %1; zostały odrzucone.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n request(s) waiting to be sent stay queued until the password is entered.</source>
+        <translation>
+            <numerusform>%n żądanie oczekujące na wysłanie pozostaje w kolejce do czasu podania hasła.</numerusform>
+            <numerusform>%n żądania oczekujące na wysłanie pozostają w kolejce do czasu podania hasła.</numerusform>
+            <numerusform>%n żądań oczekujących na wysłanie pozostaje w kolejce do czasu podania hasła.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
