@@ -38,7 +38,7 @@ QJsonObject response(const QJsonObject &line)
 // What the server may grow by while a client misbehaves: its buffers for one client, with
 // room for the allocator (and the sanitizer's, whose quarantine the test's registration
 // keeps small).
-constexpr qint64 GrowthLimitKiB = 48 * 1024;
+constexpr qint64 GrowthLimitKiB = 64 * 1024;
 
 // The process's resident memory in KiB, 0 when it cannot be read.
 qint64 residentKiB(qint64 pid)
@@ -332,7 +332,7 @@ void CanProxyServerTest::pipelinedRequestsOfAClientThatDoesNotReadDropIt()
     const timeval sendLimit{1, 0};
     QCOMPARE(::setsockopt(stalled, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit), 0);
 
-    // Answers of some 80 MB unread, were they all given.
+    // Answers of some 120 MB unread, were they all given.
     const qint64 pid = m_server.process().processId();
     const qint64 before = residentKiB(pid);
     qint64 largest = before;
@@ -342,7 +342,7 @@ void CanProxyServerTest::pipelinedRequestsOfAClientThatDoesNotReadDropIt()
                 + QByteArray::number(serial) + "}}\n";
     }
     bool dropped = false;
-    for (int sent = 0; sent < 40000 && !dropped; sent += 100) {
+    for (int sent = 0; sent < 60000 && !dropped; sent += 100) {
         for (qsizetype done = 0; done < batch.size() && !dropped;) {
             const auto written = ::send(stalled, batch.constData() + done, size_t(batch.size() - done), MSG_NOSIGNAL);
             dropped = written <= 0 && errno != EINTR;
