@@ -2449,6 +2449,14 @@ ovladač</translation>
         <translation>Soubor firmwaru je příliš velký: %1 bajtů, možných je nejvýše %2. Na jednotce se nic nezměnilo.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>Kontejner firmwaru neobsahuje žádný firmware, jen svou hlavičku. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>Kontejner firmwaru je zkrácený: jeho hlavička ohlašuje firmware o %1 bajtech, obsahuje však jen %2. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>Předchozí aktualizace firmwaru této jednotky se ještě ukončuje. Zkuste to prosím za chvíli znovu.</translation>
     </message>

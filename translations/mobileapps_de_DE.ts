@@ -2447,6 +2447,14 @@ herunterladen</translation>
         <translation>Die Firmware-Datei ist zu groß: %1 Byte, höchstens %2 sind möglich. Am Gerät wurde nichts geändert.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>Der Firmware-Container enthält keine Firmware, nur seinen Kopf. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>Der Firmware-Container ist unvollständig: Sein Kopf kündigt eine Firmware von %1 Byte an, er enthält aber nur %2. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>Die vorige Firmware-Aktualisierung dieses Geräts wird noch beendet. Bitte versuchen Sie es gleich noch einmal.</translation>
     </message>

@@ -2447,6 +2447,14 @@ Driver</translation>
         <translation>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>The previous firmware update of this unit is still ending. Please try again in a moment.</translation>
     </message>

@@ -2447,6 +2447,14 @@ controlador</translation>
         <translation>El archivo de firmware es demasiado grande: %1 bytes, como máximo se admiten %2. No se ha modificado nada en la unidad.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>El contenedor de firmware no contiene firmware, solo su cabecera. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>El contenedor de firmware está incompleto: su cabecera anuncia un firmware de %1 bytes, pero solo contiene %2. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>La actualización de firmware anterior de esta unidad aún está terminando. Inténtelo de nuevo en un momento.</translation>
     </message>

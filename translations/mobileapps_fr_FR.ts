@@ -2447,6 +2447,14 @@ le pilote</translation>
         <translation>Le fichier de firmware est trop volumineux : %1 octets, au plus %2 sont possibles. Rien n&apos;a été modifié sur le boîtier.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>Le conteneur de firmware ne contient aucun firmware, seulement son en-tête. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>Le conteneur de firmware est tronqué : son en-tête annonce un firmware de %1 octets, mais il n&apos;en contient que %2. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>La mise à jour précédente du firmware de ce boîtier n&apos;est pas encore terminée. Veuillez réessayer dans un instant.</translation>
     </message>

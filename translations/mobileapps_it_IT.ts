@@ -2447,6 +2447,14 @@ driver</translation>
         <translation>Il file del firmware è troppo grande: %1 byte, al massimo %2 sono possibili. Nulla è stato modificato sull&apos;unità.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>Il contenitore del firmware non contiene alcun firmware, solo la sua intestazione. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>Il contenitore del firmware è troncato: la sua intestazione annuncia un firmware di %1 byte, ma ne contiene solo %2. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>Il precedente aggiornamento del firmware di questa unità sta ancora terminando. Riprovare tra un momento.</translation>
     </message>

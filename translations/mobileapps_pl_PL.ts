@@ -2449,6 +2449,14 @@ sterownik</translation>
         <translation>Plik oprogramowania jest za duży: %1 bajtów, możliwe jest najwyżej %2. Na jednostce niczego nie zmieniono.</translation>
     </message>
     <message>
+        <source>The firmware container holds no firmware, only its header. Nothing was changed on the unit.</source>
+        <translation>Kontener oprogramowania nie zawiera oprogramowania, tylko swój nagłówek. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The firmware container is cut short: its header announces a firmware of %1 bytes, but it holds only %2. Nothing was changed on the unit.</source>
+        <translation>Kontener oprogramowania jest niekompletny: jego nagłówek zapowiada oprogramowanie o rozmiarze %1 bajtów, ale zawiera tylko %2. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
         <source>The previous firmware update of this unit is still ending. Please try again in a moment.</source>
         <translation>Poprzednia aktualizacja oprogramowania tej jednostki jeszcze się kończy. Spróbuj ponownie za chwilę.</translation>
     </message>

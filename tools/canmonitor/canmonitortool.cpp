@@ -22,6 +22,8 @@ constexpr int DefaultPort = 6780;
 constexpr int WatchDogMs = 5000;
 constexpr int WatchDogCheckMs = 1000;
 constexpr int ErrorTextSize = 512;
+// Dropped frames are counted into one log line at most this often.
+constexpr qint64 DroppedReportMs = 1000;
 
 QByteArray errorText(canStatus status)
 {
@@ -70,7 +72,7 @@ int CanMonitorTool::start()
         closeChannel();
     });
     m_reader = new CanMonitorThread{m_canHandle};
-    connect(m_reader, &CanMonitorThread::frameRead, this, &CanMonitorTool::writeFrame);
+    connect(m_reader, &CanMonitorThread::readsWaiting, this, &CanMonitorTool::passReadsOn);
     m_reader->start();
     return Running;
 }
@@ -199,15 +201,37 @@ void CanMonitorTool::removeStream(QIODevice *device)
                     m_streams.end());
 }
 
-void CanMonitorTool::writeFrame(const QJsonObject &frame)
+void CanMonitorTool::passReadsOn()
 {
-    if (!m_server) {
-        writeLine(QJsonDocument(frame).toJson(QJsonDocument::Compact) + '\n');
+    if (!m_reader)
         return;
-    }
+    // The reads that waited go out in one write to each stream.
+    QByteArray lines;
+    for (const QJsonObject &frame : m_reader->takeReads())
+        lines += frameLine(frame);
+    if (!lines.isEmpty())
+        writeLines(lines);
+    reportDroppedFrames(m_reader->takeDroppedFrames());
+}
+
+void CanMonitorTool::reportDroppedFrames(qint64 dropped)
+{
+    m_droppedFrames += dropped;
+    if (m_droppedFrames == 0 || (m_droppedReport.isValid() && m_droppedReport.elapsed() < DroppedReportMs))
+        return;
+    qCWarning(lcMonitor, "%lld frames dropped: they came faster than they could be passed on",
+              m_droppedFrames);
+    m_droppedFrames = 0;
+    m_droppedReport.start();
+}
+
+QByteArray CanMonitorTool::frameLine(const QJsonObject &frame) const
+{
+    if (!m_server)
+        return QJsonDocument(frame).toJson(QJsonDocument::Compact) + '\n';
     // Proxy clients take frames only, in the form their CANlib reads give back.
     if (frame.value(QLatin1String("status")).toInt(-1) != canOK)
-        return;
+        return {};
     const QJsonObject message = frame.value(QLatin1String("message")).toObject();
     const QJsonObject received{
         {QStringLiteral("data"), message.value(QLatin1String("data")).toString().remove(QLatin1Char(' '))},
@@ -215,18 +239,17 @@ void CanMonitorTool::writeFrame(const QJsonObject &frame)
         {QStringLiteral("id"), message.value(QLatin1String("id"))},
         {QStringLiteral("rawtime"), qint64(frame.value(QLatin1String("deviceTimeUs")).toDouble() / 1000)},
     };
-    writeLine(QJsonDocument(QJsonObject{{QStringLiteral("received"), received}}).toJson(QJsonDocument::Compact)
-              + '\n');
+    return QJsonDocument(QJsonObject{{QStringLiteral("received"), received}}).toJson(QJsonDocument::Compact) + '\n';
 }
 
-void CanMonitorTool::writeLine(const QByteArray &line)
+void CanMonitorTool::writeLines(const QByteArray &lines)
 {
     // A stream's flush may drop a stream of the list.
     const auto streams = m_streams;
     for (const Stream &stream : streams) {
         if (!stream.device)
             continue;
-        stream.device->write(line);
+        stream.device->write(lines);
         if (stream.flush)
             stream.flush(stream.device);
     }

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QIODevice>
 #include <QJsonObject>
@@ -23,7 +24,7 @@ class CanMonitorTool : public QCoreApplication
     Q_OBJECT
 
 public:
-    // One output of the frame lines, flushed after each line.
+    // One output of the frame lines, flushed after each write.
     struct Stream
     {
         QPointer<QIODevice> device;
@@ -50,8 +51,11 @@ private:
     void startWatchDog();
     bool openChannel();
     void closeChannel();
-    void writeFrame(const QJsonObject &frame);
-    void writeLine(const QByteArray &line);
+    void passReadsOn();
+    void reportDroppedFrames(qint64 dropped);
+    // The read as its line for the streams; empty for a read they do not take.
+    QByteArray frameLine(const QJsonObject &frame) const;
+    void writeLines(const QByteArray &lines);
 
     int m_channel = 0;
     int m_port = 0;
@@ -64,4 +68,6 @@ private:
     canHandle m_canHandle = -1;
     CanMonitorThread *m_reader = nullptr;
     CanProxyServer *m_proxyServer = nullptr;
+    qint64 m_droppedFrames = 0;
+    QElapsedTimer m_droppedReport;
 };

@@ -76,20 +76,21 @@ void CanProxyServer::acceptClients(QTcpServer *server)
             dropClient(socket);
         });
         qCInfo(lcServer, "Client accepted: %ls", qUtf16Printable(socketName(socket)));
-        m_tool->addStream({socket, [this](QIODevice *device) { sendFrameLines(static_cast<QTcpSocket *>(device)); }});
+        m_tool->addStream({socket, [this](QIODevice *device) { keepsUp(static_cast<QTcpSocket *>(device)); }});
     }
 }
 
-void CanProxyServer::sendFrameLines(QTcpSocket *socket)
+bool CanProxyServer::keepsUp(QTcpSocket *socket)
 {
     socket->flush();
     if (socket->bytesToWrite() <= MaxPendingBytes)
-        return;
+        return true;
     qCWarning(lcServer, "Client %ls does not read: more than %lld bytes wait for it; dropped",
               qUtf16Printable(socketName(socket)), MaxPendingBytes);
     socket->disconnect(this);
     socket->abort();
     dropClient(socket);
+    return false;
 }
 
 void CanProxyServer::dropClient(QTcpSocket *socket)
@@ -110,7 +111,9 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
             continue;
         const QJsonObject response{{QStringLiteral("response"), execute(call)}};
         socket->write(QJsonDocument(response).toJson(QJsonDocument::Compact) + '\n');
-        socket->flush();
+        // Its later requests are not answered once it is dropped.
+        if (!keepsUp(socket))
+            return;
     }
     if (socket->bytesAvailable() > MaxLineBytes) {
         qCWarning(lcServer, "Client %ls sent a line longer than %lld bytes: dropped", qUtf16Printable(socketName(socket)),

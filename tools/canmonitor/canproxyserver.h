@@ -23,7 +23,8 @@ public:
     // A client whose line never ends is dropped rather than buffered for ever.
     static constexpr qint64 MaxLineBytes = 64 * 1024;
     // A client that stops reading is dropped once this much waits for it (about ten seconds
-    // of a loaded bus), rather than buffered for ever.
+    // of a loaded bus), rather than buffered for ever. Answers and frames count alike: a
+    // client that sends requests and never reads their answers is dropped the same way.
     static constexpr qint64 MaxPendingBytes = 1024 * 1024;
     // What the system holds for a client beyond that; fixed, so that a slow client shows.
     static constexpr int SocketSendBufferBytes = 64 * 1024;
@@ -44,7 +45,9 @@ private:
     void acceptClients(QTcpServer *server);
     void readRequests(QTcpSocket *socket);
     void dropClient(QTcpSocket *socket);
-    void sendFrameLines(QTcpSocket *socket);
+    // After every write to a client: false when more than MaxPendingBytes waited for it,
+    // and it was dropped.
+    bool keepsUp(QTcpSocket *socket);
 
     CanMonitorTool *m_tool;
     QList<QTcpServer *> m_servers;

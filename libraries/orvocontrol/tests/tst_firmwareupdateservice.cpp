@@ -193,8 +193,9 @@ void writeFile(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
-// A firmware container of the flashing tool around the payload: magic word and size.
-QByteArray container(const QByteArray &payload)
+// A firmware container of the flashing tool around the payload: magic word and size (the
+// payload's unless another is announced).
+QByteArray container(const QByteArray &payload, qint64 announcedSize = -1)
 {
     const auto littleEndian = [](quint32 value) {
         QByteArray bytes;
@@ -202,7 +203,8 @@ QByteArray container(const QByteArray &payload)
             bytes.append(char(value >> shift));
         return bytes;
     };
-    return littleEndian(0xDADABEBE) + QByteArray(20, '\0') + littleEndian(quint32(payload.size())) + payload;
+    const auto size = quint32(announcedSize < 0 ? payload.size() : announcedSize);
+    return littleEndian(0xDADABEBE) + QByteArray(20, '\0') + littleEndian(size) + payload;
 }
 
 DeviceInfo canDevice(int channel, DeviceInfo::ControllerType controller, int structureId = DeviceInfo::UnknownStructure)
@@ -972,6 +974,13 @@ void FirmwareUpdateServiceTest::wrongContainerIsRefused_data()
                                               "Nothing was changed on the unit.");
     QTest::newRow("plain image") << QByteArray(600, '\x42') << notAContainer;
     QTest::newRow("header cut short") << container("image").left(20) << notAContainer;
+    QTest::newRow("header without data") << container({}, 15)
+                                         << "The firmware container holds no firmware, only its header. Nothing was "
+                                            "changed on the unit.";
+    QTest::newRow("data shorter than announced")
+            << container(QByteArray(16, 'x'), 100000)
+            << "The firmware container is cut short: its header announces a firmware of 100000 bytes, but it holds "
+               "only 16. Nothing was changed on the unit.";
     QTest::newRow("larger than the tool takes")
             << container(QByteArray(4 * 1024 * 1024, 'x'))
             << "The firmware file is too large: 4194332 bytes, at most 4194302 are possible. Nothing was changed on "

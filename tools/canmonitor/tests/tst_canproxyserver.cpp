@@ -6,6 +6,8 @@
 #include "canmonitorprocess.h"
 #include "canproxypeerprocess.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QScopeGuard>
@@ -18,7 +20,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,6 +33,44 @@ const QRegularExpression ListeningPort{QStringLiteral(R"(Listening at \S+, port 
 QJsonObject response(const QJsonObject &line)
 {
     return line.value(QLatin1String("response")).toObject();
+}
+
+// What the server may grow by while a client misbehaves: its buffers for one client, with
+// room for the allocator (and the sanitizer's, whose quarantine the test's registration
+// keeps small).
+constexpr qint64 GrowthLimitKiB = 64 * 1024;
+
+// The process's resident memory in KiB, 0 when it cannot be read.
+qint64 residentKiB(qint64 pid)
+{
+    QFile status{QStringLiteral("/proc/%1/status").arg(pid)};
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).simplified().split(' ').value(0).toLongLong();
+    }
+    return 0;
+}
+
+// A TCP client of the server that reads nothing, with the smallest receive window the system
+// gives; -1 when it could not connect.
+int stalledClient(quint16 port)
+{
+    const int stalled = ::socket(AF_INET, SOCK_STREAM, 0);
+    if (stalled < 0)
+        return -1;
+    const int window = 1024;
+    ::setsockopt(stalled, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(port);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(stalled, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        ::close(stalled);
+        return -1;
+    }
+    return stalled;
 }
 
 } // namespace
@@ -52,6 +94,8 @@ private slots:
     void disconnectIsLogged();
     void endlessLineDropsClient();
     void clientThatStopsReadingIsDropped();
+    void pipelinedRequestsOfAClientThatDoesNotReadDropIt();
+    void floodBeyondAnyBusKeepsMemoryBounded();
     void clientsBeyondTheLimitAreRefused();
     void defaultPortIsTheClients();
 
@@ -231,17 +275,9 @@ void CanProxyServerTest::clientThatStopsReadingIsDropped()
     QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty());
     m_server.clearLog();
 
-    // Never read from, with the smallest receive window the system gives.
-    const int stalled = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int stalled = stalledClient(m_port);
     QVERIFY(stalled >= 0);
     const auto closeStalled = qScopeGuard([stalled] { ::close(stalled); });
-    const int window = 1024;
-    QCOMPARE(::setsockopt(stalled, SOL_SOCKET, SO_RCVBUF, &window, sizeof window), 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(m_port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    QCOMPARE(::connect(stalled, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
     QTcpSocket reader;
     reader.connectToHost(QHostAddress::LocalHost, m_port);
     QVERIFY(reader.waitForConnected(5000));
@@ -277,6 +313,121 @@ void CanProxyServerTest::clientThatStopsReadingIsDropped()
     QCOMPARE(reader.state(), QAbstractSocket::ConnectedState);
     reader.disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 1, 5000);
+}
+
+// Answers count toward a client's limit as frames do: a client that sends request after
+// request (each answer about 2 KB) and reads none is let go, its later requests unanswered,
+// and the server does not grow with them.
+void CanProxyServerTest::pipelinedRequestsOfAClientThatDoesNotReadDropIt()
+{
+    delete m_peer;
+    m_peer = nullptr;
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty());
+    m_server.clearLog();
+
+    const int stalled = stalledClient(m_port);
+    QVERIFY(stalled >= 0);
+    const auto closeStalled = qScopeGuard([stalled] { ::close(stalled); });
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("Client accepted: (\\S+)")}).isEmpty());
+    const timeval sendLimit{1, 0};
+    QCOMPARE(::setsockopt(stalled, SOL_SOCKET, SO_SNDTIMEO, &sendLimit, sizeof sendLimit), 0);
+
+    // Answers of some 120 MB unread, were they all given.
+    const qint64 pid = m_server.process().processId();
+    const qint64 before = residentKiB(pid);
+    qint64 largest = before;
+    QByteArray batch;
+    for (int serial = 0; serial < 100; ++serial) {
+        batch += QByteArrayLiteral(R"({"call":{"arguments":{"id":26,"length":1024},"method":"channel-data","serial":)")
+                + QByteArray::number(serial) + "}}\n";
+    }
+    bool dropped = false;
+    for (int sent = 0; sent < 60000 && !dropped; sent += 100) {
+        for (qsizetype done = 0; done < batch.size() && !dropped;) {
+            const auto written = ::send(stalled, batch.constData() + done, size_t(batch.size() - done), MSG_NOSIGNAL);
+            dropped = written <= 0 && errno != EINTR;
+            done += qMax<qsizetype>(written, 0);
+        }
+        largest = qMax(largest, residentKiB(pid));
+    }
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("does not read: more than (\\d+) bytes")}),
+             QStringLiteral("1048576"));
+    largest = qMax(largest, residentKiB(pid));
+    QVERIFY2(largest - before < GrowthLimitKiB,
+             qPrintable(QStringLiteral("the server grew from %1 to %2 KiB").arg(before).arg(largest)));
+
+    // The server still serves the next client.
+    m_server.clearLog();
+    m_peer = new CanProxyPeerProcess;
+    QVERIFY(!m_peer->start(m_port).isEmpty());
+    m_peer->call(41, QStringLiteral("version"), {{"id", 0}});
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 41);
+}
+
+// Frames far faster than any bus (a virtual channel has no bus speed) to clients that read
+// all they get: the server drops what it cannot pass on, counts it and marks the next frame
+// with the overrun flag, instead of growing with a backlog.
+void CanProxyServerTest::floodBeyondAnyBusKeepsMemoryBounded()
+{
+    delete m_peer;
+    m_peer = nullptr;
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty());
+    m_server.clearLog();
+    // Several, so that passing the frames on costs the server more than reading them.
+    constexpr int Readers = 8;
+    const QByteArray overrunFlag = R"("flag":)" + QByteArray::number(canMSG_STD | canMSGERR_OVERRUN) + ',';
+    bool overrunSeen = false;
+    qint64 received = 0;
+    std::vector<std::unique_ptr<QTcpSocket>> readers;
+    for (int count = 0; count < Readers; ++count) {
+        readers.push_back(std::make_unique<QTcpSocket>());
+        QTcpSocket *reader = readers.back().get();
+        connect(reader, &QTcpSocket::readyRead, this, [reader, &overrunFlag, &overrunSeen, &received] {
+            // Lines may be split between reads; a flag split so is seen in the next one.
+            const QByteArray bytes = reader->readAll();
+            received += bytes.count('\n');
+            overrunSeen = overrunSeen || bytes.contains(overrunFlag);
+        });
+        reader->connectToHost(QHostAddress::LocalHost, m_port);
+        QVERIFY(reader->waitForConnected(5000));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client accepted")), Readers, 5000);
+
+    const qint64 pid = m_server.process().processId();
+    const qint64 before = residentKiB(pid);
+    std::atomic<bool> flooding{true};
+    std::atomic<qint64> played{0};
+    std::thread player([this, &flooding, &played] {
+        for (quint32 number = 0; flooding; ++number) {
+            canWrite(m_bus, 0x321, &number, sizeof number, canMSG_STD);
+            ++played;
+        }
+    });
+    const auto stopPlayer = qScopeGuard([&] {
+        flooding = false;
+        player.join();
+    });
+
+    qint64 largest = before;
+    QElapsedTimer flood;
+    flood.start();
+    while (flood.elapsed() < 5000 && largest - before < GrowthLimitKiB) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        largest = qMax(largest, residentKiB(pid));
+    }
+    flooding = false;
+    QVERIFY2(largest - before < GrowthLimitKiB,
+             qPrintable(QStringLiteral("the server grew from %1 to %2 KiB with %3 frames played in %4 ms")
+                                .arg(before).arg(largest).arg(played.load()).arg(flood.elapsed())));
+    qInfo("%lld frames played, %lld lines passed on to %d readers; the server grew from %lld to %lld KiB",
+          played.load(), received, Readers, before, largest);
+    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(\\d+) frames dropped")}).isEmpty());
+    // The readers learnt of the gap, unless they fell behind and were let go.
+    QVERIFY(overrunSeen || m_server.log().contains(QLatin1String("does not read")));
+    // The server has caught up once it saw them go.
+    const int gone = int(m_server.log().count(QLatin1String("does not read")));
+    readers.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")) + gone, Readers, 15000);
 }
 
 // A client beyond the limit is let go at once; the others stay served.

@@ -46,16 +46,18 @@ std::optional<EcuFlasher::Mode> flasherMode(const DeviceInfo &device)
     }
 }
 
-// The flashing tool's container: a 28-byte header whose first word names the kind, and at
-// most what the tool's 4 MiB buffer takes.
+// The flashing tool's container: a 28-byte header whose first word names the kind and whose
+// last word the size of the image before encryption, then the encrypted image; at most what
+// the tool's 4 MiB buffer takes.
 constexpr int ContainerHeaderSize = 28;
+constexpr int ContainerImageSizeOffset = 24;
 constexpr qsizetype LargestContainer = 4194302;
 constexpr std::array<quint32, 2> ContainerMagics{0xDADABEBE, 0xBEFEFEBE};
 
-quint32 littleEndianWord(const QByteArray &data)
+quint32 littleEndianWord(const QByteArray &data, int offset = 0)
 {
     quint32 word = 0;
-    for (int index = 3; index >= 0; --index)
+    for (int index = offset + 3; index >= offset; --index)
         word = (word << 8) | quint8(data.at(index));
     return word;
 }
@@ -99,6 +101,21 @@ void FirmwareUpdateService::writeFirmwareOrvo3(const QByteArray &data)
                        "the unit.")
                             .arg(data.size())
                             .arg(LargestContainer));
+        return;
+    }
+    // The tool sends what the file holds: a cut file would leave the unit erased and the
+    // update reported done.
+    const qsizetype encrypted = data.size() - ContainerHeaderSize;
+    if (encrypted == 0) {
+        reportError(tr("The firmware container holds no firmware, only its header. Nothing was changed on the unit."));
+        return;
+    }
+    const quint32 announced = littleEndianWord(data, ContainerImageSizeOffset);
+    if (encrypted < qsizetype(announced)) {
+        reportError(tr("The firmware container is cut short: its header announces a firmware of %1 bytes, but it "
+                       "holds only %2. Nothing was changed on the unit.")
+                            .arg(announced)
+                            .arg(encrypted));
         return;
     }
 
