@@ -60,10 +60,12 @@ bool Application::initialize(QQmlApplicationEngine *engine, const QString &platf
 
     // The window's translation function makes only the bindings that call it follow a new
     // language; the engine evaluates every other binding again, so that the open screens turn
-    // to the new language at once, the texts of functions and lists included.
+    // to the new language at once, the texts of functions and lists included. It does so once
+    // every other listener has taken the new language: a configuration provider's engine,
+    // connected later, names the bodies, and the screens read those names.
     if (const auto translations = ValkornMobile::Service<ValkornMobile::TranslationsModel>::get(Mode::CheckForDestruction)) {
         connect(translations, &ValkornMobile::TranslationsModel::selectedLanguageCodeChanged, engine,
-                &QQmlEngine::retranslate, Qt::UniqueConnection);
+                &QQmlEngine::retranslate, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
 
     const auto dataUpdates = ValkornMobile::Service<DataUpdateService>::get(Mode::CheckForDestruction);

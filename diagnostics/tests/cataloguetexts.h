@@ -15,17 +15,39 @@
 #include "windowtesting.h"
 
 #include <algorithm>
+#include <optional>
 
 // For window tests in the languages of the catalogues: which texts a language owns, and which
 // texts a window shows that belong to another language only. A text counts as another
 // language's when a catalogue holds it as a source or as another language's translation and
 // the chosen language's catalogues do not hold it.
+
+// A text of another language with arguments, as a pattern: its fixed parts in their order.
+struct ForeignPattern
+{
+    QString first;
+    QString last;
+    int fixedSize = 0;
+    QRegularExpression expression;
+};
+
+// What a window in one language is checked against.
+struct LanguageCheck
+{
+    QSet<QString> own;
+    QSet<QString> foreign;
+    QList<ForeignPattern> patterns;
+};
+
 // What the catalogues say: every source text, and each language's translations. The names
 // of the languages are left out: the language list shows each in its own language.
 struct CatalogueTexts
 {
     QSet<QString> sources;
     QHash<QString, QSet<QString>> translated;
+    // Made on the first check of a language: a check runs again and again while a test waits
+    // for the window to turn, and the sets and patterns are the same each time.
+    mutable QHash<QString, LanguageCheck> checks;
 };
 
 inline bool readCatalogue(const QString &path, const QString &language, CatalogueTexts &texts)
@@ -37,6 +59,7 @@ inline bool readCatalogue(const QString &path, const QString &language, Catalogu
     QString context;
     bool numerus = false;
     auto &own = texts.translated[language];
+    texts.checks.clear();
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -57,21 +80,52 @@ inline bool readCatalogue(const QString &path, const QString &language, Catalogu
 }
 
 // A text with arguments is matched as a pattern, when enough of it stands apart from them.
-inline QRegularExpression patternOf(const QString &text)
+inline std::optional<ForeignPattern> patternOf(const QString &text)
 {
     static const QRegularExpression placeholder{QStringLiteral("%L?(\\d+|n)")};
+    static const QRegularExpression nonWord{QStringLiteral("\\W")};
     const auto parts = text.split(placeholder);
     if (parts.size() < 2)
         return {};
     QString fixed = parts.join(QString{});
-    fixed.remove(QRegularExpression{QStringLiteral("\\W")});
+    fixed.remove(nonWord);
     if (fixed.size() < 4)
         return {};
     QStringList escaped;
+    ForeignPattern pattern{parts.first(), parts.last(), int(parts.join(QString{}).size()) + int(parts.size()) - 1, {}};
     for (const auto &part : parts)
         escaped.append(QRegularExpression::escape(part));
-    return QRegularExpression{QStringLiteral("^") + escaped.join(QStringLiteral(".+")) + QStringLiteral("$"),
-                              QRegularExpression::DotMatchesEverythingOption};
+    pattern.expression = QRegularExpression{QStringLiteral("^") + escaped.join(QStringLiteral(".+")) + QStringLiteral("$"),
+                                            QRegularExpression::DotMatchesEverythingOption};
+    return pattern;
+}
+
+// A text the pattern stands for: the cheap tests of its ends first, as most texts fail them.
+inline bool matches(const ForeignPattern &pattern, const QString &text)
+{
+    return text.size() >= pattern.fixedSize && text.startsWith(pattern.first) && text.endsWith(pattern.last)
+            && pattern.expression.match(text).hasMatch();
+}
+
+inline const LanguageCheck &checkOf(const CatalogueTexts &texts, const QString &language)
+{
+    if (const auto made = texts.checks.constFind(language); made != texts.checks.cend())
+        return *made;
+    LanguageCheck check;
+    check.own = texts.translated.value(language);
+    check.foreign = texts.sources;
+    for (auto it = texts.translated.cbegin(); it != texts.translated.cend(); ++it) {
+        if (it.key() != language)
+            check.foreign.unite(it.value());
+    }
+    check.foreign.subtract(check.own);
+    for (const auto &text : std::as_const(check.foreign)) {
+        if (auto pattern = patternOf(text)) {
+            pattern->expression.optimize();
+            check.patterns.append(std::move(*pattern));
+        }
+    }
+    return *texts.checks.insert(language, std::move(check));
 }
 
 inline bool visibleInScene(const QQuickItem *item, const QQuickWindow *window)
@@ -119,32 +173,20 @@ inline bool readCatalogues(const QString &folder, CatalogueTexts &texts)
 // The texts the window shows that only another language has.
 inline QStringList foreignTexts(const QQuickWindow *window, const CatalogueTexts &texts, const QString &language)
 {
-    const auto own = texts.translated.value(language);
-    QSet<QString> foreign = texts.sources;
-    for (auto it = texts.translated.cbegin(); it != texts.translated.cend(); ++it) {
-        if (it.key() != language)
-            foreign.unite(it.value());
-    }
-    foreign.subtract(own);
-    QList<QRegularExpression> patterns;
-    for (const auto &text : std::as_const(foreign)) {
-        if (const auto pattern = patternOf(text); !pattern.pattern().isEmpty())
-            patterns.append(pattern);
-    }
-
+    const auto &check = checkOf(texts, language);
     QStringList shown;
     collectTexts(window->contentItem(), window, shown);
     QStringList found;
     for (const auto &text : std::as_const(shown)) {
-        if (text.isEmpty() || own.contains(text))
+        if (text.isEmpty() || check.own.contains(text))
             continue;
-        if (foreign.contains(text)) {
+        if (check.foreign.contains(text)) {
             found.append(text);
             continue;
         }
-        for (const auto &pattern : std::as_const(patterns)) {
-            if (pattern.match(text).hasMatch()) {
-                found.append(text + QStringLiteral(" (as ") + pattern.pattern() + QLatin1Char(')'));
+        for (const auto &pattern : check.patterns) {
+            if (matches(pattern, text)) {
+                found.append(text + QStringLiteral(" (as ") + pattern.expression.pattern() + QLatin1Char(')'));
                 break;
             }
         }
