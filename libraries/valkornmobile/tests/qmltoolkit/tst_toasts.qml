@@ -36,12 +36,19 @@ TestCase {
     function test_oneLineToastStays9500ms() {
         const toast = window.showToast("Saved")
         verify(window.hasToasts)
+        // Taken when the toast's own properties change, not when a poll of the test sees
+        // them, which on a busy machine can be seconds late.
+        let shownAt = 0
+        let leftAt = 0
+        toast._shownChanged.connect(function () { if (shown(toast) && !shownAt) shownAt = Date.now() })
+        toast._leavingChanged.connect(function () { if (toast._leaving && !leftAt) leftAt = Date.now() })
         tryVerify(function () { return shown(toast) }, 2000)
-        const shownAt = Date.now()
+        if (!shownAt)
+            shownAt = Date.now()
         compare(toast.timeout, 9500)
         tryVerify(function () { return toast._leaving }, 15000)
-        // Polling sees the toast shown late on a busy machine, so allow half a second.
-        const stayed = Date.now() - shownAt
+        // A coarse timer may fire up to 5 % early.
+        const stayed = leftAt - shownAt
         verify(stayed >= 9000, "left after " + stayed + " ms")
         tryVerify(function () { return !window.hasToasts }, 2000)
     }
