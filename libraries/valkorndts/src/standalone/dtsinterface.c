@@ -15,7 +15,6 @@
 #include <stdatomic.h>
 #include <stddef.h>
 #include <string.h>
-#include <time.h>
 
 #define TESTER_CYCLE_MS 10
 #define TESTER_STOP_LIMIT_MS 5000
@@ -265,16 +264,6 @@ static void switchChannelWhenAsked(void)
         qvvCanBluetoothMultiplexerConfigure(channel);
 }
 
-static long long monotonicMilliseconds(void)
-{
-    struct timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000;
-}
-
-/* The tester thread's last cycle, for the time a cycle really took. */
-static long long lastCycleMs;
-
 static void testerCycle(void)
 {
     qvvTaskSleep(TESTER_CYCLE_MS);
@@ -286,16 +275,8 @@ static void testerCycle(void)
     TP_vTask();
     CanMessage received;
     CanConnectorReceiveMessage(&received);
-    /* A request lives for its time on the clock: a cycle takes longer than its pause when
-     * the link's read waits for a frame or the machine is busy, and counting cycles
-     * stretched a request's 3 s to many seconds then. */
-    const long long now = monotonicMilliseconds();
-    long long elapsed = now - lastCycleMs;
-    lastCycleMs = now;
-    if (elapsed < TESTER_CYCLE_MS)
-        elapsed = TESTER_CYCLE_MS;
-    udsMutexReleaseOnTimeout((int)elapsed);
-    eventLoggerMutexReleaseOnTimeout((int)elapsed);
+    udsMutexReleaseOnTimeout(TESTER_CYCLE_MS);
+    eventLoggerMutexReleaseOnTimeout(TESTER_CYCLE_MS);
     canConnectorSignalSucessfullDataTransmit(TESTER_CYCLE_MS);
 }
 
@@ -320,7 +301,6 @@ static void _qvvDiagTesterTask(void *parameters)
     if (callbacks.dtsReady)
         callbacks.dtsReady();
     QVV_LOG_INFO("enter the loop");
-    lastCycleMs = monotonicMilliseconds();
     while (!atomic_load(&killTaskRequested))
         testerCycle();
     atomic_store(&initialized, False);
