@@ -490,9 +490,11 @@ void TesterLibraryTest::expiredRequestEndsItsReception()
     unit.write(0x7E8, padded("10c8620410000102")); // 200 bytes: 28 consecutive frames
     QCOMPARE(unit.next(0x7E0).data, padded("30190a"));
 
+    // The flag's 3 s (5 s after response pending) are counted in tester cycles, which a busy
+    // machine stretches: keep the frames coming, one short of the answer's 28, until it expires.
     int sequence = 1;
     HostEvent expiry;
-    while (!expiry.isValid() && sequence <= 20) {
+    while (!expiry.isValid() && sequence <= 27) {
         unit.write(0x7E8, consecutiveFrame(sequence++));
         expiry = host().waitFor(QStringLiteral("ErrorOnLastService"), SlowUnitStepMs);
     }
