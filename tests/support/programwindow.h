@@ -173,11 +173,14 @@ inline bool clickEntry(QQuickWindow *window, const QString &actionName, int scre
     // The upper list scrolls the current entry into view, clear of the lower entries' fade.
     bar->setProperty("currentIndex", WindowTesting::call(bar, "indexOf", {QVariant::fromValue<QObject *>(item)}));
     const auto list = WindowTesting::findItem(bar, QStringLiteral("upperList"));
-    const auto inView = [list, item] {
+    // The fade over the list's lower end goes once the list is scrolled to its end.
+    const auto fade = WindowTesting::findItem(bar, QStringLiteral("upperListFade"));
+    const auto inView = [list, fade, item] {
         if (!list->isAncestorOf(item))
             return true;
         const auto top = item->mapToItem(list, {}).y();
-        return top >= 0 && top + item->height() <= list->height() - 0.24 * 96;
+        const auto covered = fade && fade->isVisible() ? fade->height() : 0.0;
+        return top >= 0 && top + item->height() <= list->height() - covered;
     };
     // A dialog on its way out still blocks the window.
     const auto open = [window] { return !WindowTesting::call(window, "isContentBlocked").toBool(); };
