@@ -25,9 +25,11 @@ namespace DtsClientTesting {
 using OrvoControl::DtsClient;
 using ValkornDevices::DeviceInfo;
 
-constexpr int LinkTimeoutMs = 10000;
+// Limits that only a fault reaches: under the sanitizers on a busy machine the simulated
+// unit and the tester thread answer several times slower than alone.
+constexpr int LinkTimeoutMs = 20000;
 // A first cycle waits up to 2.5 s for the extension board.
-constexpr int CycleTimeoutMs = 15000;
+constexpr int CycleTimeoutMs = 30000;
 
 inline DtsClient *client()
 {
