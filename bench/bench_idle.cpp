@@ -1,13 +1,18 @@
 // The desktop program at rest: started in demo mode with two simulated trucks, left until its
 // screen is still (no frame for a few seconds), then watched for 30 s. Two cases: the
-// vehicle list as the program starts, and a demo truck picked in the list, its structure
-// overview shown while the truck's query cycle runs. Prints for each the processor time per
+// vehicle list as the program starts, and the Orvo2 demo truck picked in the list, its
+// structure overview shown while the truck's query cycle runs (the fresh home's
+// offline-profile dialog stays over it, as it does until a first sign-in). Prints for each the processor time per
 // second of wall time of the whole process and of its main thread, its render threads (Qt
 // Quick's render thread and Mesa's) and the others, the frames drawn and the resident memory.
 // Needs a display; the software renderer is Mesa's llvmpipe:
 //     xvfb-run -a -s "-screen 0 1280x1024x24" build-release/bin/bench_idle [seconds] [list|truck]
+// To see what is measured, VALKORN_SCREENSHOT=<file.png> has the program save its window
+// every 5 s and VALKORN_BENCH_LOG=<file> keeps its log; both cost time, so their figures
+// do not count.
 #include "demohome.h"
 #include "desktopapplication.h"
+#include "profileservice.h"
 #include "screenid.h"
 #include "screennavigator.h"
 
@@ -16,7 +21,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMap>
-#include <QMouseEvent>
 #include <QQuickItem>
 #include <QProcess>
 #include <QQuickWindow>
@@ -32,8 +36,8 @@ namespace {
 
 constexpr int StillMs = 3000;  // no frame for this long: the screen is still
 constexpr int SettleLimitMs = 60000;
-// The Orvo2 demo truck of the demo data.
-constexpr char Truck[] = "f2:0b:ad:03:22:01";
+// The Orvo2 demo truck of the demo data, by the device id the list gives it.
+constexpr char Truck[] = "F2:0B:AD:03:22:01";
 constexpr char FrameMark = 'f';
 constexpr char ConnectedMark = 'c';
 
@@ -55,7 +59,7 @@ QQuickWindow *programWindow()
 // The truck's row in the vehicle list, once it shows.
 QQuickItem *truckRow(QQuickItem *item)
 {
-    if (item->property("deviceId").toString() == QLatin1String(Truck) && item->property("entry").isValid()
+    if (item->property("deviceId").toString().compare(QLatin1String(Truck), Qt::CaseInsensitive) == 0 && item->property("entry").isValid()
         && item->isVisible() && item->opacity() > 0)
         return item;
     for (const auto child : item->childItems()) {
@@ -65,30 +69,54 @@ QQuickItem *truckRow(QQuickItem *item)
     return nullptr;
 }
 
-// Picks the truck in the list as a user does, with a click on its row, and marks the moment
-// its structure overview shows.
+QQuickItem *windowItem(QQuickWindow *window, const char *name)
+{
+    return window->property(name).value<QQuickItem *>();
+}
+
+// Clears what a fresh home puts over the window at the first start: the language dialog
+// (the language stays as the system's) and the privacy statement (accepted). A fresh
+// profile's offline-profile dialog stays until a sign-in; it does not keep the truck from
+// connecting, and the overview beneath it runs as it does uncovered.
+void clearFirstStart(QQuickWindow *window)
+{
+    const auto language = window->findChild<QQuickItem *>(QStringLiteral("languageSelectionDialog"));
+    if (language && language->isEnabled())
+        QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("bench")));
+    OrvoControl::ProfileService::get()->acceptPrivacyStatement();
+}
+
+// Picks the truck in the list as the program does for a click on its row (the dialogs a
+// fresh home shows would take the click), passes on the proposal of a firmware update if
+// it comes, and marks the moment the truck's structure overview shows.
 void connectTruck(QQuickWindow *window)
 {
     auto *poll = new QTimer{window};
     QObject::connect(poll, &QTimer::timeout, window, [window, poll] {
+        clearFirstStart(window);
         const auto navigator = Diagnostics::ScreenNavigator::get();
-        if (navigator->currentScreen() == Diagnostics::ScreenId::StructureOverview && !navigator->transitionActive()) {
+        const auto overview = navigator->currentScreenItem();
+        if (navigator->currentScreen() == Diagnostics::ScreenId::StructureOverview && !navigator->transitionActive()
+            && overview && overview->opacity() == 1) {
             poll->stop();
             mark(ConnectedMark);
             return;
         }
-        if (navigator->currentScreen() != Diagnostics::ScreenId::VehicleSelection || navigator->transitionActive())
+        const auto selection = windowItem(window, "vehicleSelection");
+        if (navigator->currentScreen() != Diagnostics::ScreenId::VehicleSelection || navigator->transitionActive()
+            || !selection)
             return;
-        const auto row = truckRow(window->contentItem());
-        if (!row)
+        const auto warning = window->findChild<QQuickItem *>(QStringLiteral("genericWarningDialog"));
+        if (warning && warning->isEnabled()) {
+            QMetaObject::invokeMethod(selection->property("connectAnywayAction").value<QObject *>(), "trigger",
+                                      Q_ARG(QVariant, QVariant{}));
             return;
-        const QPointF at = row->mapToScene(QPointF{row->width() / 2, 12});
-        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent event{type, at, at, window->mapToGlobal(at.toPoint()), Qt::LeftButton,
-                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier};
-            QGuiApplication::sendEvent(window, &event);
         }
-        // The connection takes a while; the next tick clicks again only if the list is back.
+        const auto row = truckRow(selection);
+        if (!row || selection->property("applicationStateConnecting").toBool())
+            return;
+        QMetaObject::invokeMethod(selection, "requestPairing", Q_ARG(QVariant, row->property("entry")));
+        // The connection takes a while; a later tick asks again only if it came to nothing.
         poll->setInterval(3000);
     });
     poll->start(500);
@@ -105,6 +133,13 @@ int runDesktop(int argc, char *argv[], bool withTruck)
         if (!window)
             return;
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { mark(FrameMark); }, Qt::DirectConnection);
+        // Where the window is to be looked at: saved every few seconds.
+        if (qEnvironmentVariableIsSet("VALKORN_SCREENSHOT")) {
+            auto *shot = new QTimer{window};
+            QObject::connect(shot, &QTimer::timeout, window,
+                             [window] { window->grabWindow().save(qEnvironmentVariable("VALKORN_SCREENSHOT")); });
+            shot->start(5000);
+        }
         if (withTruck)
             connectTruck(window);
         else
@@ -175,7 +210,9 @@ bool measure(int seconds, bool withTruck)
         return false;
     QProcess child;
     child.setProcessEnvironment(home.environment());
-    child.setStandardErrorFile(QProcess::nullDevice());
+    // The program's log, where it is to be read.
+    child.setStandardErrorFile(qEnvironmentVariableIsSet("VALKORN_BENCH_LOG") ? qEnvironmentVariable("VALKORN_BENCH_LOG")
+                                                                               : QProcess::nullDevice());
     QStringList arguments{QStringLiteral("--desktop")};
     if (withTruck)
         arguments << QStringLiteral("--truck");
