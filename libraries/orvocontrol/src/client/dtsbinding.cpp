@@ -224,6 +224,13 @@ public:
     static int receive(BluetoothData *chunk)
     {
         chunk->len = 0;
+        {
+            const std::shared_lock lock{s_gate};
+            if (!s_client)
+                return -1;
+            if (s_client->m_simulatedLink)
+                return 0;
+        }
         const auto received = callBlocking([](DtsClient *client) {
             uchar buffer[BLUETOOTH_DATA_SIZE];
             const auto count = client->btRead(buffer);

@@ -231,6 +231,7 @@ void DtsClient::startClient(const DeviceInfo &device, int sessionType)
     }
 
     m_device = device;
+    m_simulatedLink = isMockedDevice();
     m_startRequest = {device.id(), device.equipmentNumber(), device.name(), device.structureId()};
     m_requestedSessionType = static_cast<SessionType>(sessionType);
     setDiagnosticsProtocol(Protocols::Unknown);

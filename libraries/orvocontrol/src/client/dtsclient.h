@@ -33,6 +33,7 @@
 #include <QVariantMap>
 #include <QVector>
 
+#include <atomic>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -405,6 +406,10 @@ private:
     State m_state = StateInitial;
     ValkornMobile::TaskQueue *m_taskQueue = nullptr;
     ValkornDevices::DeviceInfo m_device;
+    // The started device is simulated: its diagnostics session has no byte device, so the
+    // tester thread's reads, one every tester cycle, find nothing and need not wait for this
+    // thread (which they would wake a hundred times a second).
+    std::atomic_bool m_simulatedLink{false};
     VehicleInfo m_startRequest;
     VehicleInfo m_vehicle;
     std::unique_ptr<DiagnosticSession, DeleteLater> m_session;
