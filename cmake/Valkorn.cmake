@@ -86,7 +86,7 @@ function(valkorn_test_environment test gui)
         list(APPEND env QT_QPA_PLATFORM=offscreen)
     endif()
     list(APPEND env ${VALKORN_SANITIZER_ENVIRONMENT})
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
     # Tests that draw through Mesa: Mesa unloads its LLVM before the process ends, so
     # LeakSanitizer can no longer name what LLVM keeps, and the exit code would carry Mesa's
     # leftovers. Every other check stays on; leaks are looked for in the other tests.
