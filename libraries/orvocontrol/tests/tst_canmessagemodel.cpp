@@ -356,7 +356,9 @@ void TestCanMessageModel::endingToolRestartsAfterGrowingPause()
             s_ends->append(s_timer->elapsed());
     });
     QVERIFY(model.addWatchedChannel(9999));
-    QTRY_VERIFY_WITH_TIMEOUT(ends.size() >= 3, 15000);
+    // Pauses of 1 s and 2 s plus three starts of the tool, which take seconds under the
+    // sanitizers on a busy machine.
+    QTRY_VERIFY_WITH_TIMEOUT(ends.size() >= 3, 45000);
     QVERIFY(model.isWatched(9999));
     QVERIFY(model.removeWatchedChannel(9999));
     qInstallMessageHandler(previous);
