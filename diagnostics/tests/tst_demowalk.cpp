@@ -24,6 +24,8 @@
 #include <QSignalSpy>
 #include <QtPlugin>
 
+#include <algorithm>
+
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 using namespace ProgramWindow;
@@ -279,10 +281,18 @@ void DemoWalkTest::everyBodyShowsItsScreens()
         // From the guide's drawing to the functions of its first feature.
         QVERIFY(clickEntry("menuErrorGuide", ScreenId::ErrorGuide));
         QQuickItem *feature = nullptr;
-        // Not every body's drawing marks its features.
-        const auto marked = QTest::qWaitFor([&feature, this] {
-            return (feature = findItem(rootItem("schematicDrawings"), [](QQuickItem *item) {
-                        return item->objectName() == QLatin1String("featureArea") && isShown(item) && item->width() > 0;
+        // Not every body's drawing marks its features, and a body whose guide starts from its
+        // remote control's keys offers no feature to pick (the areas take no click there).
+        const auto takesClicks = [](QQuickItem *area) {
+            const auto children = area->childItems();
+            return std::any_of(children.cbegin(), children.cend(), [](QQuickItem *child) {
+                return child->inherits("QQuickMouseArea") && child->isEnabled();
+            });
+        };
+        const auto marked = QTest::qWaitFor([&feature, &takesClicks, this] {
+            return (feature = findItem(rootItem("schematicDrawings"), [&takesClicks](QQuickItem *item) {
+                        return item->objectName() == QLatin1String("featureArea") && isShown(item) && item->width() > 0
+                            && takesClicks(item);
                     }));
         }, 3000);
         screenshot(tag + QStringLiteral("-2-error-guide"));
