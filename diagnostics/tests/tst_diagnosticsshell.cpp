@@ -183,6 +183,7 @@ private:
     QQuickItem *drawings() const { return rootItem("schematicDrawings"); }
 
     bool connectTruck(const char *address);
+    bool showOverviewWithIssues();
     bool connectUnit(const QString &unit, SimEcuProcess &peer);
     void clickItem(QQuickItem *item) const;
     bool clickEntry(const QString &actionName, int screenId);
@@ -757,14 +758,22 @@ void DiagnosticsShellTest::overviewWithoutIssues()
     screenshot(QStringLiteral("overview-no-errors"));
 }
 
-void DiagnosticsShellTest::overviewShowsUrgentIssuesAndTheirMask()
+// The Orvo2 truck with a valve's trouble code, a leg's sensor and a low battery, on its
+// structure overview.
+bool DiagnosticsShellTest::showOverviewWithIssues()
 {
-    QVERIFY(connectTruck(Orvo2Truck));
+    if (!connectTruck(Orvo2Truck))
+        return false;
     setReading(EntryId::SensorValue1, true);
     setReading(EntryId::SensorValue2, false);
     setReading(EntryId::StateMeanVoltageKl30LTP, 9.5, QStringLiteral("V"));
     client()->dtcList()->setEntries({{true, 0, 467, 1}});
-    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    return selectScreen(ScreenId::StructureOverview);
+}
+
+void DiagnosticsShellTest::overviewShowsUrgentIssuesAndTheirMask()
+{
+    QVERIFY(showOverviewWithIssues());
 
     // Valve (a trouble code), leg and battery: Warning and above.
     QTRY_COMPARE(vehicleStatus()->property("issueCount").toInt(), 3);
@@ -1307,12 +1316,7 @@ void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
 // The issue cells' labels are set tight, but a blank between two words stays a visible gap.
 void DiagnosticsShellTest::issueCellLabelsKeepTheirWordSpaces()
 {
-    QVERIFY(connectTruck(Orvo2Truck));
-    setReading(EntryId::SensorValue1, true);
-    setReading(EntryId::SensorValue2, false);
-    setReading(EntryId::StateMeanVoltageKl30LTP, 9.5, QStringLiteral("V"));
-    client()->dtcList()->setEntries({{true, 0, 467, 1}});
-    QVERIFY(selectScreen(ScreenId::StructureOverview));
+    QVERIFY(showOverviewWithIssues());
     // The count itself is the overview test's business; here any two labels of words will do
     // (the trouble code's may come and go with the unit's own list).
     QTRY_VERIFY_WITH_TIMEOUT(vehicleStatus()->property("issueCount").toInt() >= 2, WaitMs);

@@ -100,6 +100,8 @@ private slots:
     void defaultPortIsTheClients();
 
 private:
+    int replacePeerByStalledClient();
+
     int m_channel = -1;
     canHandle m_bus = -1;
     quint16 m_port = 0;
@@ -107,6 +109,18 @@ private:
     CanMonitorProcess m_server;
     CanProxyPeerProcess *m_peer = nullptr;
 };
+
+// The peer of init() would stop reading too, into the pipe that nobody here reads: it goes,
+// and a client that never reads takes its place. Its socket, or -1.
+int CanProxyServerTest::replacePeerByStalledClient()
+{
+    delete m_peer;
+    m_peer = nullptr;
+    if (m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty())
+        return -1;
+    m_server.clearLog();
+    return stalledClient(m_port);
+}
 
 void CanProxyServerTest::initTestCase()
 {
@@ -269,13 +283,7 @@ void CanProxyServerTest::endlessLineDropsClient()
 // limit; a client that reads gets every frame meanwhile.
 void CanProxyServerTest::clientThatStopsReadingIsDropped()
 {
-    // The peer of init() would stop reading too, into the pipe that nobody here reads.
-    delete m_peer;
-    m_peer = nullptr;
-    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty());
-    m_server.clearLog();
-
-    const int stalled = stalledClient(m_port);
+    const int stalled = replacePeerByStalledClient();
     QVERIFY(stalled >= 0);
     const auto closeStalled = qScopeGuard([stalled] { ::close(stalled); });
     QTcpSocket reader;
@@ -320,12 +328,7 @@ void CanProxyServerTest::clientThatStopsReadingIsDropped()
 // and the server does not grow with them.
 void CanProxyServerTest::pipelinedRequestsOfAClientThatDoesNotReadDropIt()
 {
-    delete m_peer;
-    m_peer = nullptr;
-    QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("(Client disconnected)")}).isEmpty());
-    m_server.clearLog();
-
-    const int stalled = stalledClient(m_port);
+    const int stalled = replacePeerByStalledClient();
     QVERIFY(stalled >= 0);
     const auto closeStalled = qScopeGuard([stalled] { ::close(stalled); });
     QVERIFY(!m_server.waitForLog(QRegularExpression{QStringLiteral("Client accepted: (\\S+)")}).isEmpty());
