@@ -51,7 +51,12 @@ inline QString servedFile(const WebServiceProcess &service, const QString &name)
 
 // Signed in with the account, and the window's offline-profile dialog, which a fresh
 // profile keeps over everything, gone.
-inline bool signIn(QQuickWindow *window, const QString &customerId, const QString &password, int timeoutMs = WaitMs)
+// A sign-in at the start of a busy run (the stand-in and the program both starting beside
+// many tests under the sanitizers) has taken more than 15 s; only a fault takes a minute.
+constexpr int SignInWaitMs = 60000;
+
+inline bool signIn(QQuickWindow *window, const QString &customerId, const QString &password,
+                   int timeoutMs = SignInWaitMs)
 {
     const auto profile = OrvoControl::ProfileService::get();
     profile->setCustomerId(customerId);
