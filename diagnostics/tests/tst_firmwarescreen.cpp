@@ -26,6 +26,7 @@
 #include "ptylinkplugin.h"
 #include "stm32bootprocess.h"
 #include "webservicetesting.h"
+#include "programsignin.h"
 #include "windowtesting.h"
 
 #include <QDir>
@@ -381,6 +382,7 @@ bool FirmwareScreenTest::signIn(const QString &customerId, ProfileService::Roles
 {
     profile()->setCustomerId(customerId);
     profile()->setPassword(Password);
+    ProgramWindow::dismissPasswordNotes(window());
     profile()->authenticate();
     return QTest::qWaitFor([roles] { return profile()->isAuthenticated() && profile()->roles() == roles; }, WaitMs);
 }

@@ -134,10 +134,7 @@ void LanguagesTest::initTestCase()
     // side bar is open, and no window-wide dialog covers the screens the pictures are taken of.
     const auto profile = OrvoControl::ProfileService::get();
     profile->acceptPrivacyStatement();
-    profile->setCustomerId(QStringLiteral("4711"));
-    profile->setPassword(QStringLiteral("Staff#1"));
-    profile->authenticate();
-    QTRY_VERIFY_WITH_TIMEOUT(profile->isAuthenticated(), WaitMs);
+    QVERIFY(ProgramWindow::signIn(window(), QStringLiteral("4711"), QStringLiteral("Staff#1")));
     QCOMPARE(int(profile->roles()), AllRoles);
     QCOMPARE(profile->offlineProfileExpiryStatus(), OrvoControl::ProfileService::ExpiryNone);
 

@@ -234,6 +234,7 @@ void ParameterDialogsTest::initTestCase()
     const auto profile = ProfileService::get();
     profile->setCustomerId(QStringLiteral("3600"));
     profile->setPassword(QStringLiteral("Satz#36"));
+    ProgramWindow::dismissPasswordNotes(window());
     profile->authenticate();
     QVERIFY(QTest::qWaitFor([profile] { return profile->vehicleModel()->objectName() == QLatin1String("assistedBody"); },
                             WaitMs));

@@ -27,6 +27,7 @@
 #include "dtsclienttesting.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
+#include "programsignin.h"
 #include "windowtesting.h"
 
 #include <QDir>
@@ -288,6 +289,7 @@ bool ParameterScreenTest::signIn()
 {
     profile()->setCustomerId(QStringLiteral("3600"));
     profile()->setPassword(QStringLiteral("Param#1"));
+    ProgramWindow::dismissPasswordNotes(window());
     profile()->authenticate();
     if (!QTest::qWaitFor([] { return profile()->hasVehicleModel() && profile()->vehicleModel()->objectName() == QLatin1String("parameterBody"); },
                          WaitMs))

@@ -237,6 +237,7 @@ void VehicleSelectionTest::initTestCase()
         QMetaObject::invokeMethod(language, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     // A fresh profile has no valid offline profile, and the window keeps its expiry dialog
     // over the list until a sign-in, as the user would make, ends it.
+    ProgramWindow::dismissPasswordNotes(m_window);
     profile->authenticate();
     QTRY_VERIFY_WITH_TIMEOUT(profile->isAuthenticated(), StepTimeoutMs);
     const auto expired = m_window->findChild<QQuickItem *>(QStringLiteral("offlineProfileExpiredDialog"));

@@ -12,6 +12,7 @@
 
 #include <QSettings>
 #include <QSslConfiguration>
+#include <QTimer>
 
 namespace ProgramWindow {
 
@@ -49,6 +50,31 @@ inline QString servedFile(const WebServiceProcess &service, const QString &name)
     return QStringLiteral("https://127.0.0.1:%1/files/").arg(service.port()) + name;
 }
 
+// The tests' session has no secret store, so the program says once per run, in a snack bar
+// over the bottom row of the screen, that the password is not kept. A test that signs in
+// for other reasons swipes it away as a user would, so that it lies over none of its clicks
+// or texts (a language check would find it in the language of the sign-in).
+inline void dismissPasswordNotes(QQuickWindow *window)
+{
+    if (window->property("passwordNotesDismissed").toBool())
+        return;
+    window->setProperty("passwordNotesDismissed", true);
+    QObject::connect(
+            OrvoControl::ProfileService::get(), &OrvoControl::ProfileService::passwordNotKept, window,
+            [window](const QString &reason) {
+                // After the window's own handler has put the note into its queue.
+                QTimer::singleShot(0, window, [window, reason] {
+                    const auto note = WindowTesting::findItem(window->contentItem(), [&reason](QQuickItem *item) {
+                        return item->property("text").toString() == reason
+                                && item->metaObject()->indexOfMethod("cancel()") >= 0;
+                    });
+                    if (note)
+                        QMetaObject::invokeMethod(note, "cancel");
+                });
+            },
+            Qt::QueuedConnection);
+}
+
 // Signed in with the account, and the window's offline-profile dialog, which a fresh
 // profile keeps over everything, gone.
 // A sign-in at the start of a busy run (the stand-in and the program both starting beside
@@ -58,6 +84,7 @@ constexpr int SignInWaitMs = 60000;
 inline bool signIn(QQuickWindow *window, const QString &customerId, const QString &password,
                    int timeoutMs = SignInWaitMs)
 {
+    dismissPasswordNotes(window);
     const auto profile = OrvoControl::ProfileService::get();
     profile->setCustomerId(customerId);
     profile->setPassword(password);
