@@ -299,11 +299,6 @@ void DemoWalkTest::everyBodyShowsItsScreens()
         if (marked) {
             QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(feature));
             const bool opened = QTest::qWaitFor([] { return screenShown(ScreenId::ErrorGuideWithFeature); }, WaitMs);
-            // Found by this walk and not yet mended: a click on a feature of the roll tippers'
-            // drawings does not open its functions. Once it does, this expectation fails the
-            // walk and goes.
-            if (QLatin1String(QTest::currentDataTag()).startsWith(QLatin1String("RollTipper")))
-                QEXPECT_FAIL("", "a roll tipper's drawing feature does not open its functions", Continue);
             QVERIFY2(opened, "the feature's click did not open its functions");
             if (opened) {
                 const auto functions = findItem(rootItem("errorGuide"), QStringLiteral("functionList"));

@@ -33,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QXmlStreamReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -410,6 +411,8 @@ private slots:
     void rollOffTipperLoads_data();
     void rollOffTipperLoads();
     void rollOffTipperSharesPowerPorts();
+    void placesLieOnTheirDrawings_data();
+    void placesLieOnTheirDrawings();
 
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
@@ -1394,6 +1397,66 @@ void BodyModelsTest::workCycleOfRollOffTipper()
     QVERIFY(arm(false));
     QVERIFY(model->property("workFinished").toBool());
     QVERIFY2(s_qmlWarnings.isEmpty(), qPrintable(s_qmlWarnings.join(QLatin1Char('\n'))));
+}
+
+// The error guide marks sensors and picks features by places in the drawing's own
+// coordinates: every place a body names lies on the drawing the program ships for it (the
+// model names it as "structures/<folder>/sideview.png" and "rearview.png"), or its marker
+// lands beside the body and its feature takes no click.
+void BodyModelsTest::placesLieOnTheirDrawings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("features");
+    const std::tuple<const char *, const char *, int> bodies[] = {
+            {"SkipHandler.qml", "skx", 0},   {"SkipHandlerSKX1216.qml", "skx", 0},  {"SkipHandlerSKX1418.qml", "skx", 0},
+            {"SkipHandlerSKX710.qml", "skx", 0}, {"RollOffTipper.qml", "hlq", 5}, {"RollOffTipperFacelift.qml", "hlq", 5}};
+    for (const auto &[file, folder, features] : bodies)
+        QTest::newRow(file) << QString::fromLatin1(file) << QString::fromLatin1(folder) << features;
+}
+
+void BodyModelsTest::placesLieOnTheirDrawings()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, folder);
+    QFETCH(int, features);
+    // The drawings are rendered at the size their source names.
+    const auto drawing = [&folder](const char *view) {
+        QFile source{QStringLiteral(VALKORN_BODY_DRAWINGS "/%1/%2.svg").arg(folder, QLatin1String(view))};
+        if (!source.open(QIODevice::ReadOnly))
+            return QRectF{};
+        QXmlStreamReader svg{&source};
+        svg.readNextStartElement();
+        return QRectF{0, 0, svg.attributes().value(QLatin1String("width")).toDouble(),
+                      svg.attributes().value(QLatin1String("height")).toDouble()};
+    };
+    const auto side = drawing("sideview");
+    const auto rear = drawing("rearview");
+    QVERIFY(!side.isEmpty() && !rear.isEmpty());
+
+    const auto model = load(file);
+    QVERIFY(model);
+    int places = 0;
+    for (const auto sensor : model->findChildren<Sensor *>()) {
+        for (const auto &[point, drawn] : {std::pair{sensor->sideViewPosition(), side}, {sensor->rearViewPosition(), rear}}) {
+            if (point.isNull())
+                continue;
+            ++places;
+            QVERIFY2(drawn.contains(point),
+                     qPrintable(QStringLiteral("%1 at %2, %3").arg(sensor->label()).arg(point.x()).arg(point.y())));
+        }
+    }
+    int areas = 0;
+    for (const auto feature : model->findChildren<OrvoControl::Feature *>()) {
+        if (feature->sideViewArea().isEmpty())
+            continue;
+        ++areas;
+        QVERIFY2(side.contains(feature->sideViewArea()), qPrintable(feature->label()));
+        QVERIFY2(feature->rearViewArea().isEmpty() || rear.contains(feature->rearViewArea()), qPrintable(feature->label()));
+    }
+    QCOMPARE(areas, features);
+    // The HLQ marks no sensor, only its features.
+    QVERIFY(places + areas > 0);
 }
 
 QTEST_MAIN(BodyModelsTest)
