@@ -61,7 +61,7 @@ using OrvoControl::Protocol::EntryId;
 
 namespace {
 
-constexpr int SignInTimeoutMs = 15000;
+constexpr int SignInTimeoutMs = 60000; // only a fault takes that long; a busy start has taken 15 s
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/errorguide/");
 const auto DemoTruckAddress = QStringLiteral("f2:0b:ad:0b:30:01");
 

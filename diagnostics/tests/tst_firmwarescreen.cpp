@@ -384,7 +384,8 @@ bool FirmwareScreenTest::signIn(const QString &customerId, ProfileService::Roles
     profile()->setPassword(Password);
     ProgramWindow::dismissPasswordNotes(window());
     profile()->authenticate();
-    return QTest::qWaitFor([roles] { return profile()->isAuthenticated() && profile()->roles() == roles; }, WaitMs);
+    return QTest::qWaitFor([roles] { return profile()->isAuthenticated() && profile()->roles() == roles; },
+                           ProgramWindow::SignInWaitMs);
 }
 
 void FirmwareScreenTest::screenshot(const QString &name) const

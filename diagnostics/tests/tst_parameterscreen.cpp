@@ -292,7 +292,7 @@ bool ParameterScreenTest::signIn()
     ProgramWindow::dismissPasswordNotes(window());
     profile()->authenticate();
     if (!QTest::qWaitFor([] { return profile()->hasVehicleModel() && profile()->vehicleModel()->objectName() == QLatin1String("parameterBody"); },
-                         WaitMs))
+                         ProgramWindow::SignInWaitMs))
         return false;
     profile()->setRoles(ProfileService::Roles(AllRoles));
     // The items ask for their values in the next cycles.

@@ -126,9 +126,11 @@ TestCase {
 
         // Further out the partners of Austria, Slovakia and France join, each pin in its category's colour.
         zoomOutFully()
-        tryVerify(function () { return pinNames().indexOf("Alpen Aufbauten GmbH") >= 0 }, 3000)
-        for (const name of ["Auflieger Service Sued KG", "Donau Truck Body s.r.o.", "Moselle Equipements SARL"])
-            verify(pinNames().indexOf(name) >= 0, name + " in " + pinNames())
+        // The pins follow the zoom as it goes: wait for the farthest, not for the first.
+        const everyPartner = ["Alpen Aufbauten GmbH", "Auflieger Service Sued KG", "Donau Truck Body s.r.o.",
+                              "Moselle Equipements SARL"]
+        tryVerify(function () { return everyPartner.every(function (name) { return pinNames().indexOf(name) >= 0 }) },
+                  15000, "not every partner shown")
         compare(screen.pinCount, pins().length)
         verify(screen.statusText.indexOf(screen.pinCount + " VALKORN partner") === 0, screen.statusText)
         const colours = {
