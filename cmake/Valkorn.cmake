@@ -81,6 +81,10 @@ function(valkorn_test_environment test gui)
         TMPDIR=${home}/tmp
         QML_DISABLE_DISK_CACHE=1
         VALKORN_CANBUS=${_valkorn_canbus_prefix}-${test}
+        # Qt Test ends a test function after 300 s of its own; a window test's function that
+        # walks several rows on a busy machine has passed that. CTest's limit (below, or the
+        # test's own) is what ends a hung test.
+        QTEST_FUNCTION_TIMEOUT=1800000
     )
     if(NOT gui)
         list(APPEND env QT_QPA_PLATFORM=offscreen)

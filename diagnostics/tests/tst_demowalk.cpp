@@ -220,13 +220,8 @@ bool DemoWalkTest::connectTruck(const QString &address)
         return false;
     const auto device = truck->deviceInfo();
     const auto picked = [&device] { return client()->deviceId().compare(device.id(), Qt::CaseInsensitive) == 0; };
-    // The truck before is let go first: with a truck connected the list's discovery rests,
-    // and a click on another truck's row connects nothing.
-    if (!picked() && client()->state() != DtsClient::StateInitial) {
-        client()->stopClient();
-        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
-            return false;
-    }
+    // The truck before stays connected: a click on another truck's row lets it go and
+    // connects the new one, as a workshop goes from truck to truck.
     const auto view = rootItem("vehicleSelection");
     // A click while the list still signs in, connects or rearranges its rows is not taken:
     // it is given again.
