@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr int StartTimeout = 30000;
+// Azurite is a Node program: at the start of a busy run on a fresh machine (nothing of it
+// cached yet, a dozen sanitizer tests starting beside it) it has taken more than 30 s.
+constexpr int StartTimeout = 90000;
 
 // Reads the process's output until a line matches; the captured group, or empty.
 QString waitForLine(QProcess &process, const QRegularExpression &pattern, QByteArray *seen)
