@@ -21,6 +21,9 @@ build=${VALKORN_BUILD_DIR:-$top/build}
 jobs=${VALKORN_JOBS:-$(nproc)}
 if [[ ${VALKORN_SANITIZE:-ON} == ON ]]; then
     per_core=3 heavy_per_core=1
+    # On two cores or fewer, six sanitizer tests at once starved the simulated units and
+    # tools of the long tests that start first past their protocol time-outs.
+    ((jobs > 2)) || per_core=2
 else
     per_core=4 heavy_per_core=2
 fi
