@@ -496,7 +496,9 @@ void TestBlobStorage::listingStopsAfterThousandPages()
         listed.emplace(blobs, error);
         loop.quit();
     });
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+    // A thousand requests under the sanitizers on a crowded two-core machine took more than
+    // a minute; only a listing that never ends reaches this.
+    QTimer::singleShot(300000, &loop, &QEventLoop::quit);
     loop.exec();
     QVERIFY2(listed.has_value(), "the listing did not end");
     QCOMPARE(listed->second, BlobStorage::ContentError);
