@@ -37,6 +37,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSslConfiguration>
 #include <QStandardPaths>
@@ -641,11 +642,18 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     m_overlayTexts.clear();
     const auto refresh = actionButton(QStringLiteral("refreshListAction"));
     QVERIFY(refresh);
-    click(refresh);
+    // Timed from the error itself: the test's polls see it later on a busy machine.
     const auto model = service()->firmwareListModel();
-    QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
     QElapsedTimer sinceError;
-    sinceError.start();
+    const QMetaObject::Connection timing
+            = connect(model, &FirmwareListModel::stateChanged, this, [&sinceError](FirmwareListModel::State state) {
+                  if (state == FirmwareListModel::ErrorState && !sinceError.isValid())
+                      sinceError.start();
+              });
+    const auto disconnectTiming = qScopeGuard([&timing] { disconnect(timing); });
+    click(refresh);
+    QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
+    QVERIFY(sinceError.isValid());
     QVERIFY2(overlayText().startsWith(QLatin1String("An error occured while loading the firmware archive:\n")),
              qPrintable(overlayText()));
     QVERIFY(overlayText().size() > int(qstrlen("An error occured while loading the firmware archive:\n")));
