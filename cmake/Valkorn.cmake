@@ -44,12 +44,17 @@ function(valkorn_add_test name)
     if(arg_DATA)
         target_compile_definitions(${name} PRIVATE VALKORN_TEST_DATA="${arg_DATA}")
     endif()
+    # Qt Test stops logging after 2,000 warnings; the window tests' programs log that many
+    # (network errors of the maker's unreachable services, parameter notes at every language
+    # switch) long before their last functions, whose failures then came without a word.
+    set(log_arguments -maxwarnings 100000)
     if(arg_GUI)
         # Window tests wait for the QML animations to run out (tests/support/qmlanimations.h).
         target_link_libraries(${name} PRIVATE Qt5::QmlPrivate)
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${arg_ARGS})
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${log_arguments}
+                 ${arg_ARGS})
     else()
-        add_test(NAME ${name} COMMAND ${name} ${arg_ARGS})
+        add_test(NAME ${name} COMMAND ${name} ${log_arguments} ${arg_ARGS})
     endif()
     valkorn_test_environment(${name} ${arg_GUI})
     if(arg_TIMEOUT)
