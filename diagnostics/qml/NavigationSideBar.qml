@@ -206,7 +206,12 @@ FocusScope {
         function clampScroll() {
             contentY = Math.min(contentY, Math.max(0, contentHeight - height))
         }
-        onContentHeightChanged: clampScroll()
+        // Entries above the current one that grow (a connection, a sign-in with more roles)
+        // push it down: it is kept in view, as a change of the current entry keeps it.
+        onContentHeightChanged: {
+            clampScroll()
+            sideBar._ensureCurrentVisible()
+        }
         onHeightChanged: clampScroll()
 
         Column {
