@@ -131,8 +131,10 @@ FocusScope {
         }
         const item = itemAt(currentIndex)
         const bottom = item.y + item.height + fade.height
+        // The end worked out here: called while the entries grow, the binding of
+        // maximumContentY may not have followed the new height yet.
         if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(bottom - flick.height, flick.maximumContentY)
+            flick.contentY = Math.min(bottom - flick.height, Math.max(0, flick.contentHeight - flick.height))
         else if (item.y < flick.contentY)
             flick.contentY = item.y
     }
