@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QMutexLocker>
+#include <QThread>
 
 #include <atomic>
 #include <cstring>
@@ -98,6 +99,12 @@ void DtsTestHost::holdReceive(bool hold)
     QMutexLocker locker(&m_mutex);
     m_receiveHeld = hold;
     m_receiveReleased.wakeAll();
+}
+
+void DtsTestHost::setReceiveDelay(int ms)
+{
+    QMutexLocker locker(&m_mutex);
+    m_receiveDelayMs = ms;
 }
 
 void DtsTestHost::clear()
@@ -205,6 +212,12 @@ int DtsTestHost::receive(BluetoothData *chunk)
         m_changed.wakeAll();
         while (m_receiveHeld)
             m_receiveReleased.wait(&m_mutex);
+    }
+    if (m_receiveDelayMs > 0) {
+        const int delay = m_receiveDelayMs;
+        locker.unlock();
+        QThread::msleep(ulong(delay));
+        locker.relock();
     }
     if (m_fd < 0)
         return -1;

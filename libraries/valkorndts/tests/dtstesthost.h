@@ -41,6 +41,8 @@ public:
     void setReceiveChunk(int bytes);
     // While held, btReceive waits inside (after recording "ReceiveHeld") instead of reading.
     void holdReceive(bool hold);
+    // Each btReceive first waits this long, as a busy client thread does.
+    void setReceiveDelay(int ms);
 
     void clear();
     // The first recorded call of that name not yet taken, waiting up to timeoutMs.
@@ -68,5 +70,6 @@ private:
     int m_fd = -1;
     int m_receiveChunk = 64;
     bool m_receiveHeld = false;
+    int m_receiveDelayMs = 0;
     QWaitCondition m_receiveReleased;
 };

@@ -138,6 +138,8 @@ private slots:
 
     void mainRoad_data();
     void mainRoad();
+    void slowLinkReadsLoseNoFrames_data();
+    void slowLinkReadsLoseNoFrames();
     void captureDecodesInWireshark();
     void responsePendingKeepsRequestOpen();
     void strayAnswersAreDropped();
@@ -198,6 +200,8 @@ void TesterLibraryTest::cleanup()
     m_peer.clearEvents();
     host().clear();
     host().setOrvo3(false);
+    host().setReceiveChunk(64);
+    host().setReceiveDelay(0);
     vbusClearFaults(m_channel);
     qvvUsartSetRestartTiming(USART_RESTART_PAUSE_MS, USART_REOPEN_INTERVAL_MS);
 }
@@ -342,6 +346,34 @@ void TesterLibraryTest::mainRoad()
     if (QTest::currentTestFailed())
         return;
     checkMainRoad(m_peer, {link == QLatin1String("can"), true});
+}
+
+void TesterLibraryTest::slowLinkReadsLoseNoFrames_data()
+{
+    QTest::addColumn<bool>("orvo3");
+    QTest::addColumn<int>("delayMs");
+    QTest::newRow("Orvo2 serial") << false << 250;
+    QTest::newRow("Orvo3 serial") << true << 250;
+}
+
+// While the client's thread is busy the unit's frames pile up on the link; each read then
+// hands over a whole link chunk, more than the stream buffer has room for.
+void TesterLibraryTest::slowLinkReadsLoseNoFrames()
+{
+    QFETCH(bool, orvo3);
+    QFETCH(int, delayMs);
+    startOnSerial(orvo3);
+    if (QTest::currentTestFailed())
+        return;
+    host().setReceiveChunk(BLUETOOTH_DATA_SIZE);
+    host().setReceiveDelay(delayMs);
+    for (int read = 0; read < 3; ++read) {
+        QVERIFY(udsReadDataByIdentifier(0x0410));
+        const HostEvent answer = host().waitFor(QStringLiteral("ReadDataByIdentifier"), 10000);
+        QVERIFY2(answer.data.size() == 111, qPrintable(host().logLines().join('\n')));
+    }
+    QVERIFY2(!host().logged(QStringLiteral("Stream buffer full")), qPrintable(host().logLines().join('\n')));
+    QVERIFY(!host().waitFor(QStringLiteral("ErrorOnLastService"), 0).isValid());
 }
 
 void TesterLibraryTest::captureDecodesInWireshark()

@@ -250,9 +250,18 @@ int qvvCanToBluetoothConverterReceive(MultiplexerMessage *message, MultiplexerMe
         const DtsCallbacks *callbacks = getFunctionCallbacks();
         BluetoothData chunk;
         memset(&chunk, 0, sizeof chunk);
-        if (callbacks->btReceive && callbacks->btReceive(&chunk) == 0)
-            _qvvHelperStream2ChunkCollectData(chunk.len, chunk.data);
-        if (!(getOrvo3Mode() ? takeOrvo3Frame(frame) : takeOrvo2Frame(frame)))
+        /* The link is read again only once the last chunk is all in the buffer. */
+        if (_qvvHelperStream2ChunkParkedSize() == 0 && callbacks->btReceive
+            && callbacks->btReceive(&chunk) == 0)
+            _qvvHelperStream2ChunkPark(chunk.len, chunk.data);
+        _qvvHelperStream2ChunkCollectParked(False);
+        Bool taken = getOrvo3Mode() ? takeOrvo3Frame(frame) : takeOrvo2Frame(frame);
+        if (!taken && _qvvHelperStream2ChunkParkedSize() > 0) {
+            /* No frame in a full buffer: it never will be one; make room as collecting does. */
+            _qvvHelperStream2ChunkCollectParked(True);
+            taken = getOrvo3Mode() ? takeOrvo3Frame(frame) : takeOrvo2Frame(frame);
+        }
+        if (!taken)
             return -1;
         if (frame[2] > 8)
             return -1;

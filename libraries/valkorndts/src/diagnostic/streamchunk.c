@@ -11,6 +11,9 @@ static uint8 bufDataCollectorLen;
 static qvvCriticalSection m_csLock;
 static Bool criticalSectionPrepared;
 static uint32 overflowBytes;
+/* A read chunk that did not fit yet; only the tester thread touches it. */
+static uint8 bufParked[BLUETOOTH_DATA_SIZE];
+static uint8 bufParkedLen;
 
 void _qvvHelperStream2ChunkInit(void)
 {
@@ -21,6 +24,7 @@ void _qvvHelperStream2ChunkInit(void)
     qvvCriticalSectionEnter(&m_csLock);
     memset(bufDataCollector, 0, sizeof bufDataCollector);
     bufDataCollectorLen = 0;
+    bufParkedLen = 0;
     qvvCriticalSectionLeave(&m_csLock);
 }
 
@@ -60,6 +64,36 @@ void _qvvHelperStream2ChunkCollectData(uint8 length, const uint8 *data)
     qvvCriticalSectionLeave(&m_csLock);
     if (start > 0)
         QVV_LOG_ERROR("Stream buffer full: dropped %d received byte(s)", start);
+}
+
+void _qvvHelperStream2ChunkPark(uint8 length, const uint8 *data)
+{
+    if (!data || bufParkedLen > 0)
+        return;
+    if (length > BLUETOOTH_DATA_SIZE)
+        length = BLUETOOTH_DATA_SIZE;
+    memcpy(bufParked, data, length);
+    bufParkedLen = length;
+}
+
+uint8 _qvvHelperStream2ChunkParkedSize(void)
+{
+    return bufParkedLen;
+}
+
+void _qvvHelperStream2ChunkCollectParked(Bool all)
+{
+    if (bufParkedLen == 0)
+        return;
+    qvvCriticalSectionEnter(&m_csLock);
+    int room = STREAM_BUFFER_LIMIT - bufDataCollectorLen;
+    qvvCriticalSectionLeave(&m_csLock);
+    int count = all || bufParkedLen < room ? bufParkedLen : room;
+    if (count <= 0)
+        return;
+    _qvvHelperStream2ChunkCollectData((uint8)count, bufParked);
+    memmove(bufParked, bufParked + count, bufParkedLen - count);
+    bufParkedLen = (uint8)(bufParkedLen - count);
 }
 
 Bool _qvvHelperStream2ChunkCopyNReorganize(const uint8 *frameStart, uint8 frameLength,
@@ -111,6 +145,7 @@ void _qvvHelperStream2ChunkCleanUp(void)
 {
     qvvCriticalSectionEnter(&m_csLock);
     bufDataCollectorLen = 0;
+    bufParkedLen = 0;
     qvvCriticalSectionLeave(&m_csLock);
 }
 

@@ -20,6 +20,15 @@ void _qvvHelperStream2ChunkInit(void);
  * frame start that leaves room (a flag 0x7E in Orvo3 mode, "S2" otherwise), or all held
  * bytes when there is none. */
 void _qvvHelperStream2ChunkCollectData(uint8 length, const uint8 *data);
+/* A link read hands over up to a whole link chunk, more than the buffer has room for while
+ * frames wait in it (the client's thread was busy and the unit's frames piled up). Such a
+ * chunk waits beside the buffer and goes in as room is made, so nothing is dropped. */
+/* Keeps a chunk of link bytes until the buffer takes it; only while none is waiting. */
+void _qvvHelperStream2ChunkPark(uint8 length, const uint8 *data);
+uint8 _qvvHelperStream2ChunkParkedSize(void);
+/* Moves as much of the waiting chunk into the buffer as fits; with `all`, the whole of it,
+ * dropping held bytes as collecting does (a full buffer in which no frame lies). */
+void _qvvHelperStream2ChunkCollectParked(Bool all);
 /* Copies the frameLength bytes at frameStart (which must lie inside the held bytes) to
  * destination and removes everything up to their end; False when they do not. */
 Bool _qvvHelperStream2ChunkCopyNReorganize(const uint8 *frameStart, uint8 frameLength,
