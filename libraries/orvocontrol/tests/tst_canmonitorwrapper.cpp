@@ -5,8 +5,8 @@
 #include "canmonitorwrapper.h"
 
 #include <QSignalSpy>
-#include <QTimer>
 #include <QTest>
+#include <QThread>
 
 using OrvoControl::Can::KvaserClock;
 using OrvoControl::Tools::CanMonitor;
@@ -151,22 +151,26 @@ void TestCanMonitorWrapper::streamsPlayedFrames()
     QVERIFY(!monitor.isRunning());
 }
 
-// The tool ends itself 5 s after the last line on its input.
+// The tool ends itself 5 s after the last line on its input; the heartbeat goes on while
+// this thread is held up (a large screen built on a slow machine).
 void TestCanMonitorWrapper::heartbeatKeepsToolRunning()
 {
     CanFramePlayer player;
     QVERIFY2(player.isReady(), "no free virtual CAN channel");
     CanMonitor monitor{player.channel()};
     QSignalSpy finished{&monitor, &CanMonitor::finished};
+    QSignalSpy received{&monitor, &CanMonitor::messageReceived};
     QVERIFY(monitor.start());
-    QVERIFY2(!finished.wait(8000), "the tool ended although the heartbeat ran");
+    QThread::sleep(8);
+    // Let an ended tool show.
+    QTest::qWait(500);
+    QVERIFY2(finished.isEmpty(), "the tool ended while this thread was held up");
     QVERIFY(monitor.isRunning());
+    QVERIFY(player.play(0x18FEF100, QByteArray::fromHex("11")));
+    QTRY_VERIFY_WITH_TIMEOUT(!received.isEmpty(), 10000);
+    QCOMPARE(received.last().at(1).value<quint32>(), 0x18FEF100u);
     monitor.kill();
     QVERIFY(finished.wait(5000));
-    // No heartbeat is written to a tool that has ended.
-    const auto heartbeat = monitor.findChild<QTimer *>();
-    QVERIFY(heartbeat);
-    QVERIFY(!heartbeat->isActive());
 }
 
 QTEST_GUILESS_MAIN(TestCanMonitorWrapper)

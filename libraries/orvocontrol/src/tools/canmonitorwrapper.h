@@ -14,13 +14,14 @@ namespace OrvoControl::Tools {
 // Runs valkorn-canmonitor on one CAN channel, keeps it alive with a heartbeat on its
 // standard input and turns each of its output lines into a received frame. Every line with
 // a device time also sets the interface clock, after the line's frame went out.
-// Threads: as ExternalTool.
+// Threads: as ExternalTool; the heartbeat is written by a thread of its own.
 class ORVOCONTROL_EXPORT CanMonitor : public ExternalTool
 {
     Q_OBJECT
 
 public:
     explicit CanMonitor(int channel, QObject *parent = nullptr);
+    ~CanMonitor() override;
 
     static bool isAvailable();
 
@@ -50,6 +51,9 @@ public:
 signals:
     void messageReceived(OrvoControl::Can::KvaserClock::time_point time, quint32 messageId,
                          const QByteArray &data);
+
+protected:
+    QProcess *newProcess() override;
 
 private:
     void onReadyRead();

@@ -141,13 +141,18 @@ void ExternalTool::setupLogging()
         qSetMessagePattern(QStringLiteral("%{time process} %{type} %{category} %{message}"));
 }
 
+QProcess *ExternalTool::newProcess()
+{
+    return new QProcess{this};
+}
+
 QProcess *ExternalTool::createProcess(const QStringList &arguments)
 {
     if (SOFT_ASSERT(lcTools, !m_process))
         return nullptr;
 
     m_errorString.clear();
-    m_process = new QProcess{this};
+    m_process = newProcess();
     QProcessEnvironment environment;
     environment.insert(QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1"));
     // A tool on the virtual CAN bus must see the same bus as the program that started it.

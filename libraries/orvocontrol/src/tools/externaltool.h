@@ -98,6 +98,9 @@ protected:
     bool hasExitedNormally() const;
     void setFinalDelay(Duration delay) { m_finalDelay = delay; }
     QProcess *process() const { return m_process; }
+    // The process object createProcess prepares; a wrapper that sets up the child itself
+    // gives its own.
+    virtual QProcess *newProcess();
 
 private:
     void onReadyReadStandardError();
