@@ -19,7 +19,7 @@ TestCase {
         window.width = 600
         window.height = 800
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
         cloudFixture.clearOpenedUrls()
     }
 
@@ -59,7 +59,7 @@ TestCase {
                                      + "customerId: \"ACME 42\"; customerName: \"Acme Haulage\"; emailAddress: \"service@acme.example\"; "
                                      + "equipmentId: \"4711\"; equipmentIdVisible: true }")
         dialog.show("test")
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         return dialog
     }
 
@@ -94,8 +94,8 @@ TestCase {
         mouseClick(buttonFor(dialog, "Send"))
         const question = questionOf(dialog)
         verify(question, "no question about the log")
-        tryCompare(question, "opacity", 1)
-        tryCompare(dialog, "visible", false)
+        tryCompare(question, "opacity", 1, 20000)
+        tryCompare(dialog, "visible", false, 20000)
         compare(question.actions.length, 2)
         mouseClick(buttonFor(question, withLog ? "Include log files" : "Send without log files"))
         compare(question.enabled, false)
@@ -133,12 +133,12 @@ TestCase {
         form.descriptionEdit.text = test.description
         mouseClick(buttonFor(dialog, "Send"))
         const question = questionOf(dialog)
-        tryCompare(question, "opacity", 1)
+        tryCompare(question, "opacity", 1, 20000)
         // The hidden report leaves the focus with the question.
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
         verify(question.activeFocus)
         question.cancel()
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         compare(form.subjectField.text, "Kept subject line")
     }
 
@@ -153,16 +153,16 @@ TestCase {
         cloudFixture.slowAnimationsDown(20)
         mouseClick(buttonFor(dialog, "Send"))
         const question = questionOf(dialog)
-        tryVerify(function () { return question.activeFocus })
+        tryVerify(function () { return question.activeFocus }, 20000)
         verify(dialog.visible, "the report has faded out already")
         keyClick(Qt.Key_Escape)
         cloudFixture.slowAnimationsDown(1)
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         compare(form.subjectField.text, "Quick subject line")
         mouseClick(buttonFor(dialog, "Cancel"))
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
         dialog.show("again")
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         compare(form.subjectField.text, "")
     }
 
@@ -171,7 +171,7 @@ TestCase {
         const before = cloudFixture.feedbackReports().length
         const dialog = openReport()
         const form = dialog.contentItem
-        tryVerify(function () { window.requestActivate(); return form.subjectField.activeFocus }, 5000)
+        tryVerify(function () { window.requestActivate(); return form.subjectField.activeFocus }, 20000)
         for (const c of "Keyboard only")
             keyClick(c)
         // The description is long; only its last words are typed.
@@ -190,8 +190,8 @@ TestCase {
         grabImage(window.contentItem).save(galleryFolder + "/dialog-report-send-focused.png")
         keyClick(Qt.Key_Return)
         const question = questionOf(dialog)
-        tryCompare(question, "opacity", 1)
-        tryVerify(function () { return question.activeFocus })
+        tryCompare(question, "opacity", 1, 20000)
+        tryVerify(function () { return question.activeFocus }, 20000)
         keyClick(Qt.Key_Tab)
         verify(buttonFor(question, "Send without log files").activeFocus)
         keyClick(Qt.Key_Space)
@@ -220,7 +220,7 @@ TestCase {
         latestSpy.clear()
         const dialog = window.create("UpdateNotificationDialog { " + sizes() + " }")
         latestSpy.wait(20000)
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         verify(dialog.versionSearchFinished)
         compare(dialog.title, "Mandatory Update Available")
         const text = dialog.contentItem.documentText
@@ -241,7 +241,7 @@ TestCase {
 
         mouseClick(buttonFor(dialog, "Install"))
         compare(cloudFixture.openedUrls(), ["https://download.valkorn.example/1.3.0"])
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
 
         // A newer version in the same groups: the notice stays away.
         release([

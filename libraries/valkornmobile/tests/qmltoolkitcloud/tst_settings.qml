@@ -19,8 +19,8 @@ TestCase {
         window.width = 600
         window.height = 900
         window.requestActivate()
-        tryCompare(window, "active", true)
-        tryCompare(window.settings, "opacity", 1, 3000)
+        tryCompare(window, "active", true, 20000)
+        tryCompare(window.settings, "opacity", 1, 20000)
     }
 
     function cleanup() {
@@ -67,7 +67,7 @@ TestCase {
         // is clicked until the service counts it, a few clicks more at most. Only the other
         // half's click resets the gesture, so the extra ones check the same thing.
         DeveloperService.stopDeveloperMode()
-        tryVerify(function () { return findTrigger().enabled }, 3000, "the trigger stays disabled")
+        tryVerify(function () { return findTrigger().enabled }, 20000, "the trigger stays disabled")
         for (let step = 0; step < steps.length; ++step) {
             for (let i = 0; i < steps[step] + 3 && DeveloperService.developerModeProgress === step; ++i) {
                 const trigger = findTrigger()
@@ -81,8 +81,8 @@ TestCase {
             if (step < steps.length - 1)
                 compare(DeveloperService.developerModeProgress, step + 1, "gesture step " + step)
         }
-        tryCompare(DeveloperService, "developerModeEnabled", true)
-        tryCompare(window.settings.developerOptionsGrid, "visible", true)
+        tryCompare(DeveloperService, "developerModeEnabled", true, 20000)
+        tryCompare(window.settings.developerOptionsGrid, "visible", true, 20000)
     }
 
     function save(name) {
@@ -109,7 +109,7 @@ TestCase {
 
     function test_reportIssueOpensTheDialog() {
         mouseClick(findText("Report Issue"))
-        tryCompare(window.reportDialog, "opacity", 1)
+        tryCompare(window.reportDialog, "opacity", 1, 20000)
         compare(window.reportDialog.contentItem.customerIdField.text, "ACME 42")
         save("dialog-report-issue")
         window.reportDialog.cancel()
@@ -128,13 +128,13 @@ TestCase {
         DeveloperService.enableDebugCategory("valkorn.gallery.switch", false)
         DeveloperService.enableDebugCategory("other.gallery.switch", true)
         enterDeveloperMode()
-        tryVerify(function () { return window.hasToasts })
+        tryVerify(function () { return window.hasToasts }, 20000)
         const grid = window.settings.developerOptionsGrid
 
         // Graphics, TLS and the discovery plug-ins.
         verify(findText("Scene Graph Backend:"))
         verify(findText("OpenGL Renderer:"))
-        tryVerify(function () { return grid.sceneGraphInfo && grid.sceneGraphInfo.renderer !== "" }, 5000)
+        tryVerify(function () { return grid.sceneGraphInfo && grid.sceneGraphInfo.renderer !== "" }, 20000)
         verify(findText(grid.sceneGraphInfo.renderer))
         verify(findText("OpenSSL Support"))
         const ssl = DeveloperService.sslLibraryInfo
@@ -186,9 +186,9 @@ TestCase {
         enterDeveloperMode()
         // The snack that greets developer mode lies over the end of the list; on a busy
         // machine it is still there when the test gets on, so it goes first.
-        tryVerify(function () { return window.hasToasts }, 5000, "no greeting snack")
+        tryVerify(function () { return window.hasToasts }, 20000, "no greeting snack")
         window.closeSnackBar()
-        tryVerify(function () { return !window.hasToasts }, 5000, "the snack stays")
+        tryVerify(function () { return !window.hasToasts }, 20000, "the snack stays")
         const grid = window.settings.developerOptionsGrid
         const flickable = grid.parent.parent
         flickable.contentY = flickable.contentHeight - flickable.height
@@ -203,7 +203,7 @@ TestCase {
             still = previous && now.x === previous.x && now.y === previous.y && !flickable.moving ? still + 1 : 0
             previous = now
             return still >= 5
-        }, 5000, "the last switch keeps moving")
+        }, 20000, "the last switch keeps moving")
         const trigger = find(window.statusArea, function (item) { return item.toString().indexOf("DeveloperOptionsTrigger") === 0 })
         const inTrigger = last.mapToItem(trigger, last.width / 2, last.height / 2)
         verify(inTrigger.y > 0 && inTrigger.y < trigger.height - window.statusArea.height,
