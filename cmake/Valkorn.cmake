@@ -51,6 +51,9 @@ function(valkorn_add_test name)
     if(arg_GUI)
         # Window tests wait for the QML animations to run out (tests/support/qmlanimations.h).
         target_link_libraries(${name} PRIVATE Qt5::QmlPrivate)
+        # Their QTRY macros wait longer than Qt Test's 5 s (tests/support/windowwaits.h).
+        target_compile_options(${name} PRIVATE
+            "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/windowwaits.h>")
         add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${log_arguments}
                  ${arg_ARGS})
     else()
@@ -93,6 +96,12 @@ function(valkorn_test_environment test gui)
     )
     if(NOT gui)
         list(APPEND env QT_QPA_PLATFORM=offscreen)
+    else()
+        # Mesa's software renderer starts a thread per core for every window; a dozen window
+        # tests side by side then kept far more threads running than there are cores, and
+        # each test's own threads (the program's, its tools', its simulated units') waited
+        # behind them. Two each draw a test's window in time.
+        list(APPEND env LP_NUM_THREADS=2)
     endif()
     list(APPEND env ${VALKORN_SANITIZER_ENVIRONMENT})
     set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)

@@ -72,6 +72,9 @@ using namespace WindowTesting;
 namespace {
 
 constexpr int WaitMs = 15000;
+// A unit's first query cycle: over a serial link every chunk of it goes through the
+// program's thread, which in the sanitizer build beside other window tests takes its time.
+constexpr int FirstCycleWaitMs = 60000;
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
 constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
@@ -333,7 +336,7 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
     m_cycleHeld = false;
     QSignalSpy done{client(), &DtsClient::queryAllDone};
     client()->startClient(device, OrvoControl::Protocol::SessionType::Diagnostics);
-    if (!done.wait(WaitMs) && done.isEmpty())
+    if (!done.wait(FirstCycleWaitMs) && done.isEmpty())
         return false;
 
     profile()->setCustomerId(QStringLiteral("3500"));

@@ -188,13 +188,23 @@ inline bool clickEntry(QQuickWindow *window, const QString &actionName, int scre
         qWarning("the side bar's entry %s does not come into view, or a dialog blocks the window", qPrintable(actionName));
         return false;
     }
-    click(window, item);
-    if (!QTest::qWaitFor([screenId] { return screenShown(screenId); }, WaitMs)) {
-        qWarning("the entry %s did not lead to screen %d (the current one is %d)", qPrintable(actionName), screenId,
-                 navigator()->currentScreen());
-        return false;
+    // A screen change of the program's own that was on its way (the hand-over of a vehicle
+    // just identified, on a busy machine seconds late) may come after the click and take
+    // its place; a user clicks again then, and so does this, once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt > 0) {
+            qWarning("the entry %s did not lead to screen %d (the current one is %d): clicked again",
+                     qPrintable(actionName), screenId, navigator()->currentScreen());
+            if (!QTest::qWaitFor([&] { return inView() && open() && !navigator()->transitionActive(); }, WaitMs))
+                break;
+        }
+        click(window, item);
+        if (QTest::qWaitFor([screenId] { return screenShown(screenId); }, WaitMs))
+            return true;
     }
-    return true;
+    qWarning("the entry %s did not lead to screen %d (the current one is %d)", qPrintable(actionName), screenId,
+             navigator()->currentScreen());
+    return false;
 }
 
 // Shown on screen: there, visible all the way up, and not faded out.

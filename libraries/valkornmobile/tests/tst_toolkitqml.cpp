@@ -12,6 +12,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
+#include <private/qabstractanimation_p.h>
 
 using namespace ValkornMobile;
 
@@ -48,6 +49,22 @@ QVariant nodeResults()
     return QJsonDocument::fromJson(node.readAllStandardOutput()).toVariant();
 }
 
+// Lets a test take a step while an animation runs, however busy the machine is.
+class Animations : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // Every animation runs that many times slower (1: as usual).
+    Q_INVOKABLE void slowDown(qreal factor)
+    {
+        QUnifiedTimer::instance()->setSlowdownFactor(factor);
+        QUnifiedTimer::instance()->setSlowModeEnabled(factor != 1);
+    }
+};
+
 } // namespace
 
 class Setup : public QObject
@@ -73,6 +90,7 @@ public slots:
         QDir{}.mkpath(gallery);
         engine->rootContext()->setContextProperty(QStringLiteral("galleryFolder"), gallery);
         engine->rootContext()->setContextProperty(QStringLiteral("nodeResults"), nodeResults());
+        engine->rootContext()->setContextProperty(QStringLiteral("animations"), new Animations{engine});
     }
 };
 

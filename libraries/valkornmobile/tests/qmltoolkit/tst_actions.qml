@@ -14,7 +14,7 @@ TestCase {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {
@@ -78,7 +78,7 @@ TestCase {
         const button = window.create("FloatingActionButton { x: 40; y: 40; labelVisible: false\n"
                                      + "  action: FloatingAction { color: \"#0000ff\"; progressColor: \"#ff0000\"; elevation: 0; progress: "
                                      + data.progress + " } }")
-        tryCompare(button.action, "progress", data.progress)
+        tryCompare(button.action, "progress", data.progress, 20000)
         // Past the fade-in and the fill's own animation.
         wait(400)
         const image = grabImage(window.contentItem)
@@ -106,7 +106,7 @@ TestCase {
     // old one: a part left behind was used after that window was gone.
     function test_buttonLeavesItsWindowWhole() {
         const other = Qt.createComponent("TestWindow.qml").createObject(null)
-        tryCompare(other, "visible", true)
+        tryCompare(other, "visible", true, 20000)
         const button = window.create("FloatingActionButton { x: 50; y: 50; action: FloatingAction { text: \"Go\"; progress: 0.5 } }")
         waitForRendering(button)
         button.parent = other.contentItem

@@ -13,10 +13,11 @@ TestCase {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {
+        animations.slowDown(1)
         // Held until the deletion has run: a window nothing holds may be taken by the
         // garbage collector halfway through its own deletion, which crashes inside Qt.
         window.destroy()
@@ -70,7 +71,7 @@ TestCase {
         toggledSpy.clear()
         toggledSpy.target = control
         mouseDrag(control, control.height / 2, control.height / 2, control.width, 0)
-        tryCompare(control, "checked", true)
+        tryCompare(control, "checked", true, 20000)
         compare(toggledSpy.count, 1)
     }
 
@@ -86,9 +87,9 @@ TestCase {
         selectionSpy.clear()
         selectionSpy.target = box
         mouseClick(box)
-        tryCompare(box, "expanded", true)
+        tryCompare(box, "expanded", true, 20000)
         // Other test windows on the same display may take the activation away.
-        tryVerify(function () { window.requestActivate(); return window.active && !box.activeFocus }, 5000)
+        tryVerify(function () { window.requestActivate(); return window.active && !box.activeFocus }, 20000)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
         keyClick(Qt.Key_Down)
@@ -114,19 +115,22 @@ TestCase {
     function test_comboBoxPopupIsReused() {
         const box = window.create("ValkornComboBox { x: 20; y: 20; width: 200; nameRole: \"label\"; model: [{label: \"a\"}, {label: \"b\"}] }")
         mouseClick(box)
-        tryVerify(function () { return box._popup && box._popup.opacity === 1 })
+        tryVerify(function () { return box._popup && box._popup.opacity === 1 }, 20000)
         const popup = box._popup
-        tryVerify(function () { window.requestActivate(); return window.active && popup.list.activeFocus }, 5000)
+        tryVerify(function () { window.requestActivate(); return window.active && popup.list.activeFocus }, 20000)
         keyClick(Qt.Key_Down)
+        // Slowed down, the fade-out still runs when the test looks, however busy the machine.
+        animations.slowDown(20)
         keyClick(Qt.Key_Return)
         compare(box.currentText, "b")
         verify(popup.visible, "the pop-up fades out")
-        tryCompare(popup, "visible", false)
+        animations.slowDown(1)
+        tryCompare(popup, "visible", false, 20000)
         compare(box._popup, popup)
         mouseClick(box)
         compare(box._popup, popup)
-        tryCompare(popup, "opacity", 1)
-        tryVerify(function () { return popup.list.activeFocus })
+        tryCompare(popup, "opacity", 1, 20000)
+        tryVerify(function () { return popup.list.activeFocus }, 20000)
         keyClick(Qt.Key_Up)
         keyClick(Qt.Key_Return)
         compare(box.currentText, "a")
@@ -140,7 +144,7 @@ TestCase {
         compare(box.getItem(-1), undefined)
         box.forceActiveFocus()
         keyClick(Qt.Key_Space)
-        tryCompare(box, "expanded", true)
+        tryCompare(box, "expanded", true, 20000)
         keyClick(Qt.Key_End)
         keyClick(Qt.Key_Escape)
         compare(box.currentIndex, 0)
@@ -200,13 +204,13 @@ TestCase {
     function test_longTextStaysInsideTheUnfocusedField() {
         const column = window.create("Column { x: 20; y: 20; property alias field: field; property alias other: other\n"
                                      + "TextField { id: field; width: 160 }\nTextField { id: other; width: 160 } }")
-        tryVerify(function () { window.requestActivate(); return window.active }, 5000)
+        tryVerify(function () { window.requestActivate(); return window.active }, 20000)
         mouseClick(column.field)
-        tryVerify(function () { return column.field.activeFocus })
+        tryVerify(function () { return column.field.activeFocus }, 20000)
         for (const c of "CUSTOMER-0123456789-ABCDEFGHIJ")
             keyClick(c)
         mouseClick(column.other)
-        tryVerify(function () { return column.other.activeFocus })
+        tryVerify(function () { return column.other.activeFocus }, 20000)
         let shownText = null
         for (let i = 0; i < column.field.children.length; ++i) {
             const child = column.field.children[i]
@@ -261,7 +265,7 @@ TestCase {
                                   + "HelpButton { id: help; onClicked: ++parent.helpClicks }\n"
                                   + "ExpanderButton { id: expander } }")
         const spy = createTemporaryObject(signalSpyComponent, test, {target: row.image, signalName: "activated"})
-        tryVerify(function () { window.requestActivate(); return window.active }, 5000)
+        tryVerify(function () { window.requestActivate(); return window.active }, 20000)
         row.image.forceActiveFocus(Qt.TabFocusReason)
         const order = [row.image, row.help, row.expander]
         for (let i = 0; i < order.length; ++i) {

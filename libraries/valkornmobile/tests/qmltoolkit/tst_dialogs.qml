@@ -15,7 +15,7 @@ TestCase {
         window.width = 480
         window.height = 640
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {
@@ -36,15 +36,15 @@ TestCase {
                                     + "onClosed: events.push(\"closed:\" + reason); onCancelled: events.push(\"cancelled:\" + reason); "
                                     + "onAccepted: events.push(\"accepted:\" + reason)")
         dialog.popup("Press Escape")
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         // Other test windows on the same display may take the activation away.
-        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 20000)
         verify(window.isContentBlocked())
         compare(dialog.result, Dialog.Result.None)
         keyClick(Qt.Key_Escape)
         compare(dialog.result, Dialog.Result.Cancelled)
         compare(dialog.events, ["closed:popup()", "closed:cancel()", "cancelled:"])
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
         verify(!window.isContentBlocked())
 
         dialog.show("again")
@@ -58,7 +58,7 @@ TestCase {
         const dialog = createDialog("GenericWarningDialog")
         compare(dialog.title, "Warning!")
         dialog.popup("First message", {extraText: "one"})
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         const yes = window.create("Action { text: \"Yes\" }")
         dialog.popup("Second message", {actions: [yes], messageFormat: Text.PlainText})
         compare(dialog.message, "Second message")
@@ -67,10 +67,10 @@ TestCase {
         compare(dialog.actions.length, 1)
         compare(dialog.actions[0], yes)
         verify(dialog.enabled)
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         // The dialog is blocked for once only, although it was shown twice.
         dialog.cancel()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
         verify(!window.isContentBlocked())
     }
 
@@ -78,20 +78,20 @@ TestCase {
         const dialog = createDialog("GenericQuestionDialog")
         compare(dialog.title, "Confirmation required")
         dialog.popup("Close me")
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         compare(dialog.actions[0].text, "Close")
         compare(dialog.cancelAction, dialog.actions[0])
         const button = dialog.actionBar.children[0]
         mouseClick(button)
         compare(dialog.enabled, false)
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
     }
 
     function test_actionButtonsForwardToTheDialog() {
         const dialog = createDialog("GenericAdviceDialog")
         const ok = window.create("Action { text: \"OK\"; onTriggered: source.accept(\"ok\") }")
         dialog.popup("Accept me", {actions: [ok]})
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         mouseClick(dialog.actionBar.children[0])
         compare(dialog.result, Dialog.Result.Accepted)
     }
@@ -107,8 +107,8 @@ TestCase {
         no.triggered.connect(function (source) { log.push("no"); source.cancel("no") })
         yes.triggered.connect(function (source) { log.push("yes"); source.accept("yes") })
         dialog.popup("Keyboard only", {actions: [no, yes]})
-        tryCompare(dialog, "opacity", 1)
-        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
+        tryCompare(dialog, "opacity", 1, 20000)
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 20000)
         const buttons = dialog.actionBar.children
         for (const expected of [0, 1, 0, 1]) {
             keyClick(Qt.Key_Tab)
@@ -130,8 +130,8 @@ TestCase {
         compare(dialog.result, Dialog.Result.Cancelled)
 
         dialog.popup("Again", {actions: [no, yes]})
-        tryCompare(dialog, "opacity", 1)
-        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 5000)
+        tryCompare(dialog, "opacity", 1, 20000)
+        tryVerify(function () { window.requestActivate(); return dialog.activeFocus }, 20000)
         keyClick(Qt.Key_Backtab)
         verify(buttons[1].activeFocus)
         keyClick(Qt.Key_Return)
@@ -144,10 +144,10 @@ TestCase {
         const delayed = window.create("Action { property int initialized: 0; property int finalized: 0; "
                                       + "function initialize() { ++initialized } function finalize() { ++finalized } }")
         dialog.popup("Wait", {actions: [delayed]})
-        tryCompare(dialog, "visible", true)
+        tryCompare(dialog, "visible", true, 20000)
         compare(delayed.initialized, 1)
         dialog.hide()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, 20000)
         compare(delayed.finalized, 1)
     }
 
@@ -158,10 +158,10 @@ TestCase {
         const delayed = window.create("DelayedAction { delay: 300 }")
         const other = window.create("DelayedAction { delay: 300 }")
         dialog.popup("First", {actions: [delayed]})
-        tryCompare(delayed, "enabled", true, 3000)
+        tryCompare(delayed, "enabled", true, 20000)
         dialog.popup("Second", {actions: [delayed]})
         verify(!delayed.enabled, "usable at once after the second popup")
-        tryCompare(delayed, "enabled", true, 3000)
+        tryCompare(delayed, "enabled", true, 20000)
 
         dialog.hide()
         verify(dialog.visible, "still fading out")
@@ -174,7 +174,7 @@ TestCase {
         const button = window.create("MouseArea { x: 0; y: 0; width: 60; height: 60; property int clicks: 0; onClicked: ++clicks }")
         const dialog = createDialog("GenericDialog", "blocking: false")
         dialog.popup("Not in the way")
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         verify(!window.isContentBlocked())
         mouseClick(button, 10, 10)
         compare(button.clicks, 1)
@@ -190,7 +190,7 @@ TestCase {
     function test_languageSelectionDialogAppliesTheChoice() {
         const dialog = createDialog("LanguageSelectionDialog")
         dialog.show()
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         const list = dialog.contentItem
         verify(list.count > 1)
         TranslationsModel.autoModeEnabled = true
@@ -211,12 +211,12 @@ TestCase {
     function test_dialogSizes() {
         const dialog = createDialog("GenericDialog")
         dialog.popup("short")
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         const minimum = window.minimumDialogSize()
         verify(dialog.width >= minimum.width)
         verify(dialog.height >= minimum.height)
         dialog.popup("long ".repeat(3000))
-        tryCompare(dialog, "opacity", 1)
+        tryCompare(dialog, "opacity", 1, 20000)
         compare(dialog.height, window.maximumDialogSize().height)
         verify(dialog.width <= window.maximumDialogSize().width)
     }

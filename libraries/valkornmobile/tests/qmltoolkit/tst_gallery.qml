@@ -15,10 +15,10 @@ TestCase {
         verify(component.status === Component.Ready, component.errorString())
         window = component.createObject(null)
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
         if (Navigator.currentScreen !== 1)
             Navigator.selectScreen(1, {}, 0)
-        tryVerify(function () { return Navigator.currentScreenItem === window.firstScreen })
+        tryVerify(function () { return Navigator.currentScreenItem === window.firstScreen }, 20000)
     }
 
     function cleanup() {
@@ -31,15 +31,15 @@ TestCase {
     }
 
     function settle(screen) {
-        tryCompare(screen, "opacity", 1, 3000)
-        tryCompare(window.header, "_shownText", window.header._wantedText, 3000)
+        tryCompare(screen, "opacity", 1, 20000)
+        tryCompare(window.header, "_shownText", window.header._wantedText, 20000)
         tryVerify(function () { return window.statusArea.children.length > 0 }, 1000)
         const actions = screen.floatingActions
         for (let i = 0; i < actions.length; ++i) {
             tryVerify(function () {
                 const button = window.buttonForFloatingAction(actions[i])
                 return button && button.opacity === 1
-            }, 3000)
+            }, 20000)
         }
         // The status text slides in after a short pause.
         wait(400)
@@ -75,21 +75,21 @@ TestCase {
 
         window.header.signalStatus = Status.Good
         window.drawer.expanded = true
-        tryCompare(window.drawer, "relativePosition", 1, 3000)
+        tryCompare(window.drawer, "relativePosition", 1, 20000)
         wait(100)
         save(data.style + "-4-drawer")
 
         window.drawer.expanded = false
-        tryCompare(window.drawer, "relativePosition", 0, 3000)
+        tryCompare(window.drawer, "relativePosition", 0, 20000)
         const snack = window.showSnack("Could not reach the service: the request waits for a network.",
                                        window.retryAction)
-        tryCompare(snack, "_shown", 1, 3000)
+        tryCompare(snack, "_shown", 1, 20000)
         wait(200)
         save(data.style + "-5-snack")
         window.closeSnackBar()
-        tryVerify(function () { return !window.hasToasts }, 3000)
+        tryVerify(function () { return !window.hasToasts }, 20000)
         const toast = window.showToast("Settings saved")
-        tryCompare(toast, "_shown", 1, 3000)
+        tryCompare(toast, "_shown", 1, 20000)
         save(data.style + "-6-toast")
         window.closeSnackBar()
         tryVerify(function () { return !window.hasToasts }, 20000)
@@ -118,19 +118,19 @@ TestCase {
         for (let i = 0; i < dialogs.length; ++i) {
             const entry = dialogs[i]
             entry.dialog.popup(entry.message, {extraText: entry.extraText})
-            tryCompare(entry.dialog, "opacity", 1, 3000)
+            tryCompare(entry.dialog, "opacity", 1, 20000)
             wait(400)
             save(data.style + "-10-dialog-" + entry.name)
             entry.dialog.hide()
-            tryCompare(entry.dialog, "visible", false, 3000)
+            tryCompare(entry.dialog, "visible", false, 20000)
         }
         for (const entry of [{dialog: window.languageDialog, name: "language"}, {dialog: window.documentDialog, name: "document"}]) {
             entry.dialog.show("gallery")
-            tryCompare(entry.dialog, "opacity", 1, 3000)
+            tryCompare(entry.dialog, "opacity", 1, 20000)
             wait(400)
             save(data.style + "-11-dialog-" + entry.name)
             entry.dialog.hide()
-            tryCompare(entry.dialog, "visible", false, 3000)
+            tryCompare(entry.dialog, "visible", false, 20000)
         }
     }
 }

@@ -13,7 +13,7 @@ TestCase {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {

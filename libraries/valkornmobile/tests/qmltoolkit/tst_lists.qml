@@ -17,7 +17,7 @@ TestCase {
         window.width = 400
         window.height = 500
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {
@@ -51,10 +51,10 @@ TestCase {
         compare(item.view.currentIndex, 8)
         keyClick(Qt.Key_PageDown)
         compare(item.view.currentIndex, 11)
-        tryVerify(function () { return item.view.atYEnd })
+        tryVerify(function () { return item.view.atYEnd }, 20000)
         keyClick(Qt.Key_Home)
         compare(item.view.currentIndex, 0)
-        tryCompare(item.view, "contentY", 0)
+        tryCompare(item.view, "contentY", 0, 20000)
         keyClick(Qt.Key_End)
         compare(item.view.currentIndex, 11)
     }
@@ -81,46 +81,46 @@ TestCase {
                                    + "ScrollIndicator { anchors.left: view.right; height: view.height; flickable: view; rowHeight: 50 } }")
         item.view.forceActiveFocus()
         keyClick(Qt.Key_Down)
-        tryCompare(item.view, "contentY", 50)
+        tryCompare(item.view, "contentY", 50, 20000)
         keyClick(Qt.Key_PageDown)
-        tryCompare(item.view, "contentY", 250)
+        tryCompare(item.view, "contentY", 250, 20000)
         keyClick(Qt.Key_End)
-        tryCompare(item.view, "contentY", 800)
+        tryCompare(item.view, "contentY", 800, 20000)
         keyClick(Qt.Key_PageDown)
-        tryCompare(item.view, "contentY", 800)
+        tryCompare(item.view, "contentY", 800, 20000)
     }
 
     function test_indicatorOverContentThatFitsIsInvisible() {
         const item = listWithIndicator(3, "ScrollIndicatorBehavior.Full")
-        tryCompare(item.indicator, "opacity", 0)
+        tryCompare(item.indicator, "opacity", 0, 20000)
         verify(!item.indicator.visible)
         item.view.model = 30
-        tryCompare(item.indicator, "opacity", 1)
+        tryCompare(item.indicator, "opacity", 1, 20000)
         verify(item.indicator.dragHandle.height < item.indicator.height)
     }
 
     function test_draggingTheHandleScrolls() {
         const item = listWithIndicator(30, "ScrollIndicatorBehavior.Full")
-        tryCompare(item.indicator, "opacity", 1)
+        tryCompare(item.indicator, "opacity", 1, 20000)
         const handle = item.indicator.dragHandle
         const free = item.indicator.height - handle.height
         // Beyond the bar's end: the handle stops there, with the view at its end.
         mouseDrag(item.indicator, 2, 5, 0, free + 40, Qt.LeftButton, Qt.NoModifier, 50)
         compare(handle.y, free)
-        tryVerify(function () { return item.view.atYEnd })
+        tryVerify(function () { return item.view.atYEnd }, 20000)
         // A click on the bar scrolls to the same share of the content.
         mouseClick(item.indicator, 2, free / 2)
-        tryVerify(function () { return Math.abs(item.view.contentY - (item.view.contentHeight - item.view.height) / 2) < 5 })
+        tryVerify(function () { return Math.abs(item.view.contentY - (item.view.contentHeight - item.view.height) / 2) < 5 }, 20000)
         mouseClick(item.indicator, 2, 0)
-        tryCompare(item.view, "contentY", 0)
+        tryCompare(item.view, "contentY", 0, 20000)
     }
 
     function test_clickOnTheHandleLeavesTheView() {
         const item = listWithIndicator(30, "ScrollIndicatorBehavior.Full")
-        tryCompare(item.indicator, "opacity", 1)
+        tryCompare(item.indicator, "opacity", 1, 20000)
         const handle = item.indicator.dragHandle
         item.view.contentY = (item.view.contentHeight - item.view.height) / 2
-        tryVerify(function () { return handle.y > 0 })
+        tryVerify(function () { return handle.y > 0 }, 20000)
         const before = item.view.contentY
         // Near the handle's lower end, where a click on the bar would scroll further down.
         mouseClick(item.indicator, 2, handle.y + handle.height - 2)
@@ -177,18 +177,18 @@ TestCase {
     function test_filteredRowShrinksAway() {
         const view = window.create("ValkornListView { width: 300; height: 400; model: 3\n"
                                    + "delegate: ListViewRow { required property int index; title: \"Row \" + index; isAcceptedByFilter: index !== 1 } }")
-        tryVerify(function () { return view.itemAtIndex(1) !== null })
+        tryVerify(function () { return view.itemAtIndex(1) !== null }, 20000)
         const row = view.itemAtIndex(1)
         tryCompare(row, "height", 0, 2000)
         verify(!row.visible)
         const other = view.itemAtIndex(0)
         verify(other.height > 0)
         view.currentIndex = -1
-        tryCompare(other, "expansionProgress", 0, 3000)
+        tryCompare(other, "expansionProgress", 0, 20000)
         mouseClick(other, 20, 20)
         compare(view.currentIndex, 0)
-        tryCompare(other, "expansionProgress", 1, 3000)
-        tryVerify(function () { return other.height > other.minimumCollapsedHeight + other.detailAreaHeight })
+        tryCompare(other, "expansionProgress", 1, 20000)
+        tryVerify(function () { return other.height > other.minimumCollapsedHeight + other.detailAreaHeight }, 20000)
         compare(view.itemAtIndex(2).opacity > 0.49 && view.itemAtIndex(2).opacity < 1, true)
         mouseClick(other, 20, 20)
         compare(view.currentIndex, -1)

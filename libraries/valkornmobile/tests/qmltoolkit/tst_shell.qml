@@ -17,12 +17,12 @@ TestCase {
         window = component.createObject(null)
         verify(window, "gallery window")
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
         window.scope._quit = function () { ++test.quits }
         if (Navigator.currentScreen !== 1)
             Navigator.selectScreen(1, {}, 0)
-        tryCompare(Navigator, "currentScreen", 1)
-        tryVerify(function () { return Navigator.currentScreenItem === window.firstScreen })
+        tryCompare(Navigator, "currentScreen", 1, 20000)
+        tryVerify(function () { return Navigator.currentScreenItem === window.firstScreen }, 20000)
         window.scope.forceActiveFocus()
     }
 
@@ -46,12 +46,12 @@ TestCase {
         keyClick(Qt.Key_Escape)
         verify(window.scope._quitSnack !== null)
         Navigator.selectScreen(2, {}, 0)
-        tryCompare(Navigator, "currentScreen", 2)
+        tryCompare(Navigator, "currentScreen", 2, 20000)
         compare(window.scope._quitSnack, null)
         // Not an exit page: back goes back once the snack has gone.
-        tryVerify(function () { return !window.hasToasts }, 3000)
+        tryVerify(function () { return !window.hasToasts }, 20000)
         keyClick(Qt.Key_Escape)
-        tryCompare(Navigator, "currentScreen", 1)
+        tryCompare(Navigator, "currentScreen", 1, 20000)
         compare(quits, 0)
     }
 
@@ -70,13 +70,13 @@ TestCase {
         // Overview, Readings, separator, Pictures: the fourth entry opens the pictures.
         keyClick(Qt.Key_4)
         verify(!window.drawer.expanded)
-        tryCompare(Navigator, "currentScreen", 3)
+        tryCompare(Navigator, "currentScreen", 3, 20000)
     }
 
     function test_enterTriggersFirstFloatingAction() {
         const spy = createTemporaryQmlObject("import QtTest 1.2; SignalSpy { signalName: \"triggered\" }", test)
         spy.target = window.firstScreen.floatingActions[0]
-        tryCompare(window.floatingActions, "length", 2)
+        tryCompare(window.floatingActions, "length", 2, 20000)
         // A screen with the focus keeps Enter to itself.
         verify(window.firstScreen.activeFocus)
         verify(!window.scope.triggerFloatingAction())
@@ -104,11 +104,11 @@ TestCase {
     }
 
     function test_screensFadeWithTransitions() {
-        tryCompare(window.firstScreen, "opacity", 1, 3000)
-        tryCompare(window.secondScreen, "visible", false, 3000)
+        tryCompare(window.firstScreen, "opacity", 1, 20000)
+        tryCompare(window.secondScreen, "visible", false, 20000)
         Navigator.selectScreen(2)
-        tryCompare(window.secondScreen, "opacity", 1, 3000)
-        tryCompare(window.firstScreen, "visible", false, 3000)
+        tryCompare(window.secondScreen, "opacity", 1, 20000)
+        tryCompare(window.firstScreen, "visible", false, 20000)
         verify(window.secondScreen.activeFocus)
         compare(window.header.title, "Readings")
     }

@@ -14,7 +14,7 @@ TestCase {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {
@@ -64,7 +64,7 @@ TestCase {
         compare(window.interfaceStyle.selectedTextColor, "#151820")
         compare(window.interfaceStyle.miniChartExpectedValueColor, "#151820")
         compare(window.interfaceStyle.failingTextColor, "#aa1100")
-        tryCompare(window, "color", "#f8f8ff")
+        tryCompare(window, "color", "#f8f8ff", 20000)
         window.toggleInterfaceStyle()
         compare(SettingsService.interfaceStyleId, "dark")
         compare(label.color, "#ffffff")

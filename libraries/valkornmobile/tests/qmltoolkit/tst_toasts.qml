@@ -13,7 +13,7 @@ TestCase {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
         verify(window)
         window.requestActivate()
-        tryCompare(window, "active", true)
+        tryCompare(window, "active", true, 20000)
     }
 
     function cleanup() {
@@ -86,7 +86,7 @@ TestCase {
         const snack = window.showSnack("Swipe me", null, closed)
         tryVerify(function () { return shown(snack) }, 2000)
         mouseDrag(snack, snack.width / 4, snack.height / 2, snack.width * 0.7, 0)
-        tryVerify(function () { return !window.hasToasts }, 3000)
+        tryVerify(function () { return !window.hasToasts }, 20000)
         compare(closed.count, 1)
     }
 
