@@ -20,15 +20,20 @@ build=${VALKORN_BUILD_DIR:-$top/build}
 # of heavy ones among them (e.g. on a machine that others share).
 jobs=${VALKORN_JOBS:-$(nproc)}
 if [[ ${VALKORN_SANITIZE:-ON} == ON ]]; then
-    per_core=3 heavy_per_core=1
-    # On two cores or fewer, six sanitizer tests at once starved the simulated units and
-    # tools of the long tests that start first past their protocol time-outs.
+    per_core=3
+    # A window test under AddressSanitizer keeps more than a core busy (the program's
+    # thread, Qt Quick's render thread, Mesa's, its tools and simulated units): one per
+    # core held the programs' threads up for many seconds at a time on eight cores, so
+    # one per two cores. On two cores or fewer, six sanitizer tests at once starved the
+    # simulated units and tools of the long tests that start first past their protocol
+    # time-outs, and one window test at a time would take over an hour.
+    heavy_tests=$((jobs > 2 ? jobs / 2 : jobs))
     ((jobs > 2)) || per_core=2
 else
-    per_core=4 heavy_per_core=2
+    per_core=4 heavy_tests=$((2 * jobs))
 fi
 test_jobs=${VALKORN_TEST_JOBS:-$((per_core * jobs < 16 ? per_core * jobs : 16))}
-heavy_tests=${VALKORN_HEAVY_TESTS:-$((heavy_per_core * jobs))}
+heavy_tests=${VALKORN_HEAVY_TESTS:-$heavy_tests}
 cd "$build"
 resources=$build/Testing/resources.json
 mkdir -p "$build/Testing"

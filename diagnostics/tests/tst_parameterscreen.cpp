@@ -569,9 +569,11 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
         }
         return titles;
     };
-    QVERIFY2(!covered().isEmpty(), "this window is meant to have editors under the actions");
-
+    // From the view's start: an earlier step may have left it scrolled to a focused editor.
     const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    view->setProperty("contentX", 0);
+    QTRY_VERIFY2(!covered().isEmpty(), "this window is meant to have editors under the actions");
+
     view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
     QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));
     screenshot(QStringLiteral("parameters-scrolled-to-the-end"));

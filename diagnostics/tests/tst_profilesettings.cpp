@@ -408,7 +408,7 @@ void ProfileSettingsTest::signInShowsTheHeldRolesAndSignOutDropsThem()
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
     QVERIFY(!findItem(form, QStringLiteral("customerIdField"))->isEnabled());
     QTRY_VERIFY(!findItem(form, QStringLiteral("passwordField"))->isVisible());
-    QCOMPARE(profileScreen()->property("statusText").toString(), QStringLiteral("Press the button to logout."));
+    QTRY_COMPARE(profileScreen()->property("statusText").toString(), QStringLiteral("Press the button to logout."));
     screenshot(QStringLiteral("profile-signed-in-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
 
     QVERIFY(clickFloatingAction(profileScreen(), "signOutAction"));

@@ -184,7 +184,8 @@ inline bool clickEntry(QQuickWindow *window, const QString &actionName, int scre
     };
     // A dialog on its way out still blocks the window.
     const auto open = [window] { return !WindowTesting::call(window, "isContentBlocked").toBool(); };
-    if (!list || !QTest::qWaitFor([&] { return inView() && open(); }, WaitMs)) {
+    // A snack with an action blocks the window for its stay (9.5 s) and its slide.
+    if (!list || !QTest::qWaitFor([&] { return inView() && open(); }, 2 * WaitMs)) {
         qWarning("the side bar's entry %s does not come into view, or a dialog blocks the window", qPrintable(actionName));
         return false;
     }
