@@ -35,7 +35,10 @@ TestCase {
 
     function cleanup() {
         waitForRendering(window.contentItem)
+        // Held until the deletion has run, as in the other screens' tests: a window nothing
+        // holds may be collected halfway through its own deletion.
         window.destroy()
+        wait(0)
         window = null
     }
 
