@@ -208,6 +208,10 @@ private:
 
     void readDemo()
     {
+        // The demo's last output can come while it is being ended in m_demo.reset(), which
+        // has already emptied m_demo: nothing of it is needed then.
+        if (!m_demo)
+            return;
         while (m_demo->canReadLine()) {
             const auto line = QString::fromUtf8(m_demo->readLine()).trimmed();
             m_demoLines.append(line);
