@@ -131,10 +131,8 @@ FocusScope {
         }
         const item = itemAt(currentIndex)
         const bottom = item.y + item.height + fade.height
-        // The end worked out here: called while the entries grow, the binding of
-        // maximumContentY may not have followed the new height yet.
         if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(bottom - flick.height, Math.max(0, flick.contentHeight - flick.height))
+            flick.contentY = Math.min(bottom - flick.height, flick.scrollEnd())
         else if (item.y < flick.contentY)
             flick.contentY = item.y
     }
@@ -201,12 +199,16 @@ FocusScope {
         Behavior on contentY { NumberAnimation { duration: 200; easing.type: Easing.OutCubic } }
         // Entries that collapse shorten the list, and the window grows at start: it must not
         // stay scrolled past its end, where it would show no entry at all.
-        readonly property real maximumContentY: Math.max(0, contentHeight - height)
+        readonly property real maximumContentY: scrollEnd()
+        // The end worked out at the call: called while the entries grow or the window
+        // changes, the binding of maximumContentY may not have followed the change yet.
+        function scrollEnd() {
+            return Math.max(0, contentHeight - height)
+        }
         // Written even when in range: it also retargets a scroll still running towards a place
-        // past the new end. The end is worked out here, as the property's binding may not have
-        // followed the change that calls this yet.
+        // past the new end.
         function clampScroll() {
-            contentY = Math.min(contentY, Math.max(0, contentHeight - height))
+            contentY = Math.min(contentY, scrollEnd())
         }
         // Entries above the current one that grow (a connection, a sign-in with more roles)
         // push it down: it is kept in view, as a change of the current entry keeps it.

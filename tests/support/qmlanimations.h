@@ -4,6 +4,7 @@
 // that a screenshot or the next step meets the state a change ends in, without waiting the
 // longest animation's time after every step. Window tests link Qt5::QmlPrivate for it.
 
+#include <QtCore/private/qabstractanimation_p.h>
 #include <QtQml/private/qabstractanimationjob_p.h>
 
 #include <QTest>
@@ -21,6 +22,14 @@ inline bool waitUntilStill(int limitMs = 600)
         stillChecks = !timer || timer->runningAnimationCount() == 0 ? stillChecks + 1 : 0;
         return stillChecks >= 3;
     }, limitMs);
+}
+
+// Every animation runs `factor` times slower (1: as usual), so that a step a test must take
+// while an animation runs does not depend on how fast the machine is.
+inline void slowDown(qreal factor)
+{
+    QUnifiedTimer::instance()->setSlowdownFactor(factor);
+    QUnifiedTimer::instance()->setSlowModeEnabled(factor != 1);
 }
 
 } // namespace QmlAnimations

@@ -8,6 +8,7 @@
 #include "support/cloudpeers.h"
 #include "toolkit/abstractscreennavigator.h"
 #include "valkorncloud.h"
+#include "qmlanimations.h"
 #include "qmlwarnings.h"
 
 #include <QBuffer>
@@ -19,7 +20,6 @@
 #include <QSettings>
 #include <QTest>
 #include <QtQuickTest>
-#include <private/qabstractanimation_p.h>
 
 #include <optional>
 
@@ -100,13 +100,7 @@ public:
     Q_INVOKABLE QVariant storedSetting(const QString &key) const { return QSettings{}.value(key); }
     Q_INVOKABLE QStringList openedUrls() const { return m_openedUrls; }
     Q_INVOKABLE void clearOpenedUrls() { m_openedUrls.clear(); }
-    // Every animation runs that many times slower (1: as usual), so that a step the test
-    // must take while an animation runs does not depend on how fast the machine is.
-    Q_INVOKABLE void slowAnimationsDown(qreal factor)
-    {
-        QUnifiedTimer::instance()->setSlowdownFactor(factor);
-        QUnifiedTimer::instance()->setSlowModeEnabled(factor != 1);
-    }
+    Q_INVOKABLE void slowAnimationsDown(qreal factor) { QmlAnimations::slowDown(factor); }
 
 public slots:
     void openUrl(const QUrl &url) { m_openedUrls.append(url.toString()); }

@@ -3,6 +3,7 @@
 #include "initialization.h"
 #include "service.h"
 #include "toolkit/abstractscreennavigator.h"
+#include "qmlanimations.h"
 #include "qmlwarnings.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QtQuickTest>
-#include <private/qabstractanimation_p.h>
 
 using namespace ValkornMobile;
 
@@ -57,12 +57,7 @@ class Animations : public QObject
 public:
     using QObject::QObject;
 
-    // Every animation runs that many times slower (1: as usual).
-    Q_INVOKABLE void slowDown(qreal factor)
-    {
-        QUnifiedTimer::instance()->setSlowdownFactor(factor);
-        QUnifiedTimer::instance()->setSlowModeEnabled(factor != 1);
-    }
+    Q_INVOKABLE void slowDown(qreal factor) { QmlAnimations::slowDown(factor); }
 };
 
 } // namespace

@@ -219,6 +219,11 @@ static Bool takeOrvo3Frame(uint8 *frame)
     }
 }
 
+static Bool takeDiagnosticsFrame(uint8 *frame)
+{
+    return getOrvo3Mode() ? takeOrvo3Frame(frame) : takeOrvo2Frame(frame);
+}
+
 /* The last "S1" remote-control frame in the buffer, with everything before it. */
 static Bool takeRemoteControlFrame(uint8 *frame)
 {
@@ -255,11 +260,11 @@ int qvvCanToBluetoothConverterReceive(MultiplexerMessage *message, MultiplexerMe
             && callbacks->btReceive(&chunk) == 0)
             _qvvHelperStream2ChunkPark(chunk.len, chunk.data);
         _qvvHelperStream2ChunkCollectParked(False);
-        Bool taken = getOrvo3Mode() ? takeOrvo3Frame(frame) : takeOrvo2Frame(frame);
+        Bool taken = takeDiagnosticsFrame(frame);
         if (!taken && _qvvHelperStream2ChunkParkedSize() > 0) {
             /* No frame in a full buffer: it never will be one; make room as collecting does. */
             _qvvHelperStream2ChunkCollectParked(True);
-            taken = getOrvo3Mode() ? takeOrvo3Frame(frame) : takeOrvo2Frame(frame);
+            taken = takeDiagnosticsFrame(frame);
         }
         if (!taken)
             return -1;

@@ -22,8 +22,8 @@ void _qvvHelperStream2ChunkInit(void);
 void _qvvHelperStream2ChunkCollectData(uint8 length, const uint8 *data);
 /* A link read hands over up to a whole link chunk, more than the buffer has room for while
  * frames wait in it (the client's thread was busy and the unit's frames piled up). Such a
- * chunk waits beside the buffer and goes in as room is made, so nothing is dropped. */
-/* Keeps a chunk of link bytes until the buffer takes it; only while none is waiting. */
+ * chunk waits beside the buffer and goes in as room is made, so nothing is dropped.
+ * Park keeps a chunk of link bytes until the buffer takes it; only while none is waiting. */
 void _qvvHelperStream2ChunkPark(uint8 length, const uint8 *data);
 uint8 _qvvHelperStream2ChunkParkedSize(void);
 /* Moves as much of the waiting chunk into the buffer as fits; with `all`, the whole of it,
