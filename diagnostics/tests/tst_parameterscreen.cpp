@@ -543,7 +543,6 @@ void ParameterScreenTest::arrowKeysWalkTheEditors()
 // editor clear of them.
 void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
 {
-    QList<QRectF> buttons;
     QVariantList actions;
     QQmlListReference list{screen(), "floatingActions"};
     for (int i = 0; i < list.count(); ++i)
@@ -553,11 +552,14 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
         const auto button = call(window(), "buttonForFloatingAction", {action}).value<QQuickItem *>();
         return button && button->isVisible() && button->opacity() == 1;
     }));
-    for (const auto &action : actions) {
-        const auto button = call(window(), "buttonForFloatingAction", {action}).value<QQuickItem *>();
-        buttons << button->mapRectToScene(QRectF{0, 0, button->width(), button->height()});
-    }
+    // Where the buttons stand at each look: the action column slides with a snack bar and
+    // widens when its texts show, both animated.
     const auto covered = [&] {
+        QList<QRectF> buttons;
+        for (const auto &action : actions) {
+            const auto button = call(window(), "buttonForFloatingAction", {action}).value<QQuickItem *>();
+            buttons << button->mapRectToScene(QRectF{0, 0, button->width(), button->height()});
+        }
         QStringList titles;
         for (const auto row : parameterRows()) {
             const auto editor = editorItemOf(row);
