@@ -40,5 +40,8 @@ mkdir -p "$build/Testing"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"heavy": [{"id": "0", "slots": %d}]}]}\n' \
     "$heavy_tests" >"$resources"
 echo "CTest: $test_jobs tests at once, at most $heavy_tests of them heavy ($jobs cores)"
-exec xvfb-run -a -s "-screen 0 1280x1024x24" \
-    ctest --output-on-failure --parallel "$test_jobs" --resource-spec-file "$resources" "$@"
+status=0
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+    ctest --output-on-failure --parallel "$test_jobs" --resource-spec-file "$resources" "$@" || status=$?
+((status == 0)) || "$top/scripts/failures.sh" "$build"
+exit "$status"

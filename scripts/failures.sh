@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# What went wrong in the last CTest run of a build folder, in a few lines per failed test:
+# its verdict, Qt Test's failures with their places and the sanitizers' reports. A failed
+# test's whole output stands in the run's log (and in Testing/Temporary/LastTest.log); a
+# CI log shown only in part keeps this summary, which comes last.
+# Usage: scripts/failures.sh BUILD_FOLDER
+set -euo pipefail
+log=${1:?build folder}/Testing/Temporary/LastTest.log
+[[ -f $log ]] || exit 0
+awk -v folder="$1" '
+    # "12/123 Testing: name" opens a test, the line after "Test time" and its rule closes it.
+    /^[0-9]+\/[0-9]+ Testing: / { name = $3; n = 0; timed = 0; next }
+    /^Test time = / { timed = 1; next }
+    timed == 1 && /^-+$/ { timed = 2; next }
+    timed == 2 {
+        timed = 0
+        if ($0 != "Test Passed.") {
+            if (!failed++) print "Failed tests in " folder ":"
+            print "--- " name ": " $0
+            for (i = 1; i <= n; ++i) print "    " lines[i]
+        }
+        next
+    }
+    # Kept of the output: failures with the lines that explain them, fatal messages,
+    # sanitizer reports and the totals.
+    /^FAIL!|^QFATAL|^ERROR: |runtime error: |^SUMMARY: |^Totals: |Segmentation fault|Aborted/ {
+        keep = /^FAIL!/ ? 4 : 0
+        if (n < 60) lines[++n] = substr($0, 1, 400)
+        next
+    }
+    keep > 0 && /^   / { --keep; if (n < 60) lines[++n] = substr($0, 1, 400); next }
+    { keep = 0 }
+' "$log"
