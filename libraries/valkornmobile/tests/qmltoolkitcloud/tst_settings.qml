@@ -51,6 +51,24 @@ TestCase {
         return null
     }
 
+    // An item of the developer grid by its name, once it stands still. The grid makes its
+    // logging rows anew when a category logs for the first time, and a new row stands where
+    // its grid puts it only once the grid has been laid out, before the next frame.
+    function findNamed(name) {
+        let item = null
+        let previous = null
+        let still = 0
+        tryVerify(function () {
+            const found = find(window.settings.developerOptionsGrid, function (candidate) { return candidate.objectName === name && candidate.visible })
+            const place = found ? found.mapToItem(null, 0, 0) : null
+            still = found && found === item && place.x === previous.x && place.y === previous.y ? still + 1 : 0
+            item = found
+            previous = place
+            return still >= 3
+        }, 20000, "no " + name + " standing in the developer grid")
+        return item
+    }
+
     function findText(text) {
         return find(window.settings, function (item) { return item.text === text && item.visible })
     }
@@ -61,6 +79,18 @@ TestCase {
             verify(trigger, "no developer options trigger")
             return trigger
         }
+        // The trigger's two halves stand side by side once its row has been laid out, which
+        // happens before the next frame: a click before it, on a busy machine, lands on the
+        // right half where the left one belongs and resets the gesture.
+        const laidOut = function (trigger) {
+            const halves = []
+            for (let i = 0; i < trigger.children.length; ++i) {
+                if (trigger.children[i].width > 0)
+                    halves.push(trigger.children[i])
+            }
+            return halves.length === 2 && halves[0].x === 0 && halves[1].x === halves[0].width
+                    && halves[1].x + halves[1].width === trigger.width
+        }
         const steps = [3, 1, 4, 1, 6, 2]
         // The status area may make its trigger anew while the screen settles, and a click on
         // the one it dropped is lost: the trigger is looked up for every click, and each step
@@ -70,6 +100,7 @@ TestCase {
         tryVerify(function () { return findTrigger().enabled }, 20000, "the trigger stays disabled")
         for (let step = 0; step < steps.length; ++step) {
             for (let i = 0; i < steps[step] + 3 && DeveloperService.developerModeProgress === step; ++i) {
+                tryVerify(function () { return laidOut(findTrigger()) }, 20000, "the trigger's halves are not laid out")
                 const trigger = findTrigger()
                 // Within the status area: above it the clicks belong to the screen.
                 const y = trigger.height - window.statusArea.height / 2
@@ -148,23 +179,25 @@ TestCase {
 
         // Logging switches: only the toolkit's categories, and the choice is stored.
         verify(findText("gallery.switch"))
-        const loggingSwitch = find(grid, function (item) { return item.objectName === "logging:valkorn.gallery.switch" })
-        verify(loggingSwitch)
+        let loggingSwitch = findNamed("logging:valkorn.gallery.switch")
         verify(!find(grid, function (item) { return item.objectName === "logging:other.gallery.switch" }))
         compare(loggingSwitch.checked, false)
         grid.parent.parent.contentY = grid.y + loggingSwitch.mapToItem(grid, 0, 0).y - 100
         wait(100)
         save("settings-developer-logging")
+        // A category that logs for the first time (the greeting snack's, for one) makes the
+        // rows anew: the switch is looked up again for the click.
+        loggingSwitch = findNamed("logging:valkorn.gallery.switch")
         mouseClick(loggingSwitch)
         compare(DeveloperService.debugCategories["valkorn.gallery.switch"], true)
         compare(cloudFixture.storedSetting("DeveloperMode/Logging/valkorn.gallery.switch"), true)
-        const again = find(grid, function (item) { return item.objectName === "logging:valkorn.gallery.switch" })
+        const again = findNamed("logging:valkorn.gallery.switch")
         compare(again.checked, true)
         mouseClick(again)
         compare(cloudFixture.storedSetting("DeveloperMode/Logging/valkorn.gallery.switch"), false)
 
         // Switches bound both ways to the developer service.
-        const offline = find(grid, function (item) { return item.objectName === "offlineModeEnabledSwitch" })
+        const offline = findNamed("offlineModeEnabledSwitch")
         grid.parent.parent.contentY = 0
         DeveloperService.offlineModeEnabled = false
         mouseClick(offline)
@@ -173,7 +206,7 @@ TestCase {
         compare(offline.checked, false)
 
         // Switching developer mode off hides the whole grid.
-        const modeSwitch = find(grid, function (item) { return item.objectName === "developerModeSwitch" })
+        const modeSwitch = findNamed("developerModeSwitch")
         mouseClick(modeSwitch)
         compare(DeveloperService.developerModeEnabled, false)
         verify(!grid.visible)
@@ -192,8 +225,7 @@ TestCase {
         const grid = window.settings.developerOptionsGrid
         const flickable = grid.parent.parent
         flickable.contentY = flickable.contentHeight - flickable.height
-        const last = find(grid, function (item) { return item.objectName === "logging:valkorn.zz.last" })
-        verify(last)
+        const last = findNamed("logging:valkorn.zz.last")
         // On a busy machine the grid may still be settling: click only once the switch has
         // stood still for a few turns of the event loop.
         let previous = null
