@@ -405,7 +405,9 @@ bool DiagnosticsShellTest::clickAction(QObject *action) const
     }, WaitMs);
     if (!shown)
         return false;
-    clickItem(button);
+    // The action column slides aside for a snack bar and widens with its texts, both
+    // animated: the button is clicked where it rests.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button));
     return true;
 }
 

@@ -708,9 +708,7 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
         return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
     }, WaitMs));
     // The column slides its buttons when the screen's actions change: click where it rests.
-    QPointF last{-1, -1};
-    QTRY_VERIFY(std::exchange(last, button->mapToScene({})) == button->mapToScene({}));
-    click(button);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button));
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
     screenshot(QStringLiteral("parameters-written"));
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),

@@ -8,6 +8,7 @@
 #include "developerservice.h"
 #include "qmlanimations.h"
 
+#include <QElapsedTimer>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -47,20 +48,30 @@ inline void scrollIntoView(QQuickItem *item)
 }
 
 // Where a click on the item lands (its middle, or `at` in its own coordinates) once the item
-// has stood still for a few turns of the event loop: items that came late or whose row
-// changed move into place, and a click at their old place would hit a neighbour.
+// has stood still for a few turns of the event loop and a good part of a second: items that
+// came late or whose row changed move into place, and a click at their old place would hit
+// a neighbour. On a loaded machine an animation may go a few turns without a frame, so
+// turns alone do not tell that it has ended.
 inline QPoint stillPoint(QQuickItem *item, QPointF at = {-1, -1}, int timeoutMs = 5000)
 {
+    constexpr qint64 StillMs = 300;
     const auto place = [item, at] {
         return item->mapToScene(at.x() < 0 ? QPointF{item->width() / 2, item->height() / 2} : at).toPoint();
     };
     auto last = place();
     int still = 0;
+    QElapsedTimer since;
+    since.start();
     static_cast<void>(QTest::qWaitFor([&] {
         const auto now = place();
-        still = now == last ? still + 1 : 0;
+        if (now != last) {
+            still = 0;
+            since.restart();
+        } else {
+            ++still;
+        }
         last = now;
-        return still >= 3;
+        return still >= 3 && since.elapsed() >= StillMs;
     }, timeoutMs)); // a point that never settles is clicked where it is last
     return last;
 }
