@@ -55,7 +55,9 @@ Column {
         const next = []
         for (let i = 0; i < actions.length; ++i)
             next.push(actions[i])
-        if (_sameList(next, _shown))
+        // Against what the column is about to show: a swap under way ends with its pending
+        // list, so actions that changed back to the shown ones still need a swap of their own.
+        if (_sameList(next, swap.running ? _pending : _shown))
             return
         _pending = next
         swap.stop()

@@ -64,6 +64,25 @@ TestCase {
         compare(spy.count, 2)
     }
 
+    // The screen's actions change and change back while the column swaps its buttons: the
+    // column ends with the actions the screen has, not with those it was fading to.
+    function test_actionsChangedBackDuringTheSwapStay() {
+        const column = window.create("FloatingActionColumn { x: 100; y: 50 }")
+        const actions = ["A", "B", "C"].map(function (text) { return window.create("FloatingAction { text: \"" + text + "\" }") })
+        const shown = function (action) {
+            const button = column.buttonForAction(action)
+            return !!button && button.visible && button.opacity === 1
+        }
+        column.actions = actions
+        tryVerify(function () { return shown(actions[2]) }, 20000, "the buttons do not come in")
+        column.actions = actions.slice(0, 2)
+        tryVerify(function () { return column._buttonOpacity < 1 }, 20000, "no swap")
+        column.actions = actions
+        tryVerify(function () { return shown(actions[2]) && column._buttonOpacity === 1 }, 20000,
+                  "the third action's button stays away")
+        verify(shown(actions[0]) && shown(actions[1]))
+    }
+
     // The progress fills the button clockwise from twelve o'clock.
     function test_progressFillsClockwise_data() {
         return [
