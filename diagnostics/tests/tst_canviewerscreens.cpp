@@ -521,7 +521,9 @@ void CanViewerScreensTest::eventLoggerOpensSourceEvents()
     // Ready and without progress: no status text and no indicator.
     QTRY_VERIFY(!isShown(findItem(eventLoggerScreen(), QStringLiteral("updatingIndicator"))));
     QCOMPARE(eventLoggerScreen()->property("statusText").toString(), QString{});
-    QCOMPARE(shownItems(view, QStringLiteral("historyRow")).size(), 3);
+    // The list makes its rows when it is next laid out, which a loaded machine may not have
+    // come to yet.
+    QTRY_COMPARE(shownItems(view, QStringLiteral("historyRow")).size(), 3);
     screenshot(QStringLiteral("11-event-logger-history"));
 
     // Opened, the first row's source event is read and decoded.
