@@ -653,13 +653,7 @@ void ParameterScreenTest::chosenCloudSetFillsTheEditors()
     };
     // Once it has come in: the buttons slide and fade in with the screen.
     QTRY_VERIFY_WITH_TIMEOUT(button() && button()->isVisible() && button()->opacity() == 1.0, WaitMs);
-    QPointF last{-1, -1};
-    const auto resting = [&] {
-        const auto now = button()->mapToScene({});
-        return std::exchange(last, now) == now;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(resting(), WaitMs);
-    click(button());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button()));
     QTRY_VERIFY_WITH_TIMEOUT(selection->isEnabled(), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(selection->property("parameterSetId").toString(), QStringLiteral("S2"), WaitMs);
     QCOMPARE(selection->property("equipmentId").toString(), unitId);
