@@ -5,12 +5,14 @@
 #include "firmwarefile.h"
 #include "firmwareloader.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QThread>
 
 using namespace OrvoControl;
 
@@ -315,6 +317,28 @@ private slots:
         const auto sections = loader.file().sections();
         QCOMPARE(sections.size(), 1);
         QCOMPARE(sections.first().data, QByteArray(4, '\x33'));
+    }
+
+    // The loader counts as loading until its worker's end is announced, however early the
+    // worker is done: isLoading() read in between (at the start's announcement, when a small
+    // image is parsed at once on a busy machine) must not already say false, or the
+    // firmware update acts on the image twice, once for each announcement that says false.
+    void loadingLastsUntilTheEndIsAnnounced()
+    {
+        FirmwareLoader loader;
+        QList<bool> announced;
+        connect(&loader, &FirmwareLoader::isLoadingChanged, this, [&announced](bool loading) { announced << loading; });
+        loader.loadFromData(record(0, 0, QByteArray(4, '\x55')));
+        const auto worker = loader.findChild<QThread *>();
+        QVERIFY(worker);
+        QVERIFY(worker->wait(30000));
+        QVERIFY(loader.isLoading());
+        QVERIFY(loader.file().isEmpty());
+        QCOMPARE(announced, QList<bool>{true});
+
+        QTRY_COMPARE(announced, (QList<bool>{true, false}));
+        QVERIFY(!loader.isLoading());
+        QCOMPARE(loader.file().sections().size(), 1);
     }
 
     // Replaced workers may still run too: each must end before it is destroyed with the loader.

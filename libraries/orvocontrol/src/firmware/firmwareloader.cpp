@@ -39,14 +39,14 @@ void FirmwareLoader::loadFromData(const QByteArray &data)
 
 FirmwareFile FirmwareLoader::file() const
 {
-    if (!m_worker || !m_worker->isFinished())
+    if (!m_worker || m_loading)
         return {};
     return m_worker->file();
 }
 
 bool FirmwareLoader::isLoading() const
 {
-    return m_worker && m_worker->isRunning();
+    return m_loading;
 }
 
 void FirmwareLoader::setRequestedParameters(const QStringList &parameters)
@@ -60,7 +60,9 @@ void FirmwareLoader::setRequestedParameters(const QStringList &parameters)
 }
 
 // A replaced worker is not waited for: it stops at its next record and its image is never
-// used, but its end is still announced.
+// used, but its end is still announced. Loading lasts until the current worker's end is
+// handled here, not until its thread stops: a small image may be parsed before start()
+// returns, and the start must still be announced as a start, with one end after it.
 void FirmwareLoader::load(WorkerRoutine routine)
 {
     if (m_worker)
@@ -68,12 +70,18 @@ void FirmwareLoader::load(WorkerRoutine routine)
 
     const auto worker = new Worker{std::move(routine), this};
     m_worker = worker;
-    connect(worker, &QThread::finished, this, [this] {
+    m_loading = true;
+    connect(worker, &QThread::finished, this, [this, worker] {
+        if (worker == m_worker)
+            m_loading = false;
         resolveParameters();
-        emit isLoadingChanged(isLoading());
+        emit isLoadingChanged(m_loading);
     });
     worker->start(QThread::InheritPriority);
-    emit isLoadingChanged(worker->isRunning());
+    // A thread that could not be made (Qt warns) neither runs nor ends.
+    if (!worker->isRunning() && !worker->isFinished())
+        m_loading = false;
+    emit isLoadingChanged(m_loading);
 }
 
 void FirmwareLoader::resolveParameters()

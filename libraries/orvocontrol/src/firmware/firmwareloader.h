@@ -69,6 +69,7 @@ private:
     void resolveParameters();
 
     QPointer<Worker> m_worker;
+    bool m_loading = false;
     QStringList m_requestedParameters;
     QStringList m_supportedParameters;
 };
