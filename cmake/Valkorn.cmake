@@ -61,11 +61,22 @@ function(valkorn_add_test name)
     endif()
     valkorn_test_environment(${name} ${arg_GUI})
     if(arg_TIMEOUT)
-        set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+        valkorn_test_timeout(${name} ${arg_TIMEOUT})
     endif()
     if(arg_HEAVY)
         set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "heavy:1")
     endif()
+endfunction()
+
+# CTest's limit for a test is what ends one that hangs; a test that passes never comes near
+# it on the machine it runs on. A machine with few cores runs the same tests with less of a
+# core each (scripts/test.sh runs two to three per core), so scripts/test.sh scales every
+# limit with VALKORN_TEST_TIME_SCALE there. valkorn_test_timeout(<test> <seconds>) sets a
+# test's limit at this machine's scale.
+set(VALKORN_TEST_TIME_SCALE 1 CACHE STRING "Factor for every test's CTest limit (scripts/test.sh sets it from the cores)")
+function(valkorn_test_timeout test seconds)
+    math(EXPR scaled "${seconds} * ${VALKORN_TEST_TIME_SCALE}")
+    set_tests_properties(${test} PROPERTIES TIMEOUT ${scaled})
 endfunction()
 
 # Each test gets a virtual CAN bus of its own, named after the build folder and the test, so
@@ -104,7 +115,8 @@ function(valkorn_test_environment test gui)
         list(APPEND env LP_NUM_THREADS=2)
     endif()
     list(APPEND env ${VALKORN_SANITIZER_ENVIRONMENT})
-    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 600)
+    set_tests_properties(${test} PROPERTIES ENVIRONMENT "${env}")
+    valkorn_test_timeout(${test} 600)
     # Tests that draw through Mesa: Mesa unloads its LLVM before the process ends, so
     # LeakSanitizer can no longer name what LLVM keeps, and the exit code would carry Mesa's
     # leftovers. Every other check stays on; leaks are looked for in the other tests.

@@ -6,9 +6,14 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${VALKORN_BUILD_DIR:-$top/build}
 
 "$top/scripts/setup.sh"
+jobs=${VALKORN_JOBS:-$(nproc)}
+# CTest's limits end hung tests; on fewer than four cores every test has less of a core, so
+# the limits grow with four divided by the cores (cmake/Valkorn.cmake).
+time_scale=$(((4 + jobs - 1) / jobs))
 # AddressSanitizer and UndefinedBehaviorSanitizer unless VALKORN_SANITIZE=OFF (the Release
 # run of CI, which also builds the benchmarks).
-"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE="${VALKORN_SANITIZE:-ON}"
+"$top/scripts/build.sh" -DVALKORN_BUILD_TESTS=ON -DVALKORN_SANITIZE="${VALKORN_SANITIZE:-ON}" \
+    -DVALKORN_TEST_TIME_SCALE="$time_scale"
 
 # How many tests run at once (docs/ci.md). Most tests wait far longer than they compute (a
 # control unit's time-outs, a peer), so CTest runs several per core, the longest first
@@ -18,7 +23,6 @@ build=${VALKORN_BUILD_DIR:-$top/build}
 # sanitizer build and two in the Release build, so that they never crowd the cores between
 # them. VALKORN_TEST_JOBS sets the number of tests at once, VALKORN_HEAVY_TESTS the number
 # of heavy ones among them (e.g. on a machine that others share).
-jobs=${VALKORN_JOBS:-$(nproc)}
 if [[ ${VALKORN_SANITIZE:-ON} == ON ]]; then
     per_core=3
     # A window test under AddressSanitizer keeps more than a core busy (the program's
@@ -39,7 +43,7 @@ resources=$build/Testing/resources.json
 mkdir -p "$build/Testing"
 printf '{"version": {"major": 1, "minor": 0}, "local": [{"heavy": [{"id": "0", "slots": %d}]}]}\n' \
     "$heavy_tests" >"$resources"
-echo "CTest: $test_jobs tests at once, at most $heavy_tests of them heavy ($jobs cores)"
+echo "CTest: $test_jobs tests at once, at most $heavy_tests of them heavy ($jobs cores, limits x$time_scale)"
 status=0
 xvfb-run -a -s "-screen 0 1280x1024x24" \
     ctest --output-on-failure --parallel "$test_jobs" --resource-spec-file "$resources" "$@" || status=$?
