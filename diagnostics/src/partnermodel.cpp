@@ -22,7 +22,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrlQuery>
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 

@@ -16,7 +16,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QtPlugin>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 Q_IMPORT_PLUGIN(GeoPositionInfoSourceFactoryWin32)
 

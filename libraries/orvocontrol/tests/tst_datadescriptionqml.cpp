@@ -3,7 +3,7 @@
 #include "qmlwarnings.h"
 
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 class Setup : public QObject
 {

@@ -4,7 +4,7 @@
 #include "qmlwarnings.h"
 
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 class Setup : public QObject
 {

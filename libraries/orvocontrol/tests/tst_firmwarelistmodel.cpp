@@ -23,7 +23,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
+#include <QtPlugin>
 
 // The program links the encrypted driver the same way.
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)

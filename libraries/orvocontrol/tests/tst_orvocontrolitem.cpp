@@ -7,7 +7,7 @@
 #include <QDir>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 class Setup : public QObject
 {

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 

@@ -20,9 +20,10 @@
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtPlugin>
-#include <QtTest>
 
 #include <optional>
 

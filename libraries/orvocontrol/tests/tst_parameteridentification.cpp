@@ -29,8 +29,8 @@
 #include <QJsonArray>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtPlugin>
-#include <QtTest>
 
 // The program links the encrypted driver the same way.
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)

@@ -28,9 +28,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QtEndian>
 #include <QtPlugin>
-#include <QtTest>
 
 // The program links the encrypted driver the same way.
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)

@@ -25,7 +25,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
+#include <QtEndian>
 
 using namespace OrvoControl;
 using Protocol::CustomEntry;

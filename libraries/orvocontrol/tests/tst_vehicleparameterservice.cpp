@@ -18,16 +18,16 @@
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QQmlEngine>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSettings>
-#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 #include <QtPlugin>
-#include <QtTest>
 
 #include <optional>
 

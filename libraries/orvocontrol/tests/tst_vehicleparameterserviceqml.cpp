@@ -8,7 +8,7 @@
 #include <QQmlEngine>
 #include <QTemporaryDir>
 #include <QtPlugin>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 // The program links the encrypted driver the same way.
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)

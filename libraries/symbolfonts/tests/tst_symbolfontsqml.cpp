@@ -9,7 +9,7 @@
 #include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 

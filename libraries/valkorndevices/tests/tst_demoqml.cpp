@@ -12,7 +12,7 @@
 #include <QFile>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 

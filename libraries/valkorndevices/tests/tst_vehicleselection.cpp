@@ -17,7 +17,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSettings>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace ValkornDevices;
 

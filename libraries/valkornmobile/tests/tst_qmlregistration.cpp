@@ -5,7 +5,7 @@
 #include "qmlwarnings.h"
 
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace ValkornMobile;
 

@@ -19,7 +19,7 @@
 #include <QQmlEngine>
 #include <QSettings>
 #include <QTest>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 #include <optional>
 

@@ -12,7 +12,7 @@
 #include <QProcess>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QtQuickTest>
+#include <QtQuickTest/quicktest.h>
 
 using namespace ValkornMobile;
 

@@ -9,8 +9,9 @@ extern "C" {
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 #include <QtEndian>
-#include <QtTest>
 
 #include <fcntl.h>
 #include <poll.h>

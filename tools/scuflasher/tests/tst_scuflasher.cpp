@@ -11,8 +11,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTest>
 #include <QtEndian>
-#include <QtTest>
 
 #include <fcntl.h>
 #include <stdlib.h>

@@ -9,7 +9,7 @@
 #include "softassert.h"
 #include "taskqueue.h"
 
-#include <QtConcurrent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 

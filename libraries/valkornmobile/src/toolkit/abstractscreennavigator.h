@@ -7,8 +7,8 @@
 #include <QJSValue>
 #include <QObject>
 #include <QPair>
+#include <QQmlEngine>
 #include <QVariantMap>
-#include <QtQml>
 
 #include <functional>
 
