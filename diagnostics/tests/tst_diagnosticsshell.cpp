@@ -347,11 +347,11 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
     QSignalSpy signedIn{profile(), &ProfileService::authenticationSuccess};
     profile()->authenticate();
     // A vehicle the selection still holds from before is handed over at once: that screen
-    // change runs out here too.
+    // change runs out here too. The stand-in's answer may take its time beside other tests.
     if (!QTest::qWaitFor([this, &signedIn] {
             return !signedIn.isEmpty() && !profile()->isAuthenticating()
                     && profile()->vehicleModel()->objectName() == QLatin1String("shellBody") && settled();
-        }, WaitMs))
+        }, ProgramWindow::SignInWaitMs))
         return false;
     profile()->setRoles(ProfileService::Roles(AllRoles));
     // What picking the vehicle leaves in the vehicle selection, which tells the side bar

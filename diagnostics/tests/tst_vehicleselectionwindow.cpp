@@ -411,9 +411,16 @@ void VehicleSelectionTest::listShowsTrucksAndUnit()
 // is not connected over CAN leaves the interfaces to be counted.
 void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
 {
+    const auto profile = OrvoControl::ProfileService::get();
+    QSignalSpy bodyLoaded{profile, &OrvoControl::ProfileService::vehicleModelChanged};
     QVERIFY(connectRow(QStringLiteral("F2:0B:AD:03:22:01")));
     const auto navigator = ScreenNavigator::get();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->currentScreen(), int{ScreenId::StructureOverview}, CycleTimeoutMs);
+    // The body's model may come after the overview opened, and the list hands a connected
+    // truck over to the overview again when it does: the way back to the list waits for it.
+    QTRY_VERIFY_WITH_TIMEOUT(!bodyLoaded.isEmpty() && profile->vehicleModel()
+                                     && profile->vehicleModel()->objectName() == QLatin1String("testBody"),
+                             CycleTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!navigator->transitionActive(), 5000);
 
     constexpr quint64 Serial = 5150;
