@@ -1,5 +1,7 @@
 #pragma once
 
+#include "closedcloud.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
@@ -11,18 +13,6 @@
 inline QString childSettingsFile(const QDir &home)
 {
     return home.filePath(QStringLiteral("config/Q.V.Valkorn/Vavudurovav Avadoze.conf"));
-}
-
-// The cloud's hosts and the translations' download host in the settings, all on this machine.
-inline void pointCloudAtClosedPort(QSettings &settings)
-{
-    const QString closedPort = QStringLiteral("http://127.0.0.1:9/");
-    settings.setValue(QStringLiteral("Cloud/BlobStorage/Endpoint"), closedPort);
-    settings.setValue(QStringLiteral("Cloud/BlobStorage/SignatureService"), QString{closedPort + QStringLiteral("api/createsignature")});
-    settings.setValue(QStringLiteral("Cloud/WebSite"), closedPort);
-    for (const char *endpoint : {"IdentityPlatform", "MicrosoftAccount", "Graph", "ResourceManager", "FirmwareContainer"})
-        settings.setValue(QStringLiteral("Cloud/Endpoints/") + QLatin1String{endpoint}, closedPort);
-    settings.setValue(QStringLiteral("Translations/DownloadHost"), QStringLiteral("127.0.0.1"));
 }
 
 inline QProcessEnvironment childHomeEnvironment(const QDir &home)

@@ -169,7 +169,6 @@ void DemoWalkTest::initTestCase()
     useProgramNames();
     QSettings settings;
     settings.clear();
-    pointCloudAtClosedPort(settings);
     trustStandIn(settings);
 
     const auto demo = demoFileWithEveryBody();

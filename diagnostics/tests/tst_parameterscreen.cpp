@@ -8,6 +8,7 @@
 #include "diagnosticsinitialization.h"
 #include "screenid.h"
 #include "screennavigator.h"
+#include "closedcloud.h"
 #include "qmlwarnings.h"
 
 #include "assetprovider.h"
@@ -193,6 +194,7 @@ void ParameterScreenTest::initTestCase()
     QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
     QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
     QSettings settings;
+    pointCloudAtClosedPort(settings);
     settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
     settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
     settings.sync();

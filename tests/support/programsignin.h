@@ -4,6 +4,7 @@
 // program is deployed with, trust in the stand-in's certificate, a body model where the
 // provider stores the sign-in's files, and a sign-in as the user makes it.
 
+#include "closedcloud.h"
 #include "programwindow.h"
 
 #include "profileservice.h"
@@ -17,9 +18,10 @@
 namespace ProgramWindow {
 
 // The request secrets in the program's settings (synced with whatever else the test put
-// there) and the stand-in's certificate trusted.
+// there), the stand-in's certificate trusted and the cloud kept on this machine.
 inline void trustStandIn(QSettings &settings)
 {
+    pointCloudAtClosedPort(settings);
     settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), WebServiceTesting::AnonymousPasswordBase);
     settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), WebServiceTesting::PendingRequestsKey);
     settings.sync();

@@ -2,6 +2,8 @@
 // against the simulated unit on a pseudo-terminal: the client's query cycle fills the raw
 // data, and a window shows the blocks' groups as the readings screens list them. The role-
 // gated item is driven with mouse clicks in the same window.
+#include "abstractwebservicerequest.h"
+#include "closedcloud.h"
 #include "dtsclienttesting.h"
 #include "ptylinkplugin.h"
 
@@ -248,6 +250,8 @@ private:
 void ControlUnitViewsTest::initTestCase()
 {
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
+    // The parameter history of a connected unit is asked of the web service: none runs here.
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
     QVERIFY(client());
     // The configuration service gives structure files their pictures' folder.
     m_engine.rootContext()->setContextProperty(QStringLiteral("_assetPath"), ValkornMobile::AssetProvider::basePath());

@@ -2,6 +2,8 @@
 // the archive layout, not from the reader), served by the storage emulator's "firmware"
 // container, and by a server of the test's own for the failures the emulator cannot show.
 
+#include "abstractwebservicerequest.h"
+#include "closedcloud.h"
 #include "firmwarelistmodel.h"
 #include "firmwarearchives.h"
 #include "sourcetexts.h"
@@ -208,6 +210,8 @@ private slots:
         QVERIFY2(m_peers.start({QStringLiteral("firmware:public")}), qPrintable(m_peers.errorString()));
         m_container = m_peers.endpointUrl().resolved(QUrl{QStringLiteral("firmware/")});
         m_firmwareFolder = QDir{m_home.filePath(QStringLiteral("Documents/Valkorn/Firmware"))};
+        // The offline copy's activation is asked of the web service: none runs here.
+        OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
     }
 
     void init()

@@ -4,6 +4,8 @@
 // write through the client into the simulated control unit on a pseudo-terminal. Runs from a
 // folder of its own with the stand-in tools (see CMakeLists.txt).
 
+#include "abstractwebservicerequest.h"
+#include "closedcloud.h"
 #include "vehicleparameterservice.h"
 
 #include "dtsclienttesting.h"
@@ -117,6 +119,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
+        // The parameter history of a connected unit is asked of the web service: none runs here.
+        OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
         m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
         ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
         QVERIFY(client());

@@ -1,6 +1,8 @@
 // The vehicle model of an Orvo3 body builds its parameter groups and items from the
 // parameter definitions, for the body type that the simulated unit on the virtual CAN bus
 // reports; an Orvo2 model keeps the items its structure file declares.
+#include "abstractwebservicerequest.h"
+#include "closedcloud.h"
 #include "dtsclienttesting.h"
 #include "sourcetexts.h"
 
@@ -122,6 +124,8 @@ private:
 void VehicleModelParametersTest::initTestCase()
 {
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
+    // The parameter history of a connected unit is asked of the web service: none runs here.
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
     QVERIFY(client());
     showSourceTexts();
     m_canChannel = vbusReserveChannel(60000);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+// The cloud's hosts and the translations' download host in the settings, all at a closed
+// port of this machine: a test never reaches out beyond it (the maker's firmware and
+// deployment containers answer whoever asks, and would make a run depend on the network),
+// and every such request fails at once, as an unreachable network does.
+constexpr auto ClosedPortUrl = "http://127.0.0.1:9/";
+
+inline void pointCloudAtClosedPort(QSettings &settings)
+{
+    const QString closedPort = QLatin1String{ClosedPortUrl};
+    settings.setValue(QStringLiteral("Cloud/BlobStorage/Endpoint"), closedPort);
+    settings.setValue(QStringLiteral("Cloud/BlobStorage/SignatureService"), QString{closedPort + QStringLiteral("api/createsignature")});
+    settings.setValue(QStringLiteral("Cloud/WebSite"), closedPort);
+    for (const char *endpoint : {"IdentityPlatform", "MicrosoftAccount", "Graph", "ResourceManager", "FirmwareContainer"})
+        settings.setValue(QStringLiteral("Cloud/Endpoints/") + QLatin1String{endpoint}, closedPort);
+    settings.setValue(QStringLiteral("Translations/DownloadHost"), QStringLiteral("127.0.0.1"));
+}
