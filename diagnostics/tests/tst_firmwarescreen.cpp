@@ -405,6 +405,11 @@ void FirmwareScreenTest::click(QQuickItem *item) const
 
 bool FirmwareScreenTest::clickText(const QString &text, QQuickItem *root)
 {
+    // A dialog takes clicks once it has come in; one sent while it still slides in is lost.
+    if (root && root == dialog() && !dialogSettled()) {
+        qWarning("the dialog did not settle");
+        return false;
+    }
     QQuickItem *item = nullptr;
     const auto scope = root ? root : window()->contentItem();
     if (!QTest::qWaitFor([&] { return (item = shownText(scope, text)) != nullptr; }, WaitMs)) {
