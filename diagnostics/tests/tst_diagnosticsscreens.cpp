@@ -1,5 +1,6 @@
 // The diagnostics screens in a real window through Qt Quick Test: each test file gets an
 // engine set up as the program sets up its own, and a folder for its screenshots.
+#include "closedcloud.h"
 #include "diagnosticsinitialization.h"
 #include "qmlwarnings.h"
 
@@ -83,15 +84,8 @@ public slots:
         QCoreApplication::setApplicationName(QStringLiteral("screens"));
         // Nothing may reach the maker's hosts: every service points at a closed port.
         QSettings settings;
-        const QString closedPort = QStringLiteral("http://127.0.0.1:9/");
         settings.setValue(QStringLiteral("WebServiceId"), 0x8134158Fu);
-        settings.setValue(QStringLiteral("Cloud/BlobStorage/Endpoint"), closedPort);
-        settings.setValue(QStringLiteral("Cloud/BlobStorage/SignatureService"),
-                          QString{closedPort + QStringLiteral("api/createsignature")});
-        settings.setValue(QStringLiteral("Cloud/WebSite"), closedPort);
-        for (const char *endpoint : {"IdentityPlatform", "MicrosoftAccount", "Graph", "ResourceManager", "FirmwareContainer"})
-            settings.setValue(QStringLiteral("Cloud/Endpoints/") + QLatin1String{endpoint}, closedPort);
-        settings.setValue(QStringLiteral("Translations/DownloadHost"), QStringLiteral("127.0.0.1"));
+        pointCloudAtClosedPort(settings);
 
         for (const auto &scheme : DesktopStandIn::Schemes)
             QDesktopServices::setUrlHandler(scheme, &m_desktop, "openLink");

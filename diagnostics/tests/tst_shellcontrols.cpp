@@ -40,7 +40,6 @@ using namespace WindowTesting;
 namespace {
 
 constexpr int WaitMs = 15000;
-const QString ClosedPort = QStringLiteral("http://127.0.0.1:9/");
 
 ProfileService *profile()
 {
@@ -113,7 +112,7 @@ void ShellControlsTest::initTestCase()
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
-                                [] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{ClosedPort}); }));
+                                [] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}}); }));
 
     m_shots = ProgramWindow::screenshotFolder(QStringLiteral("controls"));
 }
