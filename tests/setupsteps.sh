@@ -9,11 +9,14 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin" "$work/admin/updates"
 
 # Each stand-in notes its call; dpkg --audit prints the file "audit" when there is one.
+# debconf-set-selections reads the selections from its input, as the real one does (a stand-in
+# that left the setup's pipe unread could end its writer with SIGPIPE).
 for tool in dpkg dpkg-query apt-get debconf-set-selections; do
     cat > "$work/bin/$tool" <<STANDIN
 #!/bin/sh
 echo "$tool \$*" >> "$work/calls"
 case "\$*" in *--audit*) cat "$work/audit" 2>/dev/null ;; esac
+[ "$tool" != debconf-set-selections ] || cat > /dev/null
 exit 0
 STANDIN
     chmod +x "$work/bin/$tool"
