@@ -112,7 +112,7 @@ void ShellControlsTest::initTestCase()
 
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(ProgramWindow::open(m_application, m_engine.get(),
-                                [] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}}); }));
+                                [] { OrvoControl::AbstractWebServiceRequest::setBaseUrl(closedPortUrl()); }));
 
     m_shots = ProgramWindow::screenshotFolder(QStringLiteral("controls"));
 }

@@ -2,12 +2,19 @@
 
 #include <QSettings>
 #include <QString>
+#include <QUrl>
 
 // The cloud's hosts and the translations' download host in the settings, all at a closed
 // port of this machine: a test never reaches out beyond it (the maker's firmware and
 // deployment containers answer whoever asks, and would make a run depend on the network),
 // and every such request fails at once, as an unreachable network does.
 constexpr auto ClosedPortUrl = "http://127.0.0.1:9/";
+
+// The closed port as the web service's base URL.
+inline QUrl closedPortUrl()
+{
+    return QUrl{QLatin1String{ClosedPortUrl}};
+}
 
 inline void pointCloudAtClosedPort(QSettings &settings)
 {

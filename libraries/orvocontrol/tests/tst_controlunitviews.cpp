@@ -251,7 +251,7 @@ void ControlUnitViewsTest::initTestCase()
 {
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
     // The parameter history of a connected unit is asked of the web service: none runs here.
-    OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(closedPortUrl());
     QVERIFY(client());
     // The configuration service gives structure files their pictures' folder.
     m_engine.rootContext()->setContextProperty(QStringLiteral("_assetPath"), ValkornMobile::AssetProvider::basePath());

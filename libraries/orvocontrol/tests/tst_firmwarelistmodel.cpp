@@ -211,7 +211,7 @@ private slots:
         m_container = m_peers.endpointUrl().resolved(QUrl{QStringLiteral("firmware/")});
         m_firmwareFolder = QDir{m_home.filePath(QStringLiteral("Documents/Valkorn/Firmware"))};
         // The offline copy's activation is asked of the web service: none runs here.
-        OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
+        OrvoControl::AbstractWebServiceRequest::setBaseUrl(closedPortUrl());
     }
 
     void init()

@@ -120,7 +120,7 @@ private slots:
     {
         QVERIFY(OrvoControl::initialize(QStringLiteral("test"), nullptr));
         // The parameter history of a connected unit is asked of the web service: none runs here.
-        OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
+        OrvoControl::AbstractWebServiceRequest::setBaseUrl(closedPortUrl());
         m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
         ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
         QVERIFY(client());

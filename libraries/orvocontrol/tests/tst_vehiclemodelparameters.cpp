@@ -125,7 +125,7 @@ void VehicleModelParametersTest::initTestCase()
 {
     QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
     // The parameter history of a connected unit is asked of the web service: none runs here.
-    OrvoControl::AbstractWebServiceRequest::setBaseUrl(QUrl{QLatin1String{ClosedPortUrl}});
+    OrvoControl::AbstractWebServiceRequest::setBaseUrl(closedPortUrl());
     QVERIFY(client());
     showSourceTexts();
     m_canChannel = vbusReserveChannel(60000);
