@@ -21,9 +21,23 @@ awk -v folder="$1" '
         }
         next
     }
+    # The last warnings of the function running, shown before its failure: a helper that
+    # gives up says there why.
+    /^PASS   : / { w = 0; keep = 0; next }
+    /^QWARN  : / {
+        text = $0
+        gsub(/\033\[[0-9;]*m/, "", text)
+        warns[w++ % 4] = substr(text, 1, 300)
+        keep = 0
+        next
+    }
     # Kept of the output: failures with the lines that explain them, fatal messages,
     # sanitizer reports and the totals.
     /^FAIL!|^QFATAL|^ERROR: |runtime error: |^SUMMARY: |^Totals: |Segmentation fault|Aborted/ {
+        if (/^FAIL!/) {
+            for (j = w > 4 ? w - 4 : 0; j < w; ++j) if (n < 60) lines[++n] = warns[j % 4]
+            w = 0
+        }
         keep = /^FAIL!/ ? 4 : 0
         if (n < 60) lines[++n] = substr($0, 1, 400)
         next

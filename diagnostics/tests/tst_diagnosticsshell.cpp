@@ -308,12 +308,18 @@ bool DiagnosticsShellTest::connectTruck(const char *address)
     }
     if (client()->state() != DtsClient::StateInitial) {
         client()->stopClient();
-        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
+        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs)) {
+            qWarning("the client did not stop (state %d)", client()->state());
             return false;
+        }
     }
     const auto data = ValkornDevices::Demo::DemoService::get()->data();
     const auto truck = data ? data->truckForDeviceId(QString::fromLatin1(address)) : nullptr;
-    if (!truck || !connectDevice(truck->deviceInfo()))
+    if (!truck) {
+        qWarning("no demo truck %s", address);
+        return false;
+    }
+    if (!connectDevice(truck->deviceInfo()))
         return false;
     m_truck = QString::fromLatin1(address);
     holdQueryCycle();
@@ -336,8 +342,10 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
     m_cycleHeld = false;
     QSignalSpy done{client(), &DtsClient::queryAllDone};
     client()->startClient(device, OrvoControl::Protocol::SessionType::Diagnostics);
-    if (!done.wait(FirstCycleWaitMs) && done.isEmpty())
+    if (!done.wait(FirstCycleWaitMs) && done.isEmpty()) {
+        qWarning("no first query cycle (state %d)", client()->state());
         return false;
+    }
 
     profile()->setCustomerId(QStringLiteral("3500"));
     profile()->setPassword(QStringLiteral("Shell#1"));
@@ -351,8 +359,12 @@ bool DiagnosticsShellTest::connectDevice(const ValkornDevices::DeviceInfo &devic
     if (!QTest::qWaitFor([this, &signedIn] {
             return !signedIn.isEmpty() && !profile()->isAuthenticating()
                     && profile()->vehicleModel()->objectName() == QLatin1String("shellBody") && settled();
-        }, ProgramWindow::SignInWaitMs))
+        }, ProgramWindow::SignInWaitMs)) {
+        qWarning("not signed in with the body loaded: signed in %d, authenticating %d, body %s, settled %d",
+                 int(signedIn.size()), profile()->isAuthenticating(),
+                 qPrintable(profile()->vehicleModel()->objectName()), settled());
         return false;
+    }
     profile()->setRoles(ProfileService::Roles(AllRoles));
     // What picking the vehicle leaves in the vehicle selection, which tells the side bar
     // whether a vehicle is connected.
