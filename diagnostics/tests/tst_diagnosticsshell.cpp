@@ -75,6 +75,7 @@ constexpr int WaitMs = 15000;
 // A unit's first query cycle: over a serial link every chunk of it goes through the
 // program's thread, which in the sanitizer build beside other window tests takes its time.
 constexpr int FirstCycleWaitMs = 60000;
+using DtsClientTesting::StopTimeoutMs;
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
 constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
@@ -308,7 +309,7 @@ bool DiagnosticsShellTest::connectTruck(const char *address)
     }
     if (client()->state() != DtsClient::StateInitial) {
         client()->stopClient();
-        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs)) {
+        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, StopTimeoutMs)) {
             qWarning("the client did not stop (state %d)", client()->state());
             return false;
         }
@@ -388,7 +389,7 @@ bool DiagnosticsShellTest::connectUnit(const QString &unit, SimEcuProcess &peer)
     if (unit == QLatin1String("demo"))
         return connectTruck(Orvo2Truck);
     client()->stopClient();
-    if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, WaitMs))
+    if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, StopTimeoutMs))
         return false;
     m_truck.clear();
     const auto terminal = DtsClientTesting::startSerialUnit(peer, "orvo2", "orvo2.json");
@@ -512,7 +513,7 @@ void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions()
 
     if (truck.isEmpty()) {
         client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     } else {
         QVERIFY(connectTruck(qPrintable(truck)));
     }
@@ -980,7 +981,7 @@ void DiagnosticsShellTest::unitTextsShowAsTheyStand()
     // So in the vehicle list: drawn as it stands, the row's text is as wide as its characters.
     // (Not the current vehicle: its row may show the identification fields instead.)
     client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     m_truck.clear();
     rootItem("vehicleSelection")->setProperty("currentVehicle", QVariant::fromValue(nullptr));
     QVERIFY(selectScreen(ScreenId::VehicleSelection));
@@ -1018,7 +1019,7 @@ void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()
 void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
 {
     client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     m_truck.clear();
     SimEcuProcess unit;
     const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo2", "orvo2.json");
@@ -1074,7 +1075,7 @@ void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
                               QStringLiteral("No errors found, press\nError Diagnostics Guide to continue"), WaitMs);
     screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));
     client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
 }
 
 void DiagnosticsShellTest::statusTagsFollowTheRun()
@@ -1181,7 +1182,7 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
                       QStringLiteral("resultText"))->isVisible(), true);
     if (unit != QLatin1String("demo")) {
         client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     }
 }
 
@@ -1238,7 +1239,7 @@ void DiagnosticsShellTest::readingsFilterHidesGroups()
     QTRY_COMPARE(shownGroups(internal), (QStringList{"Power", "Body"}));
     if (unit != QLatin1String("demo")) {
         client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     }
 }
 
@@ -1269,7 +1270,7 @@ void DiagnosticsShellTest::checklistPagesGoRound()
     QTRY_COMPARE(counter->property("text").toString(), QStringLiteral("<b>1</b>/2"));
     if (unit != QLatin1String("demo")) {
         client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     }
 }
 
@@ -1278,7 +1279,7 @@ void DiagnosticsShellTest::checklistPagesGoRound()
 void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
 {
     client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
     m_truck.clear();
     SimEcuProcess unit;
     const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo3", "orvo3.json");
@@ -1327,7 +1328,7 @@ void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
     QMetaObject::invokeMethod(advice, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     QTRY_VERIFY(!advice->property("visible").toBool());
     client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
 }
 
 // The issue cells' labels are set tight, but a blank between two words stays a visible gap.

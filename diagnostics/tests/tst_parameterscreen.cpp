@@ -715,7 +715,7 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
 void ParameterScreenTest::orvo2ShowsItsIdentification()
 {
     client()->stopClient();
-    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, WaitMs));
+    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, StopTimeoutMs));
     SimEcuProcess unit;
     const auto terminal = startSerialUnit(unit, "orvo2", "orvo2.json");
     QVERIFY(!terminal.isEmpty());
@@ -763,7 +763,7 @@ void ParameterScreenTest::orvo2ShowsItsIdentification()
     QTRY_VERIFY(plate->isVisible());
 
     client()->stopClient();
-    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, WaitMs));
+    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, StopTimeoutMs));
 }
 
 void ParameterScreenTest::everyLanguageShowsOnlyItsOwnTexts_data()

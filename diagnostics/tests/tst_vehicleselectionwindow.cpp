@@ -264,7 +264,7 @@ void VehicleSelectionTest::initTestCase()
 void VehicleSelectionTest::cleanupTestCase()
 {
     client()->stopClient();
-    waitForState(DtsClient::StateInitial, LinkTimeoutMs);
+    waitForState(DtsClient::StateInitial, StopTimeoutMs);
     if (m_canUnit)
         m_canUnit->stop();
     if (m_canChannel >= 0)
@@ -279,7 +279,7 @@ void VehicleSelectionTest::cleanup()
     QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
                              5000);
     client()->stopClient();
-    QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+    QVERIFY(waitForState(DtsClient::StateInitial, StopTimeoutMs));
     const auto navigator = ScreenNavigator::get();
     if (navigator->currentScreen() != ScreenId::VehicleSelection || !navigator->currentScreenDetails().isEmpty())
         navigator->selectScreen(ScreenId::VehicleSelection, {{QStringLiteral("application"), DeviceInfo::DiagnosticsProtocol}}, 0);
@@ -577,7 +577,7 @@ void VehicleSelectionTest::lostLinkIsReported()
         m_unit->stop();
         m_unit.reset();
     }
-    QVERIFY(waitForState(DtsClient::StateInitial, StepTimeoutMs));
+    QVERIFY(waitForState(DtsClient::StateInitial, StopTimeoutMs));
     QTRY_COMPARE_WITH_TIMEOUT(ScreenNavigator::get()->currentScreen(), int{ScreenId::VehicleSelection}, 5000);
     const auto lost = QStringLiteral("Connection to vehicle lost");
     if (reported) {

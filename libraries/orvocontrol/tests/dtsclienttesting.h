@@ -30,6 +30,9 @@ using ValkornDevices::DeviceInfo;
 constexpr int LinkTimeoutMs = 20000;
 // A first cycle waits up to 2.5 s for the extension board.
 constexpr int CycleTimeoutMs = 30000;
+// A stop lets the request in flight end and then ends the tester thread: beside other window
+// tests under the sanitizers that took 21 s.
+constexpr int StopTimeoutMs = 60000;
 
 inline DtsClient *client()
 {
