@@ -26,7 +26,8 @@ awk -v folder="$1" '
     /^PASS   : / { w = 0; keep = 0; next }
     /^QWARN  : / {
         text = $0
-        gsub(/\033\[[0-9;]*m/, "", text)
+        # The colours of the log, which Qt Test writes with "?" for the escape.
+        gsub(/(\033|[?])\[[0-9;]*m/, "", text)
         warns[w++ % 4] = substr(text, 1, 300)
         keep = 0
         next

@@ -447,8 +447,16 @@ void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
     QTRY_VERIFY((mode = WindowTesting::call(entry, "modeItem", {2}).value<QQuickItem *>()) && isShown(mode)
                 && mode->property("isEnabled").toBool());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, WindowTesting::stillPoint(mode));
-    QTRY_COMPARE(navigator->currentScreenDetails().value(QStringLiteral("application")).toInt(),
-                 int{DeviceInfo::CanViewerProtocol});
+    const auto canMonitorMode = [navigator] {
+        return navigator->currentScreen() == ScreenId::VehicleSelection
+                && navigator->currentScreenDetails().value(QStringLiteral("application")).toInt()
+                == int{DeviceInfo::CanViewerProtocol};
+    };
+    QVERIFY2(QTest::qWaitFor(canMonitorMode, StepTimeoutMs),
+             qPrintable(QStringLiteral("screen %1 with %2 after the click")
+                                .arg(QString::fromLatin1(QMetaEnum::fromType<ScreenId::Value>().valueToKey(navigator->currentScreen())),
+                                     QString::fromUtf8(QJsonDocument{QJsonObject::fromVariantMap(navigator->currentScreenDetails())}
+                                                               .toJson(QJsonDocument::Compact)))));
 
     const auto name = QStringLiteral("USB interface (S/N: %1)").arg(Serial);
     QTRY_VERIFY2_WITH_TIMEOUT(shownText(m_view, name), qPrintable(shownTexts(m_view)), 30000);
