@@ -75,7 +75,6 @@ constexpr int WaitMs = 15000;
 // A unit's first query cycle: over a serial link every chunk of it goes through the
 // program's thread, which in the sanitizer build beside other window tests takes its time.
 constexpr int FirstCycleWaitMs = 60000;
-using DtsClientTesting::StopTimeoutMs;
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
 constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
@@ -308,8 +307,7 @@ bool DiagnosticsShellTest::connectTruck(const char *address)
         return true;
     }
     if (client()->state() != DtsClient::StateInitial) {
-        client()->stopClient();
-        if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, StopTimeoutMs)) {
+        if (!DtsClientTesting::stopAndWait()) {
             qWarning("the client did not stop (state %d)", client()->state());
             return false;
         }
@@ -388,8 +386,7 @@ bool DiagnosticsShellTest::connectUnit(const QString &unit, SimEcuProcess &peer)
 {
     if (unit == QLatin1String("demo"))
         return connectTruck(Orvo2Truck);
-    client()->stopClient();
-    if (!QTest::qWaitFor([] { return client()->state() == DtsClient::StateInitial; }, StopTimeoutMs))
+    if (!DtsClientTesting::stopAndWait())
         return false;
     m_truck.clear();
     const auto terminal = DtsClientTesting::startSerialUnit(peer, "orvo2", "orvo2.json");
@@ -512,8 +509,7 @@ void DiagnosticsShellTest::sideBarFollowsConnectionRolesAndOptions()
     QFETCH(QStringList, entries);
 
     if (truck.isEmpty()) {
-        client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+        QVERIFY(DtsClientTesting::stopAndWait());
     } else {
         QVERIFY(connectTruck(qPrintable(truck)));
     }
@@ -980,8 +976,7 @@ void DiagnosticsShellTest::unitTextsShowAsTheyStand()
 
     // So in the vehicle list: drawn as it stands, the row's text is as wide as its characters.
     // (Not the current vehicle: its row may show the identification fields instead.)
-    client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+    QVERIFY(DtsClientTesting::stopAndWait());
     m_truck.clear();
     rootItem("vehicleSelection")->setProperty("currentVehicle", QVariant::fromValue(nullptr));
     QVERIFY(selectScreen(ScreenId::VehicleSelection));
@@ -1018,8 +1013,7 @@ void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()
 // The trouble codes a unit reports come and go with its read-outs.
 void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
 {
-    client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+    QVERIFY(DtsClientTesting::stopAndWait());
     m_truck.clear();
     SimEcuProcess unit;
     const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo2", "orvo2.json");
@@ -1074,8 +1068,7 @@ void DiagnosticsShellTest::simulatedOrvo2UnitShowsItsTroubleCodes()
     QTRY_COMPARE_WITH_TIMEOUT(overview()->property("statusText").toString(),
                               QStringLiteral("No errors found, press\nError Diagnostics Guide to continue"), WaitMs);
     screenshot(QStringLiteral("overview-simulated-orvo2-cleared"));
-    client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+    QVERIFY(DtsClientTesting::stopAndWait());
 }
 
 void DiagnosticsShellTest::statusTagsFollowTheRun()
@@ -1181,8 +1174,7 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
     QCOMPARE(findItem(rootItem(result == ScreenId::ErrorGuideSuccess ? "guideSuccess" : "guideFailure"),
                       QStringLiteral("resultText"))->isVisible(), true);
     if (unit != QLatin1String("demo")) {
-        client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+        QVERIFY(DtsClientTesting::stopAndWait());
     }
 }
 
@@ -1238,8 +1230,7 @@ void DiagnosticsShellTest::readingsFilterHidesGroups()
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_COMPARE(shownGroups(internal), (QStringList{"Power", "Body"}));
     if (unit != QLatin1String("demo")) {
-        client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+        QVERIFY(DtsClientTesting::stopAndWait());
     }
 }
 
@@ -1269,8 +1260,7 @@ void DiagnosticsShellTest::checklistPagesGoRound()
     QVERIFY(clickAction(next));
     QTRY_COMPARE(counter->property("text").toString(), QStringLiteral("<b>1</b>/2"));
     if (unit != QLatin1String("demo")) {
-        client()->stopClient();
-        QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+        QVERIFY(DtsClientTesting::stopAndWait());
     }
 }
 
@@ -1278,8 +1268,7 @@ void DiagnosticsShellTest::checklistPagesGoRound()
 // window and then counts down its remaining time, as the advice dialog does.
 void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
 {
-    client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+    QVERIFY(DtsClientTesting::stopAndWait());
     m_truck.clear();
     SimEcuProcess unit;
     const auto terminal = DtsClientTesting::startSerialUnit(unit, "orvo3", "orvo3.json");
@@ -1327,8 +1316,7 @@ void DiagnosticsShellTest::calibrationButtonsStartTeachingOnOrvo3()
 
     QMetaObject::invokeMethod(advice, "hide", Q_ARG(QVariant, QStringLiteral("test")));
     QTRY_VERIFY(!advice->property("visible").toBool());
-    client()->stopClient();
-    QTRY_COMPARE_WITH_TIMEOUT(client()->state(), int{DtsClient::StateInitial}, StopTimeoutMs);
+    QVERIFY(DtsClientTesting::stopAndWait());
 }
 
 // The issue cells' labels are set tight, but a blank between two words stays a visible gap.

@@ -714,8 +714,7 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
 
 void ParameterScreenTest::orvo2ShowsItsIdentification()
 {
-    client()->stopClient();
-    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, StopTimeoutMs));
+    QVERIFY(stopAndWait());
     SimEcuProcess unit;
     const auto terminal = startSerialUnit(unit, "orvo2", "orvo2.json");
     QVERIFY(!terminal.isEmpty());
@@ -762,8 +761,7 @@ void ParameterScreenTest::orvo2ShowsItsIdentification()
     QTest::keyClick(window(), Qt::Key_Escape);
     QTRY_VERIFY(plate->isVisible());
 
-    client()->stopClient();
-    QVERIFY(waitForState(OrvoControl::DtsClient::StateInitial, StopTimeoutMs));
+    QVERIFY(stopAndWait());
 }
 
 void ParameterScreenTest::everyLanguageShowsOnlyItsOwnTexts_data()

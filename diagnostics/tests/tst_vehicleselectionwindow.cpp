@@ -263,8 +263,7 @@ void VehicleSelectionTest::initTestCase()
 
 void VehicleSelectionTest::cleanupTestCase()
 {
-    client()->stopClient();
-    waitForState(DtsClient::StateInitial, StopTimeoutMs);
+    stopAndWait();
     if (m_canUnit)
         m_canUnit->stop();
     if (m_canChannel >= 0)
@@ -278,8 +277,7 @@ void VehicleSelectionTest::cleanup()
     QMetaObject::invokeMethod(m_window, "closeSnackBar");
     QTRY_VERIFY_WITH_TIMEOUT(!shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
                              5000);
-    client()->stopClient();
-    QVERIFY(waitForState(DtsClient::StateInitial, StopTimeoutMs));
+    QVERIFY(stopAndWait());
     const auto navigator = ScreenNavigator::get();
     if (navigator->currentScreen() != ScreenId::VehicleSelection || !navigator->currentScreenDetails().isEmpty())
         navigator->selectScreen(ScreenId::VehicleSelection, {{QStringLiteral("application"), DeviceInfo::DiagnosticsProtocol}}, 0);

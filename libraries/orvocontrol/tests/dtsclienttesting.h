@@ -128,6 +128,13 @@ inline bool waitForState(DtsClient::State state, int timeoutMs)
     return QTest::qWaitFor([state] { return client()->state() == state; }, timeoutMs);
 }
 
+// Stops the client and waits until it has stopped.
+inline bool stopAndWait()
+{
+    client()->stopClient();
+    return waitForState(DtsClient::StateInitial, StopTimeoutMs);
+}
+
 // Runs one query cycle as the vehicle-selection view does.
 inline bool runCycle()
 {
