@@ -81,12 +81,16 @@ QJsonObject PeerProcess::waitFor(const QString &event, int timeoutMs)
 
 QList<QJsonObject> PeerProcess::events()
 {
+    if (m_syncBeforeReading && m_process.state() == QProcess::Running)
+        sync();
     readLines();
     return m_events;
 }
 
 void PeerProcess::clearEvents()
 {
+    if (m_syncBeforeReading && m_process.state() == QProcess::Running)
+        sync();
     readLines();
     m_events.clear();
     m_taken = 0;

@@ -29,7 +29,8 @@ public:
     // came. Events before it stay available.
     QJsonObject waitFor(const Predicate &matches, int timeoutMs = 20000);
     QJsonObject waitFor(const QString &event, int timeoutMs = 20000);
-    // Every event received so far.
+    // Every event received so far; with syncBeforeReading, every event the peer wrote before
+    // the call.
     QList<QJsonObject> events();
     void clearEvents();
     QString errorOutput();
@@ -39,6 +40,11 @@ protected:
     // returned (empty on failure).
     QJsonObject startScript(const QString &script, const QStringList &arguments, int timeoutMs);
     void setEnvironment(const QProcessEnvironment &environment) { m_process.setProcessEnvironment(environment); }
+    // For peers that answer a "ping" and report what they answer before answering it: the
+    // program under test may have had the answer while the event is still in the pipe,
+    // which this process reads only when its event loop turns. A sync first lets events()
+    // and clearEvents() see it.
+    void setSyncBeforeReading(bool on) { m_syncBeforeReading = on; }
 
 private:
     void readLines();
@@ -47,4 +53,5 @@ private:
     QList<QJsonObject> m_events;
     int m_taken = 0;
     int m_pings = 0;
+    bool m_syncBeforeReading = false;
 };

@@ -11,6 +11,7 @@
 
 #include <QDirIterator>
 #include <QScopeGuard>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QTest>
@@ -458,6 +459,26 @@ private slots:
         QCOMPARE(Request::baseUrl().port(), 49151);
         QCOMPARE(Request::baseUrl().path(), QStringLiteral("/Services/"));
         Request::setBaseUrl(m_service.baseUrl());
+    }
+
+    // The stand-in reports a request before it answers it, but its report comes through a
+    // pipe that this process reads only when its event loop turns: a request whose answer
+    // is already here is among the requests all the same.
+    void answeredRequestIsAmongTheRequests()
+    {
+        QSslSocket socket;
+        socket.setPeerVerifyName(QStringLiteral("localhost"));
+        socket.connectToHostEncrypted(QStringLiteral("127.0.0.1"), quint16(m_service.port()));
+        QVERIFY2(socket.waitForEncrypted(10000), qPrintable(socket.errorString()));
+        socket.write("GET /rest/answered HTTP/1.0\r\nHost: localhost\r\n\r\n");
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") && socket.waitForReadyRead(10000))
+            answer += socket.readAll();
+        QVERIFY2(answer.startsWith("HTTP/1."), answer.constData());
+
+        const auto requests = m_service.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().value(QLatin1String("path")).toString(), QStringLiteral("/rest/answered"));
     }
 
     void cleanupTestCase() { m_service.stop(); }
