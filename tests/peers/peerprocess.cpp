@@ -79,19 +79,22 @@ QJsonObject PeerProcess::waitFor(const QString &event, int timeoutMs)
     }, timeoutMs);
 }
 
-QList<QJsonObject> PeerProcess::events()
+void PeerProcess::catchUp()
 {
     if (m_syncBeforeReading && m_process.state() == QProcess::Running)
         sync();
     readLines();
+}
+
+QList<QJsonObject> PeerProcess::events()
+{
+    catchUp();
     return m_events;
 }
 
 void PeerProcess::clearEvents()
 {
-    if (m_syncBeforeReading && m_process.state() == QProcess::Running)
-        sync();
-    readLines();
+    catchUp();
     m_events.clear();
     m_taken = 0;
 }

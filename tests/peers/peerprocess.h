@@ -48,6 +48,8 @@ protected:
 
 private:
     void readLines();
+    // Reads what the peer wrote; with syncBeforeReading, everything it wrote before the call.
+    void catchUp();
 
     QProcess m_process;
     QList<QJsonObject> m_events;
