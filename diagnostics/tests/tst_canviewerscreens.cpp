@@ -305,16 +305,10 @@ void CanViewerScreensTest::canMonitorModeEndsOnTheSignalsScreen()
     QQuickItem *mode = nullptr;
     QTRY_VERIFY((mode = call(vehicles, "modeItem", {2}).value<QQuickItem *>()) && isShown(mode)
                 && mode->property("isEnabled").toBool());
-    // The modes unfold below their entry: clicked once they have come to rest.
-    QPointF last{-1, -1};
-    QTRY_VERIFY([&] {
-        const auto now = mode->mapToScene({});
-        const auto still = now == last && mode->height() > 0;
-        last = now;
-        return still;
-    }());
+    // The modes unfold below their entry: clicked once it shows and has come to rest.
+    const auto modePoint = stillPoint(mode);
     QVERIFY2(mode->mapToScene({}).y() >= 0, "the mode lies outside the side bar's list");
-    click(mode);
+    QTest::mouseClick(window(), Qt::LeftButton, {}, modePoint);
     QTRY_COMPARE(navigator()->currentScreenDetails().value(QStringLiteral("application")).toInt(),
                  int{ValkornDevices::DeviceInfo::CanViewerProtocol});
 

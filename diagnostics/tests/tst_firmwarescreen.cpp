@@ -462,10 +462,14 @@ bool FirmwareScreenTest::selectFirmwareMode()
                 && navigator->currentScreenDetails().value(QStringLiteral("application")).toInt()
                 == DeviceInfo::FirmwareUpdateProtocol;
     };
-    // A click while the screens still change over is not taken: it is given again.
+    // A click while the screens still change over is not taken: it is given again. The
+    // modes unfold below their entry: a mode is clicked once it shows and stands still.
     bool selected = false;
     for (int attempt = 0; attempt < 5 && !selected; ++attempt) {
-        click(call(vehicles, "modeItem", {1}).value<QQuickItem *>());
+        const auto mode = call(vehicles, "modeItem", {1}).value<QQuickItem *>();
+        if (!mode)
+            return false;
+        QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(mode));
         selected = QTest::qWaitFor(inFirmwareMode, 2000);
     }
     if (!selected) {

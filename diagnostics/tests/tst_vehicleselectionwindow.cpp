@@ -431,6 +431,11 @@ void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
     });
 
     // Back to the list by the side bar, and on to its CAN Monitor mode, once it has unfolded.
+    // On a loaded machine the entry may still grow over its modes when the list has come,
+    // and the entry below it then takes a click meant for a mode: the slowed animations
+    // make it so here every time.
+    QmlAnimations::slowDown(20);
+    auto normalSpeed = qScopeGuard([] { QmlAnimations::slowDown(1); });
     const auto sideBar = WindowTesting::itemProperty(m_window, "sideBar");
     QVERIFY(sideBar);
     QQuickItem *entry = nullptr;
@@ -445,6 +450,8 @@ void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
     QTRY_VERIFY((mode = WindowTesting::call(entry, "modeItem", {2}).value<QQuickItem *>()) && isShown(mode)
                 && mode->property("isEnabled").toBool());
     QTest::mouseClick(m_window, Qt::LeftButton, {}, WindowTesting::stillPoint(mode));
+    QmlAnimations::slowDown(1);
+    normalSpeed.dismiss();
     const auto canMonitorMode = [navigator] {
         return navigator->currentScreen() == ScreenId::VehicleSelection
                 && navigator->currentScreenDetails().value(QStringLiteral("application")).toInt()

@@ -47,11 +47,24 @@ inline void scrollIntoView(QQuickItem *item)
     }
 }
 
+// Whether the scene point lies inside every ancestor of the item that clips. An entry that
+// unfolds by growing its clipped height leaves its lower rows where they will stand, but
+// until it has grown over them the item below it covers them and takes their clicks.
+inline bool insideClips(const QQuickItem *item, QPointF scenePoint)
+{
+    for (auto ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->clip() && !ancestor->contains(ancestor->mapFromScene(scenePoint)))
+            return false;
+    }
+    return true;
+}
+
 // Where a click on the item lands (its middle, or `at` in its own coordinates) once the item
-// has stood still for a few turns of the event loop and a good part of a second: items that
-// came late or whose row changed move into place, and a click at their old place would hit
-// a neighbour. On a loaded machine an animation may go a few turns without a frame, so
-// turns alone do not tell that it has ended.
+// has stood still and shown there for a few turns of the event loop and a good part of a
+// second: items that came late or whose row changed move into place, and a click at their
+// old place, or where a clipping parent does not show them yet, would hit a neighbour. On a
+// loaded machine an animation may go a few turns without a frame, so turns alone do not
+// tell that it has ended.
 inline QPoint stillPoint(QQuickItem *item, QPointF at = {-1, -1}, int timeoutMs = 5000)
 {
     constexpr qint64 StillMs = 300;
@@ -64,7 +77,7 @@ inline QPoint stillPoint(QQuickItem *item, QPointF at = {-1, -1}, int timeoutMs 
     since.start();
     static_cast<void>(QTest::qWaitFor([&] {
         const auto now = place();
-        if (now != last) {
+        if (now != last || !insideClips(item, now)) {
             still = 0;
             since.restart();
         } else {
