@@ -433,7 +433,7 @@ void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
     // Back to the list by the side bar, and on to its CAN Monitor mode, once it has unfolded.
     // On a loaded machine the entry may still grow over its modes when the list has come,
     // and the entry below it then takes a click meant for a mode: the slowed animations
-    // make it so here every time.
+    // make it so here every time (and the click waits longer for the slowed unfolding).
     QmlAnimations::slowDown(20);
     auto normalSpeed = qScopeGuard([] { QmlAnimations::slowDown(1); });
     const auto sideBar = WindowTesting::itemProperty(m_window, "sideBar");
@@ -449,7 +449,7 @@ void VehicleSelectionTest::canMonitorModeSearchesAgainAfterAConnection()
     QQuickItem *mode = nullptr;
     QTRY_VERIFY((mode = WindowTesting::call(entry, "modeItem", {2}).value<QQuickItem *>()) && isShown(mode)
                 && mode->property("isEnabled").toBool());
-    QTest::mouseClick(m_window, Qt::LeftButton, {}, WindowTesting::stillPoint(mode));
+    QTest::mouseClick(m_window, Qt::LeftButton, {}, WindowTesting::stillPoint(mode, {-1, -1}, StepTimeoutMs));
     QmlAnimations::slowDown(1);
     normalSpeed.dismiss();
     const auto canMonitorMode = [navigator] {
