@@ -73,8 +73,10 @@ namespace {
 
 constexpr int WaitMs = 15000;
 // A unit's first query cycle: over a serial link every chunk of it goes through the
-// program's thread, which in the sanitizer build beside other window tests takes its time.
-constexpr int FirstCycleWaitMs = 60000;
+// program's thread, which in the sanitizer build beside other window tests takes its time
+// (up to a minute and more, with the whole suite and two busy loops on eight processors).
+// A limit only a fault reaches.
+constexpr int FirstCycleWaitMs = 180000;
 const auto Fixtures = QStringLiteral(VALKORN_FIXTURES "/shell/");
 constexpr auto Orvo2Truck = "f2:0b:ad:03:35:01";
 constexpr auto Orvo3Truck = "f2:0b:ad:07:35:02";
