@@ -440,44 +440,13 @@ QQuickItem *FirmwareScreenTest::row(const QString &fileName) const
 
 bool FirmwareScreenTest::selectFirmwareMode()
 {
-    const auto sideBar = rootItem("sideBar");
-    QQuickItem *vehicles = nullptr;
-    const auto count = call(sideBar, "actionCount").toInt();
-    for (int i = 0; i < count && !vehicles; ++i) {
-        const auto item = call(sideBar, "itemAt", {i}).value<QQuickItem *>();
-        if (item && itemProperty<QObject>(item, "action")->objectName() == QLatin1String("menuVehicleSelection"))
-            vehicles = item;
-    }
-    if (!vehicles)
-        return false;
-    if (!vehicles->property("modesShown").toBool())
-        click(vehicles);
-    if (!QTest::qWaitFor([vehicles] { return vehicles->property("modesShown").toBool(); }, WaitMs)) {
-        qWarning("the vehicle selection's modes are not shown");
-        return false;
-    }
+    if (ProgramWindow::clickMode(window(), 1, DeviceInfo::FirmwareUpdateProtocol))
+        return true;
     const auto navigator = ScreenNavigator::get();
-    const auto inFirmwareMode = [navigator] {
-        return navigator->currentScreen() == ScreenId::VehicleSelection
-                && navigator->currentScreenDetails().value(QStringLiteral("application")).toInt()
-                == DeviceInfo::FirmwareUpdateProtocol;
-    };
-    // A click while the screens still change over is not taken: it is given again. The
-    // modes unfold below their entry: a mode is clicked once it shows and stands still.
-    bool selected = false;
-    for (int attempt = 0; attempt < 5 && !selected; ++attempt) {
-        const auto mode = call(vehicles, "modeItem", {1}).value<QQuickItem *>();
-        if (!mode)
-            return false;
-        QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(mode));
-        selected = QTest::qWaitFor(inFirmwareMode, 2000);
-    }
-    if (!selected) {
-        qWarning("the firmware mode was not selected: screen %d, details %s", navigator->currentScreen(),
-                 qPrintable(QJsonDocument{QJsonObject::fromVariantMap(navigator->currentScreenDetails())}.toJson()));
-        screenshot(QStringLiteral("mode-not-selected"));
-    }
-    return selected;
+    qWarning("the firmware mode was not selected: screen %d, details %s", navigator->currentScreen(),
+             qPrintable(QJsonDocument{QJsonObject::fromVariantMap(navigator->currentScreenDetails())}.toJson()));
+    screenshot(QStringLiteral("mode-not-selected"));
+    return false;
 }
 
 bool FirmwareScreenTest::connectRow(const QString &deviceId)
