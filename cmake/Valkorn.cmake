@@ -27,7 +27,7 @@ if(TARGET Qt5::Test)
     endif()
 endif()
 
-# valkorn_add_test(<name> SOURCES ... [LIBRARIES ...] [GUI] [HEAVY] [TIMEOUT s] [DATA dir] [ARGS ...])
+# valkorn_add_test(<name> SOURCES ... [LIBRARIES ...] [GUI] [HEAVY] [RELEASE] [TIMEOUT s] [DATA dir] [ARGS ...])
 #
 # One Qt Test executable registered with CTest. Pure-logic tests run on the offscreen
 # platform; GUI tests each under a virtual X server of their own (cmake/xserver.sh), so
@@ -35,8 +35,9 @@ endif()
 # a home and XDG folders of its own below the build folder, so nothing touches the user's
 # files. A test that computes most of its time (every GUI test, and those marked HEAVY)
 # claims one of the places for such tests that scripts/test.sh gives CTest (docs/ci.md).
+# RELEASE marks a check of the build that ships (valkorn_release_check).
 function(valkorn_add_test name)
-    cmake_parse_arguments(arg "GUI;HEAVY" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
+    cmake_parse_arguments(arg "GUI;HEAVY;RELEASE" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     # Qt Test's private side: the check of QML warnings (tests/support/qmlwarnings.h).
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::TestPrivate ${arg_LIBRARIES})
@@ -66,6 +67,20 @@ function(valkorn_add_test name)
     if(arg_HEAVY)
         set_tests_properties(${name} PROPERTIES RESOURCE_GROUPS "heavy:1")
     endif()
+    if(arg_RELEASE)
+        valkorn_release_check(${name} ${name})
+    endif()
+endfunction()
+
+# valkorn_release_check(<test> [<target> ...]): a test whose result can differ in the build
+# that ships (optimised, without the sanitizers' checks and instrumentation): the program
+# itself as it starts and runs, and the fuzz target that only the plain tree builds. It
+# gets the CTest label "release", and the targets it needs join valkorn-release-checks, all
+# that CI's Release half builds on a machine with fewer than four cores (.ci/run,
+# docs/ci.md); every other test there repeats one of the sanitizer half.
+function(valkorn_release_check test)
+    set_property(TEST ${test} APPEND PROPERTY LABELS release)
+    set_property(GLOBAL APPEND PROPERTY VALKORN_RELEASE_CHECK_TARGETS ${ARGN})
 endfunction()
 
 # CTest's limit for a test is what ends one that hangs; a test that passes never comes near
