@@ -4,6 +4,8 @@
 VALKORN_APT_PACKAGES=(
     # build
     ca-certificates git cmake ninja-build g++ pkg-config ccache
+    # LLVM's linker: links the tree in a third of the time of binutils' default one
+    lld
     # Qt 5.15
     qtbase5-dev qtbase5-dev-tools qtbase5-private-dev qtdeclarative5-dev qtdeclarative5-dev-tools
     qtdeclarative5-private-dev
