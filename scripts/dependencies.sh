@@ -47,8 +47,9 @@ VALKORN_APT_PACKAGES=(
     clang-16 libclang-rt-16-dev
     # building the own dingbat font and the fill of the icon font's regular face
     python3-fonttools python3-booleanoperations
-    # our own pictures, kept as SVG drawings and rendered to PNG at build time
-    librsvg2-bin
+    # our own pictures, kept as SVG drawings and rendered to PNG at build time; Graphviz draws
+    # the libraries' picture of docs/architecture.md (scripts/architecture.py)
+    librsvg2-bin graphviz
     # Qt's SVG image plug-in, through which the views draw the Orvo3 function icons
     libqt5svg5
     # the sign-in's tokens in the system's secret store (libsecret)
