@@ -104,8 +104,11 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
 {
     while (socket->canReadLine()) {
         const QByteArray line = socket->readLine(MaxLineBytes + 2);
-        if (!line.endsWith('\n'))
-            break;
+        // The rest of an over-long line is no line of its own: the client goes with it.
+        if (!line.endsWith('\n')) {
+            dropLongLine(socket);
+            return;
+        }
         const QJsonObject call = QJsonDocument::fromJson(line).object().value(QLatin1String("call")).toObject();
         if (call.isEmpty())
             continue;
@@ -115,13 +118,17 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
         if (!keepsUp(socket))
             return;
     }
-    if (socket->bytesAvailable() > MaxLineBytes) {
-        qCWarning(lcServer, "Client %ls sent a line longer than %lld bytes: dropped", qUtf16Printable(socketName(socket)),
-                  MaxLineBytes);
-        socket->disconnect(this);
-        socket->abort();
-        dropClient(socket);
-    }
+    if (socket->bytesAvailable() > MaxLineBytes)
+        dropLongLine(socket);
+}
+
+void CanProxyServer::dropLongLine(QTcpSocket *socket)
+{
+    qCWarning(lcServer, "Client %ls sent a line longer than %lld bytes: dropped", qUtf16Printable(socketName(socket)),
+              MaxLineBytes);
+    socket->disconnect(this);
+    socket->abort();
+    dropClient(socket);
 }
 
 QJsonObject CanProxyServer::execute(const QJsonObject &call) const

@@ -45,6 +45,7 @@ private:
     void acceptClients(QTcpServer *server);
     void readRequests(QTcpSocket *socket);
     void dropClient(QTcpSocket *socket);
+    void dropLongLine(QTcpSocket *socket);
     // After every write to a client: false when more than MaxPendingBytes waited for it,
     // and it was dropped.
     bool keepsUp(QTcpSocket *socket);

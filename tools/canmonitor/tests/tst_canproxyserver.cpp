@@ -6,6 +6,7 @@
 #include "canmonitorprocess.h"
 #include "canproxypeerprocess.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -73,6 +74,14 @@ int stalledClient(quint16 port)
     return stalled;
 }
 
+// A write of frame 0x777 with the data deadbeef, padded with blanks to the length given
+// (newline not counted).
+QByteArray paddedWrite(int length)
+{
+    const QByteArray call = R"({"call":{"arguments":{"data":"deadbeef","flag":2,"id":1911},"method":"write","serial":5}})";
+    return call + QByteArray(length - call.size(), ' ') + '\n';
+}
+
 } // namespace
 
 class CanProxyServerTest : public QObject
@@ -93,6 +102,8 @@ private slots:
     void lineThatIsNoCallIsIgnored();
     void disconnectIsLogged();
     void endlessLineDropsClient();
+    void lineLimit_data();
+    void lineLimit();
     void clientThatStopsReadingIsDropped();
     void pipelinedRequestsOfAClientThatDoesNotReadDropIt();
     void floodBeyondAnyBusKeepsMemoryBounded();
@@ -101,6 +112,9 @@ private slots:
 
 private:
     int replacePeerByStalledClient();
+    // The identifier of the next frame on the bus after a marker frame a fresh client has
+    // the server write: 0x778 unless the server wrote another frame before.
+    long nextFrameAfterMarker();
 
     int m_channel = -1;
     canHandle m_bus = -1;
@@ -277,6 +291,62 @@ void CanProxyServerTest::endlessLineDropsClient()
     QVERIFY(!m_peer->waitFor(QStringLiteral("closed")).isEmpty());
     QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
              QStringLiteral("65536"));
+}
+
+long CanProxyServerTest::nextFrameAfterMarker()
+{
+    QTcpSocket marker;
+    marker.connectToHost(QHostAddress::LocalHost, m_port);
+    if (!marker.waitForConnected(5000))
+        return -1;
+    marker.write(R"({"call":{"arguments":{"data":"01","flag":2,"id":1912},"method":"write","serial":77}})"
+                 "\n");
+    QDeadlineTimer deadline(20000);
+    while (!marker.canReadLine() && marker.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+    }
+    if (!marker.readLine().startsWith(R"({"response":{"serial":77,"status":0)"))
+        return -1;
+    long id = -1;
+    return canReadWait(m_bus, &id, nullptr, nullptr, nullptr, nullptr, 5000) == canOK ? id : -1;
+}
+
+void CanProxyServerTest::lineLimit_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("served");
+
+    QTest::newRow("at the limit") << paddedWrite(65536) << true;
+    QTest::newRow("one byte past the limit") << paddedWrite(65537) << false;
+    // What followed offset 65,537 of an over-long line used to be read as a line of its own.
+    QTest::newRow("write hidden past the limit")
+            << QByteArray(65537, 'x') + paddedWrite(100003 - 65537 - 1) << false;
+}
+
+// A line up to 64 KiB is a request; a longer one is no request, neither whole nor in parts:
+// its client is let go and nothing of the line reaches the bus.
+void CanProxyServerTest::lineLimit()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, served);
+
+    m_peer->send(line);
+    if (served) {
+        QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 5}, {"status", 0}}));
+        long id = 0;
+        QCOMPARE(canReadWait(m_bus, &id, nullptr, nullptr, nullptr, nullptr, 5000), canOK);
+        QCOMPARE(id, 0x777L);
+        return;
+    }
+    // A request after it makes the server read on, as a client would.
+    m_peer->call(6, QStringLiteral("version"), {{"id", 0}});
+    const bool closed = !m_peer->waitFor(QStringLiteral("closed")).isEmpty();
+    // Whatever the server did with the line is done by now: the marker's frame follows it.
+    QCOMPARE(nextFrameAfterMarker(), 0x778L);
+    QVERIFY2(closed, "the client was not dropped");
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
+             QStringLiteral("65536"));
+    for (const auto &event : m_peer->events())
+        QVERIFY2(event.value(QLatin1String("event")) != QLatin1String("line"), "the dropped client was answered");
 }
 
 // A client that stops reading (a suspended program) is let go once its backlog passes the
