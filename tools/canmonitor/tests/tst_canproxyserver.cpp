@@ -104,6 +104,8 @@ private slots:
     void endlessLineDropsClient();
     void lineLimit_data();
     void lineLimit();
+    void numberOutOfItsRangeIsRefused_data();
+    void numberOutOfItsRangeIsRefused();
     void clientThatStopsReadingIsDropped();
     void pipelinedRequestsOfAClientThatDoesNotReadDropIt();
     void floodBeyondAnyBusKeepsMemoryBounded();
@@ -347,6 +349,69 @@ void CanProxyServerTest::lineLimit()
              QStringLiteral("65536"));
     for (const auto &event : m_peer->events())
         QVERIFY2(event.value(QLatin1String("event")) != QLatin1String("line"), "the dropped client was answered");
+}
+
+void CanProxyServerTest::numberOutOfItsRangeIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    // The member refused; none when the call is taken.
+    QTest::addColumn<QString>("refused");
+
+    const auto write = [](const char *id, const char *flag) -> QByteArray {
+        return QByteArray(R"({"call":{"arguments":{"data":"deadbeef","flag":)") + flag + R"(,"id":)" + id
+                + R"(},"method":"write","serial":9}})";
+    };
+    const auto channelData = [](const char *id, const char *length) -> QByteArray {
+        return QByteArray(R"({"call":{"arguments":{"id":)") + id + R"(,"length":)" + length
+                + R"(},"method":"channel-data","serial":9}})";
+    };
+    const auto version = [](const char *id) -> QByteArray {
+        return QByteArray(R"({"call":{"arguments":{"id":)") + id + R"(},"method":"version","serial":9}})";
+    };
+    QTest::newRow("length 1e300") << channelData("26", "1e300") << "length";
+    QTest::newRow("length -1e300") << channelData("26", "-1e300") << "length";
+    QTest::newRow("length with a fraction") << channelData("26", "31.5") << "length";
+    QTest::newRow("length as text") << channelData("26", R"("32")") << "length";
+    QTest::newRow("item past int") << channelData("2147483648", "32") << "id";
+    QTest::newRow("identifier 1e300") << write("1e300", "2") << "id";
+    QTest::newRow("identifier past 29 bits, 0x777 below") << write("4294969207", "4") << "id";
+    QTest::newRow("negative identifier") << write("-1", "2") << "id";
+    QTest::newRow("identifier with a fraction") << write("1911.5", "2") << "id";
+    QTest::newRow("flags past 32 bits") << write("1911", "4294967298") << "flag";
+    QTest::newRow("flags with a fraction") << write("1911", "2.5") << "flag";
+    QTest::newRow("flags as true") << write("1911", "true") << "flag";
+    QTest::newRow("version item -1") << version("-1") << "id";
+    QTest::newRow("version item 1e300") << version("1e300") << "id";
+    QTest::newRow("serial 1e300") << version("0").replace(R"("serial":9)", R"("serial":1e300)") << "serial";
+    QTest::newRow("serial with a fraction") << write("1911", "2").replace(R"("serial":9)", R"("serial":9.5)")
+                                            << "serial";
+    QTest::newRow("whole numbers in any notation") << write("1.911e3", "2.0") << QString{};
+}
+
+// Every number of a request is checked against its range before it meets an integer type:
+// out of range, not whole, or no number at all, the request is refused with canERR_PARAM
+// and nothing is done (and nothing answered when the serial is the number: the answer would
+// reach nobody); the client stays served.
+void CanProxyServerTest::numberOutOfItsRangeIsRefused()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, refused);
+
+    m_peer->send(call + '\n');
+    m_peer->call(10, QStringLiteral("version"), {{"id", 0}});
+    if (refused.isEmpty()) {
+        QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 9}, {"status", 0}}));
+        long id = 0;
+        QCOMPARE(canReadWait(m_bus, &id, nullptr, nullptr, nullptr, nullptr, 5000), canOK);
+        QCOMPARE(id, 0x777L);
+        return;
+    }
+    if (refused != QLatin1String("serial"))
+        QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 9}, {"status", canERR_PARAM}}));
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 10);
+    QCOMPARE(nextFrameAfterMarker(), 0x778L);
+    // Refused before any conversion: the log names the member, not a number it became.
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("Refused \"(\\w+)\" of ")}, 5000), refused);
 }
 
 // A client that stops reading (a suspended program) is let go once its backlog passes the
