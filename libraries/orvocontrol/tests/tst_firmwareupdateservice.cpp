@@ -207,6 +207,13 @@ QByteArray container(const QByteArray &payload, qint64 announcedSize = -1)
     return littleEndian(0xDADABEBE) + QByteArray(20, '\0') + littleEndian(size) + payload;
 }
 
+// The container of an image as its encryption makes it: the image's size announced, its
+// data in whole cipher blocks.
+QByteArray sealed(const QByteArray &image)
+{
+    return container(image + QByteArray(-image.size() & 15, '\xEE'), image.size());
+}
+
 DeviceInfo canDevice(int channel, DeviceInfo::ControllerType controller, int structureId = DeviceInfo::UnknownStructure)
 {
     return DeviceInfo::forCanChannel(ValkornDevices::ProductAddress{0, 0, channel}, controller,
@@ -757,7 +764,7 @@ void FirmwareUpdateServiceTest::orvo3ControlUnitWrite()
 
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
-    QByteArray payload(2 * 1024 + 100, Qt::Uninitialized);
+    QByteArray payload(2 * 1024 + 112, Qt::Uninitialized);
     for (int i = 0; i < payload.size(); ++i)
         payload[i] = char(i * 11);
     QSignalSpy intervals{service(), &FirmwareUpdateService::progressIntervalChanged};
@@ -807,7 +814,7 @@ void FirmwareUpdateServiceTest::failingEraseStopsTheSteps()
     QVERIFY(clientReady.wait(ConnectTimeoutMs));
     const auto expected = QStringLiteral("Failure while performing step \"ErasingMemory\" for ORVO control unit: ");
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
-    const auto states = stepStatesOfWrite(container("image"), 60000);
+    const auto states = stepStatesOfWrite(sealed("image"), 60000);
     QCOMPARE(states, (QStringList{"Connecting", "ErasingMemory", "Error"}));
     QCOMPARE(service()->errorString(), expected);
     QVERIFY(bootloader.sync());
@@ -835,8 +842,8 @@ void FirmwareUpdateServiceTest::storageErase_data()
     QTest::addColumn<QJsonArray>("sectors");
     QTest::addColumn<QString>("error");
 
-    const QByteArray good = "the unit's key";
-    const QByteArray wrong = "another key";
+    const QByteArray good = "the unit's access key, encrypted";
+    const QByteArray wrong = "another unit's key, encrypted...";
     QTest::newRow("static, key in the documents") << true << good << QByteArray{} << QJsonArray{1, 1} << QString{};
     QTest::newRow("static, the working copy's key wins") << true << wrong << good << QJsonArray{1, 1} << QString{};
     QTest::newRow("dynamic, key in the documents") << false << good << QByteArray{} << QJsonArray{22, 23} << QString{};
@@ -866,7 +873,7 @@ void FirmwareUpdateServiceTest::storageErase()
 
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
-    bootloader.command({{"cmd", "key"}, {"data", QString::fromLatin1(QByteArray("the unit's key").toHex())}});
+    bootloader.command({{"cmd", "key"}, {"data", QString::fromLatin1(QByteArray("the unit's access key, encrypted").toHex())}});
     QVERIFY(bootloader.sync());
 
     QSignalSpy states{service(), &FirmwareUpdateService::stateChanged};
@@ -895,7 +902,7 @@ void FirmwareUpdateServiceTest::slowEraseIsWaitedFor()
 {
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit, {{"erase_delay", 33}}));
-    const auto states = stepStatesOfWrite(container("image"), 150000);
+    const auto states = stepStatesOfWrite(sealed("image"), 150000);
     QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
     QVERIFY(states.contains(QStringLiteral("VerifyingMemory")));
 }
@@ -922,7 +929,7 @@ void FirmwareUpdateServiceTest::conflictingControlUnitIsWatchedFor()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto states = stepStatesOfWrite(container("image"), 40000);
+    const auto states = stepStatesOfWrite(sealed("image"), 40000);
     QCOMPARE(states, (QStringList{"Connecting", "Error"}));
     QCOMPARE(service()->errorString(), expected);
     QVERIFY2(elapsed.elapsed() >= 14000, qPrintable(QString::number(elapsed.elapsed())));
@@ -955,7 +962,7 @@ void FirmwareUpdateServiceTest::withoutFlashingTool()
     const auto expected = QStringLiteral("Firmware modifications for ORVO3 based control units are not supported on this platform.");
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
     if (operation == QLatin1String("write"))
-        service()->writeFirmware(container("image"));
+        service()->writeFirmware(sealed("image"));
     else if (operation == QLatin1String("static"))
         service()->eraseStaticStorage();
     else
@@ -973,7 +980,7 @@ void FirmwareUpdateServiceTest::wrongContainerIsRefused_data()
     const auto notAContainer = QStringLiteral("The file is not a firmware container for this control unit. "
                                               "Nothing was changed on the unit.");
     QTest::newRow("plain image") << QByteArray(600, '\x42') << notAContainer;
-    QTest::newRow("header cut short") << container("image").left(20) << notAContainer;
+    QTest::newRow("header cut short") << sealed("image").left(20) << notAContainer;
     QTest::newRow("header without data") << container({}, 15)
                                          << "The firmware container holds no firmware, only its header. Nothing was "
                                             "changed on the unit.";
@@ -1021,7 +1028,7 @@ void FirmwareUpdateServiceTest::incompleteUpdateKeepsTheUnitInItsBootloader()
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit, {{"auth_error", true}}));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Failure while performing step")));
-    const auto states = stepStatesOfWrite(container("image"), 60000);
+    const auto states = stepStatesOfWrite(sealed("image"), 60000);
     QCOMPARE(states.last(), QStringLiteral("Error"));
     QTRY_VERIFY_WITH_TIMEOUT(service()->findChildren<QThread *>().isEmpty(), ConnectTimeoutMs);
     QVERIFY(bootloader.sync());
