@@ -275,6 +275,7 @@ private slots:
     void withoutFlashingTool();
     void wrongContainerIsRefused_data();
     void wrongContainerIsRefused();
+    void downloadedSectorFileIsWritten();
     void incompleteUpdateKeepsTheUnitInItsBootloader();
     void disconnectWhileWritingIsAnInterruptedUpdate();
     void closingWhileWritingEndsTheTool();
@@ -977,17 +978,31 @@ void FirmwareUpdateServiceTest::wrongContainerIsRefused_data()
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<QString>("error");
 
-    const auto notAContainer = QStringLiteral("The file is not a firmware container for this control unit. "
-                                              "Nothing was changed on the unit.");
-    QTest::newRow("plain image") << QByteArray(600, '\x42') << notAContainer;
-    QTest::newRow("header cut short") << sealed("image").left(20) << notAContainer;
+    const auto emptyImage = QStringLiteral("The firmware container announces a firmware of 0 bytes. Nothing was "
+                                           "changed on the unit.");
+    const auto partialBlock = QStringLiteral("The firmware container's data is not a whole number of 16-byte cipher "
+                                             "blocks: it has %1 bytes. Nothing was changed on the unit.");
+    QTest::newRow("plain image") << QByteArray(600, '\x42')
+                                 << "The file is not a firmware container: it does not begin with a container's magic "
+                                    "word. Nothing was changed on the unit.";
+    QTest::newRow("header cut short")
+            << sealed("image").left(20)
+            << "The firmware container ends within its header: 20 of 28 bytes. Nothing was changed on the unit.";
     QTest::newRow("header without data") << container({}, 15)
                                          << "The firmware container holds no firmware, only its header. Nothing was "
                                             "changed on the unit.";
+    QTest::newRow("size 0 with a cipher block") << container(pattern(16), 0) << emptyImage;
+    QTest::newRow("size 0 with one byte") << container(pattern(1), 0) << emptyImage;
+    QTest::newRow("one byte of data") << container(pattern(1)) << partialBlock.arg(1);
+    QTest::newRow("17 bytes of data") << container(pattern(17)) << partialBlock.arg(17);
     QTest::newRow("data shorter than announced")
             << container(QByteArray(16, 'x'), 100000)
             << "The firmware container is cut short: its header announces a firmware of 100000 bytes, but it holds "
                "only 16. Nothing was changed on the unit.";
+    QTest::newRow("data far longer than announced")
+            << container(pattern(4000), 32)
+            << "The firmware container holds 4000 bytes of data, more than a firmware of 32 bytes can have (at most "
+               "128). Nothing was changed on the unit.";
     QTest::newRow("larger than the tool takes")
             << container(QByteArray(4 * 1024 * 1024, 'x'))
             << "The firmware file is too large: 4194332 bytes, at most 4194302 are possible. Nothing was changed on "
@@ -1019,6 +1034,21 @@ void FirmwareUpdateServiceTest::wrongContainerIsRefused()
         QVERIFY2(event.value(QLatin1String("event")).toString() != QLatin1String("command"), "a tool ran");
     const auto sector = state.value(QLatin1String("sectors")).toObject().value(QLatin1String("6")).toObject();
     QCOMPARE(sector.value(QLatin1String("data")).toString(), application);
+}
+
+// A sector's file as a download lays it out keeps the padding of its last transfer block
+// (0x1A up to the next 128 bytes) beyond the announced image, so that it can be written
+// back: the update takes it.
+void FirmwareUpdateServiceTest::downloadedSectorFileIsWritten()
+{
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
+    const QByteArray sector = pattern(1008);
+    const QByteArray downloaded = sector + QByteArray(1024 - sector.size(), '\x1A');
+    stepStatesOfWrite(container(downloaded, 1000), 90000);
+    QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
+    const auto stored = bootloader.waitFor(QStringLiteral("stored"), 0);
+    QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), downloaded);
 }
 
 // After a failed step list the unit stays in its bootloader: a client started on it asks the
