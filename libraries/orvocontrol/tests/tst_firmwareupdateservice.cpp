@@ -7,6 +7,7 @@
 #include "canmessagemodel.h"
 #include "canmonitorservice.h"
 #include "dtsclient.h"
+#include "firmwarearchives.h"
 #include "firmwarelistmodel.h"
 #include "mockedfirmwaredevice.h"
 #include "safetyflasher.h"
@@ -33,8 +34,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtPlugin>
 
 #include <memory>
+
+// The firmware list reads its archives through it.
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 using OrvoControl::FirmwareUpdateService;
 using ValkornDevices::DeviceInfo;
@@ -276,6 +281,7 @@ private slots:
     void wrongContainerIsRefused_data();
     void wrongContainerIsRefused();
     void downloadedSectorFileIsWritten();
+    void listedFirmwareIsForItsKindOfUnitOnly();
     void incompleteUpdateKeepsTheUnitInItsBootloader();
     void disconnectWhileWritingIsAnInterruptedUpdate();
     void closingWhileWritingEndsTheTool();
@@ -1049,6 +1055,58 @@ void FirmwareUpdateServiceTest::downloadedSectorFileIsWritten()
     QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
     const auto stored = bootloader.waitFor(QStringLiteral("stored"), 0);
     QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), downloaded);
+}
+
+// The firmware list knows which kind of unit each of its files is for: a file it lists for
+// the remote control is not written to a control unit, whatever else the list shows; the
+// control unit's own file is written.
+void FirmwareUpdateServiceTest::listedFirmwareIsForItsKindOfUnitOnly()
+{
+    const QByteArray image = sealed(pattern(100));
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("orvo3.db"));
+    const auto release = [&image](const char *product, const char *file) {
+        return QJsonObject{{"productName", product}, {"fileName", file}, {"lastModified", 1735732800000.0}, {"flags", 0},
+                           {"dataHex", QString::fromLatin1(image.toHex())}};
+    };
+    QVERIFY(FirmwareArchives::makeArchive({{"schemaVersion", 2025051301},
+                                           {"userVersion", 2019050801},
+                                           {"firmware", QJsonArray{release("ECU_orvo3", "ECU_A.Rev7.encrypted"),
+                                                                   release("FFS_orvo3", "FFS_A.Rev3.encrypted")}}},
+                                          archive, false));
+    const auto list = service()->firmwareListModel();
+    const auto listFor = [list, &archive](DeviceInfo::ControllerType target) {
+        list->setTarget(target);
+        return QTest::qWaitFor([list] { return list->state() != OrvoControl::FirmwareListModel::UpdatingState; }, 30000)
+                && list->readDatabase(archive) && list->rowCount() == 1;
+    };
+    const auto unlist = qScopeGuard([list] { list->setTarget(DeviceInfo::UnknownController); });
+
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
+    QVERIFY(listFor(DeviceInfo::Orvo3RemoteControl));
+    const auto expected = QStringLiteral("The chosen firmware is for another kind of unit than the one connected. "
+                                         "Nothing was changed on the unit.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Refusing firmware for a unit of type Orvo3RemoteControl on a unit of type Orvo3ControlUnit");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
+    service()->writeListedFirmware(0);
+    QCOMPARE(service()->state(), FirmwareUpdateService::Error);
+    QCOMPARE(service()->errorString(), expected);
+    QVERIFY(bootloader.sync());
+    for (const auto &event : bootloader.events())
+        QVERIFY2(!isEvent(event, QLatin1String("command")), "a tool ran");
+
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3ControlUnit));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    QVERIFY(listFor(DeviceInfo::Orvo3ControlUnit));
+    service()->writeListedFirmware(0);
+    QVERIFY(QTest::qWaitFor([] {
+        return service()->state() == FirmwareUpdateService::Finished || service()->state() == FirmwareUpdateService::Error;
+    }, 90000));
+    QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
+    const auto stored = bootloader.waitFor(QStringLiteral("stored"), 0);
+    QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), image.mid(28));
 }
 
 // After a failed step list the unit stays in its bootloader: a client started on it asks the
