@@ -2441,10 +2441,6 @@ ovladač</translation>
         <translation>odpojeno během aktualizace</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>Soubor není kontejnerem firmwaru pro tuto řídicí jednotku. Na jednotce se nic nezměnilo.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>Soubor firmwaru je příliš velký: %1 bajtů, možných je nejvýše %2. Na jednotce se nic nezměnilo.</translation>
     </message>
@@ -2463,6 +2459,30 @@ ovladač</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>Soubor firmwaru se nevejde do paměti flash řídicí jednotky: %1 bajtů na 0x%2. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>Zvolený firmware je pro jiný druh jednotky, než jaká je připojena. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>Soubor není kontejner firmwaru: nezačíná magickým slovem kontejneru. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Kontejner firmwaru končí uvnitř své hlavičky: %1 z %2 bajtů. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>Kontejner firmwaru ohlašuje firmware o 0 bajtech. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Data kontejneru firmwaru nejsou celým počtem %1bajtových šifrových bloků: mají %2 bajtů. Na jednotce se nic nezměnilo.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>Kontejner firmwaru obsahuje %1 bajtů dat, více, než může mít firmware o %2 bajtech (nejvýše %3). Na jednotce se nic nezměnilo.</translation>
     </message>
 </context>
 <context>

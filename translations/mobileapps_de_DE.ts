@@ -2439,10 +2439,6 @@ herunterladen</translation>
         <translation>während der Aktualisierung getrennt</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>Die Datei ist kein Firmware-Container für dieses Steuergerät. Am Gerät wurde nichts geändert.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>Die Firmware-Datei ist zu groß: %1 Byte, höchstens %2 sind möglich. Am Gerät wurde nichts geändert.</translation>
     </message>
@@ -2461,6 +2457,30 @@ herunterladen</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>Die Firmware-Datei passt nicht in den Flash-Speicher des Steuergeräts: %1 Byte bei 0x%2. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>Die gewählte Firmware ist für eine andere Art von Gerät als das verbundene. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>Die Datei ist kein Firmware-Container: Sie beginnt nicht mit der Kennung eines Containers. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Der Firmware-Container endet innerhalb seines Kopfes: %1 von %2 Byte. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>Der Firmware-Container kündigt eine Firmware von 0 Byte an. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Die Daten des Firmware-Containers sind keine ganze Zahl von Chiffrierblöcken zu %1 Byte: Sie umfassen %2 Byte. Am Gerät wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>Der Firmware-Container enthält %1 Byte Daten, mehr als eine Firmware von %2 Byte haben kann (höchstens %3). Am Gerät wurde nichts geändert.</translation>
     </message>
 </context>
 <context>

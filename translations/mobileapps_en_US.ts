@@ -2439,10 +2439,6 @@ Driver</translation>
         <translation>disconnected during the update</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>The file is not a firmware container for this control unit. Nothing was changed on the unit.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</translation>
     </message>
@@ -2461,6 +2457,30 @@ Driver</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</translation>
     </message>
 </context>
 <context>

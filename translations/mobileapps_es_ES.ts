@@ -2439,10 +2439,6 @@ controlador</translation>
         <translation>desconectado durante la actualización</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>El archivo no es un contenedor de firmware para esta unidad de control. No se ha modificado nada en la unidad.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>El archivo de firmware es demasiado grande: %1 bytes, como máximo se admiten %2. No se ha modificado nada en la unidad.</translation>
     </message>
@@ -2461,6 +2457,30 @@ controlador</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>El archivo de firmware no cabe en la memoria flash de la unidad de control: %1 bytes en 0x%2. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>El firmware elegido es para otro tipo de unidad que la conectada. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>El archivo no es un contenedor de firmware: no empieza con la palabra mágica de un contenedor. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>El contenedor de firmware termina dentro de su cabecera: %1 de %2 bytes. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>El contenedor de firmware anuncia un firmware de 0 bytes. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Los datos del contenedor de firmware no son un número entero de bloques de cifrado de %1 bytes: tienen %2 bytes. No se ha modificado nada en la unidad.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>El contenedor de firmware contiene %1 bytes de datos, más de los que puede tener un firmware de %2 bytes (como máximo %3). No se ha modificado nada en la unidad.</translation>
     </message>
 </context>
 <context>

@@ -2439,10 +2439,6 @@ le pilote</translation>
         <translation>déconnecté pendant la mise à jour</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>Le fichier n&apos;est pas un conteneur de firmware pour ce boîtier de commande. Rien n&apos;a été modifié sur le boîtier.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>Le fichier de firmware est trop volumineux : %1 octets, au plus %2 sont possibles. Rien n&apos;a été modifié sur le boîtier.</translation>
     </message>
@@ -2461,6 +2457,30 @@ le pilote</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>Le fichier de firmware ne tient pas dans la mémoire flash du boîtier de commande : %1 octets à 0x%2. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>Le firmware choisi est destiné à un autre type de boîtier que celui qui est connecté. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>Le fichier n&apos;est pas un conteneur de firmware : il ne commence pas par le mot magique d&apos;un conteneur. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Le conteneur de firmware se termine à l&apos;intérieur de son en-tête : %1 octets sur %2. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>Le conteneur de firmware annonce un firmware de 0 octet. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Les données du conteneur de firmware ne forment pas un nombre entier de blocs de chiffrement de %1 octets : elles comptent %2 octets. Rien n&apos;a été modifié sur le boîtier.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>Le conteneur de firmware contient %1 octets de données, plus que ce qu&apos;un firmware de %2 octets peut avoir (au plus %3). Rien n&apos;a été modifié sur le boîtier.</translation>
     </message>
 </context>
 <context>

@@ -2439,10 +2439,6 @@ driver</translation>
         <translation>disconnesso durante l&apos;aggiornamento</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>Il file non è un contenitore firmware per questa centralina. Nulla è stato modificato sull&apos;unità.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>Il file del firmware è troppo grande: %1 byte, al massimo %2 sono possibili. Nulla è stato modificato sull&apos;unità.</translation>
     </message>
@@ -2461,6 +2457,30 @@ driver</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>Il file del firmware non rientra nella memoria flash della centralina: %1 byte a 0x%2. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>Il firmware scelto è per un altro tipo di unità rispetto a quella collegata. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>Il file non è un contenitore del firmware: non inizia con la parola magica di un contenitore. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Il contenitore del firmware termina all&apos;interno della sua intestazione: %1 di %2 byte. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>Il contenitore del firmware annuncia un firmware di 0 byte. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>I dati del contenitore del firmware non sono un numero intero di blocchi di cifratura da %1 byte: sono %2 byte. Nulla è stato modificato sull&apos;unità.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>Il contenitore del firmware contiene %1 byte di dati, più di quanti ne possa avere un firmware di %2 byte (al massimo %3). Nulla è stato modificato sull&apos;unità.</translation>
     </message>
 </context>
 <context>

@@ -2441,10 +2441,6 @@ sterownik</translation>
         <translation>rozłączono podczas aktualizacji</translation>
     </message>
     <message>
-        <source>The file is not a firmware container for this control unit. Nothing was changed on the unit.</source>
-        <translation>Plik nie jest kontenerem oprogramowania dla tego sterownika. Na jednostce niczego nie zmieniono.</translation>
-    </message>
-    <message>
         <source>The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on the unit.</source>
         <translation>Plik oprogramowania jest za duży: %1 bajtów, możliwe jest najwyżej %2. Na jednostce niczego nie zmieniono.</translation>
     </message>
@@ -2463,6 +2459,30 @@ sterownik</translation>
     <message>
         <source>The firmware file does not fit the control unit&apos;s flash memory: %1 bytes at 0x%2. Nothing was changed on the unit.</source>
         <translation>Plik oprogramowania nie mieści się w pamięci flash sterownika: %1 bajtów pod 0x%2. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The chosen firmware is for another kind of unit than the one connected. Nothing was changed on the unit.</source>
+        <translation>Wybrane oprogramowanie jest przeznaczone dla innego rodzaju jednostki niż podłączona. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The file is not a firmware container: it does not begin with a container&apos;s magic word. Nothing was changed on the unit.</source>
+        <translation>Plik nie jest kontenerem oprogramowania: nie zaczyna się od magicznego słowa kontenera. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The firmware container ends within its header: %1 of %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Kontener oprogramowania kończy się wewnątrz swojego nagłówka: %1 z %2 bajtów. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The firmware container announces a firmware of 0 bytes. Nothing was changed on the unit.</source>
+        <translation>Kontener oprogramowania zapowiada oprogramowanie o rozmiarze 0 bajtów. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The firmware container&apos;s data is not a whole number of %1-byte cipher blocks: it has %2 bytes. Nothing was changed on the unit.</source>
+        <translation>Dane kontenera oprogramowania nie są całkowitą liczbą %1-bajtowych bloków szyfru: mają %2 bajtów. Na jednostce niczego nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>The firmware container holds %1 bytes of data, more than a firmware of %2 bytes can have (at most %3). Nothing was changed on the unit.</source>
+        <translation>Kontener oprogramowania zawiera %1 bajtów danych, więcej niż może mieć oprogramowanie o rozmiarze %2 bajtów (najwyżej %3). Na jednostce niczego nie zmieniono.</translation>
     </message>
 </context>
 <context>

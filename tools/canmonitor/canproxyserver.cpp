@@ -3,10 +3,14 @@
 #include "canlib.h"
 #include "canmonitortool.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -16,6 +20,31 @@ QString socketName(const QTcpSocket *socket)
 {
     const QString host = socket->peerName();
     return host.isEmpty() ? socket->peerAddress().toString() : host;
+}
+
+// The value as JSON text for the log, its start only.
+QByteArray jsonText(const QJsonValue &value)
+{
+    constexpr int Shown = 40;
+    const QByteArray array = QJsonDocument{QJsonArray{value}}.toJson(QJsonDocument::Compact);
+    const QByteArray text = array.mid(1, array.size() - 2);
+    return text.size() > Shown ? text.left(Shown) + "..." : text;
+}
+
+// A whole number from lowest to highest, checked before it meets any integer type (a JSON
+// number may be 1e300, or have a fraction); a missing member counts as 0, a member of
+// another type or out of range is refused (logged, and nothing returned).
+std::optional<qint64> wholeNumber(const QJsonObject &object, const char *key, qint64 lowest, qint64 highest)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    if (value.isUndefined())
+        return 0;
+    const double number = value.toDouble(std::nan(""));
+    if (value.isDouble() && number >= double(lowest) && number <= double(highest) && std::trunc(number) == number)
+        return qint64(number);
+    qCWarning(lcServer, "Refused \"%s\" of %s: not a whole number from %lld to %lld", key, jsonText(value).constData(),
+              lowest, highest);
+    return std::nullopt;
 }
 
 } // namespace
@@ -104,53 +133,75 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
 {
     while (socket->canReadLine()) {
         const QByteArray line = socket->readLine(MaxLineBytes + 2);
-        if (!line.endsWith('\n'))
-            break;
+        // The rest of an over-long line is no line of its own: the client goes with it.
+        if (!line.endsWith('\n')) {
+            dropLongLine(socket);
+            return;
+        }
         const QJsonObject call = QJsonDocument::fromJson(line).object().value(QLatin1String("call")).toObject();
         if (call.isEmpty())
             continue;
-        const QJsonObject response{{QStringLiteral("response"), execute(call)}};
+        const std::optional<QJsonObject> answer = execute(call);
+        if (!answer)
+            continue;
+        const QJsonObject response{{QStringLiteral("response"), *answer}};
         socket->write(QJsonDocument(response).toJson(QJsonDocument::Compact) + '\n');
         // Its later requests are not answered once it is dropped.
         if (!keepsUp(socket))
             return;
     }
-    if (socket->bytesAvailable() > MaxLineBytes) {
-        qCWarning(lcServer, "Client %ls sent a line longer than %lld bytes: dropped", qUtf16Printable(socketName(socket)),
-                  MaxLineBytes);
-        socket->disconnect(this);
-        socket->abort();
-        dropClient(socket);
-    }
+    if (socket->bytesAvailable() > MaxLineBytes)
+        dropLongLine(socket);
 }
 
-QJsonObject CanProxyServer::execute(const QJsonObject &call) const
+void CanProxyServer::dropLongLine(QTcpSocket *socket)
 {
+    qCWarning(lcServer, "Client %ls sent a line longer than %lld bytes: dropped", qUtf16Printable(socketName(socket)),
+              MaxLineBytes);
+    socket->disconnect(this);
+    socket->abort();
+    dropClient(socket);
+}
+
+std::optional<QJsonObject> CanProxyServer::execute(const QJsonObject &call) const
+{
+    // Without its serial an answer reaches no caller.
+    const auto serial = wholeNumber(call, "serial", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!serial)
+        return std::nullopt;
     const QString method = call.value(QLatin1String("method")).toString();
     const QJsonObject arguments = call.value(QLatin1String("arguments")).toObject();
-    QJsonObject response{{QStringLiteral("serial"), call.value(QLatin1String("serial")).toInt()}};
-    const auto integer = [&arguments](const char *key) { return qint64(arguments.value(QLatin1String(key)).toDouble()); };
+    QJsonObject response{{QStringLiteral("serial"), int(*serial)}};
+    const auto refuse = [&response] {
+        response.insert(QStringLiteral("status"), canERR_PARAM);
+        return response;
+    };
 
     if (method == QLatin1String("write")) {
+        const auto id = wholeNumber(arguments, "id", 0, MaxCanIdentifier);
+        const auto flag = wholeNumber(arguments, "flag", 0, std::numeric_limits<unsigned>::max());
+        if (!id || !flag)
+            return refuse();
         QByteArray data = QByteArray::fromHex(arguments.value(QLatin1String("data")).toString().toLatin1());
-        const canStatus status = canWrite(m_tool->canHandleInUse(), long(integer("id")), data.data(),
-                                          unsigned(data.size()), unsigned(integer("flag")));
+        const canStatus status = canWrite(m_tool->canHandleInUse(), long(*id), data.data(), unsigned(data.size()),
+                                          unsigned(*flag));
         response.insert(QStringLiteral("status"), status);
     } else if (method == QLatin1String("channel-data")) {
-        const qint64 length = integer("length");
-        if (length < 0 || length > MaxChannelDataLength) {
-            qCWarning(lcServer, "Refused channel data of %lld bytes", length);
-            response.insert(QStringLiteral("status"), canERR_PARAM);
-            return response;
-        }
-        QByteArray buffer(int(length), '\0');
-        const canStatus status = canGetChannelData(m_tool->channel(), int(integer("id")), buffer.data(),
-                                                   size_t(buffer.size()));
+        const auto item = wholeNumber(arguments, "id", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        // A client does not make the server hold a buffer of its choosing.
+        const auto length = wholeNumber(arguments, "length", 0, MaxChannelDataLength);
+        if (!item || !length)
+            return refuse();
+        QByteArray buffer(int(*length), '\0');
+        const canStatus status = canGetChannelData(m_tool->channel(), int(*item), buffer.data(), size_t(buffer.size()));
         response.insert(QStringLiteral("status"), status);
         if (status == canOK)
             response.insert(QStringLiteral("data"), QString::fromLatin1(buffer.toHex()));
     } else if (method == QLatin1String("version")) {
-        response.insert(QStringLiteral("version"), qint64(canGetVersionEx(unsigned(integer("id")))));
+        const auto item = wholeNumber(arguments, "id", 0, std::numeric_limits<unsigned>::max());
+        if (!item)
+            return refuse();
+        response.insert(QStringLiteral("version"), qint64(canGetVersionEx(unsigned(*item))));
     }
     return response;
 }

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 class CanMonitorTool;
 class QTcpServer;
 class QTcpSocket;
@@ -20,6 +22,9 @@ class CanProxyServer : public QObject
 public:
     // A client asks for no more channel data than this.
     static constexpr int MaxChannelDataLength = 1024;
+    // The largest identifier of a CAN frame (29 bits): a larger one would lose its upper
+    // bits on the bus and become another frame.
+    static constexpr qint64 MaxCanIdentifier = 0x1FFFFFFF;
     // A client whose line never ends is dropped rather than buffered for ever.
     static constexpr qint64 MaxLineBytes = 64 * 1024;
     // A client that stops reading is dropped once this much waits for it (about ten seconds
@@ -36,8 +41,10 @@ public:
     // loopback as well, where the system has one.
     bool listen(const QHostAddress &address, quint16 port);
 
-    // The answer R of {"response": R} for one call.
-    QJsonObject execute(const QJsonObject &call) const;
+    // The answer R of {"response": R} for one call; none for a call whose serial is no
+    // whole number in the range of int. An argument that is no whole number in its range
+    // is refused with the status canERR_PARAM, and nothing is done.
+    std::optional<QJsonObject> execute(const QJsonObject &call) const;
 
 private:
     // A server listening at the address, or null with the reason in error.
@@ -45,6 +52,7 @@ private:
     void acceptClients(QTcpServer *server);
     void readRequests(QTcpSocket *socket);
     void dropClient(QTcpSocket *socket);
+    void dropLongLine(QTcpSocket *socket);
     // After every write to a client: false when more than MaxPendingBytes waited for it,
     // and it was dropped.
     bool keepsUp(QTcpSocket *socket);

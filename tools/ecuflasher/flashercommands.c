@@ -276,12 +276,25 @@ static int sendFile(int8_t sector, uint32_t encryptedCrc)
     return 0;
 }
 
-int cmdUploadFile(int8_t sector, const char *fileName)
+int cmdLoadUploadFile(const char *fileName)
 {
     if (qvvFileLoad(fileName) != 0) {
         flasherLogInfo("ERROR: Could not open file: %s", fileName);
         return -1;
     }
+    if (!qvvFileContainerData())
+        return -1;
+    const FlasherContainerCheck check = qvvFileCheckContainer();
+    if (check.verdict == FlasherContainerSound)
+        return 0;
+    char reason[160];
+    flasherDescribeContainerCheck(&check, reason, sizeof reason);
+    flasherLogError("ERROR: refusing to upload %s: %s", fileName, reason);
+    return -1;
+}
+
+int cmdUploadLoadedFile(int8_t sector, const char *fileName)
+{
     const uint8_t *data = qvvFileContainerData();
     if (!data)
         return -1;
@@ -298,6 +311,11 @@ int cmdUploadFile(int8_t sector, const char *fileName)
     }
     flasherLogInfo("Upload file '%s' to ECU sector %d successfully done", fileName, sector);
     return 0;
+}
+
+int cmdUploadFile(int8_t sector, const char *fileName)
+{
+    return cmdLoadUploadFile(fileName) == 0 ? cmdUploadLoadedFile(sector, fileName) : -1;
 }
 
 int cmdAuthorizeMechanism(const char *fileName)

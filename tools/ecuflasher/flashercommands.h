@@ -17,6 +17,11 @@ int cmdConfigureEcu(uint32_t paramIdAndValue);
 int cmdRebootEcu(void);
 int cmdGetBootloaderVersion(void);
 int cmdDownloadFile(int8_t sector, const char *fileName);
+/* Loads the file and refuses it, with its reason, unless it is a sound container. */
+int cmdLoadUploadFile(const char *fileName);
+/* Sends the file that cmdLoadUploadFile took into the sector. */
+int cmdUploadLoadedFile(int8_t sector, const char *fileName);
+/* Both in one. */
 int cmdUploadFile(int8_t sector, const char *fileName);
 int cmdAuthorizeMechanism(const char *fileName);
 int canSendResetApplication(void);

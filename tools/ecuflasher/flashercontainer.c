@@ -145,6 +145,11 @@ uint32_t qvvFileContainerDataSize(void)
     return rawFileSize > FLASHER_CONTAINER_HEADER ? rawFileSize - FLASHER_CONTAINER_HEADER : 0;
 }
 
+FlasherContainerCheck qvvFileCheckContainer(void)
+{
+    return flasherCheckContainer(rawFileData, rawFileSize);
+}
+
 void crcReset(void)
 {
     crc = 0xFFFFFFFFu;

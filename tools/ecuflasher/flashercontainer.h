@@ -5,13 +5,9 @@
 #ifndef FLASHERCONTAINER_H
 #define FLASHERCONTAINER_H
 
-#include <stdint.h>
+#include "flashercontainercheck.h"
 
-#define FLASHER_FILE_CAPACITY 4194304
-#define FLASHER_FILE_LIMIT 4194302
-#define FLASHER_CONTAINER_HEADER 28
-#define FLASHER_MAGIC_A 0xDADABEBEu
-#define FLASHER_MAGIC_B 0xBEFEFEBEu
+#include <stdint.h>
 
 enum { FlasherPlainFile = 1, FlasherContainerA = 2, FlasherContainerB = 3 };
 
@@ -26,6 +22,8 @@ uint32_t qvvFileUnencryptedSize(void);
 /* The encrypted data of a container; null (with the wrong-type error) for a plain file. */
 const uint8_t *qvvFileContainerData(void);
 uint32_t qvvFileContainerDataSize(void);
+/* The loaded file judged as a container (flashercontainercheck.h). */
+FlasherContainerCheck qvvFileCheckContainer(void);
 /* With the flag: the CRC-32 of a container's encrypted data, padded with 0xFF to whole
  * words; without it: of a whole plain file. 0 for the wrong file type. */
 uint32_t _qvvFileCalcCrc32(int containerDataOnly);

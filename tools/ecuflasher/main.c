@@ -96,6 +96,13 @@ int main(int argc, char **argv)
     const FlasherOptions *options = flasherOptions();
     ymodemSetProgressInNewLine(options->optionShowProcessInNewLine);
 
+    const int downloading = options->downloadSector >= 0 && options->filename;
+    const int uploading = !downloading && options->uploadSector >= 0 && options->filename;
+    /* A file the unit must not get is found out before anything on the unit changes: the
+     * erase of the same run comes first. */
+    if (uploading && cmdLoadUploadFile(options->filename) != 0)
+        return 1;
+
     if (comInit(options->useSerial, options->canChannel, options->serialDeviceBuffer,
                 responseAddressFor(getCANAddressToSend()))
         != 0)
@@ -105,13 +112,10 @@ int main(int argc, char **argv)
         && cmdEraseSector(options->eraseSectorStart, options->eraseSectorEnd) != 0)
         return 1;
 
-    if (options->downloadSector >= 0 && options->filename) {
-        if (cmdDownloadFile(options->downloadSector, options->filename) != 0)
-            return 1;
-    } else if (options->uploadSector >= 0 && options->filename) {
-        if (cmdUploadFile(options->uploadSector, options->filename) != 0)
-            return 1;
-    }
+    if (downloading && cmdDownloadFile(options->downloadSector, options->filename) != 0)
+        return 1;
+    if (uploading && cmdUploadLoadedFile(options->uploadSector, options->filename) != 0)
+        return 1;
 
     if (options->cmdAuthorize && options->filename)
         return cmdAuthorizeMechanism(options->filename) == 0 ? 0 : 1;

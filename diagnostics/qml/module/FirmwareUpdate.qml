@@ -217,7 +217,7 @@ ApplicationScreen {
         }
         connectTimer.begin()
         console.info(logging, "Writing firmware:", currentFileName)
-        FirmwareUpdateService.writeFirmware(model.firmwareData(row))
+        FirmwareUpdateService.writeListedFirmware(row)
     }
 
     function _askForOldFirmware() {

@@ -7,6 +7,7 @@
 #include "canmessagemodel.h"
 #include "canmonitorservice.h"
 #include "dtsclient.h"
+#include "firmwarearchives.h"
 #include "firmwarelistmodel.h"
 #include "mockedfirmwaredevice.h"
 #include "safetyflasher.h"
@@ -33,8 +34,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtPlugin>
 
 #include <memory>
+
+// The firmware list reads its archives through it.
+Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
 using OrvoControl::FirmwareUpdateService;
 using ValkornDevices::DeviceInfo;
@@ -207,6 +212,13 @@ QByteArray container(const QByteArray &payload, qint64 announcedSize = -1)
     return littleEndian(0xDADABEBE) + QByteArray(20, '\0') + littleEndian(size) + payload;
 }
 
+// The container of an image as its encryption makes it: the image's size announced, its
+// data in whole cipher blocks.
+QByteArray sealed(const QByteArray &image)
+{
+    return container(image + QByteArray(-image.size() & 15, '\xEE'), image.size());
+}
+
 DeviceInfo canDevice(int channel, DeviceInfo::ControllerType controller, int structureId = DeviceInfo::UnknownStructure)
 {
     return DeviceInfo::forCanChannel(ValkornDevices::ProductAddress{0, 0, channel}, controller,
@@ -268,6 +280,8 @@ private slots:
     void withoutFlashingTool();
     void wrongContainerIsRefused_data();
     void wrongContainerIsRefused();
+    void downloadedSectorFileIsWritten();
+    void listedFirmwareIsForItsKindOfUnitOnly();
     void incompleteUpdateKeepsTheUnitInItsBootloader();
     void disconnectWhileWritingIsAnInterruptedUpdate();
     void closingWhileWritingEndsTheTool();
@@ -757,7 +771,7 @@ void FirmwareUpdateServiceTest::orvo3ControlUnitWrite()
 
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
-    QByteArray payload(2 * 1024 + 100, Qt::Uninitialized);
+    QByteArray payload(2 * 1024 + 112, Qt::Uninitialized);
     for (int i = 0; i < payload.size(); ++i)
         payload[i] = char(i * 11);
     QSignalSpy intervals{service(), &FirmwareUpdateService::progressIntervalChanged};
@@ -807,7 +821,7 @@ void FirmwareUpdateServiceTest::failingEraseStopsTheSteps()
     QVERIFY(clientReady.wait(ConnectTimeoutMs));
     const auto expected = QStringLiteral("Failure while performing step \"ErasingMemory\" for ORVO control unit: ");
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
-    const auto states = stepStatesOfWrite(container("image"), 60000);
+    const auto states = stepStatesOfWrite(sealed("image"), 60000);
     QCOMPARE(states, (QStringList{"Connecting", "ErasingMemory", "Error"}));
     QCOMPARE(service()->errorString(), expected);
     QVERIFY(bootloader.sync());
@@ -835,8 +849,8 @@ void FirmwareUpdateServiceTest::storageErase_data()
     QTest::addColumn<QJsonArray>("sectors");
     QTest::addColumn<QString>("error");
 
-    const QByteArray good = "the unit's key";
-    const QByteArray wrong = "another key";
+    const QByteArray good = "the unit's access key, encrypted";
+    const QByteArray wrong = "another unit's key, encrypted...";
     QTest::newRow("static, key in the documents") << true << good << QByteArray{} << QJsonArray{1, 1} << QString{};
     QTest::newRow("static, the working copy's key wins") << true << wrong << good << QJsonArray{1, 1} << QString{};
     QTest::newRow("dynamic, key in the documents") << false << good << QByteArray{} << QJsonArray{22, 23} << QString{};
@@ -866,7 +880,7 @@ void FirmwareUpdateServiceTest::storageErase()
 
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
-    bootloader.command({{"cmd", "key"}, {"data", QString::fromLatin1(QByteArray("the unit's key").toHex())}});
+    bootloader.command({{"cmd", "key"}, {"data", QString::fromLatin1(QByteArray("the unit's access key, encrypted").toHex())}});
     QVERIFY(bootloader.sync());
 
     QSignalSpy states{service(), &FirmwareUpdateService::stateChanged};
@@ -895,7 +909,7 @@ void FirmwareUpdateServiceTest::slowEraseIsWaitedFor()
 {
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit, {{"erase_delay", 33}}));
-    const auto states = stepStatesOfWrite(container("image"), 150000);
+    const auto states = stepStatesOfWrite(sealed("image"), 150000);
     QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
     QVERIFY(states.contains(QStringLiteral("VerifyingMemory")));
 }
@@ -922,7 +936,7 @@ void FirmwareUpdateServiceTest::conflictingControlUnitIsWatchedFor()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
     QElapsedTimer elapsed;
     elapsed.start();
-    const auto states = stepStatesOfWrite(container("image"), 40000);
+    const auto states = stepStatesOfWrite(sealed("image"), 40000);
     QCOMPARE(states, (QStringList{"Connecting", "Error"}));
     QCOMPARE(service()->errorString(), expected);
     QVERIFY2(elapsed.elapsed() >= 14000, qPrintable(QString::number(elapsed.elapsed())));
@@ -955,7 +969,7 @@ void FirmwareUpdateServiceTest::withoutFlashingTool()
     const auto expected = QStringLiteral("Firmware modifications for ORVO3 based control units are not supported on this platform.");
     QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
     if (operation == QLatin1String("write"))
-        service()->writeFirmware(container("image"));
+        service()->writeFirmware(sealed("image"));
     else if (operation == QLatin1String("static"))
         service()->eraseStaticStorage();
     else
@@ -970,17 +984,31 @@ void FirmwareUpdateServiceTest::wrongContainerIsRefused_data()
     QTest::addColumn<QByteArray>("image");
     QTest::addColumn<QString>("error");
 
-    const auto notAContainer = QStringLiteral("The file is not a firmware container for this control unit. "
-                                              "Nothing was changed on the unit.");
-    QTest::newRow("plain image") << QByteArray(600, '\x42') << notAContainer;
-    QTest::newRow("header cut short") << container("image").left(20) << notAContainer;
+    const auto emptyImage = QStringLiteral("The firmware container announces a firmware of 0 bytes. Nothing was "
+                                           "changed on the unit.");
+    const auto partialBlock = QStringLiteral("The firmware container's data is not a whole number of 16-byte cipher "
+                                             "blocks: it has %1 bytes. Nothing was changed on the unit.");
+    QTest::newRow("plain image") << QByteArray(600, '\x42')
+                                 << "The file is not a firmware container: it does not begin with a container's magic "
+                                    "word. Nothing was changed on the unit.";
+    QTest::newRow("header cut short")
+            << sealed("image").left(20)
+            << "The firmware container ends within its header: 20 of 28 bytes. Nothing was changed on the unit.";
     QTest::newRow("header without data") << container({}, 15)
                                          << "The firmware container holds no firmware, only its header. Nothing was "
                                             "changed on the unit.";
+    QTest::newRow("size 0 with a cipher block") << container(pattern(16), 0) << emptyImage;
+    QTest::newRow("size 0 with one byte") << container(pattern(1), 0) << emptyImage;
+    QTest::newRow("one byte of data") << container(pattern(1)) << partialBlock.arg(1);
+    QTest::newRow("17 bytes of data") << container(pattern(17)) << partialBlock.arg(17);
     QTest::newRow("data shorter than announced")
             << container(QByteArray(16, 'x'), 100000)
             << "The firmware container is cut short: its header announces a firmware of 100000 bytes, but it holds "
                "only 16. Nothing was changed on the unit.";
+    QTest::newRow("data far longer than announced")
+            << container(pattern(4000), 32)
+            << "The firmware container holds 4000 bytes of data, more than a firmware of 32 bytes can have (at most "
+               "128). Nothing was changed on the unit.";
     QTest::newRow("larger than the tool takes")
             << container(QByteArray(4 * 1024 * 1024, 'x'))
             << "The firmware file is too large: 4194332 bytes, at most 4194302 are possible. Nothing was changed on "
@@ -1014,6 +1042,73 @@ void FirmwareUpdateServiceTest::wrongContainerIsRefused()
     QCOMPARE(sector.value(QLatin1String("data")).toString(), application);
 }
 
+// A sector's file as a download lays it out keeps the padding of its last transfer block
+// (0x1A up to the next 128 bytes) beyond the announced image, so that it can be written
+// back: the update takes it.
+void FirmwareUpdateServiceTest::downloadedSectorFileIsWritten()
+{
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
+    const QByteArray sector = pattern(1008);
+    const QByteArray downloaded = sector + QByteArray(1024 - sector.size(), '\x1A');
+    stepStatesOfWrite(container(downloaded, 1000), 90000);
+    QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
+    const auto stored = bootloader.waitFor(QStringLiteral("stored"), 0);
+    QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), downloaded);
+}
+
+// The firmware list knows which kind of unit each of its files is for: a file it lists for
+// the remote control is not written to a control unit, whatever else the list shows; the
+// control unit's own file is written.
+void FirmwareUpdateServiceTest::listedFirmwareIsForItsKindOfUnitOnly()
+{
+    const QByteArray image = sealed(pattern(100));
+    QTemporaryDir folder;
+    const QString archive = folder.filePath(QStringLiteral("orvo3.db"));
+    const auto release = [&image](const char *product, const char *file) {
+        return QJsonObject{{"productName", product}, {"fileName", file}, {"lastModified", 1735732800000.0}, {"flags", 0},
+                           {"dataHex", QString::fromLatin1(image.toHex())}};
+    };
+    QVERIFY(FirmwareArchives::makeArchive({{"schemaVersion", 2025051301},
+                                           {"userVersion", 2019050801},
+                                           {"firmware", QJsonArray{release("ECU_orvo3", "ECU_A.Rev7.encrypted"),
+                                                                   release("FFS_orvo3", "FFS_A.Rev3.encrypted")}}},
+                                          archive, false));
+    const auto list = service()->firmwareListModel();
+    const auto listFor = [list, &archive](DeviceInfo::ControllerType target) {
+        list->setTarget(target);
+        return QTest::qWaitFor([list] { return list->state() != OrvoControl::FirmwareListModel::UpdatingState; }, 30000)
+                && list->readDatabase(archive) && list->rowCount() == 1;
+    };
+    const auto unlist = qScopeGuard([list] { list->setTarget(DeviceInfo::UnknownController); });
+
+    BootloaderProcess bootloader;
+    QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit));
+    QVERIFY(listFor(DeviceInfo::Orvo3RemoteControl));
+    const auto expected = QStringLiteral("The chosen firmware is for another kind of unit than the one connected. "
+                                         "Nothing was changed on the unit.");
+    QTest::ignoreMessage(QtWarningMsg,
+                         "Refusing firmware for a unit of type Orvo3RemoteControl on a unit of type Orvo3ControlUnit");
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Error: ") + expected));
+    service()->writeListedFirmware(0);
+    QCOMPARE(service()->state(), FirmwareUpdateService::Error);
+    QCOMPARE(service()->errorString(), expected);
+    QVERIFY(bootloader.sync());
+    for (const auto &event : bootloader.events())
+        QVERIFY2(!isEvent(event, QLatin1String("command")), "a tool ran");
+
+    service()->connectToDevice(canDevice(m_player->channel(), DeviceInfo::Orvo3ControlUnit));
+    QVERIFY(waitForState(FirmwareUpdateService::Connected, ConnectTimeoutMs));
+    QVERIFY(listFor(DeviceInfo::Orvo3ControlUnit));
+    service()->writeListedFirmware(0);
+    QVERIFY(QTest::qWaitFor([] {
+        return service()->state() == FirmwareUpdateService::Finished || service()->state() == FirmwareUpdateService::Error;
+    }, 90000));
+    QVERIFY2(service()->state() == FirmwareUpdateService::Finished, qPrintable(service()->errorString()));
+    const auto stored = bootloader.waitFor(QStringLiteral("stored"), 0);
+    QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), image.mid(28));
+}
+
 // After a failed step list the unit stays in its bootloader: a client started on it asks the
 // user to repeat the update instead of starting the application that may be broken.
 void FirmwareUpdateServiceTest::incompleteUpdateKeepsTheUnitInItsBootloader()
@@ -1021,7 +1116,7 @@ void FirmwareUpdateServiceTest::incompleteUpdateKeepsTheUnitInItsBootloader()
     BootloaderProcess bootloader;
     QVERIFY(connectCan(bootloader, DeviceInfo::Orvo3ControlUnit, {{"auth_error", true}}));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error: Failure while performing step")));
-    const auto states = stepStatesOfWrite(container("image"), 60000);
+    const auto states = stepStatesOfWrite(sealed("image"), 60000);
     QCOMPARE(states.last(), QStringLiteral("Error"));
     QTRY_VERIFY_WITH_TIMEOUT(service()->findChildren<QThread *>().isEmpty(), ConnectTimeoutMs);
     QVERIFY(bootloader.sync());

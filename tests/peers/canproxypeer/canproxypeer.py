@@ -43,6 +43,15 @@ def read_server(connection):
             emit("line", line=line.decode("utf-8", "replace"))
 
 
+def send(connection, data):
+    """A server that drops the connection while we send is reported by the reader as
+    "closed"; the peer goes on taking commands."""
+    try:
+        connection.sendall(data)
+    except OSError:
+        pass
+
+
 def main():
     parser = argparse.ArgumentParser(description="CAN proxy client")
     parser.add_argument("--port", type=int, required=True)
@@ -63,9 +72,9 @@ def main():
         if name == "call":
             call = {"call": {"arguments": command.get("arguments", {}), "method": command["method"],
                              "serial": command["serial"]}}
-            connection.sendall((json.dumps(call, separators=(",", ":"), sort_keys=True) + "\n").encode())
+            send(connection, (json.dumps(call, separators=(",", ":"), sort_keys=True) + "\n").encode())
         elif name == "send":
-            connection.sendall(command["text"].encode())
+            send(connection, command["text"].encode())
         elif name == "close":
             connection.shutdown(socket.SHUT_RDWR)
             connection.close()

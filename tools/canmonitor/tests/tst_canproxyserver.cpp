@@ -6,6 +6,7 @@
 #include "canmonitorprocess.h"
 #include "canproxypeerprocess.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -73,6 +74,14 @@ int stalledClient(quint16 port)
     return stalled;
 }
 
+// A write of frame 0x777 with the data deadbeef, padded with blanks to the length given
+// (newline not counted).
+QByteArray paddedWrite(int length)
+{
+    const QByteArray call = R"({"call":{"arguments":{"data":"deadbeef","flag":2,"id":1911},"method":"write","serial":5}})";
+    return call + QByteArray(length - call.size(), ' ') + '\n';
+}
+
 } // namespace
 
 class CanProxyServerTest : public QObject
@@ -93,6 +102,10 @@ private slots:
     void lineThatIsNoCallIsIgnored();
     void disconnectIsLogged();
     void endlessLineDropsClient();
+    void lineLimit_data();
+    void lineLimit();
+    void numberOutOfItsRangeIsRefused_data();
+    void numberOutOfItsRangeIsRefused();
     void clientThatStopsReadingIsDropped();
     void pipelinedRequestsOfAClientThatDoesNotReadDropIt();
     void floodBeyondAnyBusKeepsMemoryBounded();
@@ -101,6 +114,9 @@ private slots:
 
 private:
     int replacePeerByStalledClient();
+    // The identifier of the next frame on the bus after a marker frame a fresh client has
+    // the server write: 0x778 unless the server wrote another frame before.
+    long nextFrameAfterMarker();
 
     int m_channel = -1;
     canHandle m_bus = -1;
@@ -277,6 +293,125 @@ void CanProxyServerTest::endlessLineDropsClient()
     QVERIFY(!m_peer->waitFor(QStringLiteral("closed")).isEmpty());
     QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
              QStringLiteral("65536"));
+}
+
+long CanProxyServerTest::nextFrameAfterMarker()
+{
+    QTcpSocket marker;
+    marker.connectToHost(QHostAddress::LocalHost, m_port);
+    if (!marker.waitForConnected(5000))
+        return -1;
+    marker.write(R"({"call":{"arguments":{"data":"01","flag":2,"id":1912},"method":"write","serial":77}})"
+                 "\n");
+    QDeadlineTimer deadline(20000);
+    while (!marker.canReadLine() && marker.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())))) {
+    }
+    if (!marker.readLine().startsWith(R"({"response":{"serial":77,"status":0)"))
+        return -1;
+    long id = -1;
+    return canReadWait(m_bus, &id, nullptr, nullptr, nullptr, nullptr, 5000) == canOK ? id : -1;
+}
+
+void CanProxyServerTest::lineLimit_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("served");
+
+    QTest::newRow("at the limit") << paddedWrite(65536) << true;
+    QTest::newRow("one byte past the limit") << paddedWrite(65537) << false;
+    // What followed offset 65,537 of an over-long line used to be read as a line of its own.
+    QTest::newRow("write hidden past the limit")
+            << QByteArray(65537, 'x') + paddedWrite(100003 - 65537 - 1) << false;
+}
+
+// A line up to 64 KiB is a request; a longer one is no request, neither whole nor in parts:
+// its client is let go and nothing of the line reaches the bus.
+void CanProxyServerTest::lineLimit()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, served);
+
+    m_peer->send(line);
+    if (served) {
+        QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 5}, {"status", 0}}));
+        long id = 0;
+        QCOMPARE(canReadWait(m_bus, &id, nullptr, nullptr, nullptr, nullptr, 5000), canOK);
+        QCOMPARE(id, 0x777L);
+        return;
+    }
+    // A request after it makes the server read on, as a client would.
+    m_peer->call(6, QStringLiteral("version"), {{"id", 0}});
+    const bool closed = !m_peer->waitFor(QStringLiteral("closed")).isEmpty();
+    // Whatever the server did with the line is done by now: the marker's frame follows it.
+    QCOMPARE(nextFrameAfterMarker(), 0x778L);
+    QVERIFY2(closed, "the client was not dropped");
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("sent a line longer than (\\d+) bytes")}),
+             QStringLiteral("65536"));
+    for (const auto &event : m_peer->events())
+        QVERIFY2(event.value(QLatin1String("event")) != QLatin1String("line"), "the dropped client was answered");
+}
+
+void CanProxyServerTest::numberOutOfItsRangeIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("call");
+    // The member refused; none when the call is taken.
+    QTest::addColumn<QString>("refused");
+
+    const auto write = [](const char *id, const char *flag) -> QByteArray {
+        return QByteArray(R"({"call":{"arguments":{"data":"deadbeef","flag":)") + flag + R"(,"id":)" + id
+                + R"(},"method":"write","serial":9}})";
+    };
+    const auto channelData = [](const char *id, const char *length) -> QByteArray {
+        return QByteArray(R"({"call":{"arguments":{"id":)") + id + R"(,"length":)" + length
+                + R"(},"method":"channel-data","serial":9}})";
+    };
+    const auto version = [](const char *id) -> QByteArray {
+        return QByteArray(R"({"call":{"arguments":{"id":)") + id + R"(},"method":"version","serial":9}})";
+    };
+    QTest::newRow("length 1e300") << channelData("26", "1e300") << "length";
+    QTest::newRow("length -1e300") << channelData("26", "-1e300") << "length";
+    QTest::newRow("length with a fraction") << channelData("26", "31.5") << "length";
+    QTest::newRow("length as text") << channelData("26", R"("32")") << "length";
+    QTest::newRow("item past int") << channelData("2147483648", "32") << "id";
+    QTest::newRow("identifier 1e300") << write("1e300", "2") << "id";
+    QTest::newRow("identifier past 29 bits, 0x777 below") << write("4294969207", "4") << "id";
+    QTest::newRow("negative identifier") << write("-1", "2") << "id";
+    QTest::newRow("identifier with a fraction") << write("1911.5", "2") << "id";
+    QTest::newRow("flags past 32 bits") << write("1911", "4294967298") << "flag";
+    QTest::newRow("flags with a fraction") << write("1911", "2.5") << "flag";
+    QTest::newRow("flags as true") << write("1911", "true") << "flag";
+    QTest::newRow("version item -1") << version("-1") << "id";
+    QTest::newRow("version item 1e300") << version("1e300") << "id";
+    QTest::newRow("serial 1e300") << version("0").replace(R"("serial":9)", R"("serial":1e300)") << "serial";
+    QTest::newRow("serial with a fraction") << write("1911", "2").replace(R"("serial":9)", R"("serial":9.5)")
+                                            << "serial";
+    QTest::newRow("whole numbers in any notation") << write("1.911e3", "2.0") << QString{};
+}
+
+// Every number of a request is checked against its range before it meets an integer type:
+// out of range, not whole, or no number at all, the request is refused with canERR_PARAM
+// and nothing is done (and nothing answered when the serial is the number: the answer would
+// reach nobody); the client stays served.
+void CanProxyServerTest::numberOutOfItsRangeIsRefused()
+{
+    QFETCH(QByteArray, call);
+    QFETCH(QString, refused);
+
+    m_peer->send(call + '\n');
+    m_peer->call(10, QStringLiteral("version"), {{"id", 0}});
+    if (refused.isEmpty()) {
+        QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 9}, {"status", 0}}));
+        long id = 0;
+        QCOMPARE(canReadWait(m_bus, &id, nullptr, nullptr, nullptr, nullptr, 5000), canOK);
+        QCOMPARE(id, 0x777L);
+        return;
+    }
+    if (refused != QLatin1String("serial"))
+        QCOMPARE(response(m_peer->nextLine()), (QJsonObject{{"serial", 9}, {"status", canERR_PARAM}}));
+    QCOMPARE(response(m_peer->nextLine()).value(QLatin1String("serial")).toInt(), 10);
+    QCOMPARE(nextFrameAfterMarker(), 0x778L);
+    // Refused before any conversion: the log names the member, not a number it became.
+    QCOMPARE(m_server.waitForLog(QRegularExpression{QStringLiteral("Refused \"(\\w+)\" of ")}, 5000), refused);
 }
 
 // A client that stops reading (a suspended program) is let go once its backlog passes the

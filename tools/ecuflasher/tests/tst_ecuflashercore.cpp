@@ -1,6 +1,7 @@
 extern "C" {
 #include "flashercom.h"
 #include "flashercontainer.h"
+#include "flashercontainercheck.h"
 #include "flasherserial.h"
 #include "flasherymodem.h"
 }
@@ -200,6 +201,8 @@ private slots:
     void xmodemCrc();
     void containerHeader_data();
     void containerHeader();
+    void containerSizes_data();
+    void containerSizes();
     void ymodemBlocksReachRb();
 
 private:
@@ -312,6 +315,65 @@ void EcuFlasherCoreTest::containerHeader()
     QCOMPARE(qvvFileContainerData() != nullptr, type != 1);
     if (type != 1)
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(qvvFileContainerIv()), 16), file.mid(4, 16).leftJustified(16, '\0'));
+}
+
+void EcuFlasherCoreTest::containerSizes_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<qint64>("dataSize");
+    QTest::addColumn<qint64>("announced");
+    QTest::addColumn<int>("verdict");
+
+    const QByteArray container = containerFile({}).left(24);
+    // Encrypted as announced, with the cipher's padding, and as a download keeps it.
+    QTest::newRow("whole blocks") << container << qint64(32) << qint64(32) << int(FlasherContainerSound);
+    QTest::newRow("last block filled") << container << qint64(32) << qint64(17) << int(FlasherContainerSound);
+    QTest::newRow("padding of a whole block") << container << qint64(48) << qint64(32) << int(FlasherContainerSound);
+    QTest::newRow("download's last block") << container << qint64(128) << qint64(32) << int(FlasherContainerSound);
+    QTest::newRow("second magic") << containerFile({}, 0xBEFEFEBE).left(24) << qint64(16) << qint64(1)
+                                  << int(FlasherContainerSound);
+    QTest::newRow("one block past a download") << container << qint64(144) << qint64(32) << int(FlasherContainerOverlong);
+    QTest::newRow("image of 128 bytes, downloaded") << container << qint64(256) << qint64(128) << int(FlasherContainerSound);
+    QTest::newRow("image of 128 bytes, a block more") << container << qint64(272) << qint64(128)
+                                                       << int(FlasherContainerOverlong);
+    QTest::newRow("one block short") << container << qint64(16) << qint64(17) << int(FlasherContainerCutShort);
+    QTest::newRow("largest size announced") << container << qint64(16) << qint64(0xFFFFFFFF) << int(FlasherContainerCutShort);
+    QTest::newRow("size 0") << container << qint64(16) << qint64(0) << int(FlasherContainerEmptyImage);
+    QTest::newRow("no data") << container << qint64(0) << qint64(16) << int(FlasherContainerNoData);
+    QTest::newRow("half a block") << container << qint64(8) << qint64(8) << int(FlasherContainerPartialBlock);
+    QTest::newRow("plain image") << pattern(24, 1) << qint64(32) << qint64(32) << int(FlasherContainerNoMagic);
+    QTest::newRow("larger than the tool takes") << container << qint64(FLASHER_FILE_LIMIT - 27) << qint64(0x400000)
+                                                << int(FlasherContainerTooLarge);
+    QTest::newRow("largest the tool takes") << container << qint64(FLASHER_FILE_LIMIT - 30) << qint64(FLASHER_FILE_LIMIT - 40)
+                                            << int(FlasherContainerSound);
+}
+
+// What may be sent into a unit: whole cipher blocks, as many as the announced image needs,
+// and no more than its padding and a download's add.
+void EcuFlasherCoreTest::containerSizes()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(qint64, dataSize);
+    QFETCH(qint64, announced);
+    QFETCH(int, verdict);
+
+    QByteArray file = header;
+    file.resize(FLASHER_CONTAINER_HEADER);
+    qToLittleEndian(quint32(announced), file.data() + FLASHER_CONTAINER_SIZE_OFFSET);
+    file += QByteArray(int(dataSize), '\x5A');
+    const auto check = flasherCheckContainer(reinterpret_cast<const uint8_t *>(file.constData()), quint64(file.size()));
+    char reason[160];
+    flasherDescribeContainerCheck(&check, reason, sizeof reason);
+    QVERIFY2(int(check.verdict) == verdict, reason);
+    QCOMPARE(qint64(check.dataSize), dataSize);
+
+    // Every byte of the file counts: the same file cut anywhere short of its header is no
+    // container, or a cut one; the check reads nothing past the end.
+    for (const int cut : {0, 3, 4, 27}) {
+        const auto shorter = flasherCheckContainer(reinterpret_cast<const uint8_t *>(file.constData()), quint64(cut));
+        QCOMPARE(int(shorter.verdict), cut < 4 || verdict == FlasherContainerNoMagic ? int(FlasherContainerNoMagic)
+                                                                                     : int(FlasherContainerHeaderCut));
+    }
 }
 
 // Our sender's blocks as lrzsz's receiver takes them: it reads block 0's first byte (the

@@ -65,6 +65,9 @@ private slots:
     void silentUnit();
     void authorisationOpensProtectedSectors();
     void uploadThenAuthorise();
+    void impossibleContainerIsRefused_data();
+    void impossibleContainerIsRefused();
+    void downloadedSectorWithItsPaddingUploads();
     void imageSizeLimit();
     void downloadFailures_data();
     void downloadFailures();
@@ -310,21 +313,22 @@ void EcuFlasherToolTest::erase()
 
 void EcuFlasherToolTest::uploadVerifyDownloadRoundTrip()
 {
-    const QByteArray payload = pattern(3000, 1);
+    // An image of 3,000 bytes encrypted: 188 cipher blocks.
+    const QByteArray payload = pattern(3008, 1);
     const QByteArray iv = pattern(16, 5);
-    const QByteArray image = container(payload, 0x12345678, 0x2EE0, iv);
+    const QByteArray image = container(payload, 0x12345678, 3000, iv);
 
     const auto upload = flash({"-cCAN", "-ecu", "-u6", "/dev/stdin"}, image);
     QCOMPARE(upload.exitCode, 0);
-    QVERIFY2(upload.output.contains(" ---> TX Remaining size 0xbb8         \r ---> TX Remaining size 0x7b8         \r"),
+    QVERIFY2(upload.output.contains(" ---> TX Remaining size 0xbc0         \r ---> TX Remaining size 0x7c0         \r"),
              upload.output.constData());
-    QVERIFY(upload.output.contains("Upload '/dev/stdin (3000 Bytes, org size: 12000 Bytes)' to sector 6  eraseFlash 0\n"));
+    QVERIFY(upload.output.contains("Upload '/dev/stdin (3008 Bytes, org size: 3000 Bytes)' to sector 6  eraseFlash 0\n"));
     QVERIFY(upload.output.contains("Upload file '/dev/stdin' to ECU sector 6 successfully done\n"));
 
     const auto stored = waitForUnit(QStringLiteral("stored"));
     QCOMPARE(stored.value(QLatin1String("sector")).toInt(), 6);
     QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), payload);
-    QCOMPARE(stored.value(QLatin1String("unencrypted_size")).toInt(), 0x2EE0);
+    QCOMPARE(stored.value(QLatin1String("unencrypted_size")).toInt(), 3000);
     QCOMPARE(qint64(stored.value(QLatin1String("unencrypted_crc")).toDouble()), qint64(0x12345678));
     QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("iv")).toString().toLatin1()), iv);
     QVERIFY2(stored.value(QLatin1String("crc_matches")).toBool(), "the unit computes another CRC-32 of the data");
@@ -338,7 +342,7 @@ void EcuFlasherToolTest::uploadVerifyDownloadRoundTrip()
     const auto same = flash({"-cCAN", "-ecu", "-v6", containerFile});
     QCOMPARE(same.exitCode, 0);
     QVERIFY2(same.output.contains("OK! Checksums are identical.\n"), same.output.constData());
-    const auto other = flash({"-cCAN", "-ecu", "-v6", "/dev/stdin"}, container(payload, 0x12345679, 0x2EE0));
+    const auto other = flash({"-cCAN", "-ecu", "-v6", "/dev/stdin"}, container(payload, 0x12345679, 3000));
     QCOMPARE(other.exitCode, ToolFailure);
     QVERIFY(other.output.contains("ERROR checksums differ!\n"));
 
@@ -346,8 +350,8 @@ void EcuFlasherToolTest::uploadVerifyDownloadRoundTrip()
     QFile::remove(downloaded);
     const auto download = flash({"-cCAN", "-ecu", "-d6", downloaded});
     QCOMPARE(download.exitCode, 0);
-    QVERIFY2(download.output.contains("Done. Successfully received a file with 0xbb8 Bytes\n"), download.output.constData());
-    QVERIFY(download.output.contains("Statistics: Transferred 3000 Bytes, Time needed: "));
+    QVERIFY2(download.output.contains("Done. Successfully received a file with 0xbc0 Bytes\n"), download.output.constData());
+    QVERIFY(download.output.contains("Statistics: Transferred 3008 Bytes, Time needed: "));
     QFile result(downloaded);
     QVERIFY(result.open(QIODevice::ReadOnly));
     QCOMPARE(result.readAll(), image);
@@ -362,8 +366,8 @@ void EcuFlasherToolTest::uploadVerifyDownloadRoundTrip()
 void EcuFlasherToolTest::uploadSurvivesNaks()
 {
     setFaults(QStringLiteral("remotecontrol"), {{QStringLiteral("nak"), 3}});
-    const QByteArray payload = pattern(1000, 2);
-    const auto result = flash({"-cCAN", "-remotecontrol", "-u6", "/dev/stdin"}, container(payload, 1, 2));
+    const QByteArray payload = pattern(1008, 2);
+    const auto result = flash({"-cCAN", "-remotecontrol", "-u6", "/dev/stdin"}, container(payload, 1, 1000));
     QCOMPARE(result.exitCode, 0);
     QVERIFY2(!result.output.contains("TX Remaining"), "a transfer below one STX block prints no progress");
     QCOMPARE(QByteArray::fromHex(waitForUnit(QStringLiteral("stored"), QStringLiteral("remotecontrol"))
@@ -380,7 +384,7 @@ void EcuFlasherToolTest::uploadSurvivesNaks()
 void EcuFlasherToolTest::uploadGivesUpOnNaks()
 {
     setFaults(QStringLiteral("ecu"), {{QStringLiteral("nak"), 1000}});
-    const auto result = flash({"-cCAN", "-ecu", "-u6", "/dev/stdin"}, container(pattern(256, 3), 1, 2));
+    const auto result = flash({"-cCAN", "-ecu", "-u6", "/dev/stdin"}, container(pattern(256, 3), 1, 256));
     QCOMPARE(result.exitCode, ToolFailure);
     QVERIFY2(result.output.contains("Transmitting Y-Modem file done returnCode: a\n"), result.output.constData());
     QVERIFY(result.output.contains("Unable to send file."));
@@ -414,13 +418,13 @@ void EcuFlasherToolTest::authorisationOpensProtectedSectors()
     m_bootloader->command({{"cmd", "key"}, {"unit", "ecu"}, {"data", QString::fromLatin1(key.toHex())}});
     QVERIFY(m_bootloader->sync());
 
-    const auto wrongKey = flash({"-cCAN", "-ecu", "-a", "/dev/stdin"}, container(pattern(512, 8), 0, 0));
+    const auto wrongKey = flash({"-cCAN", "-ecu", "-a", "/dev/stdin"}, container(pattern(512, 8), 0, 500));
     QCOMPARE(wrongKey.exitCode, 0);
     QCOMPARE(waitForUnit(QStringLiteral("authorisation")).value(QLatin1String("accepted")).toBool(), false);
     QCOMPARE(flash({"-cCAN", "-ecu", "-e22,23"}).exitCode, ToolFailure);
 
     m_bootloader->clearEvents();
-    const auto rightKey = flash({"-cCAN", "-ecu", "-a", "/dev/stdin"}, container(key, 0, 0));
+    const auto rightKey = flash({"-cCAN", "-ecu", "-a", "/dev/stdin"}, container(key, 0, 500));
     QCOMPARE(rightKey.exitCode, 0);
     QVERIFY(rightKey.output.contains("--Sending Authorization file--\n"));
     QVERIFY(rightKey.output.contains("to sector 98  eraseFlash 0\n"));
@@ -435,7 +439,7 @@ void EcuFlasherToolTest::uploadThenAuthorise()
     const QString keyFile = m_folder.filePath(QStringLiteral("both.bin"));
     QFile file(keyFile);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(container(pattern(640, 9), 3, 4));
+    file.write(container(pattern(640, 9), 3, 640));
     file.close();
     const auto result = flash({"-cCAN", "-ecu", "-u6", "-a", "-v6", keyFile});
     QCOMPARE(result.exitCode, 0);
@@ -448,6 +452,67 @@ void EcuFlasherToolTest::uploadThenAuthorise()
     QCOMPARE(plain.exitCode, ToolFailure);
     QVERIFY2(plain.errors.contains("ERROR: wrong file type! This file seems not to be a valkorn encrypted container!"),
              plain.errors.constData());
+}
+
+void EcuFlasherToolTest::impossibleContainerIsRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("reason");
+
+    QTest::newRow("size 0 with a cipher block") << container(pattern(16, 1), 7, 0)
+                                                << QByteArray("the container's header announces an image of 0 bytes");
+    QTest::newRow("size 0 with one byte") << container(pattern(1, 1), 7, 0)
+                                          << QByteArray("the container's header announces an image of 0 bytes");
+    QTest::newRow("one byte of data")
+        << container(pattern(1, 2), 7, 1)
+        << QByteArray("the container's data is no whole number of 16-byte cipher blocks: 1 bytes");
+    QTest::newRow("17 bytes of data")
+        << container(pattern(17, 3), 7, 17)
+        << QByteArray("the container's data is no whole number of 16-byte cipher blocks: 17 bytes");
+    QTest::newRow("far longer than announced")
+        << container(pattern(4000, 4), 7, 32)
+        << QByteArray("the container holds 4000 bytes of data for an image of 32 bytes, at most 128 are possible");
+    QTest::newRow("shorter than announced")
+        << container(pattern(16, 5), 7, 100000)
+        << QByteArray("the container holds 16 bytes of data for an image of 100000 bytes");
+    QTest::newRow("header only") << container({}, 7, 15) << QByteArray("the container holds its header only, no data");
+    QTest::newRow("cut within the header") << container(pattern(32, 6), 7, 32).left(20)
+                                           << QByteArray("the file ends within the container's header: 20 of 28 bytes");
+}
+
+// A container that cannot hold what it announces reaches no unit: with an erase in the
+// same run, the unit is not even erased, and its sector keeps what it held.
+void EcuFlasherToolTest::impossibleContainerIsRefused()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, reason);
+
+    const auto application = QString::fromLatin1(pattern(64, 9).toHex());
+    m_bootloader->command({{"cmd", "sector"}, {"unit", "ecu"}, {"sector", 6}, {"data", application},
+                           {"unencrypted_size", 60}, {"unencrypted_crc", 1}, {"iv", QString(32, QLatin1Char('0'))}});
+    QVERIFY(m_bootloader->sync());
+
+    const auto result = flash({"-cCAN", "-ecu", "-e6,21", "-u6", "/dev/stdin"}, file);
+    QCOMPARE(result.exitCode, ToolFailure);
+    QVERIFY2(result.output.contains("ERROR: refusing to upload /dev/stdin: " + reason + "\n"), result.output.constData());
+    QVERIFY(m_bootloader->sync());
+    for (const auto &event : m_bootloader->events())
+        QVERIFY2(event.value(QLatin1String("event")) != QLatin1String("command"), "the unit was sent a command");
+    QCOMPARE(state(QStringLiteral("ecu")).value(QLatin1String("sectors")).toObject().value(QLatin1String("6")).toObject()
+                 .value(QLatin1String("data")).toString(),
+             application);
+}
+
+// A sector's file as a download lays it out keeps the last transfer block's padding (0x1A up
+// to the next 128 bytes), beyond the data the image's size announces: it uploads again.
+void EcuFlasherToolTest::downloadedSectorWithItsPaddingUploads()
+{
+    const QByteArray sector = pattern(1008, 10);
+    const QByteArray downloaded = sector + QByteArray(1024 - sector.size(), '\x1A');
+    const auto result = flash({"-cCAN", "-ecu", "-e6,21", "-u6", "/dev/stdin"}, container(downloaded, 3, 1000));
+    QVERIFY2(result.exitCode == 0, result.output.constData());
+    QCOMPARE(QByteArray::fromHex(waitForUnit(QStringLiteral("stored")).value(QLatin1String("data")).toString().toLatin1()),
+             downloaded);
 }
 
 // The tool holds at most 4,194,302 bytes of an image; one more ends the run at once.
@@ -542,7 +607,7 @@ void EcuFlasherToolTest::otherUnitsRepliesStayOut()
     QVERIFY2(version.output.contains("OK! Bootloader SW Version: 1234  HW Version: -ORVO 3-\n"), version.output.constData());
 
     const QByteArray payload = pattern(2048 + 256, 11);
-    QCOMPARE(flash({"-cCAN", "-ecu", "-u6", "/dev/stdin"}, container(payload, 5, 6)).exitCode, 0);
+    QCOMPARE(flash({"-cCAN", "-ecu", "-u6", "/dev/stdin"}, container(payload, 5, 2300)).exitCode, 0);
     const QString downloaded = m_folder.filePath(QStringLiteral("crosstalk.bin"));
     QCOMPARE(flash({"-cCAN", "-ecu", "-d6", downloaded}).exitCode, 0);
     QFile file(downloaded);
@@ -599,10 +664,10 @@ void EcuFlasherToolTest::serialChannel()
     QVERIFY2(version.output.contains(QByteArray("COM Port " + path.toLocal8Bit() + " opened!\n")), version.output.constData());
     QVERIFY(version.output.contains("OK! Bootloader SW Version: 1234  HW Version: -ORVO 3-\n"));
 
-    const QByteArray payload = pattern(2500, 12);
-    const auto upload = EcuFlasherRun::run({"-s" + path, "-ecu", "-P", "-u6", "/dev/stdin"}, container(payload, 8, 9));
+    const QByteArray payload = pattern(2512, 12);
+    const auto upload = EcuFlasherRun::run({"-s" + path, "-ecu", "-P", "-u6", "/dev/stdin"}, container(payload, 8, 2500));
     QVERIFY2(upload.exitCode == 0, upload.output.constData());
-    QVERIFY2(upload.output.contains(" ---> TX Remaining size 0x9c4         \n ---> TX Remaining size 0x5c4         \n"),
+    QVERIFY2(upload.output.contains(" ---> TX Remaining size 0x9d0         \n ---> TX Remaining size 0x5d0         \n"),
              upload.output.constData());
     const auto stored = serial.waitFor(QStringLiteral("stored"));
     QCOMPARE(QByteArray::fromHex(stored.value(QLatin1String("data")).toString().toLatin1()), payload);

@@ -319,6 +319,11 @@ QByteArray FirmwareListModel::firmwareData(int row) const
     return firmwareData(data.fileName);
 }
 
+FirmwareListModel::FirmwareTarget FirmwareListModel::firmwareTarget(int row) const
+{
+    return row >= 0 && row < m_rows.size() ? m_rows.at(row).target : FirmwareTarget::UnknownController;
+}
+
 QByteArray FirmwareListModel::firmwareData(const QString &fileName) const
 {
     if (SOFT_ASSERT(lcFirmwareModel, !fileName.isEmpty()))
@@ -495,7 +500,7 @@ bool FirmwareListModel::readRows()
                     folder = ValkornMobile::PlatformService::downloadsLocation();
                     break;
                 }
-                collectLocalFiles(folder, patternsOf(*description), tr(source.productName));
+                collectLocalFiles(folder, patternsOf(*description), tr(source.productName), description->target);
             }
         }
     }
@@ -542,7 +547,7 @@ bool FirmwareListModel::readRows()
             continue;
         }
 
-        RowData row{shownName, *fileName, *fileName, *lastModified, {}, Flags{flags.value_or(0)}};
+        RowData row{shownName, *fileName, *fileName, *lastModified, {}, Flags{flags.value_or(0)}, rowTarget};
         if (notes && language)
             row.notes.insert(*language, *notes);
         m_rows.append(row);
@@ -554,7 +559,8 @@ bool FirmwareListModel::readRows()
     return true;
 }
 
-void FirmwareListModel::collectLocalFiles(const QDir &folder, const QStringList &patterns, const QString &productName)
+void FirmwareListModel::collectLocalFiles(const QDir &folder, const QStringList &patterns, const QString &productName,
+                                          FirmwareTarget target)
 {
     auto files = folder.entryInfoList(patterns, QDir::Files);
     std::stable_sort(files.begin(), files.end(), [](const QFileInfo &a, const QFileInfo &b) {
@@ -564,7 +570,8 @@ void FirmwareListModel::collectLocalFiles(const QDir &folder, const QStringList 
     });
 
     for (const auto &file : qAsConst(files)) {
-        RowData row{productName, file.fileName(), file.absoluteFilePath(), file.lastModified(), {}, Flags{IsPreview | IsLocal}};
+        RowData row{productName, file.fileName(), file.absoluteFilePath(), file.lastModified(), {}, Flags{IsPreview | IsLocal},
+                    target};
         if (const auto notes = releaseNotesForFirmwareFile(file)) {
             row.notes.insert(notes->first, notes->second);
             row.flags |= HasNotes;

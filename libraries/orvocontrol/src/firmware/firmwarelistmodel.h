@@ -84,6 +84,8 @@ public:
         QDateTime lastModified;
         QMap<QLocale::Language, QString> notes;
         Flags flags;
+        // The kind of unit the file is for.
+        FirmwareTarget target = FirmwareTarget::UnknownController;
 
         // The note of the first language candidate the row has; empty when none.
         QString translatedNotes() const;
@@ -115,6 +117,8 @@ public:
     QHash<int, QByteArray> roleNames() const override;
 
     Q_INVOKABLE QByteArray firmwareData(int row) const;
+    // The kind of unit the row's file is for; UnknownController for no row.
+    FirmwareTarget firmwareTarget(int row) const;
     Q_INVOKABLE QByteArray firmwareData(const QString &fileName) const;
     // Only files listed as local rows, and only for staff.
     Q_INVOKABLE QByteArray localFirmwareData(const QString &fileName) const;
@@ -160,7 +164,8 @@ private:
     void closeDatabase();
     QVariant selectValue(const QString &statement) const;
     bool readRows();
-    void collectLocalFiles(const QDir &folder, const QStringList &patterns, const QString &productName);
+    void collectLocalFiles(const QDir &folder, const QStringList &patterns, const QString &productName,
+                           FirmwareTarget target);
     bool isListedLocalFile(const QString &filePath) const;
 
     QNetworkAccessManager *networkAccessManager() const;

@@ -9,6 +9,7 @@
 #include "safetyflasher.h"
 
 #include "discoveryservice.h"
+#include "metaenum.h"
 
 #include <QLoggingCategory>
 #include <QMetaEnum>
@@ -346,6 +347,21 @@ void FirmwareUpdateService::writeFirmware(const QByteArray &data)
     default:
         reportError(tr("Could not write firmware for unsupported hardware"));
     }
+}
+
+void FirmwareUpdateService::writeListedFirmware(int row)
+{
+    const auto device = deviceInfo();
+    const auto target = m_firmwareListModel->firmwareTarget(row);
+    if (device.isValid() && target != DeviceInfo::UnknownController && target != device.controllerType()) {
+        qCWarning(lcUpdateService, "Refusing firmware for a unit of type %s on a unit of type %s",
+                  ValkornMobile::valueToText(target).constData(),
+                  ValkornMobile::valueToText(device.controllerType()).constData());
+        reportError(tr("The chosen firmware is for another kind of unit than the one connected. Nothing was changed "
+                       "on the unit."));
+        return;
+    }
+    writeFirmware(m_firmwareListModel->firmwareData(row));
 }
 
 void FirmwareUpdateService::cancelCurrentTask()

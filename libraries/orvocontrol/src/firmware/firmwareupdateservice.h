@@ -97,6 +97,9 @@ public slots:
     void disconnectFromDevice();
     void reset();
     void writeFirmware(const QByteArray &data);
+    // The file of the firmware list's row, which is not written to another kind of unit
+    // than the one it is listed for.
+    void writeListedFirmware(int row);
     void eraseStaticStorage();
     void eraseDynamicStorage();
     void cancelCurrentTask();

@@ -9,12 +9,13 @@
 
 #include "metaenum.h"
 
+#include "flashercontainercheck.h"
+
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QThread>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 #include <mutex>
 
@@ -46,20 +47,49 @@ std::optional<EcuFlasher::Mode> flasherMode(const DeviceInfo &device)
     }
 }
 
-// The flashing tool's container: a 28-byte header whose first word names the kind and whose
-// last word the size of the image before encryption, then the encrypted image; at most what
-// the tool's 4 MiB buffer takes.
-constexpr int ContainerHeaderSize = 28;
-constexpr int ContainerImageSizeOffset = 24;
-constexpr qsizetype LargestContainer = 4194302;
-constexpr std::array<quint32, 2> ContainerMagics{0xDADABEBE, 0xBEFEFEBE};
-
-quint32 littleEndianWord(const QByteArray &data, int offset = 0)
+// Why the flashing tool would refuse the file, as the user reads it.
+QString containerRefusal(const FlasherContainerCheck &check)
 {
-    quint32 word = 0;
-    for (int index = offset + 3; index >= offset; --index)
-        word = (word << 8) | quint8(data.at(index));
-    return word;
+    switch (check.verdict) {
+    case FlasherContainerSound:
+        break;
+    case FlasherContainerNoMagic:
+        return FirmwareUpdateService::tr("The file is not a firmware container: it does not begin with a container's "
+                                         "magic word. Nothing was changed on the unit.");
+    case FlasherContainerHeaderCut:
+        return FirmwareUpdateService::tr("The firmware container ends within its header: %1 of %2 bytes. Nothing was "
+                                         "changed on the unit.")
+                .arg(check.fileSize)
+                .arg(FLASHER_CONTAINER_HEADER);
+    case FlasherContainerTooLarge:
+        return FirmwareUpdateService::tr("The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was "
+                                         "changed on the unit.")
+                .arg(check.fileSize)
+                .arg(FLASHER_FILE_LIMIT);
+    case FlasherContainerNoData:
+        return FirmwareUpdateService::tr("The firmware container holds no firmware, only its header. Nothing was "
+                                         "changed on the unit.");
+    case FlasherContainerEmptyImage:
+        return FirmwareUpdateService::tr("The firmware container announces a firmware of 0 bytes. Nothing was changed "
+                                         "on the unit.");
+    case FlasherContainerPartialBlock:
+        return FirmwareUpdateService::tr("The firmware container's data is not a whole number of %1-byte cipher "
+                                         "blocks: it has %2 bytes. Nothing was changed on the unit.")
+                .arg(FLASHER_CIPHER_BLOCK)
+                .arg(check.dataSize);
+    case FlasherContainerCutShort:
+        return FirmwareUpdateService::tr("The firmware container is cut short: its header announces a firmware of %1 "
+                                         "bytes, but it holds only %2. Nothing was changed on the unit.")
+                .arg(check.announcedSize)
+                .arg(check.dataSize);
+    case FlasherContainerOverlong:
+        return FirmwareUpdateService::tr("The firmware container holds %1 bytes of data, more than a firmware of %2 "
+                                         "bytes can have (at most %3). Nothing was changed on the unit.")
+                .arg(check.dataSize)
+                .arg(check.announcedSize)
+                .arg(check.largestDataSize);
+    }
+    return {};
 }
 
 QByteArray modeName(const std::optional<EcuFlasher::Mode> &mode)
@@ -91,31 +121,9 @@ void FirmwareUpdateService::writeFirmwareOrvo3(const QByteArray &data)
     qCInfo(lcOrvo3, "writing firmware for ORVO3 %s", modeName(mode).constData());
 
     // The erase runs first: a file the tool would refuse must be found out before it.
-    if (data.size() < ContainerHeaderSize
-        || std::find(ContainerMagics.begin(), ContainerMagics.end(), littleEndianWord(data)) == ContainerMagics.end()) {
-        reportError(tr("The file is not a firmware container for this control unit. Nothing was changed on the unit."));
-        return;
-    }
-    if (data.size() > LargestContainer) {
-        reportError(tr("The firmware file is too large: %1 bytes, at most %2 are possible. Nothing was changed on "
-                       "the unit.")
-                            .arg(data.size())
-                            .arg(LargestContainer));
-        return;
-    }
-    // The tool sends what the file holds: a cut file would leave the unit erased and the
-    // update reported done.
-    const qsizetype encrypted = data.size() - ContainerHeaderSize;
-    if (encrypted == 0) {
-        reportError(tr("The firmware container holds no firmware, only its header. Nothing was changed on the unit."));
-        return;
-    }
-    const quint32 announced = littleEndianWord(data, ContainerImageSizeOffset);
-    if (encrypted < qsizetype(announced)) {
-        reportError(tr("The firmware container is cut short: its header announces a firmware of %1 bytes, but it "
-                       "holds only %2. Nothing was changed on the unit.")
-                            .arg(announced)
-                            .arg(encrypted));
+    const auto check = flasherCheckContainer(reinterpret_cast<const uint8_t *>(data.constData()), quint64(data.size()));
+    if (check.verdict != FlasherContainerSound) {
+        reportError(containerRefusal(check));
         return;
     }
 

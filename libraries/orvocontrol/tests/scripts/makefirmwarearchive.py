@@ -6,7 +6,8 @@
 SPEC: {"schemaVersion": N, "userVersion": N, "hexKey": "32 hex digits" (optional, then
 the archive is encrypted with the encrypted-database tests' page tool),
 "firmware": [{"productName", "fileName", "lastModified" (ms since 1970), "flags" (number or
-null; the column is left out below schema 2019050801), "data" (text)}],
+null; the column is left out below schema 2019050801), "data" (text) or "dataHex" (bytes in
+hexadecimal)}],
 "notes": [{"productName", "fileName", "text", "language"}] (the table exists from schema
 2025051301 on)}. The data column holds qCompress's layout: the uncompressed length as 4
 bytes big-endian, then a zlib stream."""
@@ -26,9 +27,12 @@ PAGE_TOOL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                          "fixtures", "pagereader.py")
 
 
-def compressed(text):
-    raw = text.encode("utf-8")
+def compressed(raw):
     return struct.pack(">I", len(raw)) + zlib.compress(raw)
+
+
+def file_data(row):
+    return bytes.fromhex(row["dataHex"]) if "dataHex" in row else row["data"].encode("utf-8")
 
 
 def build(spec, path):
@@ -41,7 +45,7 @@ def build(spec, path):
         values = [row["productName"], row["fileName"], row["lastModified"]]
         if with_flags:
             values.append(row.get("flags"))
-        values.append(compressed(row["data"]))
+        values.append(compressed(file_data(row)))
         database.execute("INSERT INTO Firmware VALUES (%s)" % ",".join("?" * len(values)), values)
     if schema >= NOTES_SCHEMA:
         database.execute("CREATE TABLE Notes (productName TEXT, fileName TEXT, text TEXT, language TEXT)")
