@@ -27,7 +27,7 @@ LAYERS = [
     ("core library", ["ValkornConfigurations", "ValkornOrvoControl"]),
     ("the program", ["QtSqlCrypt", "ValkornPositioning", "ValkornDiagnostics",
                      "valkorn-vavudurovavavadoze"]),
-    ("console tools", ["EcuFlasherCore", "valkorn-ecuflasher", "valkorn-scuflasher",
+    ("console tools", ["FlasherContainerCheck", "EcuFlasherCore", "valkorn-ecuflasher", "valkorn-scuflasher",
                        "valkorn-ecuinfo", "valkorn-canmonitor"]),
 ]
 # Not drawn: header-only interface targets, the benchmarks and what is not ours.
