@@ -197,10 +197,13 @@ int Application::writeDemoExample()
     using ValkornDevices::Demo::DemoService;
     QCoreApplication::setApplicationName(QLatin1String{ApplicationName});
     QCoreApplication::setOrganizationName(QLatin1String{OrganizationName});
-    DemoService::installExample();
+    QString error;
+    const auto written = DemoService::installExample(&error);
     const auto path = DemoService::exampleDataPath();
-    if (!QFileInfo::exists(path)) {
-        qCCritical(lcDesktop, "The demo data example could not be written to %ls", qUtf16Printable(path));
+    if (!written || !QFileInfo::exists(path)) {
+        qCCritical(lcDesktop, "The demo data example could not be written to %ls: %ls",
+                   qUtf16Printable(QDir::toNativeSeparators(path)),
+                   qUtf16Printable(error.isEmpty() ? QStringLiteral("it is missing") : error));
         return 1;
     }
     QTextStream{stdout} << QDir::toNativeSeparators(path) << Qt::endl;

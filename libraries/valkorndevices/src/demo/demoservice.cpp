@@ -100,12 +100,12 @@ QString DemoService::exampleDataPath()
     return ValkornMobile::PlatformService::externalDataLocation().filePath(ExampleFileName);
 }
 
-void DemoService::installExample()
+bool DemoService::installExample(QString *error)
 {
-    installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath);
+    return installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath, error);
 }
 
-void DemoService::installDemoData(const QDir &folder, const QString &templatePath)
+bool DemoService::installDemoData(const QDir &folder, const QString &templatePath, QString *error)
 {
     const auto demoDataPath = folder.filePath(DemoDataFileName);
     const auto examplePath = folder.filePath(ExampleFileName);
@@ -121,13 +121,13 @@ void DemoService::installDemoData(const QDir &folder, const QString &templatePat
     const auto expanded =
             expandPlaceholders(QString::fromUtf8(ValkornMobile::readText(lcDemoMode(), templatePath))).toUtf8();
     if (expanded == example)
-        return;
+        return true;
 
     folder.mkpath(QStringLiteral("."));
     // The files are written with the platform's line ends; the comparison must not see them.
-    if (!userBytes.isEmpty() && withLineFeeds(userBytes) == example)
-        extractDemoData(expanded, demoDataPath);
-    extractDemoData(expanded, examplePath);
+    if (!userBytes.isEmpty() && withLineFeeds(userBytes) == example && !extractDemoData(expanded, demoDataPath, error))
+        return false;
+    return extractDemoData(expanded, examplePath, error);
 }
 
 QString DemoService::expandPlaceholders(QString text)
@@ -170,29 +170,34 @@ QString DemoService::expandPlaceholders(QString text)
     return text;
 }
 
-void DemoService::extractDemoData(const QByteArray &bytes, const QString &path)
+// Written whole or not at all: the new text goes to a temporary file beside the old one
+// and takes its place only once every byte of it is written.
+bool DemoService::extractDemoData(const QByteArray &bytes, const QString &path, QString *error)
 {
-    QFile file{path};
-    if (file.exists()) {
-        if (!file.setPermissions(file.permissions() | QFile::WriteUser) || !file.remove()) {
-            qCWarning(lcDemoMode, "Could not remove old demo data example: %ls", qUtf16Printable(file.errorString()));
-            return;
-        }
+    // A file made read-only is replaced all the same, as the user's copy of the example is.
+    QFile existing{path};
+    if (existing.exists() && !existing.setPermissions(existing.permissions() | QFile::WriteUser)) {
+        qCWarning(lcDemoMode, "Could not remove old demo data example: %ls", qUtf16Printable(existing.errorString()));
+        if (error)
+            *error = existing.errorString();
+        return false;
     }
 
-    if (!file.open(QFile::WriteOnly | QFile::Text) || file.write(bytes) != bytes.size()) {
-        qCWarning(lcDemoMode, "Could not extract demo data example: %ls", qUtf16Printable(file.errorString()));
-        return;
+    if (QString reason; !ValkornMobile::saveWhole(path, bytes, QFile::Text, &reason)) {
+        qCWarning(lcDemoMode, "Could not extract demo data example: %ls", qUtf16Printable(reason));
+        if (error)
+            *error = reason;
+        return false;
     }
-    file.close();
 
-    if (!file.setPermissions(file.permissions() | QFile::WriteUser)) {
-        qCWarning(lcDemoMode, "Could not make demo data example writable: %ls", qUtf16Printable(file.errorString()));
-        return;
+    if (!QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteUser)) {
+        qCWarning(lcDemoMode, "Could not make demo data example writable: %ls", qUtf16Printable(path));
+        return true;
     }
 
     if (const auto platform = ValkornMobile::PlatformService::get(ValkornMobile::PlatformService::IgnoreDestruction))
         platform->notifyMediaIndexer(path);
+    return true;
 }
 
 } // namespace ValkornDevices::Demo

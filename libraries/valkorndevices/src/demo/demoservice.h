@@ -35,17 +35,18 @@ public:
     static QString exampleDataPath();
 
     // Brings the example in the user-visible data folder up to date with the built-in
-    // template, as every start of the service does.
-    static void installExample();
+    // template, as every start of the service does. False, with the reason in `error`,
+    // when a file could not be written whole; the file that was there then stays.
+    static bool installExample(QString *error = nullptr);
 
     // Refreshes the example in the folder from the template, and the user's file too
     // while it is an untouched copy of the previous example.
-    static void installDemoData(const QDir &folder, const QString &templatePath);
+    static bool installDemoData(const QDir &folder, const QString &templatePath, QString *error = nullptr);
     // Lists the permitted enumeration values where the template asks for them.
     static QString expandPlaceholders(QString text);
 
 private:
-    static void extractDemoData(const QByteArray &bytes, const QString &path);
+    static bool extractDemoData(const QByteArray &bytes, const QString &path, QString *error);
 
     std::unique_ptr<DemoDataLoader> m_loader;
     QPointer<DemoData> m_data;
