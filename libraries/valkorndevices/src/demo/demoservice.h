@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,6 +23,7 @@ class VALKORNDEVICES_EXPORT DemoService : public QObject, public ValkornMobile::
 {
     Q_OBJECT
     Q_PROPERTY(ValkornDevices::Demo::DemoData *data READ data CONSTANT)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     explicit DemoService(QObject *parent = nullptr);
@@ -30,6 +32,14 @@ public:
     // The user's demo data, loaded by the first call that finds the file; null while
     // there is no file or it does not load.
     DemoData *data();
+
+    // Why the user's demo trucks are not all in the vehicle list: the errors of a file that
+    // did not load, or the trucks whose body the list cannot show. Empty when all are
+    // shown; in the current language.
+    QString notice() const;
+    // The reasons of the last load that failed, each "line:column: text" where the place
+    // is known; empty after a load that succeeded.
+    QStringList loadErrors() const { return m_loadErrors; }
 
     static QString demoDataPath();
     static QString exampleDataPath();
@@ -45,11 +55,16 @@ public:
     // Lists the permitted enumeration values where the template asks for them.
     static QString expandPlaceholders(QString text);
 
+signals:
+    void noticeChanged();
+
 private:
     static bool extractDemoData(const QByteArray &bytes, const QString &path, QString *error);
+    void setLoadErrors(const QStringList &errors);
 
     std::unique_ptr<DemoDataLoader> m_loader;
     QPointer<DemoData> m_data;
+    QStringList m_loadErrors;
 };
 
 } // namespace ValkornDevices::Demo
