@@ -8,6 +8,7 @@
 #include "networkservice.h"
 #include "profileservice.h"
 #include "serialportdiscoveryplugin.h"
+#include "singleinstance.h"
 #include "vehicleparameterservice.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QSslCertificate>
 #include <QTextStream>
+#include <QWindow>
 
 #include <memory>
 
@@ -210,6 +212,18 @@ int Application::writeDemoExample()
     return 0;
 }
 
+void Application::raiseWindow()
+{
+    qCInfo(lcDesktop, "Another start on this home asked for the window");
+    if (const auto window = qobject_cast<QWindow *>(userInterface())) {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    }
+    emit windowRaised();
+}
+
 int Application::run()
 {
     return run(QUrl{QLatin1String{RootQml}, QUrl::TolerantMode});
@@ -217,6 +231,24 @@ int Application::run()
 
 int Application::run(const QUrl &userInterface)
 {
+    // A second copy on the same home would write the same log and settings: the running one
+    // comes to the front instead. Before the start-up, which writes both.
+    QCoreApplication::setApplicationName(QLatin1String{ApplicationName});
+    QCoreApplication::setOrganizationName(QLatin1String{OrganizationName});
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Second:
+        qCInfo(lcDesktop, "%s already runs on this home; its window has been brought to the front", ApplicationName);
+        return 0;
+    case SingleInstance::Unanswered:
+        qCCritical(lcDesktop, "%s already runs on this home, but does not answer; no second copy is started",
+                   ApplicationName);
+        return 1;
+    case SingleInstance::First:
+        break;
+    }
+    connect(&instance, &SingleInstance::raiseRequested, this, &Application::raiseWindow);
+
     const auto engine = std::make_unique<QQmlApplicationEngine>();
     if (!initialize(engine.get(), QLatin1String{PlatformId}, QLatin1String{ApplicationName}))
         return 1;
