@@ -158,6 +158,10 @@ FramelessWindow {
 
         objectName: "localFileNoticeDialog"
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        // As wide as the text asks, within the window, whatever its height: a width that
+        // followed the height would wrap the text anew, and the height with it.
+        width: Math.min(maximumSize.width, Math.max(greaterSize.width, implicitWidth))
+        height: Math.min(maximumSize.height, Math.max(minimumSize.height, implicitHeight))
         message: noticeIds.map(function (id) { return _(LocalFileNotices.text(id)) }).join("\n\n")
         onPermittedChanged: Qt.callLater(takeNotices)
         Component.onCompleted: Qt.callLater(takeNotices)
