@@ -46,7 +46,8 @@ endif()
 # claims one of the places for such tests that scripts/test.sh gives CTest (docs/ci.md).
 # RELEASE marks a check of the build that ships (valkorn_release_check).
 function(valkorn_add_test name)
-    cmake_parse_arguments(arg "GUI;HEAVY;RELEASE" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS" ${ARGN})
+    # WRAPPER: a command that runs the test program, given its path and arguments after its own.
+    cmake_parse_arguments(arg "GUI;HEAVY;RELEASE" "TIMEOUT;DATA" "SOURCES;LIBRARIES;ARGS;WRAPPER" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     # Qt Test's private side: the check of QML warnings (tests/support/qmlwarnings.h).
     target_link_libraries(${name} PRIVATE Qt5::Test Qt5::TestPrivate ${arg_LIBRARIES})
@@ -64,10 +65,10 @@ function(valkorn_add_test name)
         # Their QTRY macros wait longer than Qt Test's 5 s (tests/support/windowwaits.h).
         target_compile_options(${name} PRIVATE
             "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/windowwaits.h>")
-        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh $<TARGET_FILE:${name}> ${log_arguments}
-                 ${arg_ARGS})
+        add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/cmake/xserver.sh ${arg_WRAPPER} $<TARGET_FILE:${name}>
+                 ${log_arguments} ${arg_ARGS})
     else()
-        add_test(NAME ${name} COMMAND ${name} ${log_arguments} ${arg_ARGS})
+        add_test(NAME ${name} COMMAND ${arg_WRAPPER} $<TARGET_FILE:${name}> ${log_arguments} ${arg_ARGS})
     endif()
     valkorn_test_environment(${name} ${arg_GUI})
     if(arg_TIMEOUT)

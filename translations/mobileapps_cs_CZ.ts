@@ -774,6 +774,41 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>váš profil (číslo zákazníka, role a přijetí prohlášení o ochraně osobních údajů)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>jazyk</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>zvolená webová služba</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>styl rozhraní</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>klíč fronty požadavků čekajících na odeslání</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>klíče místních kopií parametrů</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>Soubor nastavení %1 byl poškozen. Byl uschován jako %2 a program se spouští s tím, co z něj ještě šlo přečíst; to obsahuje všechna jeho nastavení.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>Soubor nastavení %1 byl poškozen. Byl uschován jako %2 a program se spouští s tím, co z něj ještě šlo přečíst. Nenalezeno v tom, a proto nastaveno znovu:%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2118,6 +2153,10 @@ ovladač</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>Odpověď webové služby je větší než %1 MiB.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>Frontu požadavků čekajících na odeslání webové službě (%1) nebylo možné přečíst: požadavky v ní nebudou odeslány a kolik jich bylo, nelze zjistit. Poškozený soubor byl uschován jako %2 a byla založena nová, prázdná fronta.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2564,6 +2603,10 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>Tento systém nemá úložiště tajných údajů, které by heslo uchovalo (%1): zůstane jen do ukončení programu a při příštím spuštění je nutné jej zadat znovu.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>Váš profil nebylo možné uložit do %1: disk je plný. Platí, dokud program neskončí; jakmile bude na disku místo, uloží ho jeho příští změna.</translation>
     </message>
 </context>
 <context>
@@ -12138,6 +12181,104 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>volání funkcí nejsou v demo datech povolena</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>vytváření objektů pomocí new není v demo datech povoleno</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>funkce nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>funkce a proměnné nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>bloky příkazů nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>pragmy nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>tagované šablony nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>mazání vlastností není v demo datech povoleno</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>přiřazení nejsou v demo datech povolena</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>tento druh skriptu není v demo datech povolen</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>importy souborů a složek nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>modul %1 nelze v demo datech importovat</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>přiřazení a tento operátor nejsou v demo datech povoleny</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>soubor je vnořen příliš hluboko</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 není hodnota, kterou program zná</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>soubor nebylo možné vyhodnotit</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>kořenový objekt je %1, ne DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>Demo soubor %1 nebylo možné přečíst, proto se nezobrazují žádná demo vozidla.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Řádek %1, sloupec %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… a %n další chyba.</numerusform>
+            <numerusform>… a %n další chyby.</numerusform>
+            <numerusform>… a %n dalších chyb.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>Příklad %1 vedle něj ukazuje, jak se soubor píše.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>Demo vozidlo %1 se nezobrazuje: seznam vozidel nemůže zobrazit nástavbu typu %2.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12165,6 +12306,17 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>on %1</source>
         <translation>dne %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>Protokol programu %1 nebylo možné zapsat: disk je plný. Jeho zprávy se ztrácejí, dokud na disku nebude opět místo.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>Protokol programu %1 nebylo možné zapsat: %2. Jeho zprávy se ztrácejí, dokud ho nebude možné opět zapisovat.</translation>
     </message>
 </context>
 <context>

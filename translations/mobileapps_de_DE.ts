@@ -774,6 +774,41 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>Ihr Profil (Kundennummer, Rollen und die Annahme der Datenschutzerklärung)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>die Sprache</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>der gewählte Webdienst</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>der Oberflächenstil</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>der Schlüssel der Warteschlange der noch zu sendenden Anfragen</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>die Schlüssel der lokalen Kopien der Parameter</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt. Sie wurde als %2 aufbewahrt, und das Programm startet mit dem, was noch aus ihr gelesen werden konnte; darin sind alle seine Einstellungen enthalten.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>Die Einstellungsdatei %1 war beschädigt. Sie wurde als %2 aufbewahrt, und das Programm startet mit dem, was noch aus ihr gelesen werden konnte. Nicht darin gefunden und daher neu gesetzt:%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2116,6 +2151,10 @@ herunterladen</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>Die Antwort des Webdienstes ist größer als %1 MiB.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>Die Warteschlange der Anfragen, die an den Webdienst gesendet werden sollten (%1), konnte nicht gelesen werden: Die Anfragen darin werden nicht gesendet, und wie viele es waren, lässt sich nicht feststellen. Die beschädigte Datei wurde als %2 aufbewahrt, und eine neue, leere Warteschlange wurde begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2562,6 +2601,10 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>Dieses System hat keinen Schlüsselspeicher für das Passwort (%1): Es bleibt nur bis zum Ende des Programms erhalten und muss beim nächsten Start erneut eingegeben werden.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>Ihr Profil konnte nicht in %1 gespeichert werden: Der Datenträger ist voll. Es gilt, bis das Programm endet; sobald auf dem Datenträger wieder Platz ist, speichert es seine nächste Änderung.</translation>
     </message>
 </context>
 <context>
@@ -12133,6 +12176,103 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>Funktionsaufrufe sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>das Erzeugen von Objekten mit new ist in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>Funktionen sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>Funktionen und Variablen sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>Anweisungsblöcke sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>Pragmas sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>Tagged Templates sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>das Löschen von Eigenschaften ist in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>Zuweisungen sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>diese Art von Skript ist in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>Importe von Dateien und Ordnern sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>das Modul %1 kann in Demodaten nicht importiert werden</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>Zuweisungen und dieser Operator sind in Demodaten nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>die Datei ist zu tief verschachtelt</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 ist kein Wert, den das Programm kennt</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>die Datei konnte nicht ausgewertet werden</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>das Wurzelobjekt ist ein %1, kein DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>Die Demodatei %1 konnte nicht gelesen werden, daher werden keine Demo-Lkw angezeigt.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… und %n weiterer Fehler.</numerusform>
+            <numerusform>… und %n weitere Fehler.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>Das Beispiel %1 daneben zeigt, wie die Datei geschrieben wird.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>Der Demo-Lkw %1 wird nicht angezeigt: Die Fahrzeugliste kann keinen Aufbau des Typs %2 anzeigen.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12160,6 +12300,17 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>on %1</source>
         <translation>am %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>Das Protokoll des Programms %1 konnte nicht geschrieben werden: Der Datenträger ist voll. Seine Meldungen gehen verloren, bis auf dem Datenträger wieder Platz ist.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>Das Protokoll des Programms %1 konnte nicht geschrieben werden: %2. Seine Meldungen gehen verloren, bis es wieder geschrieben werden kann.</translation>
     </message>
 </context>
 <context>

@@ -774,6 +774,41 @@ Afterwards the remote control can be used in the charging cradle.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>your profile (customer id, roles and the acceptance of the privacy statement)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>the language</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>the web service chosen</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>the interface style</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>the key of the queue of requests waiting to be sent</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>the keys of the local copies of parameters</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2116,6 +2151,10 @@ Driver</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>The answer of the web service is larger than %1 MiB.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2562,6 +2601,10 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</translation>
     </message>
 </context>
 <context>
@@ -12133,6 +12176,103 @@ Thank you for helping to improve VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>function calls are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>creating objects with new is not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>functions are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>functions and variables are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>statement blocks are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>pragmas are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>tagged templates are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>deleting properties is not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>assignments are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>this kind of script is not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>imports of files and folders are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>the module %1 cannot be imported in demo data</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>assignments and this operator are not allowed in demo data</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>the file is nested too deeply</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 is not a value the program knows</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>the file could not be evaluated</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>the root object is a %1, not a DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>The demo file %1 could not be read, so no demo trucks are shown.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Line %1, column %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… and %n more error.</numerusform>
+            <numerusform>… and %n more errors.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>The example %1 beside it shows how the file is written.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12160,6 +12300,17 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>on %1</source>
         <translation>on %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</translation>
     </message>
 </context>
 <context>

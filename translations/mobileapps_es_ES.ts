@@ -774,6 +774,41 @@ Después se puede usar el mando a distancia en el soporte de carga.</translation
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>su perfil (número de cliente, funciones y la aceptación de la declaración de privacidad)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>el idioma</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>el servicio web elegido</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>el estilo de la interfaz</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>la clave de la cola de solicitudes pendientes de envío</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>las claves de las copias locales de los parámetros</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>El archivo de configuración %1 estaba dañado. Se ha guardado como %2 y el programa se inicia con lo que aún se pudo leer de él, que contiene toda su configuración.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>El archivo de configuración %1 estaba dañado. Se ha guardado como %2 y el programa se inicia con lo que aún se pudo leer de él. No se encontró allí y, por tanto, se establece de nuevo:%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2116,6 +2151,10 @@ controlador</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>La respuesta del servicio web supera los %1 MiB.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>No se pudo leer la cola de solicitudes pendientes de envío al servicio web (%1): las solicitudes que contenía no se enviarán, y no se puede saber cuántas eran. El archivo dañado se ha guardado como %2 y se ha iniciado una cola nueva y vacía.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2562,6 +2601,10 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>Este sistema no tiene un almacén de secretos que guarde la contraseña (%1): se conserva hasta que termine el programa y habrá que introducirla de nuevo en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>No se pudo guardar su perfil en %1: el disco está lleno. Se mantiene hasta que termine el programa; en cuanto haya espacio en el disco, su próximo cambio lo guardará.</translation>
     </message>
 </context>
 <context>
@@ -12133,6 +12176,103 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>las llamadas a funciones no están permitidas en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>crear objetos con new no está permitido en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>las funciones no están permitidas en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>las funciones y variables no están permitidas en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>los bloques de instrucciones no están permitidos en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>los pragmas no están permitidos en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>las plantillas etiquetadas no están permitidas en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>eliminar propiedades no está permitido en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>las asignaciones no están permitidas en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>este tipo de script no está permitido en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>las importaciones de archivos y carpetas no están permitidas en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>el módulo %1 no se puede importar en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>las asignaciones y este operador no están permitidos en los datos de demostración</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>el archivo está anidado demasiado profundamente</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 no es un valor que el programa conozca</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>no se pudo evaluar el archivo</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>el objeto raíz es un %1, no un DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>No se pudo leer el archivo de demostración %1, por lo que no se muestran camiones de demostración.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Línea %1, columna %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… y %n error más.</numerusform>
+            <numerusform>… y %n errores más.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>El ejemplo %1 que está a su lado muestra cómo se escribe el archivo.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>El camión de demostración %1 no se muestra: la lista de vehículos no puede mostrar una carrocería del tipo %2.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12160,6 +12300,17 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>on %1</source>
         <translation>el %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>No se pudo escribir el registro del programa %1: el disco está lleno. Sus mensajes se pierden hasta que vuelva a haber espacio en el disco.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>No se pudo escribir el registro del programa %1: %2. Sus mensajes se pierden hasta que se pueda volver a escribir.</translation>
     </message>
 </context>
 <context>

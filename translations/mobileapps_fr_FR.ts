@@ -774,6 +774,41 @@ Ensuite, la télécommande peut être utilisée dans son support de charge.</tra
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>votre profil (numéro client, rôles et acceptation de la déclaration de confidentialité)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>la langue</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>le service web choisi</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>le style de l&apos;interface</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>la clé de la file des requêtes en attente d&apos;envoi</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>les clés des copies locales des paramètres</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>Le fichier de paramètres %1 était endommagé. Il a été conservé sous %2, et le programme démarre avec ce qui a encore pu en être lu, qui contient tous ses paramètres.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>Le fichier de paramètres %1 était endommagé. Il a été conservé sous %2, et le programme démarre avec ce qui a encore pu en être lu. Introuvable dans celui-ci, et donc redéfini :%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2116,6 +2151,10 @@ le pilote</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>La réponse du service web dépasse %1 Mio.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>La file des requêtes en attente d&apos;envoi au service web (%1) n&apos;a pas pu être lue : les requêtes qu&apos;elle contenait ne seront pas envoyées, et leur nombre ne peut être connu. Le fichier endommagé a été conservé sous %2, et une nouvelle file vide a été créée.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2562,6 +2601,10 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>Ce système n&apos;a pas de coffre de secrets pour le mot de passe (%1) : il est conservé jusqu&apos;à la fin du programme et devra être saisi de nouveau au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>Votre profil n&apos;a pas pu être enregistré dans %1 : le disque est plein. Il reste valable jusqu&apos;à la fin du programme ; dès qu&apos;il y aura de la place sur le disque, sa prochaine modification l&apos;enregistrera.</translation>
     </message>
 </context>
 <context>
@@ -12133,6 +12176,103 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>les appels de fonction ne sont pas autorisés dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>la création d&apos;objets avec new n&apos;est pas autorisée dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>les fonctions ne sont pas autorisées dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>les fonctions et variables ne sont pas autorisées dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>les blocs d&apos;instructions ne sont pas autorisés dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>les pragmas ne sont pas autorisés dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>les modèles étiquetés ne sont pas autorisés dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>la suppression de propriétés n&apos;est pas autorisée dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>les affectations ne sont pas autorisées dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>ce type de script n&apos;est pas autorisé dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>les importations de fichiers et de dossiers ne sont pas autorisées dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>le module %1 ne peut pas être importé dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>les affectations et cet opérateur ne sont pas autorisés dans les données de démonstration</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>le fichier est imbriqué trop profondément</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 n&apos;est pas une valeur connue du programme</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>le fichier n&apos;a pas pu être évalué</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>l&apos;objet racine est un %1, pas un DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>Le fichier de démonstration %1 n&apos;a pas pu être lu ; aucun camion de démonstration n&apos;est donc affiché.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Ligne %1, colonne %2 : %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… et %n autre erreur.</numerusform>
+            <numerusform>… et %n autres erreurs.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>L&apos;exemple %1 à côté montre comment le fichier s&apos;écrit.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>Le camion de démonstration %1 n&apos;est pas affiché : la liste des véhicules ne peut pas afficher une carrosserie du type %2.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12160,6 +12300,17 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>on %1</source>
         <translation>le %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>Le journal du programme %1 n&apos;a pas pu être écrit : le disque est plein. Ses messages sont perdus jusqu&apos;à ce qu&apos;il y ait de nouveau de la place sur le disque.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>Le journal du programme %1 n&apos;a pas pu être écrit : %2. Ses messages sont perdus jusqu&apos;à ce qu&apos;il puisse de nouveau être écrit.</translation>
     </message>
 </context>
 <context>

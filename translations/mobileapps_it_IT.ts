@@ -774,6 +774,41 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>il tuo profilo (codice cliente, ruoli e accettazione dell&apos;informativa sulla privacy)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>la lingua</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>il servizio web scelto</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>lo stile dell&apos;interfaccia</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>la chiave della coda delle richieste in attesa di invio</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>le chiavi delle copie locali dei parametri</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>Il file delle impostazioni %1 era danneggiato. È stato conservato come %2 e il programma si avvia con ciò che se ne è ancora potuto leggere, che contiene tutte le sue impostazioni.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>Il file delle impostazioni %1 era danneggiato. È stato conservato come %2 e il programma si avvia con ciò che se ne è ancora potuto leggere. Non trovato lì e quindi reimpostato:%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2116,6 +2151,10 @@ driver</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>La risposta del servizio web supera %1 MiB.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>Non è stato possibile leggere la coda delle richieste in attesa di invio al servizio web (%1): le richieste che conteneva non verranno inviate e non si può sapere quante fossero. Il file danneggiato è stato conservato come %2 ed è stata avviata una nuova coda vuota.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2562,6 +2601,10 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>Questo sistema non ha un archivio di segreti per la password (%1): viene conservata fino alla chiusura del programma e va reinserita al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>Non è stato possibile salvare il tuo profilo in %1: il disco è pieno. Resta valido fino alla chiusura del programma; appena ci sarà spazio sul disco, la sua prossima modifica lo salverà.</translation>
     </message>
 </context>
 <context>
@@ -12133,6 +12176,103 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>le chiamate di funzione non sono consentite nei dati demo</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>creare oggetti con new non è consentito nei dati demo</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>le funzioni non sono consentite nei dati demo</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>funzioni e variabili non sono consentite nei dati demo</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>i blocchi di istruzioni non sono consentiti nei dati demo</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>i pragma non sono consentiti nei dati demo</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>i template con tag non sono consentiti nei dati demo</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>eliminare proprietà non è consentito nei dati demo</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>le assegnazioni non sono consentite nei dati demo</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>questo tipo di script non è consentito nei dati demo</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>le importazioni di file e cartelle non sono consentite nei dati demo</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>il modulo %1 non può essere importato nei dati demo</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>le assegnazioni e questo operatore non sono consentiti nei dati demo</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>il file è annidato troppo in profondità</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 non è un valore noto al programma</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>non è stato possibile valutare il file</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>l&apos;oggetto radice è un %1, non un DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>Non è stato possibile leggere il file demo %1, quindi non vengono mostrati camion demo.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Riga %1, colonna %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… e %n altro errore.</numerusform>
+            <numerusform>… e altri %n errori.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>L&apos;esempio %1 accanto mostra come si scrive il file.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>Il camion demo %1 non viene mostrato: l&apos;elenco dei veicoli non può mostrare un allestimento del tipo %2.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12160,6 +12300,17 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>on %1</source>
         <translation>il %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>Non è stato possibile scrivere il registro del programma %1: il disco è pieno. I suoi messaggi vanno persi finché sul disco non ci sarà di nuovo spazio.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>Non è stato possibile scrivere il registro del programma %1: %2. I suoi messaggi vanno persi finché non potrà essere scritto di nuovo.</translation>
     </message>
 </context>
 <context>

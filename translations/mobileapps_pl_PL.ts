@@ -774,6 +774,41 @@ Następnie pilota można używać w stacji ładującej.</translation>
     </message>
 </context>
 <context>
+    <name>Diagnostics::Application</name>
+    <message>
+        <source>your profile (customer id, roles and the acceptance of the privacy statement)</source>
+        <translation>Twój profil (identyfikator klienta, role i akceptacja oświadczenia o prywatności)</translation>
+    </message>
+    <message>
+        <source>the language</source>
+        <translation>język</translation>
+    </message>
+    <message>
+        <source>the web service chosen</source>
+        <translation>wybrana usługa sieciowa</translation>
+    </message>
+    <message>
+        <source>the interface style</source>
+        <translation>styl interfejsu</translation>
+    </message>
+    <message>
+        <source>the key of the queue of requests waiting to be sent</source>
+        <translation>klucz kolejki żądań oczekujących na wysłanie</translation>
+    </message>
+    <message>
+        <source>the keys of the local copies of parameters</source>
+        <translation>klucze lokalnych kopii parametrów</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it, which holds all of its settings.</source>
+        <translation>Plik ustawień %1 był uszkodzony. Zachowano go jako %2, a program uruchamia się z tym, co dało się z niego jeszcze odczytać; zawiera to wszystkie jego ustawienia.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
+        <translation>Plik ustawień %1 był uszkodzony. Zachowano go jako %2, a program uruchamia się z tym, co dało się z niego jeszcze odczytać. Nie znaleziono tam, więc ustawiono na nowo:%3</translation>
+    </message>
+</context>
+<context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
@@ -2118,6 +2153,10 @@ sterownik</translation>
         <source>The answer of the web service is larger than %1 MiB.</source>
         <translation>Odpowiedź usługi sieciowej jest większa niż %1 MiB.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
+        <translation>Nie można było odczytać kolejki żądań oczekujących na wysłanie do usługi sieciowej (%1): zawarte w niej żądania nie zostaną wysłane, a ich liczby nie da się ustalić. Uszkodzony plik zachowano jako %2 i założono nową, pustą kolejkę.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2564,6 +2603,10 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</source>
         <translation>Ten system nie ma magazynu sekretów dla hasła (%1): jest ono przechowywane do zamknięcia programu i trzeba je podać ponownie przy następnym uruchomieniu.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
+        <translation>Nie można było zapisać Twojego profilu w %1: dysk jest pełny. Obowiązuje do zakończenia programu; gdy na dysku znów będzie miejsce, jego następna zmiana go zapisze.</translation>
     </message>
 </context>
 <context>
@@ -12138,6 +12181,104 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornDevices::Demo::DemoDataLoader</name>
+    <message>
+        <source>function calls are not allowed in demo data</source>
+        <translation>wywołania funkcji nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>creating objects with new is not allowed in demo data</source>
+        <translation>tworzenie obiektów za pomocą new nie jest dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>functions are not allowed in demo data</source>
+        <translation>funkcje nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>functions and variables are not allowed in demo data</source>
+        <translation>funkcje i zmienne nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>statement blocks are not allowed in demo data</source>
+        <translation>bloki instrukcji nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>pragmas are not allowed in demo data</source>
+        <translation>pragmy nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>tagged templates are not allowed in demo data</source>
+        <translation>szablony z tagiem nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>deleting properties is not allowed in demo data</source>
+        <translation>usuwanie właściwości nie jest dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>assignments are not allowed in demo data</source>
+        <translation>przypisania nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>this kind of script is not allowed in demo data</source>
+        <translation>ten rodzaj skryptu nie jest dozwolony w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>imports of files and folders are not allowed in demo data</source>
+        <translation>importy plików i folderów nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>the module %1 cannot be imported in demo data</source>
+        <translation>modułu %1 nie można importować w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>assignments and this operator are not allowed in demo data</source>
+        <translation>przypisania i ten operator nie są dozwolone w danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>the file is nested too deeply</source>
+        <translation>plik jest zagnieżdżony zbyt głęboko</translation>
+    </message>
+    <message>
+        <source>%1 is not a value the program knows</source>
+        <translation>%1 nie jest wartością znaną programowi</translation>
+    </message>
+    <message>
+        <source>the file could not be evaluated</source>
+        <translation>nie można było przetworzyć pliku</translation>
+    </message>
+    <message>
+        <source>the root object is a %1, not a DemoData</source>
+        <translation>obiekt główny to %1, a nie DemoData</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornDevices::Demo::DemoService</name>
+    <message>
+        <source>The demo file %1 could not be read, so no demo trucks are shown.</source>
+        <translation>Nie można było odczytać pliku demonstracyjnego %1, dlatego nie są wyświetlane żadne pojazdy demonstracyjne.</translation>
+    </message>
+    <message>
+        <source>Line %1, column %2: %3</source>
+        <translation>Wiersz %1, kolumna %2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>… and %n more error(s).</source>
+        <translation>
+            <numerusform>… i %n kolejny błąd.</numerusform>
+            <numerusform>… i %n kolejne błędy.</numerusform>
+            <numerusform>… i %n kolejnych błędów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The example %1 beside it shows how the file is written.</source>
+        <translation>Przykład %1 obok pokazuje, jak pisze się ten plik.</translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
+        <translation>Pojazd demonstracyjny %1 nie jest wyświetlany: lista pojazdów nie może pokazać zabudowy typu %2.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornDevices::DeviceInfo</name>
     <message>
         <source>Unknown vendor</source>
@@ -12165,6 +12306,17 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>on %1</source>
         <translation>dnia %1</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::ApplicationLog</name>
+    <message>
+        <source>The program&apos;s log %1 could not be written: the disk is full. Its messages are lost until there is room on the disk again.</source>
+        <translation>Nie można było zapisać dziennika programu %1: dysk jest pełny. Jego komunikaty są tracone, dopóki na dysku znów nie będzie miejsca.</translation>
+    </message>
+    <message>
+        <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
+        <translation>Nie można było zapisać dziennika programu %1: %2. Jego komunikaty są tracone, dopóki nie będzie można go znów zapisać.</translation>
     </message>
 </context>
 <context>

@@ -4061,6 +4061,18 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
         <source>The connection ended before the parameters were read.</source>
         <translation>Spojení skončilo dříve, než byly parametry načteny.</translation>
     </message>
+    <message>
+        <source>The local copy of the vehicles&apos; parameter sets (%1) could not be read. The damaged file has been kept as %2; the sets are read again from the web service when it can be reached.</source>
+        <translation>Místní kopii sad parametrů vozidel (%1) nebylo možné přečíst. Poškozený soubor byl uschován jako %2; sady se znovu načtou z webové služby, jakmile bude dostupná.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter history (%1) could not be read. The damaged file has been kept as %2; the history is read again from the web service when it can be reached.</source>
+        <translation>Místní kopii historie parametrů (%1) nebylo možné přečíst. Poškozený soubor byl uschován jako %2; historie se znovu načte z webové služby, jakmile bude dostupná.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
+        <translation>Místní kopii definic parametrů (%1) nebylo možné přečíst. Poškozený soubor byl uschován jako %2; platí definice obsažené v programu, dokud se nestáhne novější kopie.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4061,6 +4061,18 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
         <source>The connection ended before the parameters were read.</source>
         <translation>Die Verbindung endete, bevor die Parameter gelesen wurden.</translation>
     </message>
+    <message>
+        <source>The local copy of the vehicles&apos; parameter sets (%1) could not be read. The damaged file has been kept as %2; the sets are read again from the web service when it can be reached.</source>
+        <translation>Die lokale Kopie der Parametersätze der Fahrzeuge (%1) konnte nicht gelesen werden. Die beschädigte Datei wurde als %2 aufbewahrt; die Sätze werden erneut vom Webdienst gelesen, sobald er erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter history (%1) could not be read. The damaged file has been kept as %2; the history is read again from the web service when it can be reached.</source>
+        <translation>Die lokale Kopie des Parameterverlaufs (%1) konnte nicht gelesen werden. Die beschädigte Datei wurde als %2 aufbewahrt; der Verlauf wird erneut vom Webdienst gelesen, sobald er erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
+        <translation>Die lokale Kopie der Parameterdefinitionen (%1) konnte nicht gelesen werden. Die beschädigte Datei wurde als %2 aufbewahrt; die im Programm enthaltenen Definitionen gelten, bis eine neuere Kopie heruntergeladen ist.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

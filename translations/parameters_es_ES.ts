@@ -4061,6 +4061,18 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
         <source>The connection ended before the parameters were read.</source>
         <translation>La conexión terminó antes de leer los parámetros.</translation>
     </message>
+    <message>
+        <source>The local copy of the vehicles&apos; parameter sets (%1) could not be read. The damaged file has been kept as %2; the sets are read again from the web service when it can be reached.</source>
+        <translation>No se pudo leer la copia local de los conjuntos de parámetros de los vehículos (%1). El archivo dañado se ha guardado como %2; los conjuntos se vuelven a leer del servicio web cuando esté disponible.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter history (%1) could not be read. The damaged file has been kept as %2; the history is read again from the web service when it can be reached.</source>
+        <translation>No se pudo leer la copia local del historial de parámetros (%1). El archivo dañado se ha guardado como %2; el historial se vuelve a leer del servicio web cuando esté disponible.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
+        <translation>No se pudo leer la copia local de las definiciones de parámetros (%1). El archivo dañado se ha guardado como %2; se aplican las definiciones incluidas en el programa hasta que se descargue una copia más reciente.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

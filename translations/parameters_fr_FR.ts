@@ -4061,6 +4061,18 @@ Contactez votre partenaire de service VALKORN.</translation>
         <source>The connection ended before the parameters were read.</source>
         <translation>La connexion s&apos;est terminée avant la lecture des paramètres.</translation>
     </message>
+    <message>
+        <source>The local copy of the vehicles&apos; parameter sets (%1) could not be read. The damaged file has been kept as %2; the sets are read again from the web service when it can be reached.</source>
+        <translation>La copie locale des jeux de paramètres des véhicules (%1) n&apos;a pas pu être lue. Le fichier endommagé a été conservé sous %2 ; les jeux sont relus depuis le service web dès qu&apos;il est joignable.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter history (%1) could not be read. The damaged file has been kept as %2; the history is read again from the web service when it can be reached.</source>
+        <translation>La copie locale de l&apos;historique des paramètres (%1) n&apos;a pas pu être lue. Le fichier endommagé a été conservé sous %2 ; l&apos;historique est relu depuis le service web dès qu&apos;il est joignable.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
+        <translation>La copie locale des définitions de paramètres (%1) n&apos;a pas pu être lue. Le fichier endommagé a été conservé sous %2 ; les définitions intégrées au programme s&apos;appliquent jusqu&apos;au téléchargement d&apos;une copie plus récente.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4061,6 +4061,18 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
         <source>The connection ended before the parameters were read.</source>
         <translation>La connessione è terminata prima della lettura dei parametri.</translation>
     </message>
+    <message>
+        <source>The local copy of the vehicles&apos; parameter sets (%1) could not be read. The damaged file has been kept as %2; the sets are read again from the web service when it can be reached.</source>
+        <translation>Non è stato possibile leggere la copia locale dei set di parametri dei veicoli (%1). Il file danneggiato è stato conservato come %2; i set vengono riletti dal servizio web quando è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter history (%1) could not be read. The damaged file has been kept as %2; the history is read again from the web service when it can be reached.</source>
+        <translation>Non è stato possibile leggere la copia locale della cronologia dei parametri (%1). Il file danneggiato è stato conservato come %2; la cronologia viene riletta dal servizio web quando è raggiungibile.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
+        <translation>Non è stato possibile leggere la copia locale delle definizioni dei parametri (%1). Il file danneggiato è stato conservato come %2; valgono le definizioni integrate nel programma finché non viene scaricata una copia più recente.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

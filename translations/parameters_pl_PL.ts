@@ -4061,6 +4061,18 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
         <source>The connection ended before the parameters were read.</source>
         <translation>Połączenie zakończyło się przed odczytem parametrów.</translation>
     </message>
+    <message>
+        <source>The local copy of the vehicles&apos; parameter sets (%1) could not be read. The damaged file has been kept as %2; the sets are read again from the web service when it can be reached.</source>
+        <translation>Nie można było odczytać lokalnej kopii zestawów parametrów pojazdów (%1). Uszkodzony plik zachowano jako %2; zestawy zostaną ponownie odczytane z usługi sieciowej, gdy będzie osiągalna.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter history (%1) could not be read. The damaged file has been kept as %2; the history is read again from the web service when it can be reached.</source>
+        <translation>Nie można było odczytać lokalnej kopii historii parametrów (%1). Uszkodzony plik zachowano jako %2; historia zostanie ponownie odczytana z usługi sieciowej, gdy będzie osiągalna.</translation>
+    </message>
+    <message>
+        <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
+        <translation>Nie można było odczytać lokalnej kopii definicji parametrów (%1). Uszkodzony plik zachowano jako %2; obowiązują definicje wbudowane w program, dopóki nie zostanie pobrana nowsza kopia.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

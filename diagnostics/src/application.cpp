@@ -7,12 +7,18 @@
 #include "assetprovider.h"
 #include "discoveryservice.h"
 #include "dtsclient.h"
+#include "localfilenotices.h"
+#include "settingsfile.h"
 #include "translationsmodel.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclelistbasemodel.h"
 
+#include <QDir>
+#include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+
+#include <algorithm>
 
 int qInitResources_diagnostics();
 int qInitResources_diagnosticsassets();
@@ -22,10 +28,66 @@ namespace Diagnostics {
 
 namespace {
 
+Q_LOGGING_CATEGORY(lcApplication, "valkorn.application")
+
 // The program's QML module and pictures are there from its load on: the window icon is
 // looked up before the libraries start.
 [[maybe_unused]] const int s_resourcesRegistered = qInitResources_diagnostics() + qInitResources_diagnosticsassets()
                                                        + qInitResources_diagnostics_pictures();
+
+// The settings a user would miss, by the keys that hold them; one missing key counts.
+struct UserSetting
+{
+    QStringList keys;
+    const char *description;
+};
+
+const UserSetting UserSettings[] = {
+        {{QStringLiteral("temporaryProfile")},
+         QT_TRANSLATE_NOOP("Diagnostics::Application",
+                           "your profile (customer id, roles and the acceptance of the privacy statement)")},
+        {{QStringLiteral("language")}, QT_TRANSLATE_NOOP("Diagnostics::Application", "the language")},
+        {{QStringLiteral("WebServiceId")}, QT_TRANSLATE_NOOP("Diagnostics::Application", "the web service chosen")},
+        {{QStringLiteral("InterfaceStyle")}, QT_TRANSLATE_NOOP("Diagnostics::Application", "the interface style")},
+        {{QStringLiteral("WebService/PendingRequestsKey")},
+         QT_TRANSLATE_NOOP("Diagnostics::Application", "the key of the queue of requests waiting to be sent")},
+        {{QStringLiteral("ParameterCache/ParametersKey"), QStringLiteral("ParameterCache/HistoryKey"),
+          QStringLiteral("ParameterCache/DefinitionsKey")},
+         QT_TRANSLATE_NOOP("Diagnostics::Application", "the keys of the local copies of parameters")},
+};
+
+// A damaged settings file is kept and the program starts with what could still be read;
+// the user hears what that leaves out.
+void recoverDamagedSettings()
+{
+    const auto damaged = ValkornMobile::recoverDamagedSettings(lcApplication());
+    if (!damaged)
+        return;
+    QList<const char *> missing;
+    for (const auto &setting : UserSettings) {
+        const auto lost = std::any_of(setting.keys.cbegin(), setting.keys.cend(), [&](const QString &key) {
+            return !damaged->readableKeys.contains(key);
+        });
+        if (lost)
+            missing.append(setting.description);
+    }
+    const QStringList files{QDir::toNativeSeparators(damaged->fileName), QDir::toNativeSeparators(damaged->keptAs)};
+    if (missing.isEmpty()) {
+        ValkornMobile::LocalFileNotices::post(
+                {QStringLiteral("settings damaged"), "Diagnostics::Application",
+                 QT_TRANSLATE_NOOP("Diagnostics::Application",
+                                   "The settings file %1 was damaged. It has been kept as %2, and the program starts "
+                                   "with what could still be read from it, which holds all of its settings."),
+                 files});
+        return;
+    }
+    ValkornMobile::LocalFileNotices::post(
+            {QStringLiteral("settings damaged"), "Diagnostics::Application",
+             QT_TRANSLATE_NOOP("Diagnostics::Application",
+                               "The settings file %1 was damaged. It has been kept as %2, and the program starts with "
+                               "what could still be read from it. Not found there, and so set anew:%3"),
+             files, -1, missing});
+}
 
 } // namespace
 
@@ -52,6 +114,9 @@ bool Application::initialize(QQmlApplicationEngine *engine, const QString &platf
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setOrganizationName(QLatin1String{OrganizationName});
     QCoreApplication::setApplicationVersion(QLatin1String{ApplicationVersion});
+    // The log first, so that what the start-up finds wrong with the settings is in it.
+    ValkornMobile::installApplicationLog();
+    recoverDamagedSettings();
     QGuiApplication::setWindowIcon(ValkornMobile::AssetProvider::appIcon({}));
     initializeLogging();
 

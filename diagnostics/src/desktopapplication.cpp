@@ -8,6 +8,7 @@
 #include "networkservice.h"
 #include "profileservice.h"
 #include "serialportdiscoveryplugin.h"
+#include "singleinstance.h"
 #include "vehicleparameterservice.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QQmlApplicationEngine>
 #include <QSslCertificate>
 #include <QTextStream>
+#include <QWindow>
 
 #include <memory>
 
@@ -197,14 +199,29 @@ int Application::writeDemoExample()
     using ValkornDevices::Demo::DemoService;
     QCoreApplication::setApplicationName(QLatin1String{ApplicationName});
     QCoreApplication::setOrganizationName(QLatin1String{OrganizationName});
-    DemoService::installExample();
+    QString error;
+    const auto written = DemoService::installExample(&error);
     const auto path = DemoService::exampleDataPath();
-    if (!QFileInfo::exists(path)) {
-        qCCritical(lcDesktop, "The demo data example could not be written to %ls", qUtf16Printable(path));
+    if (!written || !QFileInfo::exists(path)) {
+        qCCritical(lcDesktop, "The demo data example could not be written to %ls: %ls",
+                   qUtf16Printable(QDir::toNativeSeparators(path)),
+                   qUtf16Printable(error.isEmpty() ? QStringLiteral("it is missing") : error));
         return 1;
     }
     QTextStream{stdout} << QDir::toNativeSeparators(path) << Qt::endl;
     return 0;
+}
+
+void Application::raiseWindow()
+{
+    qCInfo(lcDesktop, "Another start on this home asked for the window");
+    if (const auto window = qobject_cast<QWindow *>(userInterface())) {
+        window->setWindowStates(window->windowStates() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->requestActivate();
+    }
+    emit windowRaised();
 }
 
 int Application::run()
@@ -214,6 +231,24 @@ int Application::run()
 
 int Application::run(const QUrl &userInterface)
 {
+    // A second copy on the same home would write the same log and settings: the running one
+    // comes to the front instead. Before the start-up, which writes both.
+    QCoreApplication::setApplicationName(QLatin1String{ApplicationName});
+    QCoreApplication::setOrganizationName(QLatin1String{OrganizationName});
+    SingleInstance instance;
+    switch (instance.claim()) {
+    case SingleInstance::Second:
+        qCInfo(lcDesktop, "%s already runs on this home; its window has been brought to the front", ApplicationName);
+        return 0;
+    case SingleInstance::Unanswered:
+        qCCritical(lcDesktop, "%s already runs on this home, but does not answer; no second copy is started",
+                   ApplicationName);
+        return 1;
+    case SingleInstance::First:
+        break;
+    }
+    connect(&instance, &SingleInstance::raiseRequested, this, &Application::raiseWindow);
+
     const auto engine = std::make_unique<QQmlApplicationEngine>();
     if (!initialize(engine.get(), QLatin1String{PlatformId}, QLatin1String{ApplicationName}))
         return 1;

@@ -39,8 +39,15 @@ public:
     // Needs a core application object; the process's exit code.
     static int writeDemoExample();
 
+signals:
+    // Another start on the same home brought the window to the front.
+    void windowRaised();
+
 protected:
     void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery) override;
+
+private:
+    void raiseWindow();
 };
 
 } // namespace Diagnostics::Desktop

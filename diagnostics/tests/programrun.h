@@ -3,11 +3,14 @@
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 
+#include "demoservice.h"
 #include "discoveryservice.h"
+#include "localfilenotices.h"
 #include "profileservice.h"
 
 #include <QAbstractItemModel>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -27,7 +30,8 @@ constexpr int ProgramChildLimitMs = ProgramRunLimitMs + 60000;
 // With VALKORN_REPORT_PROFILE set it also waits for the secret store's answer and the sign-in
 // to end (and for the snack that asks for a missing password) and prints the profile's state
 // and whether the window wants its offline-profile dialog. VALKORN_SIGN_IN ("id:password")
-// has the user's sign-in made once the window is up.
+// has the user's sign-in made once the window is up. With VALKORN_REPORT_NOTICES set it prints
+// the vehicle list's demo notice and every notice about the program's files, one a line.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
     const auto roles = model->roleNames();
@@ -37,6 +41,32 @@ inline void printRows(QTextStream &out, const QAbstractItemModel *model)
             texts << model->index(row, 0).data(roles.key(role)).toString();
         out << "vehicle: " << texts.join(QStringLiteral(" | ")) << Qt::endl;
     }
+}
+
+struct ChildResult
+{
+    int exitCode = -1;
+    QByteArray output;
+    QByteArray errors;
+};
+
+// The test program itself as a child with the arguments, until it ends; a child that is
+// still running after ProgramChildLimitMs is killed and counts as failed (-1).
+inline ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    ChildResult result;
+    if (!child.waitForFinished(ProgramChildLimitMs)) {
+        child.kill();
+        child.waitForFinished();
+        return result;
+    }
+    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    result.output = child.readAllStandardOutput();
+    result.errors = child.readAllStandardError();
+    return result;
 }
 
 inline int runProgram(int argc, char *argv[], const QUrl &root)
@@ -87,6 +117,12 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         out << "vehicles " << count << Qt::endl;
         if (model && qEnvironmentVariableIsSet("VALKORN_LIST_VEHICLES"))
             printRows(out, model);
+        if (qEnvironmentVariableIsSet("VALKORN_REPORT_NOTICES")) {
+            if (const auto demo = ValkornDevices::Demo::DemoService::get(ValkornMobile::ServiceBase::CheckForDestruction))
+                out << "demo notice: " << demo->notice().replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
+            for (auto text : ValkornMobile::LocalFileNotices::get()->texts())
+                out << "file notice: " << text.replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
+        }
         if (reportProfile && profile && root) {
             const auto dialog = root->property("offlineProfileExpiredDialog").value<QObject *>();
             out << "profile roles " << int(profile->roles()) << " expiry " << profile->offlineProfileExpiryStatus()

@@ -92,13 +92,6 @@ int probeTrust(int argc, char *argv[])
     return 0;
 }
 
-struct ChildResult
-{
-    int exitCode = -1;
-    QByteArray output;
-    QByteArray errors;
-};
-
 } // namespace
 
 class DesktopProgramTest : public QObject
@@ -122,7 +115,6 @@ private slots:
     void startUpFollowsRoles();
 
 private:
-    ChildResult runChild(const QStringList &arguments, const QProcessEnvironment &environment);
     QProcessEnvironment freshHome(const QString &name);
 
     Desktop *m_application;
@@ -137,23 +129,6 @@ void DesktopProgramTest::initTestCase()
 QProcessEnvironment DesktopProgramTest::freshHome(const QString &name)
 {
     return childHomeEnvironment(QDir{m_homes.filePath(name)});
-}
-
-ChildResult DesktopProgramTest::runChild(const QStringList &arguments, const QProcessEnvironment &environment)
-{
-    QProcess child;
-    child.setProcessEnvironment(environment);
-    child.start(QCoreApplication::applicationFilePath(), arguments);
-    ChildResult result;
-    if (!child.waitForFinished(ProgramChildLimitMs)) {
-        child.kill();
-        child.waitForFinished();
-        return result;
-    }
-    result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
-    result.output = child.readAllStandardOutput();
-    result.errors = child.readAllStandardError();
-    return result;
 }
 
 void DesktopProgramTest::startsWithDemoTrucksAndQuits()

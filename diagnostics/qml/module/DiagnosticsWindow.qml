@@ -29,6 +29,7 @@ FramelessWindow {
     readonly property alias parameterSetSelection: parameterSetSelection
     readonly property alias engineSpeedAssistant: engineSpeedAssistant
     readonly property alias equipmentIdInputDialog: equipmentIdInput
+    readonly property alias localFileNoticeDialog: localFileNotice
     // Set by the root, whose status area this is.
     property Item statusItem: null
     readonly property var statusAnchors: statusItem ? statusItem.anchors : null
@@ -115,7 +116,7 @@ FramelessWindow {
         id: offlineProfileExpired
         objectName: "offlineProfileExpiredDialog"
         minimumSize: minimumDialogSize(); maximumSize: defaultDialogSize(); greaterSize: greaterDialogSize()
-        waiting: languageDialog.enabled || privacyStatement.enabled
+        waiting: languageDialog.enabled || privacyStatement.enabled || localFileNotice.enabled
     }
 
     PrivacyStatementDialog {
@@ -129,10 +130,48 @@ FramelessWindow {
         objectName: "bluetoothConnectionAdvice"
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
         permitted: !languageDialog.enabled && !offlineProfileExpired.enabled && !privacyStatement.enabled
-                   && !updateNotification.enabled
+                   && !updateNotification.enabled && !localFileNotice.enabled
         required: window.showInitialBluetoothAdvice && ProfileService.bluetoothAdviceStatus !== ProfileService.ExpiryNone
         // Not while the advice is still working out whether it is wanted.
         onClosed: Qt.callLater(function () { window.showInitialBluetoothAdvice = false })
+    }
+
+    // What could not be kept of the program's own files (a damaged file moved aside, a write
+    // the full disk refused): told once, after the language and the privacy statement and
+    // before what follows from it (an expired profile), and gathered while it shows.
+    GenericWarningDialog {
+        id: localFileNotice
+
+        property var noticeIds: []
+        readonly property bool permitted: !languageDialog.enabled && !privacyStatement.enabled
+
+        function takeNotices() {
+            if (!permitted)
+                return
+            const ids = LocalFileNotices.takePending()
+            if (ids.length === 0)
+                return
+            noticeIds = (enabled ? noticeIds : []).concat(ids)
+            if (!enabled)
+                show("local file notices")
+        }
+
+        objectName: "localFileNoticeDialog"
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        // As wide as the text asks, within the window, whatever its height: a width that
+        // followed the height would wrap the text anew, and the height with it.
+        width: Math.min(maximumSize.width, Math.max(greaterSize.width, implicitWidth))
+        height: Math.min(maximumSize.height, Math.max(minimumSize.height, implicitHeight))
+        message: noticeIds.map(function (id) { return _(LocalFileNotices.text(id)) }).join("\n\n")
+        onPermittedChanged: Qt.callLater(takeNotices)
+        Component.onCompleted: Qt.callLater(takeNotices)
+
+        Connections {
+            target: LocalFileNotices
+            function onPendingChanged() {
+                Qt.callLater(localFileNotice.takeNotices)
+            }
+        }
     }
 
     VehicleParameterSetSelection {

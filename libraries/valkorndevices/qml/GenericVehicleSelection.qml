@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQml 2.15
 import Valkorn.Mobile 1.0
 import Valkorn.Devices 1.0
+import Valkorn.Devices.Demo 1.0
 
 // The vehicle-selection screen every application builds on: keeps discovery running while
 // it is shown, lists known vehicles above unknown ones and reports the one the user picks.
@@ -43,6 +44,9 @@ ApplicationScreen {
     // wakes them.
     property bool _discoveryQuiet: false
     property int _discoveryQuietInterval: 20000
+    // Why trucks of the user's demo file are missing: a file that could not be read names
+    // its errors, a truck the list cannot show its body.
+    readonly property string demoNotice: _(DemoService.notice)
 
     function _discoveryNews() {
         _discoveryQuiet = false
@@ -296,10 +300,35 @@ ApplicationScreen {
         onTriggered: Qt.openUrlExternally(screen._driverUrl)
     }
 
+    Rectangle {
+        id: demoNoticeBar
+        objectName: "demoNotice"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.leftMargin: dp(24)
+        anchors.rightMargin: dp(16) + screen.scrollIndicatorPadding
+        height: visible ? demoNoticeText.implicitHeight : 0
+        visible: screen.demoNotice !== ""
+        color: interfaceStyle.notifyStatusColor
+
+        TextBase {
+            id: demoNoticeText
+            objectName: "demoNoticeText"
+            width: parent.width
+            padding: dp(12)
+            wrapMode: Text.Wrap
+            font.pixelSize: spr(14)
+            color: interfaceStyle.notifyStatusTextColor
+            text: screen.demoNotice
+        }
+    }
+
     DiscoveryStatus {
         id: discoveryStatus
         objectName: "discoveryStatus"
         anchors.fill: parent
+        anchors.topMargin: demoNoticeBar.height
         anchors.bottomMargin: screen._statusMargin
         enabled: screen.count === 0
         animated: !screen._discoveryQuiet
@@ -313,6 +342,7 @@ ApplicationScreen {
         id: flickable
         objectName: "vehicleFlickable"
         anchors.fill: parent
+        anchors.topMargin: demoNoticeBar.height > 0 ? demoNoticeBar.height + dp(12) : 0
         contentWidth: width
         contentHeight: lists.height
         boundsBehavior: Flickable.DragOverBounds
@@ -399,7 +429,7 @@ ApplicationScreen {
 
     ScrollIndicator {
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.top: flickable.top
         anchors.bottom: parent.bottom
         flickable: flickable
         keyBindings: ScrollIndicatorBehavior.None

@@ -60,6 +60,12 @@ void VehicleListBaseModel::setVehicleInfoProvider(AbstractVehicleInfoProvider *p
         emit dataChanged(index(0), index(m_data.size() - 1));
 }
 
+bool VehicleListBaseModel::isListed(const DeviceInfo &device) const
+{
+    return device.structureId() != DeviceInfo::UnknownStructure
+           && (!m_vehicleInfoProvider || !m_vehicleInfoProvider->structureName(device.structureId()).isEmpty());
+}
+
 QUrl VehicleListBaseModel::imageUrl(int truckVendor, int structureId) const
 {
     return m_vehicleInfoProvider ? m_vehicleInfoProvider->imageUrl(truckVendor, structureId) : QUrl{};
@@ -162,8 +168,7 @@ void VehicleListBaseModel::onDeviceDiscovered(const DeviceInfo &device)
                                      << ", protocol=" << ValkornMobile::valueToKey(device.protocol())
                                      << ", type=" << device.structureId();
 
-    if (device.structureId() == DeviceInfo::UnknownStructure
-        || (m_vehicleInfoProvider && m_vehicleInfoProvider->structureName(device.structureId()).isEmpty())) {
+    if (!isListed(device)) {
         qCDebug(lcVehicleList, "skipping unrecognized device with structure id %d", device.structureId());
         return;
     }

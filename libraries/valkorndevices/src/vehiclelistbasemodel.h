@@ -39,6 +39,9 @@ public:
     void setVehicleInfoProvider(AbstractVehicleInfoProvider *provider);
     AbstractVehicleInfoProvider *vehicleInfoProvider() const { return m_vehicleInfoProvider; }
 
+    // Whether the list shows such a device: one of a body it has no name for is left out.
+    bool isListed(const DeviceInfo &device) const;
+
     QUrl imageUrl(int truckVendor, int structureId) const;
     QString vendorName(const DeviceInfo &device) const;
     QString vendorLabel(const DeviceInfo &device) const;

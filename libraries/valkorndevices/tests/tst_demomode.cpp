@@ -115,6 +115,12 @@ private slots:
         QCOMPARE(mockup->state(), DiscoveryServicePlugin::Disabled);
         QVERIFY(!DemoService::get()->data());
         QCOMPARE(readFile(DemoService::exampleDataPath()), expandedTemplate().toUtf8());
+
+        // The vehicle list says why, with the file, the place and the way back.
+        const auto notice = DemoService::get()->notice();
+        QVERIFY2(notice.contains(DemoService::demoDataPath() + QStringLiteral(" could not be read")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("\nLine 5, column 1: ")), qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("DemoData.qml.example")), qPrintable(notice));
     }
 
     // The user copies the example; the trucks are then found like Bluetooth units.
@@ -482,6 +488,37 @@ DemoData {
         QCOMPARE(DemoDataLoader::checkDocument(source), QStringList{error});
     }
 
+    // What the engine only warns about while it makes the trucks refuses the file: a truck
+    // would come out half made. A value the program does not know is named.
+    void evaluationWarningsRefuseTheFile_data()
+    {
+        QTest::addColumn<QByteArray>("truck");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("unknown body") << QByteArray{"        structureId: DeviceInfo.SkipHandlerX\n"}
+                                      << "5:22: DeviceInfo.SkipHandlerX is not a value the program knows";
+        QTest::newRow("unknown vendor in an expression")
+                << QByteArray{"        vendorId: DeviceInfo.MANVendr\n"}
+                << "5:19: DeviceInfo.MANVendr is not a value the program knows";
+        QTest::newRow("unknown name") << QByteArray{"        licensePlate: plate\n"}
+                                      << "5:23: ReferenceError: plate is not defined";
+    }
+
+    void evaluationWarningsRefuseTheFile()
+    {
+        QFETCH(QByteArray, truck);
+        QFETCH(QString, error);
+
+        QTemporaryDir folder;
+        const auto path = folder.filePath(QStringLiteral("DemoData.qml"));
+        QVERIFY(writeFile(path, QByteArray{demoDataHeader} + "DemoData {\n    SimulatedTruck {\n" + truck
+                                        + "        address: \"f2:0b:ad:03:22:09\"\n    }\n}\n"));
+        DemoDataLoader loader;
+        QStringList errors;
+        QVERIFY(!loader.load(path, &errors));
+        QCOMPARE(errors, QStringList{error});
+    }
+
     void evaluationReachesNothingElse()
     {
         QTemporaryDir folder;
@@ -496,17 +533,15 @@ DemoData {
         QVERIFY(!loader.load(path, &errors));
         QCOMPARE(errors, QStringList{QStringLiteral("4:21: Sneaky is not a type")});
 
-        // The services.
+        // The services: the file is refused, naming them.
         QVERIFY(writeFile(path, QByteArray{demoDataHeader} + "DemoData {\n    property var service: DemoService\n"
                                                              "    property var discovery: DiscoveryService\n}\n"));
         QTest::ignoreMessage(QtWarningMsg, "Demo data cannot use ValkornDevices::Demo::DemoService");
         QTest::ignoreMessage(QtWarningMsg, "Demo data cannot use ValkornDevices::DiscoveryService");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{QStringLiteral("callback function returns a null pointer")});
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression{QStringLiteral("callback function returns a null pointer")});
-        const std::unique_ptr<DemoData> data{loader.load(path, &errors)};
-        QVERIFY(data);
-        QVERIFY(data->property("service").value<QObject *>() == nullptr);
-        QVERIFY(data->property("discovery").value<QObject *>() == nullptr);
+        QVERIFY(!loader.load(path, &errors));
+        QCOMPARE(errors.size(), 2);
+        QVERIFY2(errors.at(0).contains(QStringLiteral("\"DemoService\" is not available")), qPrintable(errors.at(0)));
+        QVERIFY2(errors.at(1).contains(QStringLiteral("\"DiscoveryService\" is not available")), qPrintable(errors.at(1)));
 
         // A root object of another type.
         QVERIFY(writeFile(path, QByteArray{demoDataHeader} + "SimulatedTruck {\n    property int extra\n}\n"));

@@ -1,10 +1,13 @@
 #include "applicationlog.h"
 
+#include "fileutils.h"
+#include "localfilenotices.h"
 #include "logredaction.h"
 #include "platformservice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLoggingCategory>
@@ -53,6 +56,9 @@ struct ApplicationLog
     std::unique_ptr<QFile> file;
     qint64 lastHeader = 0;
     LogMessage lastMessage;
+    // Messages lost since the last record that reached the file whole.
+    int lostMessages = 0;
+    bool failureTold = false;
 
     qint64 elapsed() const { return clock ? clock() : startTime.elapsed(); }
 };
@@ -94,13 +100,59 @@ QByteArray preamble(QtMsgType type, qint64 elapsed, const QByteArray &category, 
     return text + ": ";
 }
 
-void writeRepeatLine(ApplicationLog &log)
+QByteArray repeatLine(const ApplicationLog &log)
 {
     const auto &last = log.lastMessage;
-    log.file->write(preamble(last.type, log.elapsed(), last.category, last.line));
-    log.file->write("*** this last message has been repeated ");
-    log.file->write(QByteArray::number(last.count));
-    log.file->write(" times\n");
+    return preamble(last.type, log.elapsed(), last.category, last.line) + "*** this last message has been repeated "
+           + QByteArray::number(last.count) + " times\n";
+}
+
+// Once per process: on the console (the handler beneath, as this thread is inside the
+// handler) and in the window.
+void tellWriteFailure(ApplicationLog &log)
+{
+    if (log.failureTold)
+        return;
+    log.failureTold = true;
+    const auto path = QDir::toNativeSeparators(log.file->fileName());
+    const auto diskFull = isDiskFull(*log.file);
+    const auto reason = diskFull ? QStringLiteral("the disk is full") : log.file->errorString();
+    qCCritical(lcMobile, "Cannot write the application log (\"%ls\"): %ls; messages are lost until it can be written",
+               qUtf16Printable(path), qUtf16Printable(reason));
+    if (diskFull) {
+        LocalFileNotices::post({QStringLiteral("application log"), "ValkornMobile::ApplicationLog",
+                                QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog",
+                                                  "The program's log %1 could not be written: the disk is full. Its "
+                                                  "messages are lost until there is room on the disk again."),
+                                {path}});
+    } else {
+        LocalFileNotices::post({QStringLiteral("application log"), "ValkornMobile::ApplicationLog",
+                                QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog",
+                                                  "The program's log %1 could not be written: %2. Its messages are "
+                                                  "lost until it can be written again."),
+                                {path, reason}});
+    }
+}
+
+// Each record goes out in one piece, so that a refused write leaves at most one record cut
+// short; the first record that fits again closes that line and counts what was lost.
+void writeRecord(ApplicationLog &log, const QByteArray &record)
+{
+    QByteArray bytes;
+    if (log.lostMessages > 0)
+        bytes = "\n*** " + QByteArray::number(log.lostMessages) + " message(s) could not be written ***\n";
+    bytes += record;
+    // A write cut short says why only when the rest is tried.
+    for (qint64 written = 0; written < bytes.size();) {
+        const auto count = log.file->write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0) {
+            ++log.lostMessages;
+            tellWriteFailure(log);
+            return;
+        }
+        written += count;
+    }
+    log.lostMessages = 0;
 }
 
 void logRotateNow(ApplicationLog &log)
@@ -124,6 +176,8 @@ bool openLogFile(ApplicationLog &log)
     if (!log.file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered)) {
         qCCritical(lcMobile, "Cannot open application log (\"%ls\"): %ls", qUtf16Printable(log.file->fileName()),
                    qUtf16Printable(QString::number(log.file->error())));
+        ++log.lostMessages;
+        tellWriteFailure(log);
     }
     return log.file->isOpen();
 }
@@ -133,11 +187,12 @@ void writeMessage(ApplicationLog &log, QtMsgType type, const QMessageLogContext 
     if (!openLogFile(log))
         return;
 
+    QByteArray record;
     const auto elapsed = log.elapsed();
     if (elapsed - log.lastHeader >= s_headerInterval) {
         const QString header = "\n===== " + QDateTime::currentDateTime().toString(Qt::ISODate) + " ("
                             + QCoreApplication::applicationVersion() + ") =====\n";
-        log.file->write(header.toUtf8());
+        record += header.toUtf8();
         log.lastHeader = elapsed;
     }
 
@@ -146,16 +201,16 @@ void writeMessage(ApplicationLog &log, QtMsgType type, const QMessageLogContext 
         ++last.count;
     } else {
         if (last.count > 1)
-            writeRepeatLine(log);
+            record += repeatLine(log);
         last = {type, context.line, context.file, context.function, context.category, text, 1};
-        log.file->write(preamble(type, elapsed, last.category, last.line));
-        log.file->write(text.toUtf8());
-        log.file->write("\n");
+        record += preamble(type, elapsed, last.category, last.line) + text.toUtf8() + '\n';
     }
+    if (!record.isEmpty())
+        writeRecord(log, record);
 
     if (log.file->size() > s_maximumFileSize) {
         if (last.count > 1)
-            writeRepeatLine(log);
+            writeRecord(log, repeatLine(log));
         last = {};
         logRotateNow(log);
     }

@@ -2,8 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QJsonParseError>
+#include <QSaveFile>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace ValkornMobile {
 
@@ -63,6 +69,55 @@ bool writeBytes(const QLoggingCategory &category, const QString &fileName, const
         return false;
     }
     return file.write(bytes) == bytes.size();
+}
+
+bool saveWhole(const QString &fileName, const QByteArray &bytes, QIODevice::OpenMode extraMode, QString *error)
+{
+    QSaveFile file{fileName};
+    // Its commit takes a file whose buffered bytes found no room for a whole one: every byte
+    // is flushed, and checked, first.
+    if (file.open(QIODevice::WriteOnly | extraMode) && file.write(bytes) == bytes.size() && file.flush()
+        && file.commit())
+        return true;
+    if (error)
+        *error = isDiskFull(file) ? QStringLiteral("the disk is full") : file.errorString();
+    file.cancelWriting();
+    return false;
+}
+
+bool isDiskFull(const QFileDevice &file)
+{
+    if (file.error() == QFileDevice::NoError)
+        return false;
+    // Qt reports a write that found no room as a resource error; a full quota only by its text.
+    const auto text = file.errorString();
+    return file.error() == QFileDevice::ResourceError || text == qt_error_string(ENOSPC)
+           || text == qt_error_string(EDQUOT);
+}
+
+WriteRoom probeWriteRoom(const QString &filePath, qint64 bytes, QString *error)
+{
+    const auto refused = [error](const QFileDevice &file) {
+        if (isDiskFull(file))
+            return WriteRoom::DiskFull;
+        if (error)
+            *error = file.errorString();
+        return WriteRoom::Refused;
+    };
+
+    QTemporaryFile probe{QFileInfo{filePath}.absolutePath() + QStringLiteral("/.write-probe-XXXXXX")};
+    if (!probe.open())
+        return refused(probe);
+    const QByteArray chunk(64 * 1024, '\0');
+    for (qint64 left = bytes; left > 0;) {
+        const auto size = std::min<qint64>(left, chunk.size());
+        if (probe.write(chunk.constData(), size) != size)
+            return refused(probe);
+        left -= size;
+    }
+    if (!probe.flush())
+        return refused(probe);
+    return WriteRoom::Available;
 }
 
 QByteArray md5sum(const QString &fileName)

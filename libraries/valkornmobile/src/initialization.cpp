@@ -5,6 +5,7 @@
 #include "developerservice.h"
 #include "deviceprofile.h"
 #include "globalaccessors.h"
+#include "localfilenotices.h"
 #include "networkaccessibility.h"
 #include "networkservice.h"
 #include "openglinformation.h"
@@ -153,6 +154,7 @@ void initializeQml(QQmlEngine *engine)
     using namespace QmlRegistry;
     registerService<AssetProvider>(Uri, "AssetProvider", Confinement::Refused);
     registerService<DeveloperService>(Uri, "DeveloperService", Confinement::Refused);
+    registerService<LocalFileNotices>(Uri, "LocalFileNotices", Confinement::Refused);
     registerService<NetworkService>(Uri, "NetworkService", Confinement::Refused);
     registerService<PlatformService>(Uri, "PlatformService", Confinement::Refused);
     registerService<SettingsService>(Uri, "SettingsService", Confinement::Refused);

@@ -2,8 +2,10 @@
 
 #include "fileutils.h"
 #include "literals.h"
+#include "localfilenotices.h"
 #include "softassert.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -208,7 +210,8 @@ bool enableEncryption(const QLoggingCategory &category, QSqlDatabase database, Q
     return enableEncryptionWithHexKey(category, database, uuid.toString(QUuid::Id128), encryptionMode);
 }
 
-bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName)
+bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName,
+                                 const DatabaseNotice &notice)
 {
     const QString aside = fileName + QStringLiteral(".unreadable-")
                        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
@@ -218,6 +221,8 @@ bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString
     }
     qCWarning(category, "The database %ls could not be read; moved it to %ls and starting a new one",
               qUtf16Printable(fileName), qUtf16Printable(aside));
+    LocalFileNotices::post({QStringLiteral("moved aside: ") + aside, notice.context, notice.sourceText,
+                            {QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(aside)}});
     return true;
 }
 

@@ -42,10 +42,21 @@ VALKORNMOBILE_EXPORT QSqlDatabase database(const QLoggingCategory &category, QSt
 VALKORNMOBILE_EXPORT bool enableEncryption(const QLoggingCategory &category, QSqlDatabase database, QUuid uuid,
                                            DatabaseEncryptionMode encryptionMode);
 
+// What the user is told when a database is moved aside: a text marked with
+// QT_TRANSLATE_NOOP that says what the file held and what is lost, with %1 for the file
+// and %2 for the copy kept.
+struct DatabaseNotice
+{
+    const char *context;
+    const char *sourceText;
+};
+
 // Renames a database file that no longer opens (its key lost with the settings, the file
 // damaged) to "<file>.unreadable-<UTC time>", kept for a look by hand, so that a new one can
-// take its place. Logs the outcome in `category`; false when the file could not be moved.
-VALKORNMOBILE_EXPORT bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName);
+// take its place, and tells the user once (LocalFileNotices). Logs the outcome in
+// `category`; false when the file could not be moved.
+VALKORNMOBILE_EXPORT bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName,
+                                                      const DatabaseNotice &notice);
 
 // True when "PRAGMA schema_version" runs and yields a row.
 VALKORNMOBILE_EXPORT bool databaseAccessible(QSqlDatabase database);

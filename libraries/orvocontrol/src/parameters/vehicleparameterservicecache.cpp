@@ -30,18 +30,31 @@ struct CacheDatabase
     const char *connectionName;
     const char *schema;
     const char *keySetting;
+    // What the user is told when the file no longer opens: %1 the file, %2 the copy kept.
+    const char *unreadableNotice;
 };
 
-const CacheDatabase ParametersCache{"vehicle-parameters.db", "Valkorn::OrvoControl::VehicleParameterService::cache",
-                                    ":/com.valkorn.orvocontrol/sql/vehicleparameters.sql",
-                                    "ParameterCache/ParametersKey"};
-const CacheDatabase HistoryCache{"vehicle-parameters-history.db",
-                                 "Valkorn::OrvoControl::VehicleParameterSetHistory::cache",
-                                 ":/com.valkorn.orvocontrol/sql/vehicleparameterhistory.sql",
-                                 "ParameterCache/HistoryKey"};
-const CacheDatabase DefinitionsCache{"parameter-model.db", "Valkorn::OrvoControl::StaticParameterModel::cache",
-                                     ":/com.valkorn.orvocontrol/sql/staticparametermodel.sql",
-                                     "ParameterCache/DefinitionsKey"};
+constexpr char NoticeContext[] = "OrvoControl::VehicleParameterService";
+
+const CacheDatabase ParametersCache{
+        "vehicle-parameters.db", "Valkorn::OrvoControl::VehicleParameterService::cache",
+        ":/com.valkorn.orvocontrol/sql/vehicleparameters.sql", "ParameterCache/ParametersKey",
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                          "The local copy of the vehicles' parameter sets (%1) could not be read. The damaged file has "
+                          "been kept as %2; the sets are read again from the web service when it can be reached.")};
+const CacheDatabase HistoryCache{
+        "vehicle-parameters-history.db", "Valkorn::OrvoControl::VehicleParameterSetHistory::cache",
+        ":/com.valkorn.orvocontrol/sql/vehicleparameterhistory.sql", "ParameterCache/HistoryKey",
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                          "The local copy of the parameter history (%1) could not be read. The damaged file has been "
+                          "kept as %2; the history is read again from the web service when it can be reached.")};
+const CacheDatabase DefinitionsCache{
+        "parameter-model.db", "Valkorn::OrvoControl::StaticParameterModel::cache",
+        ":/com.valkorn.orvocontrol/sql/staticparametermodel.sql", "ParameterCache/DefinitionsKey",
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                          "The local copy of the parameter definitions (%1) could not be read. The damaged file has "
+                          "been kept as %2; the definitions built into the program apply until a newer copy is "
+                          "downloaded.")};
 
 // The key lives in the settings, not in the program: the first start of an installation
 // makes one of its own. A key that cannot be kept would make the cache unreadable at the
@@ -86,7 +99,9 @@ QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName
     // A cache whose key was lost from the settings, or whose file is damaged, is read by
     // nothing any more: it holds only copies of the web service's data, so it is kept aside
     // for a look and started anew.
-    if (!QFileInfo::exists(fileName) || !ValkornMobile::moveUnreadableDatabaseAside(lcParameterService(), fileName))
+    if (!QFileInfo::exists(fileName)
+        || !ValkornMobile::moveUnreadableDatabaseAside(lcParameterService(), fileName,
+                                                        {NoticeContext, cache.unreadableNotice}))
         return {};
     if (openMode != DatabaseOpenMode::CreateIfNeeded)
         return {};

@@ -4,7 +4,9 @@
 #include "developerservice.h"
 #include "dtsclient.h"
 #include "entryid.h"
+#include "fileutils.h"
 #include "globalaccessors.h"
+#include "localfilenotices.h"
 #include "metaenum.h"
 #include "modelhelper.h"
 #include "networkaccessibility.h"
@@ -17,7 +19,9 @@
 #include "vehicleparameterservice.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -166,6 +170,27 @@ void restrictToOwner(const QString &fileName)
         return;
     if (!QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner))
         qCWarning(lcProfile, "Could not make %ls readable by the user only", qUtf16Printable(fileName));
+}
+
+// QSettings keeps the reason of a failed write to itself; a full disk is the one the user
+// can mend, and is told.
+void reportStoreFailure(QSettings::Status status, const QString &fileName)
+{
+    const auto room = status == QSettings::AccessError
+                              ? ValkornMobile::probeWriteRoom(fileName, QFileInfo{fileName}.size() + 4096)
+                              : ValkornMobile::WriteRoom::Available;
+    if (room != ValkornMobile::WriteRoom::DiskFull) {
+        qCWarning(lcProfile, "Could not write the profile to %ls (%s)", qUtf16Printable(fileName),
+                  status == QSettings::AccessError ? "access error" : "format error");
+        return;
+    }
+    qCWarning(lcProfile, "Could not write the profile to %ls: the disk is full", qUtf16Printable(fileName));
+    ValkornMobile::LocalFileNotices::post(
+            {QStringLiteral("profile not saved"), "OrvoControl::ProfileService",
+             QT_TRANSLATE_NOOP("OrvoControl::ProfileService",
+                               "Your profile could not be saved in %1: the disk is full. It holds until the program "
+                               "ends; once there is room on the disk, its next change saves it."),
+             {QDir::toNativeSeparators(fileName)}});
 }
 
 std::function<QDateTime()> &clock()
@@ -507,8 +532,7 @@ void ProfileService::storeUserProfile()
     if (m_syncTimer.isActive())
         qCWarning(lcProfile, "Writing settings should not restart the sync timer");
     if (status != QSettings::NoError) {
-        qCWarning(lcProfile, "Could not write the profile to %ls (%s)", qUtf16Printable(settings.fileName()),
-                  status == QSettings::AccessError ? "access error" : "format error");
+        reportStoreFailure(status, settings.fileName());
         return;
     }
     emit settingsStored();

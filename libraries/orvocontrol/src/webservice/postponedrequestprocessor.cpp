@@ -34,6 +34,13 @@ constexpr int MaximumRows = 200;
 const auto ConnectionName = QStringLiteral("Valkorn::OrvoControl::WebService::pending");
 const auto FileName = QStringLiteral("pending-requests.db");
 const auto SchemaFileName = QStringLiteral(":/com.valkorn.orvocontrol/sql/pendingrequests.sql");
+// An unreadable queue gives no count of what it held.
+constexpr ValkornMobile::DatabaseNotice UnreadableQueueNotice{
+        "OrvoControl::AbstractWebServiceRequest",
+        QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
+                          "The queue of requests waiting to be sent to the web service (%1) could not be read: the "
+                          "requests it held will not be sent, and how many there were cannot be known. The damaged "
+                          "file has been kept as %2, and a new, empty queue has been started.")};
 
 bool isJsonService(const QString &serviceName)
 {
@@ -146,7 +153,8 @@ QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &
     // A queue that no longer opens (its key lost with the settings, the file damaged) would
     // refuse every later postponement: it is kept aside for a look by hand, and a new one
     // takes its place.
-    if (!database.isOpen() && QFile::exists(fileName) && ValkornMobile::moveUnreadableDatabaseAside(lcServiceRequest(), fileName))
+    if (!database.isOpen() && QFile::exists(fileName)
+        && ValkornMobile::moveUnreadableDatabaseAside(lcServiceRequest(), fileName, UnreadableQueueNotice))
         database = open();
     if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded || QFile::exists(fileName)) {
         if (SOFT_ASSERT(lcServiceRequest, database.isOpen()))

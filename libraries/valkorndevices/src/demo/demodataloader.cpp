@@ -2,6 +2,7 @@
 
 #include "demodata.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -9,6 +10,7 @@
 #include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlError>
 #include <QQmlNetworkAccessManagerFactory>
 
 #include <private/qqmljsast_p.h>
@@ -111,21 +113,41 @@ struct RefusedConstruct
 };
 
 constexpr RefusedConstruct refusedConstructs[] = {
-    {Node::Kind_CallExpression, "function calls are not allowed in demo data"},
-    {Node::Kind_NewExpression, "creating objects with new is not allowed in demo data"},
-    {Node::Kind_NewMemberExpression, "creating objects with new is not allowed in demo data"},
-    {Node::Kind_FunctionExpression, "functions are not allowed in demo data"},
-    {Node::Kind_FunctionDeclaration, "functions are not allowed in demo data"},
-    {Node::Kind_UiSourceElement, "functions and variables are not allowed in demo data"},
-    {Node::Kind_Block, "statement blocks are not allowed in demo data"},
-    {Node::Kind_UiPragma, "pragmas are not allowed in demo data"},
-    {Node::Kind_TaggedTemplate, "tagged templates are not allowed in demo data"},
-    {Node::Kind_DeleteExpression, "deleting properties is not allowed in demo data"},
-    {Node::Kind_PreIncrementExpression, "assignments are not allowed in demo data"},
-    {Node::Kind_PreDecrementExpression, "assignments are not allowed in demo data"},
-    {Node::Kind_PostIncrementExpression, "assignments are not allowed in demo data"},
-    {Node::Kind_PostDecrementExpression, "assignments are not allowed in demo data"},
+    {Node::Kind_CallExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "function calls are not allowed in demo data")},
+    {Node::Kind_NewExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "creating objects with new is not allowed in demo data")},
+    {Node::Kind_NewMemberExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "creating objects with new is not allowed in demo data")},
+    {Node::Kind_FunctionExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "functions are not allowed in demo data")},
+    {Node::Kind_FunctionDeclaration,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "functions are not allowed in demo data")},
+    {Node::Kind_UiSourceElement,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "functions and variables are not allowed in demo data")},
+    {Node::Kind_Block,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "statement blocks are not allowed in demo data")},
+    {Node::Kind_UiPragma,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "pragmas are not allowed in demo data")},
+    {Node::Kind_TaggedTemplate,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "tagged templates are not allowed in demo data")},
+    {Node::Kind_DeleteExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "deleting properties is not allowed in demo data")},
+    {Node::Kind_PreIncrementExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "assignments are not allowed in demo data")},
+    {Node::Kind_PreDecrementExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "assignments are not allowed in demo data")},
+    {Node::Kind_PostIncrementExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "assignments are not allowed in demo data")},
+    {Node::Kind_PostDecrementExpression,
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "assignments are not allowed in demo data")},
 };
+
+// The reasons are shown to the user in the vehicle list.
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("ValkornDevices::Demo::DemoDataLoader", text);
+}
 
 template<class Range, class Value>
 bool contains(const Range &range, const Value &value)
@@ -151,15 +173,17 @@ public:
         const auto refused = std::find_if(std::begin(refusedConstructs), std::end(refusedConstructs),
                                           [node](const RefusedConstruct &entry) { return entry.kind == node->kind; });
         refuse(node, refused != std::end(refusedConstructs)
-                             ? QString::fromLatin1(refused->reason)
-                             : QStringLiteral("this kind of script is not allowed in demo data"));
+                             ? translated(refused->reason)
+                             : translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                            "this kind of script is not allowed in demo data")));
         return false;
     }
 
     bool visit(UiImport *import) override
     {
         if (!import->fileName.isEmpty()) {
-            refuse(import, QStringLiteral("imports of files and folders are not allowed in demo data"));
+            refuse(import, translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                        "imports of files and folders are not allowed in demo data")));
             return false;
         }
 
@@ -168,7 +192,9 @@ public:
             parts.append(id->name.toString());
         const auto uri = parts.join(QLatin1Char('.'));
         if (!contains(allowedImports, uri))
-            refuse(import, QStringLiteral("the module %1 cannot be imported in demo data").arg(uri));
+            refuse(import, translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                        "the module %1 cannot be imported in demo data"))
+                                   .arg(uri));
         return false;
     }
 
@@ -176,11 +202,15 @@ public:
     {
         if (contains(allowedOperators, expression->op))
             return true;
-        refuse(expression, QStringLiteral("assignments and this operator are not allowed in demo data"));
+        refuse(expression, translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                        "assignments and this operator are not allowed in demo data")));
         return false;
     }
 
-    void throwRecursionDepthError() override { errors.append(QStringLiteral("the file is nested too deeply")); }
+    void throwRecursionDepthError() override
+    {
+        errors.append(translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the file is nested too deeply")));
+    }
 
 private:
     void refuse(Node *node, const QString &reason)
@@ -230,6 +260,70 @@ public:
 private:
     QUrl m_allowedUrl;
 };
+
+// Finds the value of the binding that a run-time warning of the engine points at.
+class BindingFinder : public Visitor
+{
+public:
+    BindingFinder(int line, int column)
+        : m_line{line}
+        , m_column{column}
+    {}
+
+    QQmlJS::SourceLocation found;
+
+    bool visit(UiScriptBinding *binding) override
+    {
+        const auto first = binding->statement->firstSourceLocation();
+        const auto last = binding->statement->lastSourceLocation();
+        const auto name = binding->qualifiedId->firstSourceLocation();
+        if (first.startLine != m_line && name.startLine != m_line)
+            return true;
+        const bool exact = first.startColumn == quint32(m_column) || name.startColumn == quint32(m_column);
+        if (!found.isValid() || exact)
+            found = QQmlJS::SourceLocation{first.offset, last.offset + last.length - first.offset, first.startLine,
+                                           first.startColumn};
+        return true;
+    }
+
+    void throwRecursionDepthError() override {}
+
+private:
+    int m_line;
+    int m_column;
+};
+
+QQmlJS::SourceLocation bindingValueAt(const QString &source, int line, int column)
+{
+    QQmlJS::Engine engine;
+    QQmlJS::Lexer lexer{&engine};
+    lexer.setCode(source, 1, true);
+    QQmlJS::Parser parser{&engine};
+    if (!parser.parse())
+        return {};
+    BindingFinder finder{line, column};
+    parser.ast()->accept(&finder);
+    return finder.found;
+}
+
+// A warning of the evaluation as the user reads it: it points at the value it is about,
+// and a value that gives nothing is named.
+QString describeWarning(const QString &source, const QQmlError &warning)
+{
+    auto text = warning.description();
+    auto column = warning.column();
+    if (const auto value = bindingValueAt(source, warning.line(), column); value.isValid()) {
+        column = int(value.startColumn);
+        if (text.startsWith(QLatin1String("Unable to assign [undefined]"))) {
+            text = translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                "%1 is not a value the program knows"))
+                           .arg(source.mid(int(value.offset), int(value.length)).simplified());
+        }
+    }
+    if (warning.line() < 1)
+        return text;
+    return QStringLiteral("%1:%2: %3").arg(QString::number(warning.line()), QString::number(std::max(column, 1)), text);
+}
 
 // The C++ class behind a type that QML may have extended.
 const char *nativeClassName(const QMetaObject *metaObject)
@@ -290,18 +384,37 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
     QQmlComponent component{sandbox->engine()};
     component.setData(bytes, url);
 
-    const auto object = component.isReady() ? component.create() : nullptr;
+    // A value that gives nothing (a name the program does not know) is only warned about
+    // by the engine, and the truck would come out half made: it counts as an error.
+    const auto engine = sandbox->engine();
+    QList<QQmlError> warnings;
+    const auto collecting = QObject::connect(engine, &QQmlEngine::warnings, engine,
+                                             [&warnings](const QList<QQmlError> &list) { warnings += list; });
+    engine->setOutputWarningsToStandardError(false);
+    auto object = component.isReady() ? component.create() : nullptr;
+    engine->setOutputWarningsToStandardError(true);
+    QObject::disconnect(collecting);
+
     for (const auto &error : component.errors())
         errors->append(QStringLiteral("%1:%2: %3").arg(error.line()).arg(error.column()).arg(error.description()));
+    const auto source = QString::fromUtf8(bytes);
+    for (const auto &warning : std::as_const(warnings))
+        errors->append(describeWarning(source, warning));
+    if (!warnings.isEmpty()) {
+        delete object;
+        object = nullptr;
+    }
     if (!object) {
         if (errors->isEmpty())
-            errors->append(QStringLiteral("the file could not be evaluated"));
+            errors->append(
+                    translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the file could not be evaluated")));
         return nullptr;
     }
 
     const auto data = qobject_cast<DemoData *>(object);
     if (!data) {
-        errors->append(QStringLiteral("the root object is a %1, not a DemoData")
+        errors->append(translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                    "the root object is a %1, not a DemoData"))
                                .arg(QString::fromLatin1(nativeClassName(object->metaObject()))));
         delete object;
         return nullptr;

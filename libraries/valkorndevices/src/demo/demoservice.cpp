@@ -3,8 +3,12 @@
 #include "demodata.h"
 #include "demodataloader_p.h"
 #include "deviceinfo.h"
+#include "discoveryservice.h"
+#include "simulatedtruck.h"
+#include "vehiclelistbasemodel.h"
 
 #include "fileutils.h"
+#include "metaenum.h"
 #include "platformservice.h"
 
 #include <QCryptographicHash>
@@ -12,6 +16,7 @@
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QMetaEnum>
+#include <QRegularExpression>
 
 namespace ValkornDevices::Demo {
 
@@ -25,6 +30,9 @@ const auto TemplatePath = QStringLiteral(":/demo/DemoData.qml");
 
 // A file that once went out by mistake as the user's own demo data.
 const auto AccidentallyDeployedDigest = QByteArrayLiteral("0b4e7a0e5fe84ad35fb5f95b9ceed15e");
+
+// The notice names this many of a file's errors; the log has them all.
+constexpr int NoticeErrorLimit = 3;
 
 const auto PlaceholderOpen = QLatin1String{"{{"};
 const auto PlaceholderClose = QLatin1String{"}}"};
@@ -76,8 +84,10 @@ DemoData *DemoService::data()
         return m_data;
 
     const auto path = demoDataPath();
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path)) {
+        setLoadErrors({});
         return nullptr;
+    }
 
     if (!m_loader)
         m_loader = std::make_unique<DemoDataLoader>();
@@ -86,8 +96,56 @@ DemoData *DemoService::data()
     m_data = m_loader->load(path, &errors);
     for (const auto &error : std::as_const(errors))
         qCWarning(lcDemoMode, "Error in %ls: %ls", qUtf16Printable(path), qUtf16Printable(error));
+    setLoadErrors(errors);
+    // The trucks the list cannot show are told from now on.
+    if (m_data)
+        emit noticeChanged();
 
     return m_data;
+}
+
+void DemoService::setLoadErrors(const QStringList &errors)
+{
+    if (errors == m_loadErrors)
+        return;
+    m_loadErrors = errors;
+    emit noticeChanged();
+}
+
+QString DemoService::notice() const
+{
+    if (!m_loadErrors.isEmpty()) {
+        QStringList lines{tr("The demo file %1 could not be read, so no demo trucks are shown.")
+                                  .arg(QDir::toNativeSeparators(demoDataPath()))};
+        static const QRegularExpression located{QStringLiteral("^(\\d+):(\\d+): (.*)$")};
+        for (const auto &error : m_loadErrors.mid(0, NoticeErrorLimit)) {
+            const auto match = located.match(error);
+            lines.append(match.hasMatch() ? tr("Line %1, column %2: %3")
+                                                    .arg(match.captured(1), match.captured(2), match.captured(3))
+                                          : error);
+        }
+        if (m_loadErrors.size() > NoticeErrorLimit)
+            lines.append(tr("… and %n more error(s).", "", int(m_loadErrors.size()) - NoticeErrorLimit));
+        lines.append(tr("The example %1 beside it shows how the file is written.").arg(ExampleFileName));
+        return lines.join(QLatin1Char('\n'));
+    }
+
+    const auto discovery = DiscoveryService::get(CheckForDestruction);
+    const auto list = discovery ? discovery->vehicleModel() : nullptr;
+    if (!m_data || !list)
+        return {};
+    QStringList lines;
+    for (const auto truck : m_data->trucks()) {
+        const auto device = truck->deviceInfo();
+        if (list->isListed(device))
+            continue;
+        const auto key = ValkornMobile::valueToKey(DeviceInfo::StructureId(device.structureId()));
+        lines.append(tr("The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.")
+                             .arg(truck->licensePlate().isEmpty() ? truck->address() : truck->licensePlate(),
+                                  key ? QStringLiteral("DeviceInfo.") + QLatin1String{key}
+                                      : QString::number(device.structureId())));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString DemoService::demoDataPath()
@@ -100,12 +158,12 @@ QString DemoService::exampleDataPath()
     return ValkornMobile::PlatformService::externalDataLocation().filePath(ExampleFileName);
 }
 
-void DemoService::installExample()
+bool DemoService::installExample(QString *error)
 {
-    installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath);
+    return installDemoData(ValkornMobile::PlatformService::externalDataLocation(), TemplatePath, error);
 }
 
-void DemoService::installDemoData(const QDir &folder, const QString &templatePath)
+bool DemoService::installDemoData(const QDir &folder, const QString &templatePath, QString *error)
 {
     const auto demoDataPath = folder.filePath(DemoDataFileName);
     const auto examplePath = folder.filePath(ExampleFileName);
@@ -121,13 +179,13 @@ void DemoService::installDemoData(const QDir &folder, const QString &templatePat
     const auto expanded =
             expandPlaceholders(QString::fromUtf8(ValkornMobile::readText(lcDemoMode(), templatePath))).toUtf8();
     if (expanded == example)
-        return;
+        return true;
 
     folder.mkpath(QStringLiteral("."));
     // The files are written with the platform's line ends; the comparison must not see them.
-    if (!userBytes.isEmpty() && withLineFeeds(userBytes) == example)
-        extractDemoData(expanded, demoDataPath);
-    extractDemoData(expanded, examplePath);
+    if (!userBytes.isEmpty() && withLineFeeds(userBytes) == example && !extractDemoData(expanded, demoDataPath, error))
+        return false;
+    return extractDemoData(expanded, examplePath, error);
 }
 
 QString DemoService::expandPlaceholders(QString text)
@@ -170,29 +228,34 @@ QString DemoService::expandPlaceholders(QString text)
     return text;
 }
 
-void DemoService::extractDemoData(const QByteArray &bytes, const QString &path)
+// Written whole or not at all: the new text goes to a temporary file beside the old one
+// and takes its place only once every byte of it is written.
+bool DemoService::extractDemoData(const QByteArray &bytes, const QString &path, QString *error)
 {
-    QFile file{path};
-    if (file.exists()) {
-        if (!file.setPermissions(file.permissions() | QFile::WriteUser) || !file.remove()) {
-            qCWarning(lcDemoMode, "Could not remove old demo data example: %ls", qUtf16Printable(file.errorString()));
-            return;
-        }
+    // A file made read-only is replaced all the same, as the user's copy of the example is.
+    QFile existing{path};
+    if (existing.exists() && !existing.setPermissions(existing.permissions() | QFile::WriteUser)) {
+        qCWarning(lcDemoMode, "Could not remove old demo data example: %ls", qUtf16Printable(existing.errorString()));
+        if (error)
+            *error = existing.errorString();
+        return false;
     }
 
-    if (!file.open(QFile::WriteOnly | QFile::Text) || file.write(bytes) != bytes.size()) {
-        qCWarning(lcDemoMode, "Could not extract demo data example: %ls", qUtf16Printable(file.errorString()));
-        return;
+    if (QString reason; !ValkornMobile::saveWhole(path, bytes, QFile::Text, &reason)) {
+        qCWarning(lcDemoMode, "Could not extract demo data example: %ls", qUtf16Printable(reason));
+        if (error)
+            *error = reason;
+        return false;
     }
-    file.close();
 
-    if (!file.setPermissions(file.permissions() | QFile::WriteUser)) {
-        qCWarning(lcDemoMode, "Could not make demo data example writable: %ls", qUtf16Printable(file.errorString()));
-        return;
+    if (!QFile::setPermissions(path, QFile::permissions(path) | QFile::WriteUser)) {
+        qCWarning(lcDemoMode, "Could not make demo data example writable: %ls", qUtf16Printable(path));
+        return true;
     }
 
     if (const auto platform = ValkornMobile::PlatformService::get(ValkornMobile::PlatformService::IgnoreDestruction))
         platform->notifyMediaIndexer(path);
+    return true;
 }
 
 } // namespace ValkornDevices::Demo

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -22,6 +23,7 @@ class VALKORNDEVICES_EXPORT DemoService : public QObject, public ValkornMobile::
 {
     Q_OBJECT
     Q_PROPERTY(ValkornDevices::Demo::DemoData *data READ data CONSTANT)
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     explicit DemoService(QObject *parent = nullptr);
@@ -31,24 +33,38 @@ public:
     // there is no file or it does not load.
     DemoData *data();
 
+    // Why the user's demo trucks are not all in the vehicle list: the errors of a file that
+    // did not load, or the trucks whose body the list cannot show. Empty when all are
+    // shown; in the current language.
+    QString notice() const;
+    // The reasons of the last load that failed, each "line:column: text" where the place
+    // is known; empty after a load that succeeded.
+    QStringList loadErrors() const { return m_loadErrors; }
+
     static QString demoDataPath();
     static QString exampleDataPath();
 
     // Brings the example in the user-visible data folder up to date with the built-in
-    // template, as every start of the service does.
-    static void installExample();
+    // template, as every start of the service does. False, with the reason in `error`,
+    // when a file could not be written whole; the file that was there then stays.
+    static bool installExample(QString *error = nullptr);
 
     // Refreshes the example in the folder from the template, and the user's file too
     // while it is an untouched copy of the previous example.
-    static void installDemoData(const QDir &folder, const QString &templatePath);
+    static bool installDemoData(const QDir &folder, const QString &templatePath, QString *error = nullptr);
     // Lists the permitted enumeration values where the template asks for them.
     static QString expandPlaceholders(QString text);
 
+signals:
+    void noticeChanged();
+
 private:
-    static void extractDemoData(const QByteArray &bytes, const QString &path);
+    static bool extractDemoData(const QByteArray &bytes, const QString &path, QString *error);
+    void setLoadErrors(const QStringList &errors);
 
     std::unique_ptr<DemoDataLoader> m_loader;
     QPointer<DemoData> m_data;
+    QStringList m_loadErrors;
 };
 
 } // namespace ValkornDevices::Demo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace Diagnostics::Desktop {
+
+// One running copy of the program per home: two would write one log and one settings file
+// at once. The first start holds a lock file and listens on a local socket, both in the
+// user's runtime folder and named after the folder of the program's data; a later start on
+// the same home asks it to bring its window to the front and ends.
+// Lives in the GUI thread, for the life of the run.
+class SingleInstance : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        First,     // this start runs the program
+        Second,    // the running copy has been asked to come to the front
+        Unanswered // a copy runs but does not answer
+    };
+
+    // Needs the application's names. The folders the tests give the program keep their
+    // runs apart.
+    explicit SingleInstance(QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // For the first start, the listening begins here; a later start waits up to `limitMs`
+    // for the running copy's answer.
+    Role claim(int limitMs = 30000);
+
+signals:
+    // Another start on this home asked for the window.
+    void raiseRequested();
+
+private:
+    void answer();
+
+    QString m_socketPath;
+    std::unique_ptr<QLockFile> m_lock;
+    QLocalServer m_server;
+};
+
+} // namespace Diagnostics::Desktop

@@ -1,0 +1,28 @@
+#!/bin/sh
+# Runs a command with a small file system of its own (tmpfs of SIZE) over each FOLDER, in a
+# mount namespace that nothing outside the command sees, so that a test can fill them as a
+# full disk is filled. Exits 77 (skipped) where no mount namespace can be made: as root a
+# mount namespace will do, otherwise a user namespace maps the user to root within it.
+#
+#   tests/fullfilesystem.sh SIZE FOLDER... -- COMMAND [ARGUMENT...]
+set -eu
+if [ "${VALKORN_FULL_FILE_SYSTEM_NAMESPACE:-}" != 1 ]; then
+    export VALKORN_FULL_FILE_SYSTEM_NAMESPACE=1
+    if unshare --mount true 2>/dev/null; then
+        exec unshare --mount sh "$0" "$@"
+    fi
+    if unshare --user --map-root-user --mount true 2>/dev/null; then
+        exec unshare --user --map-root-user --mount sh "$0" "$@"
+    fi
+    echo "no mount namespace can be made here" >&2
+    exit 77
+fi
+size=$1
+shift
+while [ "$1" != "--" ]; do
+    mkdir -p "$1"
+    mount -t tmpfs -o "size=$size,mode=0700" tmpfs "$1"
+    shift
+done
+shift
+exec "$@"
