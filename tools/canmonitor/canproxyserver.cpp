@@ -2,6 +2,7 @@
 
 #include "canlib.h"
 #include "canmonitortool.h"
+#include "jsonparsing.h"
 
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -106,7 +107,7 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
         const QByteArray line = socket->readLine(MaxLineBytes + 2);
         if (!line.endsWith('\n'))
             break;
-        const QJsonObject call = QJsonDocument::fromJson(line).object().value(QLatin1String("call")).toObject();
+        const QJsonObject call = ValkornMobile::parseJson(line).object().value(QLatin1String("call")).toObject();
         if (call.isEmpty())
             continue;
         const QJsonObject response{{QStringLiteral("response"), execute(call)}};
