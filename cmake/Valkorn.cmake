@@ -198,16 +198,23 @@ if(VALKORN_BUILD_FUZZERS)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# valkorn_add_fuzzer(<name> SOURCES ... [LIBRARIES ...]): a libFuzzer executable, nothing
-# unless VALKORN_BUILD_FUZZERS is on. Not registered with CTest: fuzzing runs for a bounded
-# time by hand or from scripts/fuzz.sh.
+# valkorn_add_fuzzer(<name> SOURCES ... [LIBRARIES ...] [SEEDS folder]): a libFuzzer
+# executable, nothing unless VALKORN_BUILD_FUZZERS is on. Not registered with CTest: fuzzing
+# runs for a bounded time by hand or from scripts/fuzz.sh, which starts from the inputs of
+# the SEEDS folder (linked as seeds/<name> in the build folder) besides its own corpus.
 function(valkorn_add_fuzzer name)
     if(NOT VALKORN_BUILD_FUZZERS)
         return()
     endif()
-    cmake_parse_arguments(arg "" "" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(arg "" "SEEDS" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/libraries/orvocontrol/tests/fuzz
+        ${PROJECT_SOURCE_DIR}/tests/support)
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_property(GLOBAL APPEND PROPERTY VALKORN_FUZZERS ${name})
+    if(arg_SEEDS)
+        file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/seeds)
+        file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${arg_SEEDS} ${CMAKE_BINARY_DIR}/seeds/${name} SYMBOLIC)
+    endif()
 endfunction()

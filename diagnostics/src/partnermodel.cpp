@@ -3,6 +3,7 @@
 #include "abstractwebservicerequest.h"
 
 #include "globalaccessors.h"
+#include "jsonparsing.h"
 #include "modelhelper.h"
 #include "networkaccessibility.h"
 
@@ -153,7 +154,7 @@ void PartnerModel::startParse(std::function<QJsonArray()> job)
 QJsonArray PartnerModel::storeServicePartners(const QByteArray &body, const QString &path)
 {
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(body, &error);
+    const auto document = ValkornMobile::parseJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isArray()) {
         qCWarning(lcPartners, "The downloaded partner list is no partner list, keeping the cache: %ls",
                   qUtf16Printable(error.error != QJsonParseError::NoError ? error.errorString()
@@ -182,7 +183,7 @@ QJsonArray PartnerModel::loadServicePartnersFile(const QString &path)
         return {};
     }
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(file.readAll(), &error);
+    const auto document = ValkornMobile::parseJson(file.readAll(), &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(lcPartners, "Could not read partner list: %ls", qUtf16Printable(error.errorString()));
         return {};

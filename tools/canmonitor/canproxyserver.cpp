@@ -2,6 +2,7 @@
 
 #include "canlib.h"
 #include "canmonitortool.h"
+#include "jsonparsing.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,7 +139,7 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
             dropLongLine(socket);
             return;
         }
-        const QJsonObject call = QJsonDocument::fromJson(line).object().value(QLatin1String("call")).toObject();
+        const QJsonObject call = ValkornMobile::parseJson(line).object().value(QLatin1String("call")).toObject();
         if (call.isEmpty())
             continue;
         const std::optional<QJsonObject> answer = execute(call);

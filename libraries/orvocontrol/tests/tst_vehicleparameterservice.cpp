@@ -454,6 +454,12 @@ private slots:
                                             << QStringLiteral("General error while requesting documented body parameters.");
         QTest::newRow("malformed body") << rule(path, 200, QStringLiteral("{\"equipmentId\": ")) << int(Service::GenericError)
                                         << QStringLiteral("Malformed response while requesting documented body parameters.");
+        // Qt's reader would keep the first definition's object for good.
+        QTest::newRow("a name twice in one object")
+                << rule(path, 200,
+                        QStringLiteral(R"({"equipmentId": "7007", "categories": [{"parameters": [{"parameterDefinition": )"
+                                       R"({"getterId": 4742}, "parameterDefinition": {"getterId": 4743}, "data": "AAE="}]}]})"))
+                << int(Service::GenericError) << QStringLiteral("Malformed response while requesting documented body parameters.");
         QTest::newRow("another body's parameters")
                 << rule(path, 200, QString::fromUtf8(QJsonDocument{parametersReply(QStringLiteral("8008"), {})}.toJson()))
                 << int(Service::GenericError) << QStringLiteral("Unexpected response while requesting documented body parameters.");

@@ -2,6 +2,7 @@
 
 #include "blobstorage.h"
 #include "httpsupport.h"
+#include "jsonparsing.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
@@ -143,7 +144,7 @@ void DeploymentService::handleReleaseFile(QIODevice *device, const QString &erro
         return;
     }
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(content, &error);
+    const auto document = ValkornMobile::parseJson(content, &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(lcDeployment, "Could not parse update information: %ls", qUtf16Printable(error.errorString()));
         return;

@@ -519,6 +519,95 @@ DemoData {
         QCOMPARE(errors, QStringList{error});
     }
 
+    // Qt does not check the body of an inline component; creating one with a fault and an id
+    // crashed the engine, and so the program at every start.
+    void faultyInlineComponentsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("unknown property beside an id")
+                << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        licencePlate: \"M-QV 1850\"\n"
+                              "    }\n    Truck {}\n"}
+                << QStringLiteral("6:9: Cannot assign to non-existent property \"licencePlate\"");
+        QTest::newRow("unknown property of an object inside")
+                << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        DemoState { nam: \"Battery\" }\n"
+                              "    }\n    Truck {}\n"}
+                << QStringLiteral("6:21: Cannot assign to non-existent property \"nam\"");
+        QTest::newRow("value of another type")
+                << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        signalStrength: \"strong\"\n"
+                              "    }\n    Truck {}\n"}
+                << QStringLiteral("6:25: Invalid property assignment: int expected");
+        // The component has no id; the one it is used in has.
+        QTest::newRow("unknown property, used beside an id")
+                << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        Battery {}\n    }\n"
+                              "    component Battery: DemoState { nam: \"Battery\" }\n    Truck {}\n"}
+                << QStringLiteral("8:36: Cannot assign to non-existent property \"nam\"");
+        // Declared inside an object, built on another component declared after it.
+        QTest::newRow("component of a component")
+                << QByteArray{"    SimulatedTruck {\n        Hot {}\n        component Hot: Battery { id: hot; hot: true }\n"
+                              "        component Battery: DemoState { name: \"Battery\" }\n    }\n"}
+                << QStringLiteral("6:43: Cannot assign to non-existent property \"hot\"");
+    }
+
+    void faultyInlineComponentsAreRefused()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        const auto path = folder.filePath(QStringLiteral("DemoData.qml"));
+        QVERIFY(writeFile(path, QByteArray{demoDataHeader} + "DemoData {\n" + body + "}\n"));
+        QVERIFY(DemoDataLoader::checkDocument(QString::fromUtf8(readFile(path))).isEmpty());
+
+        DemoDataLoader loader;
+        QStringList errors;
+        QVERIFY(!loader.load(path, &errors));
+        QCOMPARE(errors, QStringList{error});
+    }
+
+    // The example with a mistyped name in a component without an id, as the fuzz target
+    // found it: creating it crashed the engine.
+    void mistypedExampleIsRefused()
+    {
+        DemoDataLoader loader;
+        QStringList errors;
+        QVERIFY(!loader.load(QStringLiteral(VALKORN_FIXTURES "/typo-in-example.qml"), &errors));
+        QVERIFY2(errors.contains(QStringLiteral("41:67: Cannot assign to non-existent property \"vlue\"")),
+                 qPrintable(errors.join(QLatin1Char('\n'))));
+    }
+
+    // Components that use each other, ids and properties of their own, as the example does.
+    void soundInlineComponentsLoad()
+    {
+        QTemporaryDir folder;
+        const auto path = folder.filePath(QStringLiteral("DemoData.qml"));
+        QVERIFY(writeFile(path, QByteArray{demoDataHeader} + R"(
+DemoData {
+    component Truck: SimulatedTruck {
+        id: truck
+        property string plate: "M-QV 1"
+        licensePlate: plate
+        currentState: idle
+        DemoState { id: idle; name: truck.plate }
+        Hydraulics { level: 2 }
+    }
+    component Hydraulics: DemoState {
+        property int level
+        name: "Hydraulics " + level
+    }
+    Truck { address: "f2:0b:ad:03:22:09"; plate: "M-QV 2" }
+}
+)"));
+        DemoDataLoader loader;
+        QStringList errors;
+        const std::unique_ptr<DemoData> data{loader.load(path, &errors)};
+        QVERIFY2(data, qPrintable(errors.join(QLatin1Char('\n'))));
+        const auto truck = data->trucks().at(0);
+        QCOMPARE(truck->licensePlate(), QStringLiteral("M-QV 2"));
+        QCOMPARE(truck->currentState()->name(), QStringLiteral("M-QV 2"));
+        QCOMPARE(truck->states().at(1)->name(), QStringLiteral("Hydraulics 2"));
+    }
+
     void evaluationReachesNothingElse()
     {
         QTemporaryDir folder;

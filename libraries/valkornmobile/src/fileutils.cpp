@@ -1,5 +1,7 @@
 #include "fileutils.h"
 
+#include "jsonparsing.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -53,7 +55,7 @@ QJsonDocument readJson(const QLoggingCategory &category, const QString &fileName
         return {};
 
     QJsonParseError error;
-    auto document = QJsonDocument::fromJson(bytes, &error);
+    auto document = parseJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(category, "%ls: %ls", qUtf16Printable(fileName), qUtf16Printable(error.errorString()));
         return {};

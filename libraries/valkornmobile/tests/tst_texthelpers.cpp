@@ -1,6 +1,7 @@
 // File and text helpers and the simple HTML writer.
 #include "documentutils.h"
 #include "fileutils.h"
+#include "jsonparsing.h"
 #include "textutils.h"
 
 #include <QCryptographicHash>
@@ -59,6 +60,41 @@ private slots:
                              QRegularExpression{QLatin1Char('^') + QRegularExpression::escape(invalid) + QStringLiteral(": \\w+")});
         QVERIFY(readJson(lcTest(), invalid).isNull());
         QVERIFY(readJson(lcTest(), empty).isNull());
+    }
+
+    void jsonFromOutside_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("repeatedAt"); // -1: read as Qt reads it
+
+        QTest::newRow("object") << QByteArray(R"({"a": 1, "b": {"c": [1, "x"]}})") << -1;
+        QTest::newRow("a name in two objects") << QByteArray(R"([{"a": 1}, {"a": {"a": 2}}])") << -1;
+        QTest::newRow("values equal to names") << QByteArray(R"({"a": "a", "b": "a", "c": ["b", "b"]})") << -1;
+        QTest::newRow("escaped quote in a name") << QByteArray("{\"a\\\"\": 1, \"a\": 2}") << -1;
+        QTest::newRow("not well-formed") << QByteArray(R"({"a": )") << -1;
+        QTest::newRow("number twice") << QByteArray(R"({"a": 1, "a": 2})") << 9;
+        QTest::newRow("object twice") << QByteArray(R"({"a": {}, "a": {}})") << 10;
+        QTest::newRow("array twice, apart") << QByteArray(R"({"a": [1], "b": 2, "a": [2]})") << 19;
+        QTest::newRow("escaped the second time") << QByteArray("{\"ab\": {}, \"\\u0061b\": {}}") << 11;
+        QTest::newRow("deep inside") << QByteArray(R"([{"x": {"k": [], "l": 1, "k": []}}])") << 25;
+    }
+
+    void jsonFromOutside()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, repeatedAt);
+
+        QJsonParseError error;
+        const auto document = parseJson(text, &error);
+        if (repeatedAt < 0) {
+            QJsonParseError qtError;
+            QCOMPARE(document, QJsonDocument::fromJson(text, &qtError));
+            QCOMPARE(error.error, qtError.error);
+            return;
+        }
+        QVERIFY(document.isNull());
+        QCOMPARE(error.error, QJsonParseError::IllegalValue);
+        QCOMPARE(error.offset, repeatedAt);
     }
 
     void fileSafe_data()

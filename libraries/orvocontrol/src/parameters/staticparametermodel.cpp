@@ -1,6 +1,7 @@
 #include "staticparametermodel.h"
 
 #include "fileutils.h"
+#include "jsonparsing.h"
 #include "staticparametermodel_p.h"
 
 #include <QJsonParseError>
@@ -37,7 +38,7 @@ StaticParameterModel StaticParameterModel::fromFile(const QString &fileName)
 StaticParameterModel StaticParameterModel::fromJson(const QByteArray &json, const QString &name)
 {
     QJsonParseError error;
-    const auto document = QJsonDocument::fromJson(json, &error);
+    const auto document = ValkornMobile::parseJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         qCWarning(lcStaticParameterModel, "%ls", qUtf16Printable(error.errorString()));
         return emptyModel();

@@ -5,6 +5,7 @@
 #include "dtsclient.h"
 #include "globalaccessors.h"
 #include "httpsupport.h"
+#include "jsonparsing.h"
 #include "modelhelper.h"
 #include "parametersetmodel.h"
 #include "replysizelimit.h"
@@ -309,7 +310,7 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
     }
 
     QJsonParseError parseError;
-    const auto document = QJsonDocument::fromJson(body, &parseError);
+    const auto document = ValkornMobile::parseJson(body, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         qCCritical(lcParameterService, "JSON error for %ls: %ls", qUtf16Printable(equipmentId),
                    qUtf16Printable(parseError.errorString()));

@@ -20,6 +20,7 @@
 #include <private/qqmljsparser_p.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace ValkornDevices::Demo {
 
@@ -219,6 +220,63 @@ private:
     }
 };
 
+// Where the inline components of a document lie: their declarations and their definitions
+// (the object after "component Name:"), as offsets into the source.
+class InlineComponentFinder : public Visitor
+{
+public:
+    struct Component
+    {
+        QString name;
+        int declarationBegin;
+        int definitionBegin;
+        // Where the body's opening brace stands.
+        int bodyBegin;
+        int end;
+
+        bool holds(const Component &other) const
+        {
+            return other.declarationBegin >= definitionBegin && other.end <= end;
+        }
+    };
+
+    std::vector<Component> components;
+
+    bool visit(UiInlineComponent *component) override
+    {
+        const auto definition = component->component;
+        components.push_back({component->name.toString(), int(component->firstSourceLocation().begin()),
+                              int(definition->firstSourceLocation().begin()),
+                              int(definition->initializer->lbraceToken.begin()),
+                              int(component->lastSourceLocation().end())});
+        return true;
+    }
+
+    void throwRecursionDepthError() override {}
+};
+
+// Spaces for the text of the range, its line ends kept, so that the lines below it keep
+// their numbers.
+void blankOut(QString *text, int begin, int end)
+{
+    for (int i = begin; i < end; ++i) {
+        if (text->at(i) != QLatin1Char('\n'))
+            (*text)[i] = QLatin1Char(' ');
+    }
+}
+
+// The declaration of the component, without the components declared inside it.
+QString declarationText(const QString &source, const InlineComponentFinder::Component &component,
+                        const std::vector<InlineComponentFinder::Component> &all)
+{
+    QString text = source;
+    for (const auto &inner : all) {
+        if (&inner != &component && component.holds(inner))
+            blankOut(&text, inner.declarationBegin, inner.end);
+    }
+    return text.mid(component.declarationBegin, component.end - component.declarationBegin);
+}
+
 class BlockedNetworkAccessManager : public QNetworkAccessManager
 {
 public:
@@ -358,6 +416,63 @@ private:
     QQmlEngine m_engine;
 };
 
+namespace {
+
+// Qt 5.15 compiles the body of an inline component without checking it: a binding to a
+// property its type lacks, or a value of the wrong type, passes, and creating such a
+// component crashes the engine once ids are about (in the component or around the place
+// it is used), where elsewhere the same binding is silently left out. So each body is
+// compiled once more as the root of a document of its own, where the engine checks it,
+// with the file's other inline components declared inside it (unchecked there, as in the
+// file) for it to use, and an empty one of its own name and type for them. The body keeps
+// its place in the text, and so its line numbers.
+QStringList inlineComponentDocuments(const QString &source)
+{
+    QQmlJS::Engine engine;
+    QQmlJS::Lexer lexer{&engine};
+    lexer.setCode(source, 1, true);
+    QQmlJS::Parser parser{&engine};
+    if (!parser.parse() || !parser.ast())
+        return {};
+    InlineComponentFinder finder;
+    parser.ast()->accept(&finder);
+    const auto root = parser.ast()->members;
+    if (!root)
+        return {};
+    const int header = int(root->firstSourceLocation().begin());
+
+    QStringList documents;
+    for (const auto &component : finder.components) {
+        QString document = source;
+        blankOut(&document, header, component.definitionBegin);
+        blankOut(&document, component.end, document.size());
+        QString others = QStringLiteral("\ncomponent %1: %2{}\n")
+                                 .arg(component.name,
+                                      source.mid(component.definitionBegin, component.bodyBegin - component.definitionBegin));
+        for (const auto &other : finder.components) {
+            if (&other == &component)
+                continue;
+            if (component.holds(other))
+                blankOut(&document, other.declarationBegin, other.end);
+            others += declarationText(source, other, finder.components) + QLatin1Char('\n');
+        }
+        // Before the closing brace of the body.
+        document.insert(component.end - 1, others);
+        documents.append(document);
+    }
+    return documents;
+}
+
+QStringList errorTexts(const QList<QQmlError> &errors)
+{
+    QStringList texts;
+    for (const auto &error : errors)
+        texts.append(QStringLiteral("%1:%2: %3").arg(error.line()).arg(error.column()).arg(error.description()));
+    return texts;
+}
+
+} // namespace
+
 DemoDataLoader::DemoDataLoader() = default;
 
 DemoDataLoader::~DemoDataLoader() = default;
@@ -384,6 +499,19 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
     QQmlComponent component{sandbox->engine()};
     component.setData(bytes, url);
 
+    // Qt does not check the body of an inline component, and creating one with a bad
+    // binding can crash the engine: each body is compiled once more as a document of its own.
+    if (component.isReady()) {
+        for (const auto &document : inlineComponentDocuments(QString::fromUtf8(bytes))) {
+            Sandbox check{url};
+            QQmlComponent body{check.engine()};
+            body.setData(document.toUtf8(), url);
+            errors->append(errorTexts(body.errors()));
+        }
+        if (!errors->isEmpty())
+            return nullptr;
+    }
+
     // A value that gives nothing (a name the program does not know) is only warned about
     // by the engine, and the truck would come out half made: it counts as an error.
     const auto engine = sandbox->engine();
@@ -395,8 +523,7 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
     engine->setOutputWarningsToStandardError(true);
     QObject::disconnect(collecting);
 
-    for (const auto &error : component.errors())
-        errors->append(QStringLiteral("%1:%2: %3").arg(error.line()).arg(error.column()).arg(error.description()));
+    errors->append(errorTexts(component.errors()));
     const auto source = QString::fromUtf8(bytes);
     for (const auto &warning : std::as_const(warnings))
         errors->append(describeWarning(source, warning));
