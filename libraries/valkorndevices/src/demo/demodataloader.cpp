@@ -335,7 +335,7 @@ public:
         const auto first = binding->statement->firstSourceLocation();
         const auto last = binding->statement->lastSourceLocation();
         const auto name = binding->qualifiedId->firstSourceLocation();
-        if (first.startLine != m_line && name.startLine != m_line)
+        if (first.startLine != quint32(m_line) && name.startLine != quint32(m_line))
             return true;
         const bool exact = first.startColumn == quint32(m_column) || name.startColumn == quint32(m_column);
         if (!found.isValid() || exact)
@@ -358,7 +358,7 @@ QQmlJS::SourceLocation bindingValueAt(const QString &source, int line, int colum
     lexer.setCode(source, 1, true);
     QQmlJS::Parser parser{&engine};
     if (!parser.parse())
-        return {};
+        return QQmlJS::SourceLocation{};
     BindingFinder finder{line, column};
     parser.ast()->accept(&finder);
     return finder.found;

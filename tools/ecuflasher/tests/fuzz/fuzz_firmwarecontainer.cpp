@@ -1,8 +1,10 @@
 // libFuzzer target: a firmware file handed to the flashing tool for an upload, through the
-// tool's container reader and the values its transfer is made of (sizes, checksums and the
-// initialisation vector of the header). The input is the whole file.
+// check of its sizes that the tool and the program share, the tool's container reader and
+// the values its transfer is made of (sizes, checksums and the initialisation vector of
+// the header). The input is the whole file.
 extern "C" {
 #include "flashercontainer.h"
+#include "flashercontainercheck.h"
 #include "flasherymodem.h"
 }
 
@@ -39,6 +41,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size > FLASHER_FILE_LIMIT)
         return 0;
+    // What the check lets through can be sent: a whole header, an image, whole cipher
+    // blocks, and no more data than the image can come with.
+    const FlasherContainerCheck verdict = flasherCheckContainer(data, size);
+    char reason[256];
+    flasherDescribeContainerCheck(&verdict, reason, sizeof reason);
+    check((verdict.verdict == FlasherContainerSound) == (reason[0] == '\0'));
+    if (verdict.verdict == FlasherContainerSound)
+        check(verdict.dataSize > 0 && verdict.dataSize % FLASHER_CIPHER_BLOCK == 0 && verdict.announcedSize > 0
+              && verdict.dataSize >= verdict.announcedSize && verdict.dataSize <= verdict.largestDataSize);
     check(ftruncate(s_file, 0) == 0 && pwrite(s_file, data, size, 0) == ssize_t(size));
     check(qvvFileLoad(s_fileName) == 0);
     check(qvvFileSize() == size);
