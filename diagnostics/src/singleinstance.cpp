@@ -49,9 +49,14 @@ SingleInstance::SingleInstance(QObject *parent)
     m_lock = std::make_unique<QLockFile>(folder.filePath(name + QStringLiteral(".lock")));
     // Held for the whole run: only an owner that has ended leaves it stale, never its age.
     m_lock->setStaleLockTime(0);
-    m_socketPath = folder.filePath(name + QStringLiteral(".socket"));
-    if (QFile::encodeName(m_socketPath).size() > SocketPathLimit)
-        m_socketPath = QDir{QDir::tempPath()}.filePath(name + QStringLiteral(".socket"));
+    // The first of these folders whose path leaves room for the socket's name; the name alone
+    // tells homes apart.
+    const auto socketName = name + QStringLiteral(".socket");
+    for (const auto &candidate : {folder, QDir{QDir::tempPath()}, QDir{QStringLiteral("/tmp")}}) {
+        m_socketPath = candidate.filePath(socketName);
+        if (QFile::encodeName(m_socketPath).size() <= SocketPathLimit)
+            break;
+    }
     connect(&m_server, &QLocalServer::newConnection, this, &SingleInstance::answer);
 }
 

@@ -323,7 +323,11 @@ void LocalFilesTest::demoFilesTheListCannotShowAreNamed()
 // comes to the front.
 void LocalFilesTest::secondStartRaisesTheRunningWindow()
 {
-    const auto environment = childHome(QStringLiteral("twice"));
+    auto environment = childHome(QStringLiteral("twice"));
+    // Folders too deep for a local socket's name, wherever the build lies.
+    const auto deep = m_homes.filePath(QStringLiteral("twice/") + QString{120, QLatin1Char{'t'}});
+    QVERIFY(QDir{}.mkpath(deep));
+    environment.insert(QStringLiteral("TMPDIR"), deep);
     QProcess first;
     QByteArray firstOutput;
     QVERIFY2(startFirstCopy(&first, environment, &firstOutput), first.readAllStandardError().right(3000).constData());
