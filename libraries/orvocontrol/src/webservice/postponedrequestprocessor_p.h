@@ -26,6 +26,8 @@ class PostponedRequestProcessor : public QObject, public ValkornMobile::Service<
 
 public:
     void start();
+    // A pass as soon as the event loop turns, unless one is under way.
+    void sendSoon();
 
 protected:
     explicit PostponedRequestProcessor(QObject *parent = nullptr);
