@@ -405,6 +405,7 @@ void PostponedRequestProcessor::findPostponedRequests()
     m_passRunning = true;
     m_pass.clear();
     m_keptForPassword = 0;
+    m_refusedPassword = 0;
 
     if (!m_database.isValid())
         m_database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
@@ -509,8 +510,11 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
     } else if (!m_toldKeptForPassword) {
         m_toldKeptForPassword = true;
         const auto profile = ProfileService::get();
-        emit PostponedRequestEvents::instance()->requestsWaitForPassword(
-                m_keptForPassword, profile ? profile->missingPasswordText() : QString{});
+        auto reason = profile ? profile->missingPasswordText() : QString{};
+        if (m_refusedPassword > 0)
+            reason = tr("VALKORN did not accept the password of the customer id %1.")
+                             .arg(profile ? profile->customerId() : QString{});
+        emit PostponedRequestEvents::instance()->requestsWaitForPassword(m_keptForPassword, reason);
     }
     qCDebug(lcServiceRequest, "no postponed requests remaining; sleeping now");
     m_pass.clear();
@@ -530,8 +534,11 @@ void PostponedRequestProcessor::credentialsChanged()
     const auto profile = ProfileService::get();
     if (m_passRunning || !profile || profile->isPasswordPending())
         return;
-    if (m_waitingForCredentials || (m_keptForPassword > 0 && profile->hasCredentials()))
+    if (m_waitingForCredentials || (m_keptForPassword > 0 && profile->hasCredentials())) {
+        // New credentials that the service refuses again are told again.
+        m_toldKeptForPassword = false;
         findPostponedRequests();
+    }
 }
 
 void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *reply)
@@ -550,11 +557,14 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
     } else if (AbstractWebServiceRequest::isUnreachableStatus(status)) {
         countAttempt(row);
     } else if (status == 401 || status == 403) {
-        // A refusal of the credentials, not of the request: it goes with the right ones.
+        // A refusal of the credentials, not of the request: it goes with the right ones,
+        // which the user has to give.
         qCWarning(lcServiceRequest, "The service did not accept the credentials of the postponed %ls request from %ls "
                                     "(HTTP %d); it stays queued",
                   qUtf16Printable(row.service), qUtf16Printable(timestampText), status);
         countAttempt(row);
+        ++m_keptForPassword;
+        ++m_refusedPassword;
     } else {
         // The service would refuse the same document at every later pass.
         qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls (HTTP %d); dropping it",

@@ -74,6 +74,8 @@ private:
     // been told.
     int m_keptForPassword = 0;
     bool m_toldKeptForPassword = false;
+    // Of those, the rows whose resend the service refused for the credentials given.
+    int m_refusedPassword = 0;
 };
 
 } // namespace OrvoControl
