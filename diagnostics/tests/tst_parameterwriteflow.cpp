@@ -9,6 +9,7 @@
 #include "dtsclient.h"
 #include "numberparameter.h"
 #include "parameter.h"
+#include "platformservice.h"
 #include "productaddress.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
@@ -142,6 +143,8 @@ void ParameterWriteFlowTest::initTestCase()
 {
     prepareProcess();
     QCoreApplication::setApplicationName(QStringLiteral("parameterwriteflow"));
+    // A change an earlier run left unfinished would be offered at the first connection.
+    QFile::remove(ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("parameter-writes.db")));
     installNetworkAccessManager();
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));

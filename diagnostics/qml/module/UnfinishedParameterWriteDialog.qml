@@ -25,11 +25,21 @@ GenericWarningDialog {
     readonly property bool _overlayIdle: !updateAction || updateAction.currentState === VehicleParametersUpdateOverlay.Idle
     readonly property int _shownNames: 6
 
-    // The values the user changed, by their titles where the vehicle model knows them.
+    // Texts come padded, switches as numbers or booleans.
+    function _same(a, b) {
+        if (typeof a === "string" || typeof b === "string") {
+            const bare = function (text) { return String(text).replace(/[\s\u0000]+$/, "").replace(/^\s+/, "") }
+            return bare(a) === bare(b)
+        }
+        return a == b
+    }
+
+    // The values the user changed (an Orvo3 unit is sent every value), by their titles where
+    // the vehicle model knows them.
     function _names() {
         const model = ProfileService.vehicleModel
         const changed = (write.parameters || []).filter(function (change) {
-            return change.oldValue === undefined || String(change.oldValue) !== String(change.newValue)
+            return change.oldValue === undefined || !_same(change.oldValue, change.newValue)
         })
         const names = changed.map(function (change) {
             const parameter = model ? model.parameterById(change.writeEntry) : null

@@ -23,6 +23,8 @@ QVariant streamable(const QVariant &value)
 {
     if (value.userType() < QMetaType::User)
         return value;
+    if (value.userType() == qMetaTypeId<Protocol::CustomEntry>())
+        return value.value<Protocol::CustomEntry>().toString();
     return value.canConvert<QString>() ? QVariant{value.toString()} : QVariant{};
 }
 
