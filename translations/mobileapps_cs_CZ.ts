@@ -2157,6 +2157,14 @@ ovladač</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>Frontu požadavků čekajících na odeslání webové službě (%1) nebylo možné přečíst: požadavky v ní nebudou odeslány a kolik jich bylo, nelze zjistit. Poškozený soubor byl uschován jako %2 a byla založena nová, prázdná fronta.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>Frontu požadavků čekajících na odeslání nebylo možné zapsat: %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>Frontu požadavků čekajících na odeslání nebylo možné otevřít.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2560,6 +2568,20 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Čekání na aktualizaci firmwaru</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Disk je plný.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN nepřijal heslo k zákaznickému číslu %1.</translation>
     </message>
 </context>
 <context>
@@ -12041,6 +12063,69 @@ Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením s
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n další</numerusform>
+            <numerusform>a %n dalších</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>Řídicí jednotka potvrdila %1 z %2 zápisů.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>Řídicí jednotka z ní nepotvrdila nic.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN ji schválil.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>Její žádost o schválení čeká a nebude odeslána, dokud řídicí jednotka nebude mít hodnoty.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>Byla odeslána ke schválení do systému VALKORN; zda ji VALKORN obdržel, není známo.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>Změna parametrů této řídicí jednotky, zahájená %1, nebyla dokončena.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Změněné hodnoty: %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>Dokončit ji nyní (bude znovu odeslána ke schválení a zapsána), nebo ji zahodit?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>Nedokončená změna patří jiné řídicí jednotce.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Změna parametrů nedokončena</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Později</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Zahodit</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Dokončit</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12710,6 +12795,10 @@ Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>Spojení s řídicí jednotkou bylo ztraceno.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>VALKORN nebyl dosažitelný: žádost o schválení čeká a bude odeslána, jakmile bude webová služba dosažitelná.</translation>
     </message>
 </context>
 <context>

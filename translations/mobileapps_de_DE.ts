@@ -2155,6 +2155,14 @@ herunterladen</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>Die Warteschlange der Anfragen, die an den Webdienst gesendet werden sollten (%1), konnte nicht gelesen werden: Die Anfragen darin werden nicht gesendet, und wie viele es waren, lässt sich nicht feststellen. Die beschädigte Datei wurde als %2 aufbewahrt, und eine neue, leere Warteschlange wurde begonnen.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>Die Warteschlange der Anfragen, die auf das Senden warten, konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>Die Warteschlange der Anfragen, die auf das Senden warten, konnte nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2558,6 +2566,20 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Warte auf Firmware-Aktualisierung</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN hat das Passwort der Kundennummer %1 nicht angenommen.</translation>
     </message>
 </context>
 <context>
@@ -12036,6 +12058,68 @@ Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>Das Steuergerät hat %1 von %2 Schreibvorgängen bestätigt.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>Das Steuergerät hat nichts davon bestätigt.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN hat sie freigegeben.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>Ihre Anfrage zur Freigabe wartet und wird erst gesendet, wenn das Steuergerät die Werte hat.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>Sie wurde VALKORN zur Freigabe gesendet; ob VALKORN sie erhalten hat, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>Eine am %1 begonnene Änderung der Parameter dieses Steuergeräts wurde nicht abgeschlossen.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Geänderte Werte: %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>Jetzt abschließen (sie wird erneut zur Freigabe gesendet und geschrieben) oder verwerfen?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>Die nicht abgeschlossene Änderung gehört zu einem anderen Steuergerät.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Parameteränderung nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Später</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Abschließen</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12704,6 +12788,10 @@ Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translatio
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>Die Verbindung zum Steuergerät wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>VALKORN war nicht erreichbar: Die Anfrage zur Freigabe wartet und wird gesendet, sobald der Webdienst erreichbar ist.</translation>
     </message>
 </context>
 <context>

@@ -2155,6 +2155,14 @@ Driver</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>The queue of requests waiting to be sent could not be written: %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>The queue of requests waiting to be sent could not be opened.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2558,6 +2566,20 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Waiting for firmware update</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>The disk is full.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN did not accept the password of the customer id %1.</translation>
     </message>
 </context>
 <context>
@@ -12036,6 +12058,68 @@ Please restart the control unit now by switching off ignition, or interrupting c
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>The control unit confirmed %1 of its %2 writes.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>The control unit has confirmed none of it.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN has approved it.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>Its request for approval waits and is not sent until the control unit has the values.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>It was sent to VALKORN for approval; whether VALKORN received it is not known.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>A change of this control unit&apos;s parameters, begun on %1, was not finished.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Changed values: %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>Finish it now (it is sent for approval and written again), or drop it?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>The unfinished change belongs to another control unit.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Parameter change not finished</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Drop</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Finish</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12704,6 +12788,10 @@ Please verify the modified values and try again.</translation>
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>The connection to the control unit was lost.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</translation>
     </message>
 </context>
 <context>

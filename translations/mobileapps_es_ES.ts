@@ -2155,6 +2155,14 @@ controlador</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>No se pudo leer la cola de solicitudes pendientes de envío al servicio web (%1): las solicitudes que contenía no se enviarán, y no se puede saber cuántas eran. El archivo dañado se ha guardado como %2 y se ha iniciado una cola nueva y vacía.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>No se pudo escribir la cola de solicitudes pendientes de envío: %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>No se pudo abrir la cola de solicitudes pendientes de envío.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2558,6 +2566,20 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Esperando la actualización de firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN no aceptó la contraseña del número de cliente %1.</translation>
     </message>
 </context>
 <context>
@@ -12036,6 +12058,68 @@ Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el bo
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>La unidad de control confirmó %1 de %2 escrituras.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>La unidad de control no ha confirmado nada de él.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN lo ha aprobado.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>Su solicitud de aprobación espera y no se enviará hasta que la unidad de control tenga los valores.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>Se envió a VALKORN para su aprobación; no se sabe si VALKORN lo recibió.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>Un cambio de los parámetros de esta unidad de control, iniciado el %1, no se completó.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Valores cambiados: %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>¿Completarlo ahora (se enviará de nuevo para su aprobación y se escribirá) o descartarlo?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>El cambio sin completar pertenece a otra unidad de control.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Cambio de parámetros sin completar</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Completar</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12704,6 +12788,10 @@ Compruebe los valores modificados e inténtelo de nuevo.</translation>
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>Se ha perdido la conexión con la unidad de control.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>No se pudo acceder a VALKORN: la solicitud de aprobación espera y se enviará en cuanto se pueda acceder al servicio web.</translation>
     </message>
 </context>
 <context>

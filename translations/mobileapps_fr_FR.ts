@@ -2155,6 +2155,14 @@ le pilote</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>La file des requêtes en attente d&apos;envoi au service web (%1) n&apos;a pas pu être lue : les requêtes qu&apos;elle contenait ne seront pas envoyées, et leur nombre ne peut être connu. Le fichier endommagé a été conservé sous %2, et une nouvelle file vide a été créée.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être écrite : %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être ouverte.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2558,6 +2566,20 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>En attente de la mise à jour du micrologiciel</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN n&apos;a pas accepté le mot de passe du numéro client %1.</translation>
     </message>
 </context>
 <context>
@@ -12036,6 +12058,68 @@ Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact 
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>L&apos;unité de commande a confirmé %1 des %2 écritures.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>L&apos;unité de commande n&apos;en a rien confirmé.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN l&apos;a approuvée.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>Sa demande d&apos;approbation attend et ne sera envoyée qu&apos;une fois les valeurs dans l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>Elle a été envoyée à VALKORN pour approbation ; on ne sait pas si VALKORN l&apos;a reçue.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>Une modification des paramètres de cette unité de commande, commencée le %1, n&apos;a pas été achevée.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Valeurs modifiées : %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>L&apos;achever maintenant (elle est de nouveau envoyée pour approbation et écrite) ou l&apos;abandonner ?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>La modification inachevée appartient à une autre unité de commande.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Modification de paramètres inachevée</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Achever</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12704,6 +12788,10 @@ Veuillez vérifier les valeurs modifiées et réessayer.</translation>
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>La connexion à l&apos;unité de commande a été perdue.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>VALKORN n&apos;a pas pu être joint : la demande d&apos;approbation attend et sera envoyée dès que le service web sera joignable.</translation>
     </message>
 </context>
 <context>

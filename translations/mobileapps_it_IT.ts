@@ -2155,6 +2155,14 @@ driver</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>Non è stato possibile leggere la coda delle richieste in attesa di invio al servizio web (%1): le richieste che conteneva non verranno inviate e non si può sapere quante fossero. Il file danneggiato è stato conservato come %2 ed è stata avviata una nuova coda vuota.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>Non è stato possibile scrivere la coda delle richieste in attesa di invio: %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2558,6 +2566,20 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>In attesa dell&apos;aggiornamento firmware</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Il disco è pieno.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN non ha accettato la password del codice cliente %1.</translation>
     </message>
 </context>
 <context>
@@ -12036,6 +12058,68 @@ Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsett
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>La centralina ha confermato %1 di %2 scritture.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>La centralina non ne ha confermato nulla.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN l&apos;ha approvata.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>La sua richiesta di approvazione è in attesa e non verrà inviata finché la centralina non avrà i valori.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>È stata inviata a VALKORN per l&apos;approvazione; non si sa se VALKORN l&apos;abbia ricevuta.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>Una modifica dei parametri di questa centralina, iniziata il %1, non è stata completata.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Valori modificati: %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>Completarla ora (viene inviata di nuovo per l&apos;approvazione e scritta) o scartarla?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>La modifica non completata appartiene a un&apos;altra centralina.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Modifica dei parametri non completata</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Più tardi</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Scarta</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Completa</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12704,6 +12788,10 @@ Verifica i valori modificati e riprova.</translation>
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>La connessione alla centralina è stata persa.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>VALKORN non era raggiungibile: la richiesta di approvazione resta in attesa e verrà inviata non appena il servizio web sarà raggiungibile.</translation>
     </message>
 </context>
 <context>

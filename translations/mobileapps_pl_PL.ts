@@ -2157,6 +2157,14 @@ sterownik</translation>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
         <translation>Nie można było odczytać kolejki żądań oczekujących na wysłanie do usługi sieciowej (%1): zawarte w niej żądania nie zostaną wysłane, a ich liczby nie da się ustalić. Uszkodzony plik zachowano jako %2 i założono nową, pustą kolejkę.</translation>
     </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be written: %1</source>
+        <translation>Nie udało się zapisać kolejki żądań oczekujących na wysłanie: %1</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened.</source>
+        <translation>Nie udało się otworzyć kolejki żądań oczekujących na wysłanie.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2560,6 +2568,20 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>Waiting for firmware update</source>
         <translation>Oczekiwanie na aktualizację oprogramowania</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::LocalStorage</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Dysk jest pełny.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::PostponedRequestProcessor</name>
+    <message>
+        <source>VALKORN did not accept the password of the customer id %1.</source>
+        <translation>VALKORN nie przyjął hasła dla numeru klienta %1.</translation>
     </message>
 </context>
 <context>
@@ -12041,6 +12063,69 @@ Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 
     </message>
 </context>
 <context>
+    <name>UnfinishedParameterWriteDialog</name>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The control unit confirmed %1 of its %2 writes.</source>
+        <translation>Sterownik potwierdził %1 z %2 zapisów.</translation>
+    </message>
+    <message>
+        <source>The control unit has confirmed none of it.</source>
+        <translation>Sterownik nie potwierdził niczego z niej.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved it.</source>
+        <translation>VALKORN ją zatwierdził.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits and is not sent until the control unit has the values.</source>
+        <translation>Jej wniosek o zatwierdzenie czeka i nie zostanie wysłany, dopóki sterownik nie będzie miał wartości.</translation>
+    </message>
+    <message>
+        <source>It was sent to VALKORN for approval; whether VALKORN received it is not known.</source>
+        <translation>Została wysłana do VALKORN do zatwierdzenia; nie wiadomo, czy VALKORN ją otrzymał.</translation>
+    </message>
+    <message>
+        <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
+        <translation>Zmiana parametrów tego sterownika, rozpoczęta %1, nie została dokończona.</translation>
+    </message>
+    <message>
+        <source>Changed values: %1</source>
+        <translation>Zmienione wartości: %1</translation>
+    </message>
+    <message>
+        <source>Finish it now (it is sent for approval and written again), or drop it?</source>
+        <translation>Dokończyć ją teraz (zostanie ponownie wysłana do zatwierdzenia i zapisana) czy ją odrzucić?</translation>
+    </message>
+    <message>
+        <source>The unfinished change belongs to another control unit.</source>
+        <translation>Niedokończona zmiana dotyczy innego sterownika.</translation>
+    </message>
+    <message>
+        <source>Parameter change not finished</source>
+        <translation>Zmiana parametrów niedokończona</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Później</translation>
+    </message>
+    <message>
+        <source>Drop</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Dokończ</translation>
+    </message>
+</context>
+<context>
     <name>UpdateNotificationDialog</name>
     <message>
         <source>A mandatory update is available for %1. It is recommended to install this update &lt;b&gt;as soon as possible&lt;/b&gt;.</source>
@@ -12710,6 +12795,10 @@ Sprawdź zmienione wartości i spróbuj ponownie.</translation>
     <message>
         <source>The connection to the control unit was lost.</source>
         <translation>Połączenie ze sterownikiem zostało utracone.</translation>
+    </message>
+    <message>
+        <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
+        <translation>VALKORN był nieosiągalny: wniosek o zatwierdzenie czeka i zostanie wysłany, gdy tylko usługa internetowa będzie osiągalna.</translation>
     </message>
 </context>
 <context>

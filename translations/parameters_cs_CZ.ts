@@ -3910,6 +3910,21 @@ Nezapsáno: %3.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::ParameterWriteJournal</name>
+    <message>
+        <source>The record of parameter changes could not be written: %1</source>
+        <translation>Záznam změn parametrů nebylo možné zapsat: %1</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes could not be opened.</source>
+        <translation>Záznam změn parametrů nebylo možné otevřít.</translation>
+    </message>
+    <message>
+        <source>The unfinished change is no longer recorded.</source>
+        <translation>Nedokončená změna už není zaznamenána.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleParameterService</name>
     <message>
         <source>Insufficient permissions to modify vehicle parameters.
@@ -4072,6 +4087,30 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
     <message>
         <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
         <translation>Místní kopii definic parametrů (%1) nebylo možné přečíst. Poškozený soubor byl uschován jako %2; platí definice obsažené v programu, dokud se nestáhne novější kopie.</translation>
+    </message>
+    <message>
+        <source>The change could not be recorded before sending it: %1
+Nothing has been sent, nothing written to the control unit.</source>
+        <translation>Změnu nebylo možné před odesláním zaznamenat: %1
+Nic nebylo odesláno, nic nebylo zapsáno do řídicí jednotky.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be reached, and the request for approval could not be kept until it can: %1
+Nothing has been written to the control unit.</source>
+        <translation>VALKORN není dosažitelný a žádost o schválení nebylo možné uchovat, dokud dosažitelný nebude: %1
+Do řídicí jednotky nebylo nic zapsáno.</translation>
+    </message>
+    <message>
+        <source>The change stays recorded: at the next connection of this control unit it can be finished or dropped.</source>
+        <translation>Změna zůstává zaznamenána: při příštím připojení této řídicí jednotky ji lze dokončit nebo zahodit.</translation>
+    </message>
+    <message>
+        <source>The unfinished change cannot be taken up again: %1</source>
+        <translation>Nedokončenou změnu nelze znovu převzít: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished change could not be dropped: %1</source>
+        <translation>Nedokončenou změnu nebylo možné zahodit: %1</translation>
     </message>
 </context>
 <context>

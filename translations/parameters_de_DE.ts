@@ -3910,6 +3910,21 @@ Nicht geschrieben: %3.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::ParameterWriteJournal</name>
+    <message>
+        <source>The record of parameter changes could not be written: %1</source>
+        <translation>Die Aufzeichnung der Parameteränderungen konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes could not be opened.</source>
+        <translation>Die Aufzeichnung der Parameteränderungen konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The unfinished change is no longer recorded.</source>
+        <translation>Die nicht abgeschlossene Änderung ist nicht mehr festgehalten.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleParameterService</name>
     <message>
         <source>Insufficient permissions to modify vehicle parameters.
@@ -4072,6 +4087,30 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
     <message>
         <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
         <translation>Die lokale Kopie der Parameterdefinitionen (%1) konnte nicht gelesen werden. Die beschädigte Datei wurde als %2 aufbewahrt; die im Programm enthaltenen Definitionen gelten, bis eine neuere Kopie heruntergeladen ist.</translation>
+    </message>
+    <message>
+        <source>The change could not be recorded before sending it: %1
+Nothing has been sent, nothing written to the control unit.</source>
+        <translation>Die Änderung konnte vor dem Senden nicht festgehalten werden: %1
+Es wurde nichts gesendet und nichts in das Steuergerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be reached, and the request for approval could not be kept until it can: %1
+Nothing has been written to the control unit.</source>
+        <translation>VALKORN ist nicht erreichbar, und die Anfrage zur Freigabe konnte nicht aufbewahrt werden, bis es erreichbar ist: %1
+Es wurde nichts in das Steuergerät geschrieben.</translation>
+    </message>
+    <message>
+        <source>The change stays recorded: at the next connection of this control unit it can be finished or dropped.</source>
+        <translation>Die Änderung bleibt festgehalten: Bei der nächsten Verbindung mit diesem Steuergerät kann sie abgeschlossen oder verworfen werden.</translation>
+    </message>
+    <message>
+        <source>The unfinished change cannot be taken up again: %1</source>
+        <translation>Die nicht abgeschlossene Änderung kann nicht wieder aufgenommen werden: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished change could not be dropped: %1</source>
+        <translation>Die nicht abgeschlossene Änderung konnte nicht verworfen werden: %1</translation>
     </message>
 </context>
 <context>

@@ -3910,6 +3910,21 @@ No escrito: %3.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::ParameterWriteJournal</name>
+    <message>
+        <source>The record of parameter changes could not be written: %1</source>
+        <translation>No se pudo escribir el registro de cambios de parámetros: %1</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes could not be opened.</source>
+        <translation>No se pudo abrir el registro de cambios de parámetros.</translation>
+    </message>
+    <message>
+        <source>The unfinished change is no longer recorded.</source>
+        <translation>El cambio sin completar ya no está registrado.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleParameterService</name>
     <message>
         <source>Insufficient permissions to modify vehicle parameters.
@@ -4072,6 +4087,30 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
     <message>
         <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
         <translation>No se pudo leer la copia local de las definiciones de parámetros (%1). El archivo dañado se ha guardado como %2; se aplican las definiciones incluidas en el programa hasta que se descargue una copia más reciente.</translation>
+    </message>
+    <message>
+        <source>The change could not be recorded before sending it: %1
+Nothing has been sent, nothing written to the control unit.</source>
+        <translation>No se pudo registrar el cambio antes de enviarlo: %1
+No se ha enviado nada ni se ha escrito nada en la unidad de control.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be reached, and the request for approval could not be kept until it can: %1
+Nothing has been written to the control unit.</source>
+        <translation>No se puede acceder a VALKORN y la solicitud de aprobación no se pudo guardar hasta que sea posible: %1
+No se ha escrito nada en la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The change stays recorded: at the next connection of this control unit it can be finished or dropped.</source>
+        <translation>El cambio queda registrado: en la próxima conexión de esta unidad de control podrá completarse o descartarse.</translation>
+    </message>
+    <message>
+        <source>The unfinished change cannot be taken up again: %1</source>
+        <translation>El cambio sin completar no se puede retomar: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished change could not be dropped: %1</source>
+        <translation>No se pudo descartar el cambio sin completar: %1</translation>
     </message>
 </context>
 <context>

@@ -3910,6 +3910,21 @@ Non écrit : %3.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::ParameterWriteJournal</name>
+    <message>
+        <source>The record of parameter changes could not be written: %1</source>
+        <translation>L&apos;enregistrement des modifications de paramètres n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes could not be opened.</source>
+        <translation>L&apos;enregistrement des modifications de paramètres n&apos;a pas pu être ouvert.</translation>
+    </message>
+    <message>
+        <source>The unfinished change is no longer recorded.</source>
+        <translation>La modification inachevée n&apos;est plus enregistrée.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleParameterService</name>
     <message>
         <source>Insufficient permissions to modify vehicle parameters.
@@ -4072,6 +4087,30 @@ Contactez votre partenaire de service VALKORN.</translation>
     <message>
         <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
         <translation>La copie locale des définitions de paramètres (%1) n&apos;a pas pu être lue. Le fichier endommagé a été conservé sous %2 ; les définitions intégrées au programme s&apos;appliquent jusqu&apos;au téléchargement d&apos;une copie plus récente.</translation>
+    </message>
+    <message>
+        <source>The change could not be recorded before sending it: %1
+Nothing has been sent, nothing written to the control unit.</source>
+        <translation>La modification n&apos;a pas pu être enregistrée avant son envoi : %1
+Rien n&apos;a été envoyé, rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be reached, and the request for approval could not be kept until it can: %1
+Nothing has been written to the control unit.</source>
+        <translation>VALKORN est injoignable, et la demande d&apos;approbation n&apos;a pas pu être conservée jusqu&apos;à ce qu&apos;il le soit de nouveau : %1
+Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>The change stays recorded: at the next connection of this control unit it can be finished or dropped.</source>
+        <translation>La modification reste enregistrée : à la prochaine connexion de cette unité de commande, elle pourra être achevée ou abandonnée.</translation>
+    </message>
+    <message>
+        <source>The unfinished change cannot be taken up again: %1</source>
+        <translation>La modification inachevée ne peut pas être reprise : %1</translation>
+    </message>
+    <message>
+        <source>The unfinished change could not be dropped: %1</source>
+        <translation>La modification inachevée n&apos;a pas pu être abandonnée : %1</translation>
     </message>
 </context>
 <context>

@@ -3910,6 +3910,21 @@ Non scritto: %3.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::ParameterWriteJournal</name>
+    <message>
+        <source>The record of parameter changes could not be written: %1</source>
+        <translation>Non è stato possibile scrivere il registro delle modifiche dei parametri: %1</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes could not be opened.</source>
+        <translation>Non è stato possibile aprire il registro delle modifiche dei parametri.</translation>
+    </message>
+    <message>
+        <source>The unfinished change is no longer recorded.</source>
+        <translation>La modifica non completata non è più registrata.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleParameterService</name>
     <message>
         <source>Insufficient permissions to modify vehicle parameters.
@@ -4072,6 +4087,30 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
     <message>
         <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
         <translation>Non è stato possibile leggere la copia locale delle definizioni dei parametri (%1). Il file danneggiato è stato conservato come %2; valgono le definizioni integrate nel programma finché non viene scaricata una copia più recente.</translation>
+    </message>
+    <message>
+        <source>The change could not be recorded before sending it: %1
+Nothing has been sent, nothing written to the control unit.</source>
+        <translation>Non è stato possibile registrare la modifica prima dell&apos;invio: %1
+Non è stato inviato nulla e nulla è stato scritto nella centralina.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be reached, and the request for approval could not be kept until it can: %1
+Nothing has been written to the control unit.</source>
+        <translation>VALKORN non è raggiungibile e la richiesta di approvazione non ha potuto essere conservata finché non lo sarà: %1
+Nella centralina non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <source>The change stays recorded: at the next connection of this control unit it can be finished or dropped.</source>
+        <translation>La modifica resta registrata: alla prossima connessione di questa centralina potrà essere completata o scartata.</translation>
+    </message>
+    <message>
+        <source>The unfinished change cannot be taken up again: %1</source>
+        <translation>La modifica non completata non può essere ripresa: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished change could not be dropped: %1</source>
+        <translation>Non è stato possibile scartare la modifica non completata: %1</translation>
     </message>
 </context>
 <context>

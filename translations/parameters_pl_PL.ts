@@ -3910,6 +3910,21 @@ Nie zapisano: %3.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::ParameterWriteJournal</name>
+    <message>
+        <source>The record of parameter changes could not be written: %1</source>
+        <translation>Nie udało się zapisać rejestru zmian parametrów: %1</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes could not be opened.</source>
+        <translation>Nie udało się otworzyć rejestru zmian parametrów.</translation>
+    </message>
+    <message>
+        <source>The unfinished change is no longer recorded.</source>
+        <translation>Niedokończona zmiana nie jest już zapisana.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleParameterService</name>
     <message>
         <source>Insufficient permissions to modify vehicle parameters.
@@ -4072,6 +4087,30 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
     <message>
         <source>The local copy of the parameter definitions (%1) could not be read. The damaged file has been kept as %2; the definitions built into the program apply until a newer copy is downloaded.</source>
         <translation>Nie można było odczytać lokalnej kopii definicji parametrów (%1). Uszkodzony plik zachowano jako %2; obowiązują definicje wbudowane w program, dopóki nie zostanie pobrana nowsza kopia.</translation>
+    </message>
+    <message>
+        <source>The change could not be recorded before sending it: %1
+Nothing has been sent, nothing written to the control unit.</source>
+        <translation>Nie udało się zapisać zmiany przed jej wysłaniem: %1
+Niczego nie wysłano ani nie zapisano w sterowniku.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be reached, and the request for approval could not be kept until it can: %1
+Nothing has been written to the control unit.</source>
+        <translation>VALKORN jest nieosiągalny, a wniosku o zatwierdzenie nie udało się zachować do czasu, aż będzie osiągalny: %1
+Niczego nie zapisano w sterowniku.</translation>
+    </message>
+    <message>
+        <source>The change stays recorded: at the next connection of this control unit it can be finished or dropped.</source>
+        <translation>Zmiana pozostaje zapisana: przy następnym połączeniu z tym sterownikiem można ją dokończyć lub odrzucić.</translation>
+    </message>
+    <message>
+        <source>The unfinished change cannot be taken up again: %1</source>
+        <translation>Nie można wznowić niedokończonej zmiany: %1</translation>
+    </message>
+    <message>
+        <source>The unfinished change could not be dropped: %1</source>
+        <translation>Nie udało się odrzucić niedokończonej zmiany: %1</translation>
     </message>
 </context>
 <context>

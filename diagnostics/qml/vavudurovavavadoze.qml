@@ -353,6 +353,14 @@ DiagnosticsWindow {
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
     }
 
+    UnfinishedParameterWriteDialog {
+        id: unfinishedParameterWrite
+        objectName: "unfinishedParameterWrite"
+        updateAction: vehicleParameters.updateAction
+        parametersScreenId: ScreenId.Parameters
+        minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+    }
+
     CanMonitorOverlay {
         id: canMonitorOverlay
         objectName: "canMonitorOverlay"

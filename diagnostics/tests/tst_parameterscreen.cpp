@@ -22,6 +22,7 @@
 #include "translationsmodel.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclemodel.h"
+#include "vehicleparameterservice.h"
 
 #include "canlibvirtual.h"
 #include "cataloguetexts.h"
@@ -160,6 +161,7 @@ private slots:
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
     void writeToEcuReachesTheUnit();
+    void unfinishedChangeIsFinishedAtTheNextConnection();
     void everyLanguageShowsOnlyItsOwnTexts_data();
     void everyLanguageShowsOnlyItsOwnTexts();
     void orvo2ShowsItsIdentification();
@@ -174,7 +176,10 @@ private:
 
     bool selectScreen(int screenId, const QVariantMap &details = {});
     bool connectOrvo3();
+    bool connectUnit();
     bool signIn();
+    // A new value in the first writable number row, and a click on "Write to ECU".
+    int writeNewValue(QQuickItem *row);
     void click(QQuickItem *item);
     void typeInto(QQuickItem *row, const QString &text);
     void screenshot(const QString &name) const;
@@ -202,6 +207,8 @@ void ParameterScreenTest::initTestCase()
     tls.addCaCertificates(WebServiceProcess::caCertificate());
     QSslConfiguration::setDefaultConfiguration(tls);
 
+    // A change an earlier run left unfinished would be offered at the first connection.
+    QFile::remove(ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("parameter-writes.db")));
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},
@@ -274,8 +281,11 @@ bool ParameterScreenTest::connectOrvo3()
     const auto ready = m_unit.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
                                      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libcanlib.so")),
                                      QStringLiteral("--unit"), unitTable("orvo3.json")});
-    if (ready.isEmpty())
-        return false;
+    return !ready.isEmpty() && connectUnit();
+}
+
+bool ParameterScreenTest::connectUnit()
+{
     const ValkornDevices::ProductAddress address{0, 0, m_canChannel - vbusFirstVirtualChannel()};
     if (!connectTo(DeviceInfo::forCanChannel(address, DeviceInfo::Orvo2ControlUnit, DeviceInfo::DiagnosticsProtocol,
                                              DeviceInfo::UnknownStructure, DeviceInfo::UnknownVendor, {}, {}, {})))
@@ -681,34 +691,95 @@ void ParameterScreenTest::chosenCloudSetFillsTheEditors()
 
 // The whole road in the program's window: an edited value, the screen's "Write to ECU" action,
 // the service's approval and the write, until the unit reads the new value back.
+int ParameterScreenTest::writeNewValue(QQuickItem *row)
+{
+    const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row));
+    if (!row || !row->isVisible() || !number)
+        return -1;
+    const int value = number->value().toInt() == number->minimumValue() + 50 ? number->minimumValue() + 100
+                                                                             : number->minimumValue() + 50;
+    if (value > number->maximumValue())
+        return -1;
+    typeInto(row, QString::number(value));
+    if (!QTest::qWaitFor([&] { return call(editorOf(row), "newValue").toInt() == value; }, WaitMs))
+        return -1;
+
+    const auto action = screen()->property("updateAction").value<QObject *>();
+    QQuickItem *button = nullptr;
+    if (!action || !QTest::qWaitFor([&] {
+            button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(action)}).value<QQuickItem *>();
+            return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
+        }, WaitMs))
+        return -1;
+    // The column slides its buttons when the screen's actions change: click where it rests.
+    QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button));
+    return value;
+}
+
 void ParameterScreenTest::writeToEcuReachesTheUnit()
 {
     enum { Idle = 0, Succeeded = 9 };
-    const auto speed = rowFor(0x101104);
-    QVERIFY(speed && speed->isVisible());
-    const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(speed));
-    QVERIFY(number);
-    const int value = number->value().toInt() == number->minimumValue() + 50 ? number->minimumValue() + 100
-                                                                             : number->minimumValue() + 50;
-    QVERIFY(value <= number->maximumValue());
-    typeInto(speed, QString::number(value));
-    QTRY_COMPARE(call(editorOf(speed), "newValue").toInt(), value);
-
     const auto overlay = itemProperty(screen(), "updateOverlayItem");
     QVERIFY(overlay);
-    const auto action = screen()->property("updateAction").value<QObject *>();
-    QVERIFY(action);
-    QQuickItem *button = nullptr;
-    QVERIFY(QTest::qWaitFor([&] {
-        button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(action)}).value<QQuickItem *>();
-        return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
-    }, WaitMs));
-    // The column slides its buttons when the screen's actions change: click where it rests.
-    QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button));
+    const auto value = writeNewValue(rowFor(0x101104));
+    QVERIFY(value >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
     screenshot(QStringLiteral("parameters-written"));
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
                               value, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
+}
+
+// The link goes while the unit leaves the block write unanswered. Connected again, from
+// another screen, the window offers the change, and Finish writes it on the parameter screen.
+void ParameterScreenTest::unfinishedChangeIsFinishedAtTheNextConnection()
+{
+    enum { Idle = 0, Failed = 8, Succeeded = 9 };
+    m_unit.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "silence"}, {"times", 1}});
+    QVERIFY(m_unit.sync());
+    m_unit.clearEvents();
+    const auto overlay = itemProperty(screen(), "updateOverlayItem");
+    QVERIFY(overlay);
+    const auto value = writeNewValue(rowFor(0x101104));
+    QVERIFY(value >= 0);
+    QTRY_VERIFY_WITH_TIMEOUT(requests(m_unit).contains(QStringLiteral("2e1050")), 4 * WaitMs);
+    client()->stopClient();
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Failed}, WaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(overlay->property("text").toString().endsWith(QStringLiteral("it can be finished or dropped.")),
+                             WaitMs);
+    QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, StopTimeoutMs));
+    // Without a unit the window leaves the parameter screen, and the overlay goes with it.
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, WaitMs);
+
+    QVERIFY(selectScreen(ScreenId::VehicleSelection));
+    QVERIFY(connectUnit());
+    const auto dialog = window()->findChild<QQuickItem *>(QStringLiteral("unfinishedParameterWrite"));
+    QVERIFY(dialog);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isEnabled() && dialog->property("opacity").toReal() == 1.0, WaitMs);
+    // The change the user made, not every value an Orvo3 write carries along.
+    QVERIFY2(dialog->property("message").toString().contains(
+                     QStringLiteral("\nChanged values: Working speed\nThe control unit has confirmed none of it.\n"
+                                    "VALKORN has approved it.\n")),
+             qPrintable(dialog->property("message").toString()));
+    screenshot(QStringLiteral("unfinished-change-offered"));
+    QQuickItem *finish = nullptr;
+    for (const auto button : itemProperty(dialog, "actionBar")->childItems()) {
+        const auto action = button->property("action").value<QObject *>();
+        if (action && action->property("text").toString() == QLatin1String("Finish") && button->isVisible())
+            finish = button;
+    }
+    QVERIFY(finish);
+    // The sign-in of the new connection gave the account's own roles.
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    QTRY_VERIFY(finish->isEnabled());
+    click(finish);
+
+    QTRY_COMPARE_WITH_TIMEOUT(navigator()->currentScreen(), int{ScreenId::Parameters}, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
+    screenshot(QStringLiteral("unfinished-change-finished"));
+    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
+                              value, WaitMs);
+    QVERIFY(OrvoControl::VehicleParameterService::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
 }
 

@@ -9,6 +9,7 @@
 #include "dtsclient.h"
 #include "numberparameter.h"
 #include "parameter.h"
+#include "platformservice.h"
 #include "productaddress.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
@@ -29,6 +30,7 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSettings>
 #include <QTest>
 #include <QtPlugin>
@@ -91,6 +93,9 @@ private slots:
     void orvo3RejectionByTheUnitShowsRejected();
     void orvo3RefusedWriteIsNoSuccess();
     void connectionEndingDuringTheWriteFails();
+    void serviceEndingDuringTheUploadSaysTheApprovalWaits();
+    void unfinishedWriteIsOfferedAtTheNextConnection_data();
+    void unfinishedWriteIsOfferedAtTheNextConnection();
     void orvo2WithoutChangesWritesNothing();
     void equipmentIdChangeAsksAndReconnects();
     void emptyEquipmentIdResetsTheUnit();
@@ -117,13 +122,18 @@ private:
     void enterText(int readingId, const QString &text);
     void clickWrite();
     void click(QQuickItem *item);
-    QQuickItem *dialogButton(const QString &text) const;
+    QQuickItem *dialogButton(const QString &text, QQuickItem *dialog = nullptr) const;
     bool waitForState(int state, int timeoutMs = WaitMs) const;
     bool closeOverlay();
     void screenshot(const QString &name) const;
 
+    void writeWorkingSpeed(SimEcuProcess &peer);
+    bool restartService();
+    bool waitForDialog(QQuickItem *dialog, bool shown) const;
+
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WebServiceProcess m_service;
+    QSet<QString> m_equipmentIds;
     QDir m_shots;
     int m_canChannel = -1;
     QList<Parameter *> m_parameters;
@@ -133,6 +143,8 @@ void ParameterWriteFlowTest::initTestCase()
 {
     prepareProcess();
     QCoreApplication::setApplicationName(QStringLiteral("parameterwriteflow"));
+    // A change an earlier run left unfinished would be offered at the first connection.
+    QFile::remove(ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("parameter-writes.db")));
     installNetworkAccessManager();
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
@@ -168,6 +180,11 @@ void ParameterWriteFlowTest::init()
 
 void ParameterWriteFlowTest::cleanup()
 {
+    // A change that a test left unfinished on purpose is not the next one's.
+    for (const auto &equipmentId : std::as_const(m_equipmentIds)) {
+        for (const auto &write : Service::get()->unfinishedWrites(equipmentId))
+            QCOMPARE(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt()), QString{});
+    }
     client()->stopClient();
     QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, LinkTimeoutMs));
     // A final state is closed the way a user closes it, a waiting one as the program ends it.
@@ -216,6 +233,7 @@ bool ParameterWriteFlowTest::connectOrvo3(SimEcuProcess &peer)
     if (ready.isEmpty() || !connectTo(canUnit(m_canChannel)) || !runCycle())
         return false;
     peer.clearEvents();
+    m_equipmentIds.insert(client()->equipmentNumber());
     return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo3;
 }
 
@@ -226,6 +244,7 @@ bool ParameterWriteFlowTest::connectOrvo2(SimEcuProcess &peer)
     if (terminal.isEmpty() || !connectTo(device) || !runCycle())
         return false;
     peer.clearEvents();
+    m_equipmentIds.insert(client()->equipmentNumber());
     return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo2;
 }
 
@@ -299,10 +318,11 @@ void ParameterWriteFlowTest::clickWrite()
     click(button);
 }
 
-QQuickItem *ParameterWriteFlowTest::dialogButton(const QString &text) const
+QQuickItem *ParameterWriteFlowTest::dialogButton(const QString &text, QQuickItem *dialog) const
 {
     QVariant found;
-    QMetaObject::invokeMethod(window(), "dialogButton", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, text));
+    QMetaObject::invokeMethod(window(), "dialogButton", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, text),
+                              Q_ARG(QVariant, QVariant::fromValue<QObject *>(dialog)));
     return found.value<QQuickItem *>();
 }
 
@@ -471,12 +491,9 @@ void ParameterWriteFlowTest::connectionEndingDuringTheWriteFails()
     // The unit answers the block late: the connection ends while it is written.
     peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "delay"}, {"delay_ms", 8000}});
     QVERIFY(peer.sync());
-    showParameters({numberParameter(0x101103, QStringLiteral("Working speed"))});
-    QTRY_COMPARE(fieldText(0x101103), QStringLiteral("700"));
-    enterText(0x101103, QStringLiteral("750"));
-    clickWrite();
-    QVERIFY(waitForState(Writing));
-    QTRY_VERIFY_WITH_TIMEOUT(requests(peer).contains(QStringLiteral("2e1050")), WaitMs);
+    writeWorkingSpeed(peer);
+    if (QTest::currentTestFailed())
+        return;
     // Writing has been shown long enough that a success would show at once.
     const auto since = window()->property("history").toList().constLast().toMap().value(QStringLiteral("time")).toLongLong();
     QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentMSecsSinceEpoch() - since > 2600, WaitMs);
@@ -487,6 +504,132 @@ void ParameterWriteFlowTest::connectionEndingDuringTheWriteFails()
     screenshot(QStringLiteral("connection-ended-failed"));
     QVERIFY(closeOverlay());
     QVERIFY2(!shownStates().contains(Succeeded), "a write cut short showed success");
+}
+
+// The working speed from 700 to 750, as the user writes it, until the unit is sent the block.
+void ParameterWriteFlowTest::writeWorkingSpeed(SimEcuProcess &peer)
+{
+    showParameters({numberParameter(0x101103, QStringLiteral("Working speed"))});
+    QTRY_COMPARE(fieldText(0x101103), QStringLiteral("700"));
+    enterText(0x101103, QStringLiteral("750"));
+    clickWrite();
+    QVERIFY(waitForState(Writing));
+    QTRY_VERIFY_WITH_TIMEOUT(requests(peer).contains(QStringLiteral("2e1050")), WaitMs);
+}
+
+// The stand-in back on its port, after it was ended.
+bool ParameterWriteFlowTest::restartService()
+{
+    const auto port = m_service.port();
+    m_service.stop();
+    if (!m_service.start({QStringLiteral("--port"), QString::number(port)}) || m_service.port() != port)
+        return false;
+    m_service.command(account(CustomerId, Password, QStringLiteral("service")));
+    return m_service.sync();
+}
+
+bool ParameterWriteFlowTest::waitForDialog(QQuickItem *dialog, bool shown) const
+{
+    return QTest::qWaitFor([dialog, shown] {
+        return shown ? dialog->isEnabled() && dialog->property("opacity").toReal() == 1.0 : !dialog->isVisible();
+    }, WaitMs);
+}
+
+// The web service ends while it holds the submission: the unit is written all the same,
+// and the success says that the request for approval waits.
+void ParameterWriteFlowTest::serviceEndingDuringTheUploadSaysTheApprovalWaits()
+{
+    SimEcuProcess peer;
+    QVERIFY(connectOrvo3(peer));
+    m_service.command({{"cmd", "rule"}, {"path", ParameterApi}, {"stall", true}});
+    QVERIFY(m_service.sync());
+    showParameters({numberParameter(0x101103, QStringLiteral("Working speed"))});
+    QTRY_COMPARE(fieldText(0x101103), QStringLiteral("700"));
+    enterText(0x101103, QStringLiteral("750"));
+    clickWrite();
+    QVERIFY(waitForState(Verifying));
+    const auto submitted = [this] {
+        const auto requests = m_service.requests();
+        return std::any_of(requests.cbegin(), requests.cend(),
+                           [](const QJsonObject &request) { return request.value("path").toString() == ParameterApi; });
+    };
+    // The event loop turns meanwhile: it sends the submission.
+    QTRY_VERIFY_WITH_TIMEOUT(submitted(), WaitMs);
+    m_service.stop();
+
+    QVERIFY(waitForState(Succeeded));
+    QCOMPARE(overlayText(), QStringLiteral("Your parameters have been written to the control unit.\nVALKORN could not be "
+                                           "reached: the request for approval waits and is sent as soon as the web "
+                                           "service can be reached."));
+    screenshot(QStringLiteral("orvo3-succeeded-approval-queued"));
+    QVERIFY(requests(peer).contains(QStringLiteral("2e105001")));
+    QVERIFY(closeOverlay());
+    QVERIFY(restartService());
+}
+
+void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection_data()
+{
+    QTest::addColumn<bool>("finish");
+    QTest::newRow("finished") << true;
+    QTest::newRow("dropped") << false;
+}
+
+// The link goes while the unit holds the block write unanswered: the failure says that the
+// change stays recorded, and the next connection offers to finish or drop it.
+void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
+{
+    QFETCH(bool, finish);
+    SimEcuProcess peer;
+    QVERIFY(connectOrvo3(peer));
+    peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x1050}, {"action", "silence"}});
+    QVERIFY(peer.sync());
+    writeWorkingSpeed(peer);
+    if (QTest::currentTestFailed())
+        return;
+    client()->stopClient();
+    QVERIFY(waitForState(Failed));
+    // The plan's own account follows the lost link's once the write in flight is given up.
+    QTRY_VERIFY2_WITH_TIMEOUT(overlayText().endsWith(QStringLiteral("\nThe change stays recorded: at the next connection "
+                                                                    "of this control unit it can be finished or dropped.")),
+                              qPrintable(overlayText()), WaitMs);
+    if (finish)
+        screenshot(QStringLiteral("write-cut-short-kept"));
+    QVERIFY(closeOverlay());
+    QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+
+    peer.command({{"cmd", "clear-rules"}});
+    QVERIFY(peer.sync());
+    const auto dialog = child("unfinishedWrite");
+    QVERIFY(dialog);
+    QVERIFY(connectTo(canUnit(m_canChannel)) && runCycle());
+    QVERIFY(waitForDialog(dialog, true));
+    QCOMPARE(dialog->property("title").toString(), QStringLiteral("Parameter change not finished"));
+    const auto message = dialog->property("message").toString();
+    QVERIFY2(message.contains(QStringLiteral("\nThe control unit has confirmed none of it.\nVALKORN has approved it.\n")),
+             qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("\nChanged values: ")), qPrintable(message));
+    if (finish)
+        screenshot(QStringLiteral("unfinished-write-offered"));
+    peer.clearEvents();
+    window()->setProperty("history", QVariantList{});
+
+    if (!finish) {
+        click(dialogButton(QStringLiteral("Drop"), dialog));
+        QVERIFY(waitForDialog(dialog, false));
+        QTRY_VERIFY(Service::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+        QCOMPARE(overlayState(), Idle);
+        QVERIFY(!requests(peer).contains(QStringLiteral("2e1050")));
+        return;
+    }
+    click(dialogButton(QStringLiteral("Finish"), dialog));
+    QVERIFY(waitForDialog(dialog, false));
+    QVERIFY(waitForState(Succeeded));
+    QVERIFY(waitForState(Idle));
+    QCOMPARE(shownStates(), (QList<int>{Verifying, Writing, Succeeded, Idle}));
+    QVERIFY(requests(peer).contains(QStringLiteral("2e105001")));
+    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<OrvoControl::Protocol::EntryId::Value>(0x101103)).variant().toInt(),
+                              750, WaitMs);
+    QVERIFY(Service::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
 }
 
 void ParameterWriteFlowTest::orvo2WithoutChangesWritesNothing()

@@ -54,6 +54,11 @@ ProgressOverlay {
     readonly property var _entry: _states[state] || _states[0]
     readonly property var _style: _styles[_entry.style]
     readonly property bool _final: _entry.duration !== undefined
+    // VALKORN could not be reached: its request for approval waits in the queue, which the
+    // success has to say, and long enough to be read.
+    property bool _approvalQueued: false
+    readonly property bool _sayApprovalQueued: _approvalQueued && state === VehicleParametersUpdateOverlay.Succeeded
+    readonly property int _duration: _sayApprovalQueued ? 12500 : (_entry.duration || 12500)
 
     property string errorString
     property int _pendingState: -1
@@ -64,6 +69,9 @@ ProgressOverlay {
     // writing state with the link up.
     property bool _planSucceeded: false
     property bool _clientLeftWriting: false
+    // The plan's own account of a failed write (what was written, what was not, what is kept
+    // of the change), which the lost link's reason does not replace.
+    property bool _planFailed: false
 
     function setState(tag, state, errorString) {
         console.info(logging, "requesting state %1 (%2, %3)".arg(state).arg(tag).arg(errorString || "no error"))
@@ -72,6 +80,7 @@ ProgressOverlay {
         if (state === VehicleParametersUpdateOverlay.Writing && !isCurrentOrPendingState(state)) {
             _planSucceeded = false
             _clientLeftWriting = false
+            _planFailed = false
         }
         _pendingState = state
         _pendingError = errorString || ""
@@ -92,6 +101,8 @@ ProgressOverlay {
         const next = _pendingState
         errorString = _pendingError
         _pendingState = -1
+        if (next === VehicleParametersUpdateOverlay.Idle)
+            _approvalQueued = false
         overlay.state = next
         transitionTimer.restart()
         if (_final)
@@ -140,6 +151,7 @@ ProgressOverlay {
             setState("accepted", VehicleParametersUpdateOverlay.Writing)
         _planSucceeded = false
         _clientLeftWriting = false
+        _planFailed = false
         const started = VehicleParameterService.writeParameters(parameters, dateTime, function (errorString, errorCode) {
             overlay._planEnded(errorString, errorCode)
         })
@@ -157,7 +169,11 @@ ProgressOverlay {
             _succeedWhenDone()
         } else if (errorCode === VehicleParameterService.ValidationError) {
             setState("plan", VehicleParametersUpdateOverlay.Rejected, errorString)
+        } else if (overlay.state === VehicleParametersUpdateOverlay.Failed && _pendingState < 0) {
+            _planFailed = true
+            overlay.errorString = errorString
         } else {
+            _planFailed = true
             setState("plan", VehicleParametersUpdateOverlay.Failed, errorString)
         }
     }
@@ -181,6 +197,8 @@ ProgressOverlay {
         if (_entry.text === "")
             return ""
         const shown = _(qsTr(_entry.text))
+        if (_sayApprovalQueued)
+            return shown + "\n" + _(qsTr("VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached."))
         if (shown.indexOf("%1") < 0)
             return shown
         return shown.arg(errorString !== "" ? errorString : _(qsTr("The reason is unknown; please report this issue.")))
@@ -244,7 +262,7 @@ ProgressOverlay {
 
     Timer {
         id: closeTimer
-        interval: overlay._entry.duration || 12500
+        interval: overlay._duration
         onTriggered: overlay.setState("timeout", VehicleParametersUpdateOverlay.Idle)
     }
 
@@ -257,7 +275,11 @@ ProgressOverlay {
             overlay.setState("downloadFailed", VehicleParametersUpdateOverlay.DownloadFailed, errorString)
         }
         function onUploadStarted() {
+            overlay._approvalQueued = false
             overlay.setState("uploadStarted", VehicleParametersUpdateOverlay.Verifying)
+        }
+        function onApprovalPostponed() {
+            overlay._approvalQueued = true
         }
         function onParametersRejected(errorString) {
             // A refused write reports through its own callback.
@@ -325,6 +347,8 @@ ProgressOverlay {
                 return
             // Anything but the read-back after the writes means the link went away.
             if (newState !== DtsClient.StateReady && newState !== DtsClient.StateQuerying) {
+                if (overlay._planFailed)
+                    return
                 const reason = DtsClient.sessionError()
                 overlay.setState("client", VehicleParametersUpdateOverlay.Failed,
                                  reason !== "" ? reason : _(qsTr("The connection to the control unit was lost.")))

@@ -18,3 +18,9 @@ CREATE TABLE IF NOT EXISTS PendingRequestAttempt (
     attempts INTEGER NOT NULL,
     queued TEXT NOT NULL
 );
+-- Requests that document something not done yet (a parameter change not yet in the control
+-- unit): they wait, unsent, until their hold is released, and go with it when it is dropped.
+CREATE TABLE IF NOT EXISTS PendingRequestHold (
+    request INTEGER PRIMARY KEY,
+    hold TEXT NOT NULL
+);

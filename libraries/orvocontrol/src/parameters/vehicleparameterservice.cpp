@@ -217,6 +217,13 @@ VehicleParameterService::VehicleParameterService(QObject *parent)
         }
         if (equipmentNumber != m_parameterSetModel->equipmentId())
             m_parameterSetModel->load(equipmentNumber);
+        announceUnfinishedWrite(equipmentNumber);
+    });
+    // A unit connected again keeps the equipment id of its last connection, unchanged.
+    connect(client, &DtsClient::clientReady, this, [this, client] {
+        const auto equipmentNumber = client->equipmentNumber();
+        if (!equipmentNumber.isEmpty() && equipmentNumber != DtsClient::defaultEquipmentId())
+            announceUnfinishedWrite(equipmentNumber);
     });
 }
 

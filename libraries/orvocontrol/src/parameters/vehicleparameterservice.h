@@ -254,10 +254,21 @@ public:
 
     // --- Upload of changes (vehicleparameterserviceupload.cpp) ---
     // Checks the user's roles and submits the list for approval: parametersAccepted when
-    // the service took it, or when it could not be reached and the submission was queued;
-    // parametersModified with its corrections when it refused values. Only a failure
-    // reaches the callback.
+    // the service took it, or when it could not be reached and the submission was queued
+    // (approvalPostponed first); parametersModified with its corrections when it refused
+    // values. Only a failure reaches the callback. The change is recorded until the write
+    // that follows its acceptance has ended well; a queued submission waits until then.
     void uploadParameters(const QVariantList &parameters, ValidationCallback callback);
+
+    // --- Changes not finished (vehicleparameterserviceupload.cpp) ---
+    // Those recorded for a unit, oldest first, as unfinishedWriteFound gives them.
+    Q_INVOKABLE QVariantList unfinishedWrites(const QString &equipmentId) const;
+    // Submits and writes the recorded change again, as the parameter screen does, into the
+    // connected unit, whose equipment id must be the change's. False when it did not start.
+    Q_INVOKABLE bool finishUnfinishedWrite(int id);
+    // Forgets the change and its request for approval, if that still waits; the reason for
+    // the user when that failed, else an empty text.
+    Q_INVOKABLE QString dropUnfinishedWrite(int id);
 
     // --- Writes to the control unit (vehicleparameterservicewrites.cpp) ---
     // Checks the user's roles, then queues the write plan of the connected unit's generation.
@@ -329,6 +340,13 @@ signals:
     void parametersRejected(const QString &errorString, const QVector<int> &parameterIds);
     void parametersModified(const QVariantList &parameters);
     void parametersAccepted(const QVariantList &parameters, const QDateTime &dateTime);
+    // The service was out of reach: the request for approval waits in the queue of postponed
+    // requests and is sent once the write has ended well and the service can be reached.
+    void approvalPostponed();
+    // The connected unit's equipment id has a change not finished: {"id", "equipmentId",
+    // "begun", "parameters", "approval" (ParameterWriteJournal::Approval), "written",
+    // "planned"}.
+    void unfinishedWriteFound(const QVariantMap &write);
     void prefetchProgressChanged();
     void progressChanged(double progress);
     void stateChanged(OrvoControl::VehicleParameterService::State state);
@@ -380,8 +398,15 @@ private:
     void showPrefetchRecord(const PrefetchRecords &records, const QString &equipmentId);
     void replaceStaticParameterModel(const StaticParameterModel &model);
 
+    // With a recorded change, that change is submitted anew.
+    void uploadChange(const QVariantList &parameters, qint64 recorded, ValidationCallback callback);
     void handleUploadReply(const ResponseModel &model, const QString &equipmentId, const QVariantList &parameters,
+                           const QVariantList &submitted, qint64 recorded, const QString &hold,
                            ValidationCallback callback);
+    void announceUnfinishedWrite(const QString &equipmentId);
+    // The recorded change that the next write carries out, if it is the accepted one; the
+    // callback then also ends its record.
+    qint64 takeAcceptedChange(const QVariantList &parameters, ValidationCallback &callback);
     void handleValidationError(const QJsonDocument &document);
 
     // The values the web service documented for the vehicle, put in by the service itself:
@@ -420,6 +445,13 @@ private:
     QPointer<QObject> m_writeContext;
     // Set only while the service validates values it built itself from documented sets.
     bool m_trustOrigins = false;
+    // The recorded change whose approval came last, until a write takes it.
+    qint64 m_acceptedChange = 0;
+    QVariantList m_acceptedParameters;
+    // Its request for approval, when that waits held in the queue.
+    QString m_acceptedHold;
+    // The recorded change of the write being planned; its plan and progress are kept.
+    qint64 m_writingChange = 0;
 };
 
 } // namespace OrvoControl

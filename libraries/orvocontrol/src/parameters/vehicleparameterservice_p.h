@@ -2,6 +2,11 @@
 
 #include <QByteArray>
 #include <QLoggingCategory>
+#include <QSqlDatabase>
+
+namespace ValkornMobile {
+enum class DatabaseOpenMode;
+}
 
 // Shared by the service's sources: its web API, caches, read-ahead and definitions.
 Q_DECLARE_LOGGING_CATEGORY(lcParameterService)
@@ -14,5 +19,9 @@ inline QByteArray parameterServiceAddress()
 {
     return QByteArrayLiteral("/api/Parameter/");
 }
+
+// The database of parameter changes not finished yet (ParameterWriteJournal), opened as the
+// service's caches are, with a key of its own.
+QSqlDatabase parameterWriteJournalDatabase(ValkornMobile::DatabaseOpenMode openMode);
 
 } // namespace OrvoControl

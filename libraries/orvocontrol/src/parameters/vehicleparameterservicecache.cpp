@@ -337,4 +337,11 @@ QStringList VehicleParameterService::recentlyUsedEquipmentIds(const QString &pre
     return equipmentIds;
 }
 
+QSqlDatabase parameterWriteJournalDatabase(DatabaseOpenMode openMode)
+{
+    static const CacheDatabase Journal{"parameter-writes.db", "Valkorn::OrvoControl::ParameterWriteJournal",
+                                       ":/com.valkorn.orvocontrol/sql/parameterwrites.sql", "ParameterCache/WritesKey"};
+    return openCache(Journal, QLatin1String{Journal.connectionName}, cacheFilePath(Journal), openMode);
+}
+
 } // namespace OrvoControl

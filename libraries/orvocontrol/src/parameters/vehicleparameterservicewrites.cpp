@@ -1,6 +1,7 @@
 #include "vehicleparameterservice.h"
 
 #include "parameterrequest.h"
+#include "parameterwritejournal.h"
 #include "parametervalidation_p.h"
 
 #include "customentry.h"
@@ -231,6 +232,7 @@ public:
     }
 
     bool hasEnded() const { return writesEnded() && m_readBacksDue.isEmpty(); }
+    int confirmedCount() const { return m_next; }
 
     Outcome outcome() const
     {
@@ -344,6 +346,7 @@ bool VehicleParameterService::writeParameters(const QVariantList &parameters, co
             info << "\n" << ParameterRequest{parameter.toMap()};
         info << "\n]";
     }
+    const auto recorded = takeAcceptedChange(parameters, callback);
     // Both writes would share the client's queue and each would take the other's end for
     // its own; the running one keeps its state and progress.
     if (m_writeContext) {
@@ -354,6 +357,7 @@ bool VehicleParameterService::writeParameters(const QVariantList &parameters, co
     }
     if (!validateParameters(parameters, callback))
         return false;
+    m_writingChange = recorded;
     const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
     switch (client ? client->diagnosticsProtocol() : Protocol::DiagnosticsProtocol::Unknown) {
     case Protocol::DiagnosticsProtocol::Orvo2:
@@ -500,8 +504,9 @@ bool VehicleParameterService::writeOrvo2Parameters(const QVariantList &parameter
 bool VehicleParameterService::writeOrvo3Parameters(const QVariantList &parameters, const QDateTime &dateTime,
                                                    ValidationCallback callback)
 {
+    // The list has just passed the roles' check; what changes is only the time stamp.
     if (dateTime.isNull())
-        return writeParameters(parameters, QDateTime::currentDateTime(), std::move(callback));
+        return writeOrvo3Parameters(parameters, QDateTime::currentDateTime(), std::move(callback));
     setState(Writing);
     const auto client = DtsClient::get(ValkornMobile::ServiceBase::CheckForDestruction);
     if (!client) {
@@ -569,6 +574,10 @@ bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<Writ
             blockIds.append(Protocol::toEntryId(request.readMessage, 0));
     }
     const auto steps = static_cast<double>(blockIds.size() + 1);
+    // How far the unit got is kept with the change, should the program not see the end.
+    const auto recorded = std::exchange(m_writingChange, 0);
+    if (recorded != 0)
+        ParameterWriteJournal::setPlan(recorded, plan);
 
     auto context = new QObject{this};
     m_writeContext = context;
@@ -583,8 +592,11 @@ bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<Writ
             qCWarning(lcParameterWrites, "Parameter write failed: %ls", qUtf16Printable(outcome.text));
         reportResult(callback, outcome.error, outcome.text, QVector<int>{outcome.ids});
     };
-    connect(client, &DtsClient::dataWritten, context, [run, finish](const WriteRequest &written) mutable {
+    connect(client, &DtsClient::dataWritten, context, [run, finish, recorded](const WriteRequest &written) mutable {
+        const auto before = run->confirmedCount();
         run->confirmed(written);
+        if (recorded != 0 && run->confirmedCount() != before)
+            ParameterWriteJournal::setWritten(recorded, run->confirmedCount());
         finish();
     });
     connect(client, &DtsClient::writeFailed, context,

@@ -130,7 +130,17 @@ public:
 
     // Stores the request document for a later resend by the queue of postponed requests.
     bool retryLater(SerializationFlags flags = {});
-    static bool queueFailedRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data);
+    // False when the request could not be kept; `failure` then says why, for the user (the
+    // disk is full, the queue's file cannot be written).
+    static bool queueFailedRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
+                                   QString *failure = nullptr);
+    // For a request that documents something not done yet: it waits in the queue, unsent,
+    // until its hold is released, and leaves the queue when the hold is dropped. One hold may
+    // name several requests.
+    static bool queueHeldRequest(const QString &hold, const QString &serviceName, const QDateTime &timestamp,
+                                 const QByteArray &data, QString *failure = nullptr);
+    static bool releaseHeldRequests(const QString &hold, QString *failure = nullptr);
+    static bool dropHeldRequests(const QString &hold, QString *failure = nullptr);
     static QSqlDatabase postponedRequestDatabase(const QString &connectionName, const QString &fileName,
                                                  ValkornMobile::DatabaseOpenMode openMode);
 

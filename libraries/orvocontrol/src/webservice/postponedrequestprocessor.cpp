@@ -7,6 +7,7 @@
 #include "platformservice.h"
 #include "profileservice.h"
 #include "softassert.h"
+#include "storagefull_p.h"
 #include "webservicesettings_p.h"
 
 #include <QDomDocument>
@@ -114,16 +115,19 @@ bool resendAccepted(const QString &serviceName, const QByteArray &request, QNetw
 }
 
 // Within the caller's transaction.
-bool deletePendingRow(QSqlDatabase database, qint64 rowId)
+bool deletePendingRow(QSqlDatabase database, qint64 rowId, QSqlError *error = nullptr)
 {
     for (const auto statement : {"DELETE FROM PendingRequest WHERE rowId = :rowId",
                                  "DELETE FROM PendingRequestOrigin WHERE request = :rowId",
-                                 "DELETE FROM PendingRequestAttempt WHERE request = :rowId"}) {
+                                 "DELETE FROM PendingRequestAttempt WHERE request = :rowId",
+                                 "DELETE FROM PendingRequestHold WHERE request = :rowId"}) {
         QSqlQuery query{database};
         const bool prepared = query.prepare(QLatin1String{statement});
         query.bindValue(QStringLiteral(":rowId"), rowId);
         if (!prepared || !query.exec()) {
             qCWarning(lcServiceRequest, "Could not delete postponed request: %ls", qUtf16Printable(query.lastError().text()));
+            if (error)
+                *error = query.lastError();
             return false;
         }
     }
@@ -174,10 +178,23 @@ bool AbstractWebServiceRequest::retryLater(SerializationFlags flags)
     return queueFailedRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document));
 }
 
-bool AbstractWebServiceRequest::queueFailedRequest(const QString &serviceName, const QDateTime &timestamp,
-                                                   const QByteArray &data)
+namespace {
+
+QString writeFailure(const QSqlError &error)
 {
-    qCInfo(lcServiceRequest, "Postponing %ls request", qUtf16Printable(serviceName));
+    return writeFailureText(error, AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be written: %1"));
+}
+
+QString openFailure()
+{
+    return openFailureText(AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened."));
+}
+
+bool postpone(const QString &hold, const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
+              QString *failure)
+{
+    qCInfo(lcServiceRequest, "Postponing %ls request%ls", qUtf16Printable(serviceName),
+           qUtf16Printable(hold.isEmpty() ? QString{} : QStringLiteral(" held as %1").arg(hold)));
 
     // The password stays out of the file: it is put back when the request is resent, and
     // only for the customer it was made for.
@@ -191,64 +208,156 @@ bool AbstractWebServiceRequest::queueFailedRequest(const QString &serviceName, c
     }
 
     auto database = openQueue(ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
-    if (SOFT_ASSERT(lcServiceRequest, database.isValid()))
+    if (SOFT_ASSERT(lcServiceRequest, database.isValid())) {
+        if (failure)
+            *failure = openFailure();
         return false;
+    }
 
-    const auto fail = [&database](const QSqlQuery &query) {
-        qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(query.lastError().text()));
+    const auto fail = [&database, failure](const QSqlError &error) {
+        qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(error.text()));
         database.rollback();
+        if (failure)
+            *failure = writeFailure(error);
         return false;
     };
 
     database.transaction();
     QSqlQuery insert{database};
     if (!insert.prepare(QStringLiteral("INSERT INTO PendingRequest(service, timestamp, data) VALUES(:service, :timestamp, :data)")))
-        return fail(insert);
+        return fail(insert.lastError());
     insert.bindValue(QStringLiteral(":service"), serviceName);
     // In UTC: a local time is stored without its offset and would come back an hour off
     // around the end of summer time.
     insert.bindValue(QStringLiteral(":timestamp"), timestamp.toUTC());
     insert.bindValue(QStringLiteral(":data"), body);
     if (!insert.exec())
-        return fail(insert);
+        return fail(insert.lastError());
 
     QSqlQuery origin{database};
     if (!origin.prepare(QStringLiteral("INSERT OR REPLACE INTO PendingRequestOrigin(request, endpoint, customerId) "
                                        "VALUES(:request, :endpoint, :customerId)")))
-        return fail(origin);
+        return fail(origin.lastError());
     origin.bindValue(QStringLiteral(":request"), insert.lastInsertId());
-    origin.bindValue(QStringLiteral(":endpoint"), baseUrl().toString());
+    origin.bindValue(QStringLiteral(":endpoint"), AbstractWebServiceRequest::baseUrl().toString());
     origin.bindValue(QStringLiteral(":customerId"), customerId.isNull() ? QLatin1String("") : customerId);
     if (!origin.exec())
-        return fail(origin);
+        return fail(origin.lastError());
 
     QSqlQuery attempts{database};
     if (!attempts.prepare(QStringLiteral("INSERT OR REPLACE INTO PendingRequestAttempt(request, attempts, queued) "
                                          "VALUES(:request, 0, :queued)")))
-        return fail(attempts);
+        return fail(attempts.lastError());
     attempts.bindValue(QStringLiteral(":request"), insert.lastInsertId());
     attempts.bindValue(QStringLiteral(":queued"), QDateTime::currentDateTimeUtc());
     if (!attempts.exec())
-        return fail(attempts);
+        return fail(attempts.lastError());
+
+    if (!hold.isEmpty()) {
+        QSqlQuery held{database};
+        if (!held.prepare(QStringLiteral("INSERT OR REPLACE INTO PendingRequestHold(request, hold) VALUES(:request, :hold)")))
+            return fail(held.lastError());
+        held.bindValue(QStringLiteral(":request"), insert.lastInsertId());
+        held.bindValue(QStringLiteral(":hold"), hold);
+        if (!held.exec())
+            return fail(held.lastError());
+    }
 
     QSqlQuery oldest{database};
     if (!oldest.exec(QStringLiteral("SELECT rowId, service, timestamp FROM PendingRequest ORDER BY rowId DESC LIMIT -1 OFFSET %1")
                              .arg(MaximumRows)))
-        return fail(oldest);
+        return fail(oldest.lastError());
     while (oldest.next()) {
         qCWarning(lcServiceRequest, "Dropping the postponed %ls request from %ls: the queue holds no more than %d requests",
                   qUtf16Printable(oldest.value(1).toString()),
                   qUtf16Printable(oldest.value(2).toDateTime().toString(Qt::ISODate)), MaximumRows);
-        if (!deletePendingRow(database, oldest.value(0).toLongLong()))
-            return fail(oldest);
+        QSqlError error;
+        if (!deletePendingRow(database, oldest.value(0).toLongLong(), &error))
+            return fail(error);
     }
 
-    if (!database.commit()) {
-        qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(database.lastError().text()));
-        database.rollback();
+    if (!database.commit())
+        return fail(database.lastError());
+    return true;
+}
+
+// Releases (lets the next pass send them) or drops the requests of a hold.
+bool changeHeldRequests(const QString &hold, bool drop, QString *failure)
+{
+    auto database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid()) {
+        // No queue, no held request; a queue that is there and does not open is a failure.
+        if (!QFile::exists(ValkornMobile::PlatformService::cacheLocation().filePath(FileName)))
+            return true;
+        if (failure)
+            *failure = openFailure();
         return false;
     }
+    const auto fail = [&database, failure, drop](const QSqlError &error) {
+        qCWarning(lcServiceRequest, "Could not %s held postponed requests: %ls", drop ? "drop" : "release",
+                  qUtf16Printable(error.text()));
+        database.rollback();
+        if (failure)
+            *failure = writeFailure(error);
+        return false;
+    };
+
+    database.transaction();
+    QSqlQuery rows{database};
+    rows.prepare(QStringLiteral("SELECT request FROM PendingRequestHold WHERE hold = :hold"));
+    rows.bindValue(QStringLiteral(":hold"), hold);
+    if (!rows.exec())
+        return fail(rows.lastError());
+    QList<qint64> held;
+    while (rows.next())
+        held.append(rows.value(0).toLongLong());
+    rows.finish();
+    for (const auto rowId : std::as_const(held)) {
+        QSqlError error;
+        if (drop && !deletePendingRow(database, rowId, &error))
+            return fail(error);
+    }
+    QSqlQuery release{database};
+    release.prepare(QStringLiteral("DELETE FROM PendingRequestHold WHERE hold = :hold"));
+    release.bindValue(QStringLiteral(":hold"), hold);
+    if (!release.exec())
+        return fail(release.lastError());
+    if (!database.commit())
+        return fail(database.lastError());
+    qCInfo(lcServiceRequest, "%s %d postponed request(s) held as %ls", drop ? "Dropped" : "Released", int(held.size()),
+           qUtf16Printable(hold));
     return true;
+}
+
+} // namespace
+
+bool AbstractWebServiceRequest::queueFailedRequest(const QString &serviceName, const QDateTime &timestamp,
+                                                   const QByteArray &data, QString *failure)
+{
+    return postpone({}, serviceName, timestamp, data, failure);
+}
+
+bool AbstractWebServiceRequest::queueHeldRequest(const QString &hold, const QString &serviceName,
+                                                 const QDateTime &timestamp, const QByteArray &data, QString *failure)
+{
+    if (SOFT_ASSERT(lcServiceRequest, !hold.isEmpty()))
+        return false;
+    return postpone(hold, serviceName, timestamp, data, failure);
+}
+
+bool AbstractWebServiceRequest::releaseHeldRequests(const QString &hold, QString *failure)
+{
+    if (!changeHeldRequests(hold, false, failure))
+        return false;
+    // The service may have come back while the request was held.
+    if (const auto processor = PostponedRequestProcessor::get(ValkornMobile::ServiceBase::CheckForDestruction))
+        processor->sendSoon();
+    return true;
+}
+
+bool AbstractWebServiceRequest::dropHeldRequests(const QString &hold, QString *failure)
+{
+    return changeHeldRequests(hold, true, failure);
 }
 
 PostponedRequestProcessor::PostponedRequestProcessor(QObject *parent)
@@ -278,6 +387,15 @@ void PostponedRequestProcessor::start()
         findPostponedRequests();
 }
 
+void PostponedRequestProcessor::sendSoon()
+{
+    if (!m_passRunning && !m_waitingForCredentials)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_passRunning)
+                findPostponedRequests();
+        });
+}
+
 void PostponedRequestProcessor::findPostponedRequests()
 {
     qCDebug(lcServiceRequest, "searching for postponed requests to send");
@@ -295,6 +413,7 @@ void PostponedRequestProcessor::findPostponedRequests()
     m_passRunning = true;
     m_pass.clear();
     m_keptForPassword = 0;
+    m_refusedPassword = 0;
 
     if (!m_database.isValid())
         m_database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
@@ -308,6 +427,7 @@ void PostponedRequestProcessor::findPostponedRequests()
                                        "PendingRequestOrigin.request, endpoint, customerId, attempts, queued FROM PendingRequest "
                                        "LEFT JOIN PendingRequestOrigin ON PendingRequestOrigin.request = PendingRequest.rowId "
                                        "LEFT JOIN PendingRequestAttempt ON PendingRequestAttempt.request = PendingRequest.rowId "
+                                       "WHERE PendingRequest.rowId NOT IN (SELECT request FROM PendingRequestHold) "
                                        "ORDER BY PendingRequest.rowId"))) {
             qCWarning(lcServiceRequest, "Could not execute postponed requests query: %ls",
                       qUtf16Printable(query.lastError().text()));
@@ -398,8 +518,11 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
     } else if (!m_toldKeptForPassword) {
         m_toldKeptForPassword = true;
         const auto profile = ProfileService::get();
-        emit PostponedRequestEvents::instance()->requestsWaitForPassword(
-                m_keptForPassword, profile ? profile->missingPasswordText() : QString{});
+        auto reason = profile ? profile->missingPasswordText() : QString{};
+        if (m_refusedPassword > 0)
+            reason = tr("VALKORN did not accept the password of the customer id %1.")
+                             .arg(profile ? profile->customerId() : QString{});
+        emit PostponedRequestEvents::instance()->requestsWaitForPassword(m_keptForPassword, reason);
     }
     qCDebug(lcServiceRequest, "no postponed requests remaining; sleeping now");
     m_pass.clear();
@@ -419,8 +542,11 @@ void PostponedRequestProcessor::credentialsChanged()
     const auto profile = ProfileService::get();
     if (m_passRunning || !profile || profile->isPasswordPending())
         return;
-    if (m_waitingForCredentials || (m_keptForPassword > 0 && profile->hasCredentials()))
+    if (m_waitingForCredentials || (m_keptForPassword > 0 && profile->hasCredentials())) {
+        // New credentials that the service refuses again are told again.
+        m_toldKeptForPassword = false;
         findPostponedRequests();
+    }
 }
 
 void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *reply)
@@ -439,11 +565,14 @@ void PostponedRequestProcessor::resendFinished(const Row &row, QNetworkReply *re
     } else if (AbstractWebServiceRequest::isUnreachableStatus(status)) {
         countAttempt(row);
     } else if (status == 401 || status == 403) {
-        // A refusal of the credentials, not of the request: it goes with the right ones.
+        // A refusal of the credentials, not of the request: it goes with the right ones,
+        // which the user has to give.
         qCWarning(lcServiceRequest, "The service did not accept the credentials of the postponed %ls request from %ls "
                                     "(HTTP %d); it stays queued",
                   qUtf16Printable(row.service), qUtf16Printable(timestampText), status);
         countAttempt(row);
+        ++m_keptForPassword;
+        ++m_refusedPassword;
     } else {
         // The service would refuse the same document at every later pass.
         qCWarning(lcServiceRequest, "The service refused the postponed %ls request from %ls (HTTP %d); dropping it",

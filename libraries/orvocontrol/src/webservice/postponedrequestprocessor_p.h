@@ -26,6 +26,8 @@ class PostponedRequestProcessor : public QObject, public ValkornMobile::Service<
 
 public:
     void start();
+    // A pass as soon as the event loop turns, unless one is under way.
+    void sendSoon();
 
 protected:
     explicit PostponedRequestProcessor(QObject *parent = nullptr);
@@ -72,6 +74,8 @@ private:
     // been told.
     int m_keptForPassword = 0;
     bool m_toldKeptForPassword = false;
+    // Of those, the rows whose resend the service refused for the credentials given.
+    int m_refusedPassword = 0;
 };
 
 } // namespace OrvoControl

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "orvocontrol_global.h"
+
+#include "writerequest.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+
+#include <optional>
+
+namespace OrvoControl {
+
+// Parameter changes on their way to the control unit, kept in an encrypted local database
+// from before their submission for approval until the unit has confirmed every write. What
+// a crash, a lost link or a refusal left there is a change not finished, which the next
+// connection of its unit offers to finish or to drop. A request for approval that had to
+// wait for the web service waits, held, in the queue of postponed requests under the
+// entry's hold: it goes out only once the unit has the values.
+// Used from the GUI thread only.
+class ORVOCONTROL_EXPORT ParameterWriteJournal
+{
+    Q_DECLARE_TR_FUNCTIONS(OrvoControl::ParameterWriteJournal)
+
+public:
+    // The stored values are compared by the program's next runs: they never change.
+    enum Approval {
+        ApprovalUnknown = 0, // submitted, no answer came
+        Approved = 1,        // the web service accepted the change
+        ApprovalHeld = 2,    // the web service was out of reach: the request waits, held
+    };
+
+    struct Entry
+    {
+        qint64 id = 0;
+        QString equipmentId;
+        QDateTime begun;
+        // The change as the parameter screen gave it, markers that leave a value to the unit
+        // included.
+        QVariantList parameters;
+        Approval approval = ApprovalUnknown;
+        QString hold;
+        // The writes the unit was sent, in order, and how many of them it confirmed.
+        QVector<WriteRequest> plan;
+        int written = 0;
+    };
+
+    // Records a change before it is submitted, or (`replacing`) starts an earlier one anew.
+    // An entry with id 0 when it could not be kept; `failure` then says why, for the user.
+    static Entry begin(const QString &equipmentId, const QVariantList &parameters, QString *failure,
+                       qint64 replacing = 0);
+    // Best effort: a failure is logged, the entry keeps what it had.
+    static void setApproval(qint64 id, Approval approval);
+    static void setPlan(qint64 id, const QVector<WriteRequest> &plan);
+    static void setWritten(qint64 id, int written);
+    static bool remove(qint64 id, QString *failure = nullptr);
+
+    static std::optional<Entry> entry(qint64 id);
+    // Oldest first.
+    static QList<Entry> entries(const QString &equipmentId);
+};
+
+} // namespace OrvoControl
