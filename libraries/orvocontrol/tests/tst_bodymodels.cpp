@@ -894,8 +894,9 @@ void BodyModelsTest::asphaltTipperLoads()
     const auto counts = countsOf(model.get());
     QCOMPARE(counts.features, 0);
     QCOMPARE(counts.knownIssues, m_genericIssues);
+    // The truck's power take-off, brake and gear head the overview as on every other body.
     auto overview = model->overviewSensors();
-    QCOMPARE(overview.count(&overview), 0);
+    QCOMPARE(overview.count(&overview), 3);
     auto buttons = model->orvoControlButtons();
     QCOMPARE(buttons.count(&buttons), 0);
     int available = 0;
