@@ -35,6 +35,7 @@ DiagnosticsWindow {
     readonly property alias canViewerSignals: canViewerSignals
     readonly property alias canViewerFrames: canViewerFrames
     readonly property alias eventLogger: eventLogger
+    readonly property alias partnerMap: partnerMap
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -287,6 +288,13 @@ DiagnosticsWindow {
         EventLoggerScreen {
             id: eventLogger
             objectName: "eventLogger"
+            anchors.fill: parent
+        }
+
+        // Reached from the error guide's failure screen; the side bar offers no entry to it.
+        PartnerMap {
+            id: partnerMap
+            objectName: "partnerMap"
             anchors.fill: parent
         }
 
