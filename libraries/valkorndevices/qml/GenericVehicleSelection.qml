@@ -139,11 +139,10 @@ ApplicationScreen {
         const plugins = DiscoveryService.plugins
         if (plugins.kvaser && plugins.kvaser.state === DiscoveryServicePlugin.Disabled)
             return _(qsTr("Please install a supported CAN driver"))
-        if (canChannels) {
-            return DiscoveryService.currentState === DiscoveryService.Scanning
-                    ? _(qsTr("Searching for CAN interfaces..."))
-                    : _(qsTr("No CAN interface found. Please connect a CAN interface."))
-        }
+        // The search for CAN interfaces goes on as long as the screen shows: one plugged in
+        // appears by itself.
+        if (canChannels)
+            return _(qsTr("No CAN interface found. Please connect a CAN interface."))
         if (plugins.bluetooth && plugins.bluetooth.state === DiscoveryServicePlugin.Disabled)
             return _(qsTr("Please enable Bluetooth"))
         if (DiscoveryService.currentState === DiscoveryService.Scanning)

@@ -115,8 +115,8 @@ TestCase {
             // The CAN monitor lists the channels of CAN interfaces: Bluetooth has no say there.
             {tag: "CAN monitor without an interface, Bluetooth off", can: true, bluetooth: off, kvaser: on,
              expected: "No CAN interface found. Please connect a CAN interface."},
-            {tag: "CAN monitor searching", can: true, bluetooth: off, kvaser: scanning,
-             expected: "Searching for CAN interfaces..."},
+            {tag: "CAN monitor while its search goes on", can: true, bluetooth: off, kvaser: scanning,
+             expected: "No CAN interface found. Please connect a CAN interface."},
             {tag: "CAN monitor without a CAN driver", can: true, bluetooth: off, kvaser: off,
              expected: "Please install a supported CAN driver"},
             {tag: "CAN monitor counts channels", can: true, bluetooth: off, kvaser: on, vehicles: 8,
