@@ -1894,10 +1894,6 @@ ovladač</translation>
         <translation>Filtru neodpovídá žádný kanál CAN</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Hledání rozhraní CAN...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nenalezeno žádné rozhraní CAN. Připojte prosím rozhraní CAN.</translation>
     </message>

@@ -1892,10 +1892,6 @@ herunterladen</translation>
         <translation>Kein CAN-Kanal entspricht dem Filter</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Suche nach CAN-Schnittstellen...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Keine CAN-Schnittstelle gefunden. Bitte schließen Sie eine CAN-Schnittstelle an.</translation>
     </message>

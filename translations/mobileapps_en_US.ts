@@ -1892,10 +1892,6 @@ Driver</translation>
         <translation>No CAN channel matches the filter</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Searching for CAN interfaces...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>No CAN interface found. Please connect a CAN interface.</translation>
     </message>

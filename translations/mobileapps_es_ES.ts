@@ -1892,10 +1892,6 @@ controlador</translation>
         <translation>Ningún canal CAN coincide con el filtro</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Buscando interfaces CAN...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>No se ha encontrado ninguna interfaz CAN. Conecte una interfaz CAN.</translation>
     </message>

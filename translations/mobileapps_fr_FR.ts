@@ -1892,10 +1892,6 @@ le pilote</translation>
         <translation>Aucun canal CAN ne correspond au filtre</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Recherche d&apos;interfaces CAN...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Aucune interface CAN trouvée. Veuillez connecter une interface CAN.</translation>
     </message>

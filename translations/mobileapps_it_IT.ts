@@ -1892,10 +1892,6 @@ driver</translation>
         <translation>Nessun canale CAN corrisponde al filtro</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Ricerca di interfacce CAN...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nessuna interfaccia CAN trovata. Collegare un&apos;interfaccia CAN.</translation>
     </message>

@@ -1894,10 +1894,6 @@ sterownik</translation>
         <translation>Żaden kanał CAN nie pasuje do filtra</translation>
     </message>
     <message>
-        <source>Searching for CAN interfaces...</source>
-        <translation>Wyszukiwanie interfejsów CAN...</translation>
-    </message>
-    <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nie znaleziono interfejsu CAN. Podłącz interfejs CAN.</translation>
     </message>
