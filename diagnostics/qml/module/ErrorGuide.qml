@@ -18,14 +18,14 @@ ErrorGuideScreen {
     title: _(qsTr("Troubleshooting"))
     diagnosticsStep: currentFeature ? currentFeature.label : ""
     headerOpacity: currentFeature ? 1 : 0
-    // A body whose model names no feature offers nothing to tap.
-    readonly property bool hasFeatures: {
+    // The connected body's model names no feature: there is nothing to tap.
+    readonly property bool knowsNoFeatures: {
         const model = DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
-        return !!model && model.features.length > 0
+        return !!model && model.features.length === 0
     }
 
-    statusText: !currentFeature ? (hasFeatures ? _(qsTr("Tap the function that is not working correctly."))
-                                               : _(qsTr("The error guide knows no functions of this body yet.")))
+    statusText: !currentFeature ? (knowsNoFeatures ? _(qsTr("The error guide knows no functions of this body yet."))
+                                                   : _(qsTr("Tap the function that is not working correctly.")))
               : functionList.count > 0 ? _(qsTr("Tap items for more information\nor arrow to initiate troubleshooting."))
               : _(qsTr("Tap outside to go back."))
 
