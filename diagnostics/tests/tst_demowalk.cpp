@@ -496,8 +496,6 @@ int main(int argc, char *argv[])
 {
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    // Thirteen trucks in one test function under the sanitizers.
-    qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
     return ProgramWindow::run<DemoWalkTest>(argc, argv);
 }
 
