@@ -1121,6 +1121,10 @@ or arrow to initiate troubleshooting.</source>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>Pro vybranou funkci nebyly zjištěny žádné chyby a není známa žádná další diagnostika.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ Další informace získáte klepnutím na ikonu vlevo.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>Záznamník událostí této řídicí jednotky není podporován.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>Toto vozidlo je simulované: nevede žádný protokol událostí.</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1916,22 @@ ovladač</translation>
         <source>No control unit matches the filter</source>
         <translation>Filtru neodpovídá žádná řídicí jednotka</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>Nalezen %n kanál CAN</numerusform>
+            <numerusform>Nalezeny %n kanály CAN</numerusform>
+            <numerusform>Nalezeno %n kanálů CAN</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>Filtru neodpovídá žádný kanál CAN</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>Nenalezeno žádné rozhraní CAN. Připojte prosím rozhraní CAN.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2253,6 +2277,29 @@ ovladač</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>Řídicí jednotka má pro %1 jinou hodnotu, než byla zapsána.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>Řídicí jednotka neodpověděla včas.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>Řídicí jednotka požadavek odmítla.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>Požadavek se nepodařilo odeslat řídicí jednotce.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>Odpověď řídicí jednotky se nepodařilo přečíst.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>Žádný záznam protokolu událostí se nepodařilo dekódovat.</translation>
     </message>
 </context>
 <context>
@@ -6758,6 +6805,13 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>Mode</source>
         <translation>Režim</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>Průvodce chybami nezná žádné funkce dálkového ovládání této nástavby.</translation>
     </message>
 </context>
 <context>

@@ -1121,6 +1121,10 @@ oder auf den Pfeil, um die Fehlersuche zu starten.</translation>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>Für die gewählte Funktion wurden keine Fehler erkannt, und es ist keine weitere Diagnose bekannt.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ Für weitere Informationen tippen Sie auf das Symbol links.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>Der Ereignisspeicher dieses Steuergeräts wird nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>Dieses Fahrzeug ist simuliert: Es führt kein Ereignisprotokoll.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1915,21 @@ herunterladen</translation>
         <source>No control unit matches the filter</source>
         <translation>Kein Steuergerät entspricht dem Filter</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>%n CAN-Kanal gefunden</numerusform>
+            <numerusform>%n CAN-Kanäle gefunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>Kein CAN-Kanal entspricht dem Filter</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>Keine CAN-Schnittstelle gefunden. Bitte schließen Sie eine CAN-Schnittstelle an.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2251,6 +2274,29 @@ herunterladen</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>Das Steuergerät enthält für %1 einen anderen Wert als geschrieben.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>Das Steuergerät hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>Das Steuergerät hat die Anfrage abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>Die Anfrage konnte nicht an das Steuergerät gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>Die Antwort des Steuergeräts konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>Keiner der Einträge des Ereignisprotokolls konnte entschlüsselt werden.</translation>
     </message>
 </context>
 <context>
@@ -6754,6 +6800,13 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>Mode</source>
         <translation>Modus</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>Der Fehlerassistent kennt keine Funktionen der Fernbedienung dieses Aufbaus.</translation>
     </message>
 </context>
 <context>

@@ -1121,6 +1121,10 @@ or arrow to initiate troubleshooting.</translation>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>No errors detected for the selected function and no further diagnostics are known.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>The error guide knows no functions of this body yet.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ For more information tap the icon on the left.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>This control unit&apos;s event logger is not supported.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>This truck is simulated: it keeps no event log.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1915,21 @@ Driver</translation>
         <source>No control unit matches the filter</source>
         <translation>No control unit matches the filter</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>%n CAN channel(s) found</numerusform>
+            <numerusform>%n CAN channel(s) found</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>No CAN channel matches the filter</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>No CAN interface found. Please connect a CAN interface.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2251,6 +2274,29 @@ Driver</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>The control unit holds another value for %1 than was written.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>The control unit did not answer in time.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>The control unit refused the request.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>The request could not be sent to the control unit.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>The control unit&apos;s answer could not be read.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>None of the event log&apos;s entries could be decoded.</translation>
     </message>
 </context>
 <context>
@@ -6754,6 +6800,13 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>Mode</source>
         <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>The error guide knows no functions of this body&apos;s remote control.</translation>
     </message>
 </context>
 <context>

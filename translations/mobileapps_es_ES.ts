@@ -1121,6 +1121,10 @@ o la flecha para iniciar la resolución de problemas.</translation>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>No se han detectado errores en la función seleccionada y no se conocen más diagnósticos.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>La guía de errores todavía no conoce ninguna función de esta carrocería.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ Para más información, toque el icono de la izquierda.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>El registrador de eventos de esta unidad de control no es compatible.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>Este camión es simulado: no lleva registro de eventos.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1915,21 @@ controlador</translation>
         <source>No control unit matches the filter</source>
         <translation>Ninguna unidad de control coincide con el filtro</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>%n canal CAN encontrado</numerusform>
+            <numerusform>%n canales CAN encontrados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>Ningún canal CAN coincide con el filtro</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>No se ha encontrado ninguna interfaz CAN. Conecte una interfaz CAN.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2251,6 +2274,29 @@ controlador</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>La unidad de control tiene para %1 otro valor distinto del escrito.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>La unidad de control no respondió a tiempo.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>La unidad de control rechazó la solicitud.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>No se pudo enviar la solicitud a la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>No se pudo leer la respuesta de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>No se pudo descodificar ninguna entrada del registro de eventos.</translation>
     </message>
 </context>
 <context>
@@ -6754,6 +6800,13 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>Mode</source>
         <translation>Modo</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>La guía de errores no conoce ninguna función del mando a distancia de esta carrocería.</translation>
     </message>
 </context>
 <context>

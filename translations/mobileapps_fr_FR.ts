@@ -1121,6 +1121,10 @@ ou la flèche pour lancer le dépannage.</translation>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>Aucune erreur détectée pour la fonction choisie et aucun autre diagnostic n&apos;est connu.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>L&apos;enregistreur d&apos;événements de ce calculateur n&apos;est pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>Ce camion est simulé : il ne tient aucun journal des événements.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1915,21 @@ le pilote</translation>
         <source>No control unit matches the filter</source>
         <translation>Aucune unité de commande ne correspond au filtre</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>%n canal CAN trouvé</numerusform>
+            <numerusform>%n canaux CAN trouvés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>Aucun canal CAN ne correspond au filtre</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>Aucune interface CAN trouvée. Veuillez connecter une interface CAN.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2251,6 +2274,29 @@ le pilote</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>Le boîtier de commande contient pour %1 une autre valeur que celle écrite.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>L&apos;unité de commande n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>L&apos;unité de commande a refusé la demande.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>La demande n&apos;a pas pu être envoyée à l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>La réponse de l&apos;unité de commande n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>Aucune entrée du journal des événements n&apos;a pu être décodée.</translation>
     </message>
 </context>
 <context>
@@ -6754,6 +6800,13 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>Mode</source>
         <translation>Mode</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>Le guide de dépannage ne connaît aucune fonction de la télécommande de cette carrosserie.</translation>
     </message>
 </context>
 <context>

@@ -1121,6 +1121,10 @@ o la freccia per avviare la risoluzione dei problemi.</translation>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>Nessun errore rilevato per la funzione selezionata e non sono note altre diagnosi.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>La guida agli errori non conosce ancora alcuna funzione di questo allestimento.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>Il registratore eventi di questa centralina non è supportato.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>Questo veicolo è simulato: non tiene alcun registro eventi.</translation>
     </message>
 </context>
 <context>
@@ -1907,6 +1915,21 @@ driver</translation>
         <source>No control unit matches the filter</source>
         <translation>Nessuna centralina corrisponde al filtro</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>%n canale CAN trovato</numerusform>
+            <numerusform>%n canali CAN trovati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>Nessun canale CAN corrisponde al filtro</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>Nessuna interfaccia CAN trovata. Collegare un&apos;interfaccia CAN.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2251,6 +2274,29 @@ driver</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>La centralina contiene per %1 un valore diverso da quello scritto.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>La centralina non ha risposto in tempo.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>La centralina ha rifiutato la richiesta.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>Impossibile inviare la richiesta alla centralina.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>Impossibile leggere la risposta della centralina.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>Impossibile decodificare le voci del registro eventi.</translation>
     </message>
 </context>
 <context>
@@ -6754,6 +6800,13 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>Mode</source>
         <translation>Modalità</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>La guida agli errori non conosce alcuna funzione del radiocomando di questo allestimento.</translation>
     </message>
 </context>
 <context>

@@ -1121,6 +1121,10 @@ lub strzałki, aby rozpocząć rozwiązywanie problemów.</translation>
         <source>No errors detected for the selected function and no further diagnostics are known.</source>
         <translation>Nie wykryto błędów dla wybranej funkcji i nie są znane dalsze kroki diagnostyczne.</translation>
     </message>
+    <message>
+        <source>The error guide knows no functions of this body yet.</source>
+        <translation>Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translation>
+    </message>
 </context>
 <context>
     <name>ErrorGuideFailure</name>
@@ -1266,6 +1270,10 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     <message>
         <source>This control unit&apos;s event logger is not supported.</source>
         <translation>Rejestrator zdarzeń tego sterownika nie jest obsługiwany.</translation>
+    </message>
+    <message>
+        <source>This truck is simulated: it keeps no event log.</source>
+        <translation>Ten pojazd jest symulowany: nie prowadzi dziennika zdarzeń.</translation>
     </message>
 </context>
 <context>
@@ -1908,6 +1916,22 @@ sterownik</translation>
         <source>No control unit matches the filter</source>
         <translation>Żaden sterownik nie pasuje do filtra</translation>
     </message>
+    <message numerus="yes">
+        <source>%n CAN channel(s) found</source>
+        <translation>
+            <numerusform>Znaleziono %n kanał CAN</numerusform>
+            <numerusform>Znaleziono %n kanały CAN</numerusform>
+            <numerusform>Znaleziono %n kanałów CAN</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No CAN channel matches the filter</source>
+        <translation>Żaden kanał CAN nie pasuje do filtra</translation>
+    </message>
+    <message>
+        <source>No CAN interface found. Please connect a CAN interface.</source>
+        <translation>Nie znaleziono interfejsu CAN. Podłącz interfejs CAN.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2253,6 +2277,29 @@ sterownik</translation>
     <message>
         <source>The control unit holds another value for %1 than was written.</source>
         <translation>Sterownik przechowuje dla %1 inną wartość niż zapisana.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::EventLogger::Service</name>
+    <message>
+        <source>The control unit did not answer in time.</source>
+        <translation>Sterownik nie odpowiedział na czas.</translation>
+    </message>
+    <message>
+        <source>The control unit refused the request.</source>
+        <translation>Sterownik odrzucił żądanie.</translation>
+    </message>
+    <message>
+        <source>The request could not be sent to the control unit.</source>
+        <translation>Nie udało się wysłać żądania do sterownika.</translation>
+    </message>
+    <message>
+        <source>The control unit&apos;s answer could not be read.</source>
+        <translation>Nie udało się odczytać odpowiedzi sterownika.</translation>
+    </message>
+    <message>
+        <source>None of the event log&apos;s entries could be decoded.</source>
+        <translation>Nie udało się zdekodować żadnego wpisu dziennika zdarzeń.</translation>
     </message>
 </context>
 <context>
@@ -6758,6 +6805,13 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>Mode</source>
         <translation>Tryb</translation>
+    </message>
+</context>
+<context>
+    <name>SchematicOrvoControlDrawing</name>
+    <message>
+        <source>The error guide knows no functions of this body&apos;s remote control.</source>
+        <translation>Przewodnik po błędach nie zna żadnych funkcji pilota tej zabudowy.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,7 @@ GenericVehicleModel {
     powerSupplySensor: powerSupply_Sensors
     sideViewDrawing: asset("structures/drqm/sideview.png")
     rearViewDrawing: asset("structures/drqm/rearview.png")
-    overviewSensors: []
+    overviewSensors: [sensor("powerTakeOff"), sensor("parkingBrake"), sensor("gear")].filter(item => !!item)
     orvoControlButtons: []
 
     generalReadings: [

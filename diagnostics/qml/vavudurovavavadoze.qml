@@ -35,6 +35,7 @@ DiagnosticsWindow {
     readonly property alias canViewerSignals: canViewerSignals
     readonly property alias canViewerFrames: canViewerFrames
     readonly property alias eventLogger: eventLogger
+    readonly property alias partnerMap: partnerMap
 
     readonly property LoggingCategory logging: LoggingCategory {
         name: "valkorn.qml.vavudurovavavadoze"
@@ -157,10 +158,14 @@ DiagnosticsWindow {
             // A press on the title bar moves the window: the first row starts below it.
             anchors.topMargin: window.titleBarArea.height
             screenId: ScreenId.VehicleSelection
-            // Beside the view's own action, which the real vehicle selection brings.
-            floatingActions: vehicleSelection.writeIdentificationAction
-                             ? [vehicleSelection.writeIdentificationAction, readParametersFromCloudAction]
-                             : [readParametersFromCloudAction]
+            // Beside the view's own action, which the real vehicle selection brings; the CAN
+            // monitor reads no parameters.
+            floatingActions: {
+                const actions = vehicleSelection.writeIdentificationAction ? [vehicleSelection.writeIdentificationAction] : []
+                if (applicationProtocol !== DeviceInfo.CanViewerProtocol)
+                    actions.push(readParametersFromCloudAction)
+                return actions
+            }
             scrollIndicatorPadding: window.titleBarArea.height
             profileScreenId: ScreenId.Profile
             // The firmware update runs in this same screen, switched to its protocol.
@@ -287,6 +292,13 @@ DiagnosticsWindow {
         EventLoggerScreen {
             id: eventLogger
             objectName: "eventLogger"
+            anchors.fill: parent
+        }
+
+        // Reached from the error guide's failure screen; the side bar offers no entry to it.
+        PartnerMap {
+            id: partnerMap
+            objectName: "partnerMap"
             anchors.fill: parent
         }
 

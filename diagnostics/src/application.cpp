@@ -17,8 +17,12 @@
 #include <QLoggingCategory>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
+#include <QQuickWindow>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
 
 int qInitResources_diagnostics();
 int qInitResources_diagnosticsassets();
@@ -89,17 +93,36 @@ void recoverDamagedSettings()
              files, -1, missing});
 }
 
+QtMessageHandler s_handlerBeforeStart = nullptr;
+
+// While the application object is made, a fatal message is one about the command line or the
+// machine (a platform plug-in that is not there): the user reads it and the program ends
+// with an error, not with an abort and a crash dump.
+void endStartOnFatalMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (s_handlerBeforeStart)
+        s_handlerBeforeStart(type, context, message);
+    if (type != QtFatalMsg)
+        return;
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+}
+
 } // namespace
 
 void Application::prepare()
 {
     qSetMessagePattern(ValkornMobile::colorfulMessagePattern());
     QCoreApplication::setAttribute(Qt::AA_DisableHighDpiScaling, true);
+    s_handlerBeforeStart = qInstallMessageHandler(endStartOnFatalMessage);
 }
 
 Application::Application(int &argc, char **argv)
     : QGuiApplication{argc, argv}
-{}
+{
+    if (s_handlerBeforeStart)
+        qInstallMessageHandler(std::exchange(s_handlerBeforeStart, nullptr));
+}
 
 void Application::installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery)
 {
@@ -166,6 +189,14 @@ bool Application::loadUserInterface(QQmlApplicationEngine *engine, const QUrl &u
         if (m_userInterface)
             m_userInterface->deleteLater();
     });
+    // A window the scene graph cannot draw (no graphics context where the software renderer
+    // was not chosen) ends the program with an error instead of an abort.
+    if (const auto window = qobject_cast<QQuickWindow *>(m_userInterface.data())) {
+        connect(window, &QQuickWindow::sceneGraphError, this, [](QQuickWindow::SceneGraphError, const QString &message) {
+            qCritical("The window cannot be drawn: %ls", qUtf16Printable(message));
+            QCoreApplication::exit(EXIT_FAILURE);
+        });
+    }
     return true;
 }
 

@@ -554,7 +554,7 @@ void CanViewerScreensTest::eventLoggerOpensSourceEvents()
 }
 
 // The unit leaves the logger's status request unanswered once: the read ends as failed, the
-// screen says so instead of updating for ever, and the message's "Retry" reads again.
+// screen says so and why instead of updating for ever, and the message's "Retry" reads again.
 void CanViewerScreensTest::failedEventLogReadOffersRetry()
 {
     using OrvoControl::EventLogger::ServiceState;
@@ -563,7 +563,7 @@ void CanViewerScreensTest::failedEventLogReadOffersRetry()
     QVERIFY(clickEntry(QStringLiteral("menuReadings"), ScreenId::Readings));
     QVERIFY(clickEntry(QStringLiteral("menuEventLogger"), ScreenId::EventLogger));
     QTRY_COMPARE_WITH_TIMEOUT(eventLogger()->state(), ServiceState::RequestFailed, WaitMs);
-    const auto failure = QStringLiteral("Could not read the event log.");
+    const auto failure = QStringLiteral("Could not read the event log.\nThe control unit did not answer in time.");
     QQuickItem *message = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((message = shownText(window()->contentItem(), failure)), WaitMs);
     QTRY_VERIFY(!isShown(findItem(eventLoggerScreen(), QStringLiteral("updatingIndicator"))));

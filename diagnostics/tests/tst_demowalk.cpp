@@ -1,8 +1,9 @@
 // The shipped demo walked as a user walks it, in the program's real window under Xvfb: the
 // example demo file with one truck of every body, each truck picked in the vehicle list and
-// shown on its structure overview, error guide (Orvo2 units), readings and parameters, then
-// the service modes (firmware update, CAN monitor, event logger) as the maker's staff signed
-// in at the stand-in web service as the run command serves it. Every step is a click; every
+// shown on its structure overview (with the body's drawings), error guide (Orvo2 units: each
+// button of the remote control with its picture and a click on it), readings and parameters,
+// then the service modes (firmware update, CAN monitor, event logger) as the maker's staff
+// signed in at the stand-in web service as the run command serves it. Every step is a click; every
 // screen is saved in the folder "demowalk" beside the test. Any QML warning, script error
 // or property of a type the engine cannot read fails the walk.
 #include "screenid.h"
@@ -145,6 +146,14 @@ private:
     QQuickWindow *window() const { return ProgramWindow::window(m_application); }
     QQuickItem *rootItem(const char *name) const { return itemProperty(window(), name); }
 
+    // Both of the body's drawings are pictures on the screen, not empty rows.
+    QString missingDrawings() const;
+    int shownOverviewSensors() const;
+    QList<QQuickItem *> shownRemoteButtons() const;
+    // Each button the remote control offers shows its feature's icon and opens the feature's
+    // functions; the first function met is followed to its checklist.
+    void remoteButtonsLeadToTheirFeatures(const QString &tag);
+
     // Picks the truck in the vehicle list of the diagnostics mode, as a user does.
     bool connectTruck(const QString &address);
     bool clickEntry(const char *actionName, int screenId) { return ProgramWindow::clickEntry(window(), QLatin1String(actionName), screenId); }
@@ -244,6 +253,91 @@ bool DemoWalkTest::connectTruck(const QString &address)
     return true;
 }
 
+QString DemoWalkTest::missingDrawings() const
+{
+    QStringList missing;
+    for (const auto row : {"sideView", "rearView"}) {
+        const auto drawing = findItem(rootItem("schematicDrawings"), QLatin1String(row));
+        const auto picture = drawing ? findItem(drawing, QStringLiteral("picture")) : nullptr;
+        if (!isShown(picture) || picture->property("paintedWidth").toReal() < 1
+            || picture->property("paintedHeight").toReal() < 1)
+            missing << QLatin1String(row);
+    }
+    return missing.join(QStringLiteral(", "));
+}
+
+int DemoWalkTest::shownOverviewSensors() const
+{
+    const auto rows = findItems(rootItem("structureOverview"), QStringLiteral("overviewSensorRow"));
+    return int(std::count_if(rows.cbegin(), rows.cend(), [](QQuickItem *row) { return isShown(row); }));
+}
+
+QList<QQuickItem *> DemoWalkTest::shownRemoteButtons() const
+{
+    auto buttons = findItems(rootItem("schematicDrawings"), QStringLiteral("orvoControlButton"));
+    buttons.erase(std::remove_if(buttons.begin(), buttons.end(), [](QQuickItem *button) { return !isShown(button); }),
+                  buttons.end());
+    std::sort(buttons.begin(), buttons.end(), [](QQuickItem *a, QQuickItem *b) {
+        return a->property("number").toInt() < b->property("number").toInt();
+    });
+    return buttons;
+}
+
+void DemoWalkTest::remoteButtonsLeadToTheirFeatures(const QString &tag)
+{
+    const auto drawings = rootItem("schematicDrawings");
+    const auto guide = rootItem("errorGuide");
+    QList<QQuickItem *> buttons;
+    // The remote control comes with the first frames of the guide.
+    const auto offered = QTest::qWaitFor([&] { return !(buttons = shownRemoteButtons()).isEmpty(); }, 3000);
+    if (!offered) {
+        // A body whose model puts no feature on its remote control says so in words.
+        QVERIFY2(isShown(findItem(drawings, QStringLiteral("noButtonsText"))), qPrintable(shownTexts(drawings)));
+        QCOMPARE(guide->property("statusText").toString(),
+                 QStringLiteral("The error guide knows no functions of this body yet."));
+        return;
+    }
+    bool checklistReached = false;
+    const int count = buttons.size();
+    for (int index = 0; index < count; ++index) {
+        buttons = shownRemoteButtons();
+        QCOMPARE(buttons.size(), count);
+        const auto button = buttons.at(index);
+        const auto number = button->property("number").toInt();
+        const auto feature = button->property("feature").value<QObject *>();
+        QVERIFY2(feature, qPrintable(QStringLiteral("button %1 offers no feature").arg(number)));
+        const auto icon = findItem(button, QStringLiteral("icon"));
+        QVERIFY2(isShown(icon) && icon->property("paintedWidth").toReal() >= 1,
+                 qPrintable(QStringLiteral("button %1 shows no picture").arg(number)));
+
+        QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(button));
+        QVERIFY2(QTest::qWaitFor([&] {
+                     return screenShown(ScreenId::ErrorGuideWithFeature)
+                         && drawings->property("currentFeature").value<QObject *>() == feature;
+                 }, WaitMs),
+                 qPrintable(QStringLiteral("button %1 led nowhere (screen %2)").arg(number).arg(navigator()->currentScreen())));
+
+        // Its functions, each with its icon; the first one leads on to its checklist.
+        const auto functionList = findItem(guide, QStringLiteral("functionList"));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(functionList) || isShown(findItem(guide, QStringLiteral("noFunctionsText"))), WaitMs);
+        const auto rows = findItems(functionList, QStringLiteral("functionRow"));
+        for (const auto row : rows) {
+            QVERIFY2(!row->property("iconSource").toUrl().isEmpty(), qPrintable(QStringLiteral("button %1").arg(number)));
+        }
+        if (!checklistReached && !rows.isEmpty()) {
+            screenshot(tag + QStringLiteral("-2-error-guide-button"));
+            const auto action = findItem(rows.constFirst(), QStringLiteral("functionAction"));
+            QVERIFY(action);
+            QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(action));
+            QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::ErrorGuideManualTests), WaitMs);
+            checklistReached = true;
+            screenshot(tag + QStringLiteral("-2-error-guide-checklist"));
+        }
+        QVERIFY(clickEntry("menuErrorGuide", ScreenId::ErrorGuide));
+    }
+    QVERIFY2(checklistReached, "no button's feature has a function");
+}
+
 void DemoWalkTest::everyBodyShowsItsScreens_data()
 {
     QTest::addColumn<QString>("address");
@@ -269,11 +363,19 @@ void DemoWalkTest::everyBodyShowsItsScreens()
                                             : QString{};
     };
     QTRY_VERIFY2_WITH_TIMEOUT(shownModel().startsWith(model + QLatin1String("_QMLTYPE")), qPrintable(shownModel()), WaitMs);
+    // The body's drawings, and the truck's power take-off, brake and gear beside them.
+    QTRY_VERIFY2_WITH_TIMEOUT(missingDrawings().isEmpty(), qPrintable(QStringLiteral("no drawing: ") + missingDrawings()), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownOverviewSensors(), 3, WaitMs);
     screenshot(tag + QStringLiteral("-1-overview"));
 
     if (!orvo3) {
-        // From the guide's drawing to the functions of its first feature.
         QVERIFY(clickEntry("menuErrorGuide", ScreenId::ErrorGuide));
+        screenshot(tag + QStringLiteral("-2-error-guide"));
+        remoteButtonsLeadToTheirFeatures(tag);
+        if (QTest::currentTestFailed())
+            return;
+
+        // From the guide's drawing to the functions of its first feature.
         QQuickItem *feature = nullptr;
         // Not every body's drawing marks its features, and a body whose guide starts from its
         // remote control's keys offers no feature to pick (the areas take no click there).
@@ -289,7 +391,6 @@ void DemoWalkTest::everyBodyShowsItsScreens()
                             && takesClicks(item);
                     }));
         }, 3000);
-        screenshot(tag + QStringLiteral("-2-error-guide"));
         if (marked) {
             QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(feature));
             const bool opened = QTest::qWaitFor([] { return screenShown(ScreenId::ErrorGuideWithFeature); }, WaitMs);
@@ -332,43 +433,69 @@ void DemoWalkTest::firmwareModeOpensTheUpdateScreen()
 }
 
 // After the diagnostics connections above, the CAN monitor mode lists the machine's CAN
-// channels (the virtual ones in developer mode) and leads from one to the CAN viewer.
+// channels (the virtual ones in developer mode) and leads from one to the CAN viewer. Its
+// status speaks of CAN interfaces and channels, and it offers nothing of the other modes.
 void DemoWalkTest::canMonitorModeListsTheChannels()
 {
-    QVERIFY(WindowTesting::enterDeveloperMode());
     QVERIFY(clickEntry("menuVehicleSelection", ScreenId::VehicleSelection));
     QVERIFY(clickMode(window(), 2, DeviceInfo::CanViewerProtocol));
     const auto view = rootItem("vehicleSelection");
+    const auto readAhead = [this] {
+        return findItem(window()->contentItem(), [](QQuickItem *item) {
+            const auto action = item->property("action").value<QObject *>();
+            return action && action->objectName() == QLatin1String("readParametersFromCloudAction") && isShown(item);
+        });
+    };
+    // No CAN interface is plugged in, and the virtual channels are for developers.
+    const auto none = QStringLiteral("No CAN interface found. Please connect a CAN interface.");
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("statusText").toString(), none, ConnectMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(rootItem("statusArea")).contains(none), qPrintable(shownTexts(rootItem("statusArea"))),
+                              WaitMs);
+    // The mode before it may still be fading its actions out.
+    QTRY_VERIFY2_WITH_TIMEOUT(!readAhead(), "the CAN monitor offers to read parameters", WaitMs);
+    screenshot(QStringLiteral("canmonitor-0-no-interface"));
+
+    QVERIFY(WindowTesting::enterDeveloperMode());
     QQuickItem *row = nullptr;
     QTRY_VERIFY2_WITH_TIMEOUT((row = findItem(view, [](QQuickItem *item) {
                                    return item->property("entry").isValid() && isShown(item);
                                })),
                               qPrintable(shownTexts(view)), ConnectMs);
+    const auto channels = view->property("count").toInt();
+    const auto counted = QStringLiteral("%1 CAN channel(s) found").arg(channels);
+    QVERIFY(channels > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(view->property("statusText").toString(), counted, WaitMs);
+    // The status area has slid the new text in.
+    QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(rootItem("statusArea")).contains(counted), qPrintable(shownTexts(rootItem("statusArea"))),
+                              WaitMs);
+    QVERIFY2(!readAhead(), "the CAN monitor offers to read parameters");
     screenshot(QStringLiteral("canmonitor-1-channels"));
     QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
     QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::CanViewerSignals), WaitMs);
     screenshot(QStringLiteral("canmonitor-2-signals"));
 }
 
-// The maker's staff in developer mode reach an Orvo3 truck's event logger; a demo truck
-// keeps no event log, and the screen ends its read, whatever it says about it.
+// The maker's staff in developer mode reach an Orvo3 truck's event logger. A demo truck
+// keeps no event log: the screen says so at once, asks the truck nothing, and offers no
+// retry that could only fail.
 void DemoWalkTest::eventLoggerEndsItsRead()
 {
     QVERIFY(WindowTesting::enterDeveloperMode());
     QVERIFY(connectTruck(truckAddress(std::size(Bodies) - 1, true)));
     QVERIFY(clickEntry("menuEventLogger", ScreenId::EventLogger));
-    screenshot(QStringLiteral("eventlogger-1-opened"));
     const auto screen = rootItem("eventLogger");
-    QTRY_VERIFY_WITH_TIMEOUT(!isShown(findItem(screen, QStringLiteral("updatingIndicator"))), 60000);
-    screenshot(QStringLiteral("eventlogger-2-read"));
+    QTRY_VERIFY_WITH_TIMEOUT(shownTexts(screen).contains(QLatin1String("This truck is simulated: it keeps no event log.")),
+                             WaitMs);
+    QVERIFY(!isShown(findItem(screen, QStringLiteral("updatingIndicator"))));
+    QVERIFY(!screen->property("failed").toBool());
+    QVERIFY(!screen->property("retryAction").value<QObject *>()->property("enabled").toBool());
+    screenshot(QStringLiteral("eventlogger-1-simulated"));
 }
 
 int main(int argc, char *argv[])
 {
     // The password of the sign-in stays in memory: this test has no secret store.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    // Thirteen trucks in one test function under the sanitizers.
-    qputenv("QTEST_FUNCTION_TIMEOUT", "900000");
     return ProgramWindow::run<DemoWalkTest>(argc, argv);
 }
 

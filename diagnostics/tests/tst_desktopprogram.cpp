@@ -113,6 +113,8 @@ private slots:
     void localWebServiceIsTrustedAtItsAddressOnly();
     void startWithoutSecretStoreAsksForThePassword();
     void startUpFollowsRoles();
+    void platformArgumentsEndWithoutAnAbort_data();
+    void platformArgumentsEndWithoutAnAbort();
 
 private:
     QProcessEnvironment freshHome(const QString &name);
@@ -360,6 +362,44 @@ void DesktopProgramTest::startUpFollowsRoles()
     QVERIFY2(groups.contains(QStringLiteral("Driver")) && !groups.contains(QStringLiteral("Valkorn"))
                      && !groups.contains(QStringLiteral("VALKORN-Montage")),
              qPrintable(groups.join(QLatin1Char(','))));
+}
+
+void DesktopProgramTest::platformArgumentsEndWithoutAnAbort_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+
+    // Away from any display the offscreen platform has no OpenGL: the software renderer
+    // draws the window.
+    QTest::newRow("offscreen") << "offscreen" << 0 << "the software renderer draws the window";
+    // One step further: a platform that is not there is named, and the start ends.
+    QTest::newRow("a platform that does not exist") << "nowhere" << 1 << "Could not find the Qt platform plugin \"nowhere\"";
+}
+
+// Whatever the user passes to Qt, the program runs or says why it cannot: it never aborts.
+void DesktopProgramTest::platformArgumentsEndWithoutAnAbort()
+{
+    QFETCH(QString, platform);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+
+    auto environment = freshHome(QStringLiteral("platform-") + platform);
+    const QDir home{environment.value(QStringLiteral("HOME"))};
+    const QDir demoFolder{home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze"))};
+    QVERIFY(demoFolder.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(QStringLiteral(VALKORN_DEMO_DATA), demoFolder.filePath(QStringLiteral("DemoData.qml"))));
+    environment.insert(QStringLiteral("VALKORN_EXPECT_VEHICLES"), QStringLiteral("2"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+    const auto result = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}, QStringLiteral("-platform"), platform},
+                                 environment);
+    QVERIFY2(result.exitCode == exitCode, result.errors.right(3000).constData());
+    QVERIFY2(result.errors.contains(said.toUtf8()), result.errors.right(3000).constData());
+    // The window came up and listed the demo's trucks.
+    if (exitCode == 0)
+        QCOMPARE(result.output.trimmed(), QByteArray{"vehicles 2"});
 }
 
 int main(int argc, char *argv[])

@@ -13,7 +13,9 @@
 
 #include "assetprovider.h"
 
-#include <QImage>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -92,8 +94,8 @@ private slots:
     void historyStartsEmptyAtEveryConnection();
     void historySerializesEveryKind();
 
-    void bodyDrawingsResolve_data();
-    void bodyDrawingsResolve();
+    void bodyPicturesResolve_data();
+    void bodyPicturesResolve();
 
 private:
     OrvoControl::RawDataModel m_dataModel;
@@ -320,27 +322,61 @@ void DiagnosticsTest::historySerializesEveryKind()
     QVERIFY2(xml.indexOf("26.5") < xml.indexOf("bluetoothState"), xml.constData());
 }
 
-// The side and rear drawings that the structure files name through their asset function.
-void DiagnosticsTest::bodyDrawingsResolve_data()
+// Every picture a built-in structure file names through its asset function (the body's side
+// and rear drawings, the icons of its features, functions and sensors) is one the program
+// carries, and so is every vehicle-list picture the built-in provider names: a body without
+// its drawing shows an empty overview.
+void DiagnosticsTest::bodyPicturesResolve_data()
 {
-    QTest::addColumn<QString>("path");
-    for (const auto *body : {"skx", "hlq", "tipper"}) {
-        for (const auto *view : {"sideview", "rearview"}) {
-            const auto path = QStringLiteral("structures/%1/%2.png").arg(QLatin1String{body}, QLatin1String{view});
-            QTest::newRow(qPrintable(path)) << path;
-        }
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("assets");
+    QTest::addColumn<QStringList>("listPictures");
+    const QDir structures{QStringLiteral(":/config/structures")};
+    const QRegularExpression asset{QStringLiteral(R"re(\basset\("([^"]+)"\))re")};
+    const QRegularExpression listPicture{QStringLiteral(R"re(resolvedUrl\(provider\.imageBaseUrl, "([^"]+)"\))re")};
+    int drawings = 0;
+    for (const auto &name : structures.entryList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name)) {
+        QFile file{structures.filePath(name)};
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const auto text = QString::fromUtf8(file.readAll());
+        QStringList assets;
+        for (auto match = asset.globalMatch(text); match.hasNext();)
+            assets.append(match.next().captured(1));
+        QStringList listPictures;
+        for (auto match = listPicture.globalMatch(text); match.hasNext();)
+            listPictures.append(match.next().captured(1));
+        assets.removeDuplicates();
+        listPictures.removeDuplicates();
+        drawings += int(assets.filter(QStringLiteral("view.png")).size());
+        QTest::newRow(qPrintable(name)) << name << assets << listPictures;
     }
+    // The side and rear views named by the four skip handlers, both roll-off tippers, the
+    // tipper, the asphalt tipper and the municipal body.
+    QCOMPARE(drawings, 18);
 }
 
-void DiagnosticsTest::bodyDrawingsResolve()
+void DiagnosticsTest::bodyPicturesResolve()
 {
-    QFETCH(QString, path);
+    QFETCH(QStringList, assets);
+    QFETCH(QStringList, listPictures);
     QVERIFY(Diagnostics::initialize(QStringLiteral("test"), nullptr));
 
-    const ValkornMobile::AssetProvider assets;
-    const auto found = assets.findAssetPath(9.0, path);
-    QCOMPARE(found, QStringLiteral(":/assets/fallback/") + path);
-    QVERIFY2(!QImage{found}.isNull(), qPrintable(found));
+    // Read as far as their size: drawing a picture with text would need fonts, which this
+    // test without a window has not.
+    const auto readable = [](const QString &path) {
+        QImageReader reader{path};
+        return reader.canRead() && !reader.size().isEmpty();
+    };
+    const ValkornMobile::AssetProvider provider;
+    for (const auto &path : assets) {
+        const auto found = provider.findAssetPath(9.0, path);
+        QVERIFY2(!found.isEmpty(), qPrintable(path + QStringLiteral(" is not carried")));
+        QVERIFY2(readable(found), qPrintable(found));
+    }
+    for (const auto &name : listPictures) {
+        const QString path = QStringLiteral(":/assets/fallback/structures/") + name;
+        QVERIFY2(readable(path), qPrintable(path));
+    }
 }
 
 QTEST_GUILESS_MAIN(DiagnosticsTest)

@@ -1175,6 +1175,17 @@ void DiagnosticsShellTest::guideLeadsFromAFeatureToItsResult()
     QVERIFY2(lastScreen.startsWith("<screen><ErrorGuideSuggestions"), history.constData());
     QCOMPARE(findItem(rootItem(result == ScreenId::ErrorGuideSuccess ? "guideSuccess" : "guideFailure"),
                       QStringLiteral("resultText"))->isVisible(), true);
+    if (result == ScreenId::ErrorGuideFailure) {
+        // "Click on the icon to contact Valkorn": the icon leads to the partners' map.
+        QCOMPARE(rootItem("guideFailure")->property("statusText").toString(), QStringLiteral("Click on the icon to contact Valkorn."));
+        QVERIFY(clickAction(itemProperty<QObject>(rootItem("guideFailure"), "callAction")));
+        QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::PartnerMap});
+        const auto partners = rootItem("partnerMap");
+        QTRY_VERIFY_WITH_TIMEOUT(partners->property("map").value<QObject *>() && partners->property("pinCount").toInt() > 0,
+                                 WaitMs);
+        QVERIFY(settled() || QTest::qWaitFor([this] { return settled(); }, WaitMs));
+        shot("6-partners");
+    }
     if (unit != QLatin1String("demo")) {
         QVERIFY(DtsClientTesting::stopAndWait());
     }

@@ -321,7 +321,8 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     const auto language = dialog("languageSelectionDialog");
     const auto expired = dialog("offlineProfileExpiredDialog");
     QVERIFY(!profile()->privacyStatementAccepted());
-    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
+    // No sign-in has granted a validity yet: there is none that could have expired.
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
     QTRY_VERIFY(language->isEnabled());
     QVERIFY2(!privacy->isEnabled(), "the language is chosen first");
     QVERIFY2(!expired->isEnabled(), "the language is chosen first");
@@ -348,19 +349,10 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     QTRY_VERIFY(profile()->privacyStatementAccepted());
     QTRY_VERIFY(!privacy->isEnabled());
 
-    // The expired profile: ignored, the dialog drops out and comes back.
-    QTRY_COMPARE(expired->opacity(), 1.0);
-    screenshot(QStringLiteral("offline-profile-expired"));
-    QVERIFY(clickDialogAction(expired, QStringLiteral("Ignore")));
-    QTRY_VERIFY(!expired->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(expired->isEnabled(), WaitMs);
-    QCOMPARE(expired->property("requested").toBool(), false);
-
-    // To the profile it leads, and there it leaves the form free for the sign-in.
-    QVERIFY(clickDialogAction(expired, QStringLiteral("Go to profile")));
-    QTRY_COMPARE(Diagnostics::ScreenNavigator::get()->currentScreen(), int{ScreenId::Profile});
-    QTRY_VERIFY(!expired->isEnabled());
+    // No profile was ever valid here, so none has expired: no dialog says so.
     QVERIFY(!expired->property("_wanted").toBool());
+    QVERIFY(!expired->isEnabled());
+    screenshot(QStringLiteral("first-start-accepted"));
     QVERIFY(signIn(QStringLiteral("4712"), QStringLiteral("Service#1")));
     QTRY_COMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
     // This test has no secret store: the first sign-in of the run says so, and why.
@@ -433,8 +425,14 @@ void ProfileSettingsTest::wrongPasswordLeavesTheFormOpen()
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
     QTRY_VERIFY(findItem(form, QStringLiteral("passwordField"))->isEnabled());
     QVERIFY(profileScreen()->property("signInAction").value<QObject *>()->property("enabled").toBool());
-    // A refused sign-in leaves no valid profile: the next one restores it.
-    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
+    // A refused sign-in leaves no valid profile, which the message says; nothing expired, and
+    // no tag beside the message says so either.
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
+    const auto expiryTag = findItem(window()->contentItem(), QStringLiteral("statusTag_expiry"));
+    QVERIFY(expiryTag);
+    QVERIFY(!expiryTag->property("shown").toBool());
+    QTRY_VERIFY(!shown(expiryTag));
+    screenshot(QStringLiteral("profile-refused"));
     QVERIFY(signIn(QStringLiteral("4712"), QStringLiteral("Service#1")));
     QTRY_COMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
     // The expiry the refusal caused is over: away from the profile, no dialog says otherwise.

@@ -1,5 +1,6 @@
 import QtQuick 2.15
 import Valkorn.Mobile 1.0
+import Valkorn.OrvoControl 1.0
 import Valkorn.Diagnostics 1.0
 
 // The guide's first step: the user picks a feature on the drawings and sees its functions
@@ -17,7 +18,14 @@ ErrorGuideScreen {
     title: _(qsTr("Troubleshooting"))
     diagnosticsStep: currentFeature ? currentFeature.label : ""
     headerOpacity: currentFeature ? 1 : 0
-    statusText: !currentFeature ? _(qsTr("Tap the function that is not working correctly."))
+    // The connected body's model names no feature: there is nothing to tap.
+    readonly property bool knowsNoFeatures: {
+        const model = DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
+        return !!model && model.features.length === 0
+    }
+
+    statusText: !currentFeature ? (knowsNoFeatures ? _(qsTr("The error guide knows no functions of this body yet."))
+                                                   : _(qsTr("Tap the function that is not working correctly.")))
               : functionList.count > 0 ? _(qsTr("Tap items for more information\nor arrow to initiate troubleshooting."))
               : _(qsTr("Tap outside to go back."))
 

@@ -2,16 +2,26 @@ import QtQuick 2.15
 import Valkorn.Mobile 1.0
 import Valkorn.Diagnostics 1.0
 
-// The guide found no solution. The desktop window has no partner map, so there is no call
-// button to one here.
+// The guide found no solution: the call button leads to the map of the maker's partners.
 ErrorGuideScreen {
     id: screen
+
+    readonly property alias callAction: callAction
 
     screenId: ScreenId.ErrorGuideFailure
     title: _(qsTr("Troubleshooting results"))
     statusText: _(qsTr("Click on the icon to contact Valkorn."))
     headerColor: interfaceStyle.errorGuideFailureHeaderColor
     headerTextColor: interfaceStyle.errorGuideFailureHeaderTextColor
+
+    floatingActions: [
+        ValkornAction {
+            id: callAction
+            objectName: "callAction"
+            iconSource: asset("icons/callbutton.png")
+            onTriggered: Navigator.selectScreen(ScreenId.PartnerMap)
+        }
+    ]
 
     schematicOptions: SchematicOptions {
         visible: true

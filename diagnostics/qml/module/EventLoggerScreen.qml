@@ -12,6 +12,13 @@ ApplicationScreen {
     // nothing more comes until the user asks again.
     readonly property bool failed: EventLoggerService.state === ServiceState.RequestFailed
     readonly property bool unsupported: EventLoggerService.state === ServiceState.NotSupportedProtocolVersion
+    readonly property bool simulated: EventLoggerService.simulatedUnit
+    // What the user reads of a failed read: that it failed, and why.
+    readonly property string failureText: {
+        const reason = _(EventLoggerService.failureReason)
+        const text = _(qsTr("Could not read the event log."))
+        return reason !== "" ? text + "\n" + reason : text
+    }
     readonly property bool idle: EventLoggerService.state === ServiceState.Disconnected
                                  || EventLoggerService.state === ServiceState.Ready || failed || unsupported
     readonly property alias historyView: historyView
@@ -29,7 +36,7 @@ ApplicationScreen {
     function _reportFailure() {
         _dismissFailure()
         if (enabled && failed)
-            _failureSnack = showSnack(_(qsTr("Could not read the event log.")), retryAction)
+            _failureSnack = showSnack(failureText, retryAction)
     }
 
     screenId: ScreenId.EventLogger
@@ -52,7 +59,7 @@ ApplicationScreen {
         objectName: "retryReadAction"
         text: _(qsTr("Retry"))
         color: interfaceStyle.retryActionColor
-        enabled: DtsClient.deviceId !== ""
+        enabled: DtsClient.deviceId !== "" && !screen.simulated
         onTriggered: {
             screen._dismissFailure()
             EventLoggerService.connectToDevice(DtsClient.device)
@@ -79,9 +86,10 @@ ApplicationScreen {
 
     TextFallback {
         target: historyView
-        text: screen.failed ? _(qsTr("Could not read the event log."))
+        text: screen.failed ? screen.failureText
                             : screen.unsupported ? _(qsTr("This control unit's event logger is not supported."))
-                                                 : _(qsTr("No events found."))
+                            : screen.simulated ? _(qsTr("This truck is simulated: it keeps no event log."))
+                                               : _(qsTr("No events found."))
     }
 
     ProgressIndicator {

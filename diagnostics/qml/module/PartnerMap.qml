@@ -6,13 +6,14 @@ import Valkorn.OrvoControl 1.0
 import Valkorn.Diagnostics 1.0
 import "partners.js" as Partners
 
-// The maker's partners near the user on a map. The module keeps the screen although the
-// desktop shell leads nowhere to it.
+// The maker's partners near the user on a map; the error guide's failure screen leads here.
 ApplicationScreen {
     id: screen
 
     // The map providers to try, best first; without any of them the first one installed.
-    property var mapPlugins: ["mapboxgl", "mapbox"]
+    // Without an access token the map providers serve no tiles: the pins then stand on the
+    // map's own background, drawn by the offline provider, and no outside server is asked.
+    property var mapPlugins: _accessToken !== "" ? ["mapboxgl", "mapbox"] : ["itemsoverlay"]
     // Where the map stands while the position is unknown, and in demo mode: Munich.
     readonly property var defaultCoordinate: QtPositioning.coordinate(48.1374, 11.5755)
     readonly property bool demoMode: !!DtsClient.simulatedTruck
@@ -81,8 +82,17 @@ ApplicationScreen {
         }
     ]
 
-    onEnabledChanged: if (enabled) mapLoader.active = true
-    Component.onCompleted: if (enabled) mapLoader.active = true
+    // The map and the position wait for the first visit: a window that never shows the
+    // screen asks for no position.
+    function _openMap() {
+        if (mapLoader.active)
+            return
+        mapLoader.active = true
+        positionSource.active = true
+    }
+
+    onEnabledChanged: if (enabled) _openMap()
+    Component.onCompleted: if (enabled) _openMap()
 
     onCurrentPositionChanged: {
         if (currentIndex < 0 && map)
@@ -91,7 +101,7 @@ ApplicationScreen {
 
     PositionSource {
         id: positionSource
-        active: true
+        active: false
     }
 
     // Larger than the screen by a pin on every side, so that pins enter smoothly.

@@ -5,7 +5,8 @@ import Valkorn.OrvoControl.Protocol 1.0
 import Valkorn.Diagnostics 1.0
 
 // The body's remote control: on Orvo2 units the core library's drawing with a button per
-// feature, on Orvo3 units the remote control's picture, on anything else nothing.
+// feature, on Orvo3 units the remote control's picture, on anything else nothing. A body
+// whose model puts no feature on the remote control gets a word instead of blank buttons.
 Item {
     id: page
 
@@ -14,6 +15,15 @@ Item {
     readonly property int zoomAnimationDuration: 450
     readonly property int protocol: DtsClient.diagnosticsProtocol
     readonly property Item orvoControlItem: orvo2Loader.item
+    readonly property var vehicleModel: DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
+    readonly property bool hasButtons: {
+        const buttons = vehicleModel ? vehicleModel.orvoControlButtons : []
+        for (let i = 0; i < buttons.length; ++i) {
+            if (buttons[i])
+                return true
+        }
+        return false
+    }
 
     // The core library's remote-control drawing, where this build has it.
     function createOrvoControlItem(parentItem) {
@@ -36,7 +46,7 @@ Item {
         property Item item: null
 
         anchors.fill: parent
-        visible: page.protocol === DiagnosticsProtocol.Orvo2
+        visible: page.protocol === DiagnosticsProtocol.Orvo2 && page.hasButtons
 
         onVisibleChanged: {
             if (!visible || item)
@@ -59,6 +69,17 @@ Item {
                                        {"page": ProfileService.OrvoControlPage, "drawingIndex": 0, "feature": feature}, 0)
             })
         }
+    }
+
+    TextBase {
+        objectName: "noButtonsText"
+        anchors.centerIn: parent
+        width: parent.width - 2 * spr(12)
+        visible: page.protocol === DiagnosticsProtocol.Orvo2 && !!page.vehicleModel && !page.hasButtons
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        color: interfaceStyle.textColor
+        text: _(qsTr("The error guide knows no functions of this body's remote control."))
     }
 
     ColorizedImage {

@@ -133,6 +133,7 @@ FocusScope {
 
                 readonly property var sensor: modelData
 
+                objectName: "overviewSensorRow"
                 visible: sensor.available
                 height: visible ? implicitHeight : 0
                 spacing: spr(6)

@@ -244,11 +244,17 @@ TestCase {
         save("6-result-" + data.tag.replace(/ /g, "-"))
     }
 
-    function test_failureScreenOffersNoCallButton() {
+    // "Click on the icon to contact Valkorn": the icon is there and leads to the partners' map.
+    function test_failureScreenCallsThePartners() {
         show(ScreenId.ErrorGuideFailure, {})
-        compare(window.failure.floatingActions.length, 0)
+        compare(window.failure.floatingActions.length, 1)
         compare(window.failure.statusText, "Click on the icon to contact Valkorn.")
         compare(findAll(window.failure, "resultText")[0].text, "We can't solve your problem at the moment.")
+        tryVerify(function () { return !!window.buttonForFloatingAction(window.failure.callAction) }, 3000,
+                  "the call button")
+        save("7-failure-call")
+        clickAction(window.failure.callAction)
+        tryCompare(Navigator, "currentScreen", ScreenId.PartnerMap)
     }
 
     function test_backGoesToTheEarlierStepWithItsAnswers() {

@@ -413,6 +413,8 @@ private slots:
     void rollOffTipperSharesPowerPorts();
     void placesLieOnTheirDrawings_data();
     void placesLieOnTheirDrawings();
+    void demoTruckValuesLieInsideTheirRows_data();
+    void demoTruckValuesLieInsideTheirRows();
 
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
@@ -894,8 +896,9 @@ void BodyModelsTest::asphaltTipperLoads()
     const auto counts = countsOf(model.get());
     QCOMPARE(counts.features, 0);
     QCOMPARE(counts.knownIssues, m_genericIssues);
+    // The truck's power take-off, brake and gear head the overview as on every other body.
     auto overview = model->overviewSensors();
-    QCOMPARE(overview.count(&overview), 0);
+    QCOMPARE(overview.count(&overview), 3);
     auto buttons = model->orvoControlButtons();
     QCOMPARE(buttons.count(&buttons), 0);
     int available = 0;
@@ -1457,6 +1460,54 @@ void BodyModelsTest::placesLieOnTheirDrawings()
     QCOMPARE(areas, features);
     // The HLQ marks no sensor, only its features.
     QVERIFY(places + areas > 0);
+}
+
+// A demo truck's parameters as the parameter screen shows them: every number the simulated
+// unit holds lies inside the bounds its row allows, so that a demo user's first write is
+// not refused for a value the user never touched.
+void BodyModelsTest::demoTruckValuesLieInsideTheirRows_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<Generation>("generation");
+    for (const auto file : {"SkipHandler.qml", "SkipHandlerSKX1216.qml", "SkipHandlerSKX710.qml", "RollOffTipper.qml",
+                            "RollOffTipperFacelift.qml", "Tipper.qml"})
+        QTest::addRow("%s on Orvo2", file) << QString::fromLatin1(file) << Generation::Orvo2;
+    for (const auto file : {"SkipHandlerSKX1418.qml", "Tipper.qml", "Municipal.qml"})
+        QTest::addRow("%s on Orvo3", file) << QString::fromLatin1(file) << Generation::Orvo3;
+}
+
+void BodyModelsTest::demoTruckValuesLieInsideTheirRows()
+{
+    QFETCH(QString, file);
+    QFETCH(Generation, generation);
+    const auto model = loadConnected(file, generation);
+    QVERIFY(model);
+    // The rows ask the unit for their values as they come; one more query cycle answers them.
+    const auto client = DtsClient::get();
+    QSignalSpy done{client, &DtsClient::queryAllDone};
+    client->queryAllData();
+    QVERIFY(done.wait(20000));
+
+    int checked = 0;
+    QStringList outside;
+    for (const auto number : model->findChildren<OrvoControl::NumberParameter *>()) {
+        const auto shown = number->value();
+        // The unit's own default stands for itself and is always taken.
+        if (!number->available() || !shown.isValid() || number->isDefaultValue())
+            continue;
+        ++checked;
+        const auto raw = number->unscale(shown).toInt();
+        if (!number->isInRange(raw) || !number->isNamedValue(raw)) {
+            outside << QStringLiteral("%1 (%2): %3 (raw %4) outside %5 to %6")
+                               .arg(number->title(), QString::fromLatin1(number->idStr()))
+                               .arg(shown.toInt())
+                               .arg(raw)
+                               .arg(number->minimumValue())
+                               .arg(number->maximumValue());
+        }
+    }
+    QVERIFY2(checked > 0, "no row holds a value of the simulated unit");
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(BodyModelsTest)

@@ -7,6 +7,7 @@
 #include "eventmodel.h"
 #include "historyeventmodel.h"
 #include "orvocontrol.h"
+#include "simulatedtruck.h"
 
 #include "canlibvirtual.h"
 #include "productaddress.h"
@@ -106,6 +107,17 @@ struct ScriptedUnit
     }
 };
 
+// The Orvo3 truck of the demo example.
+ValkornDevices::DeviceInfo demoTruck()
+{
+    ValkornDevices::Demo::SimulatedTruck truck;
+    truck.setAddress(QStringLiteral("f2:0b:ad:07:22:02"));
+    truck.setControllerType(ValkornDevices::DeviceInfo::Orvo3ControlUnit);
+    truck.setStructureId(ValkornDevices::DeviceInfo::TipperZNT);
+    truck.setEquipmentId(QStringLiteral("orvo3 demo"));
+    return truck.deviceInfo();
+}
+
 ValkornDevices::DeviceInfo truck(const QString &equipmentNumber)
 {
     return ValkornDevices::DeviceInfo::forCanChannel({1, 2, 0}, ValkornDevices::DeviceInfo::Orvo3ControlUnit,
@@ -189,6 +201,7 @@ private slots:
     void leftoverPartsAfterAnotherReplyAreDropped();
     void resetDuringReadEndsEverything();
     void replyWithoutTaskIsIgnored();
+    void demoTruckKeepsNoEventLog();
 
     void simulatedUnitOverCan();
     void undecodableHistoryOverCan();
@@ -267,13 +280,15 @@ void TestEventLoggerService::statusOutcomes_data()
     QTest::addColumn<int>("version");
     QTest::addColumn<ServiceState::Value>("state");
     QTest::addColumn<int>("requests");
+    QTest::addColumn<QString>("reason");
 
     QTest::newRow("unsupported version") << QList<QByteArray>{QByteArray::fromHex("2c0202000000")} << 2
-                                         << ServiceState::NotSupportedProtocolVersion << 1;
+                                         << ServiceState::NotSupportedProtocolVersion << 1 << QString{};
     QTest::newRow("corrupted reply") << QList<QByteArray>{QByteArray::fromHex("2c02")} << int(ProtocolVersion::Unknown)
-                                     << ServiceState::RequestFailed << 1;
+                                     << ServiceState::RequestFailed << 1
+                                     << QStringLiteral("The control unit's answer could not be read.");
     QTest::newRow("no reply") << QList<QByteArray>{} << int(ProtocolVersion::Unknown) << ServiceState::RequestFailed
-                              << 1;
+                              << 1 << QStringLiteral("The control unit did not answer in time.");
 }
 
 // Anything but a supported version reads nothing and stays visible, rather than an empty
@@ -284,6 +299,7 @@ void TestEventLoggerService::statusOutcomes()
     QFETCH(int, version);
     QFETCH(ServiceState::Value, state);
     QFETCH(int, requests);
+    QFETCH(QString, reason);
     m_unit.answer = [replies](const QByteArray &) { return replies; };
 
     service()->connectToDevice(truck(QStringLiteral("EQ1")));
@@ -291,6 +307,8 @@ void TestEventLoggerService::statusOutcomes()
     QCOMPARE(service()->state(), state);
     QCOMPARE(int(service()->protocolVersion()), version);
     QCOMPARE(m_unit.requests.size(), requests);
+    // What the user is told of a failed read: why it failed.
+    QCOMPARE(service()->failureReason(), reason);
 
     // A later request runs and leaves the same verdict behind; a new connect starts afresh.
     service()->readAllEntriesOfSingleEvent(25);
@@ -301,6 +319,7 @@ void TestEventLoggerService::statusOutcomes()
     };
     service()->connectToDevice(truck(QStringLiteral("EQ1")));
     QTRY_COMPARE_WITH_TIMEOUT(service()->state(), ServiceState::Ready, ReadTimeoutMs);
+    QCOMPARE(service()->failureReason(), QString{});
 }
 
 void TestEventLoggerService::historyOutcomes_data()
@@ -309,22 +328,25 @@ void TestEventLoggerService::historyOutcomes_data()
     QTest::addColumn<ServiceState::Value>("state");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("reason");
 
+    const auto unreadable = QStringLiteral("The control unit's answer could not be read.");
     const auto good = readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2)});
     QTest::newRow("no entries") << QList<QByteArray>{QByteArray::fromHex("0e02")} << ServiceState::Ready << 0
-                                << QString{};
+                                << QString{} << QString{};
     QTest::newRow("error reply") << QList<QByteArray>{QByteArray::fromHex("0e03")} << ServiceState::RequestFailed << 0
-                                 << QString{};
+                                 << QString{} << QStringLiteral("The control unit refused the request.");
     QTest::newRow("parts out of order") << QList<QByteArray>{good.at(1), good.at(0)} << ServiceState::RequestFailed
-                                        << 0 << QString{};
+                                        << 0 << QString{} << unreadable;
     QTest::newRow("unknown source skipped")
         << readout(0x0E, 1, {historyRecord(25, 1, 0x10, 1), historyRecord(999, 2, 0x20, 2)}) << ServiceState::Ready
-        << 1 << QStringLiteral("Skipped 1 of 2 history entries that could not be decoded");
+        << 1 << QStringLiteral("Skipped 1 of 2 history entries that could not be decoded") << QString{};
     // A unit of another record layout, or whose events the database lacks, has a history
     // that we cannot show; that is no empty history.
     QTest::newRow("no entry decodes")
         << readout(0x0E, 1, {historyRecord(999, 1, 0x10, 1), historyRecord(25, 2, 0x20, 2).left(18)})
-        << ServiceState::RequestFailed << 0 << QStringLiteral("None of the 2 history entries could be decoded");
+        << ServiceState::RequestFailed << 0 << QStringLiteral("None of the 2 history entries could be decoded")
+        << QStringLiteral("None of the event log's entries could be decoded.");
 }
 
 void TestEventLoggerService::historyOutcomes()
@@ -333,6 +355,7 @@ void TestEventLoggerService::historyOutcomes()
     QFETCH(ServiceState::Value, state);
     QFETCH(int, rows);
     QFETCH(QString, warning);
+    QFETCH(QString, reason);
     m_unit.answer = [parts](const QByteArray &request) -> QList<QByteArray> {
         return request == QByteArray::fromHex("2c") ? QList<QByteArray>{StatusV1} : parts;
     };
@@ -344,6 +367,7 @@ void TestEventLoggerService::historyOutcomes()
                              ReadTimeoutMs);
     QCOMPARE(service()->state(), state);
     QCOMPARE(service()->historyEventModel()->rowCount(), rows);
+    QCOMPARE(service()->failureReason(), reason);
 }
 
 // History records carry no counter; two with one time stamp are both kept.
@@ -612,6 +636,33 @@ void TestEventLoggerService::replyWithoutTaskIsIgnored()
 }
 
 // The whole road: client, tester library, virtual CAN bus, the simulated unit's logger.
+// A truck of the demo answers no event-logger request: it is asked none, and said to keep
+// no log, rather than waiting out a request and failing without a reason.
+void TestEventLoggerService::demoTruckKeepsNoEventLog()
+{
+    QSignalSpy simulated{service(), &Service::simulatedUnitChanged};
+    service()->connectToDevice(demoTruck());
+    QVERIFY(m_unit.requests.isEmpty());
+    QCOMPARE(service()->state(), ServiceState::Ready);
+    QVERIFY(service()->isSimulatedUnit());
+    QCOMPARE(service()->failureReason(), QString{});
+    QCOMPARE(simulated.size(), 1);
+    // Asked again, as the screen's next opening does: still nothing goes out.
+    service()->connectToDevice(demoTruck());
+    QVERIFY(m_unit.requests.isEmpty());
+    QCOMPARE(service()->state(), ServiceState::Ready);
+
+    // The next unit is a real one: it is read, and no longer taken for a simulated one.
+    service()->connectToDevice(truck(QStringLiteral("EQ1")));
+    QVERIFY(!service()->isSimulatedUnit());
+    QCOMPARE(m_unit.requests, QList<QByteArray>{QByteArray::fromHex("2c")});
+    QVERIFY(waitForIdle());
+    service()->connectToDevice(demoTruck());
+    QVERIFY(service()->isSimulatedUnit());
+    service()->reset();
+    QVERIFY(!service()->isSimulatedUnit());
+}
+
 void TestEventLoggerService::simulatedUnitOverCan()
 {
     SimEcuProcess peer;

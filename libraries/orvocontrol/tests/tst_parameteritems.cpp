@@ -659,9 +659,11 @@ void ParameterItemsTest::validationChecksTheItemsOwnLimits()
 
     VehicleModel model;
     const auto group = new ParameterGroup{&model};
+    // The rows' titles are what the user reads; the entries stay in the log.
     const auto add = [group](Parameter *item, int readingId) {
         item->setReadingId(readingId);
         item->setWritingId(readingId + 0x100);
+        item->setTitle(QStringLiteral("Row %1").arg(readingId, 0, 16));
         group->append(item);
     };
     const auto border = new NumberParameter{group};
@@ -699,9 +701,11 @@ void ParameterItemsTest::validationChecksTheItemsOwnLimits()
     QCOMPARE(outcome.error, VehicleParameterService::ValidationError);
     QCOMPARE(outcome.ids, QVector<int>{readEntry});
     QVERIFY2(outcome.text.contains(refusal), qPrintable(outcome.text));
-    QVERIFY2(outcome.text.contains(QString::fromLatin1(Protocol::idStr(static_cast<EntryId::Value>(readEntry)))),
-             qPrintable(outcome.text));
+    const auto entry = QString::fromLatin1(Protocol::idStr(static_cast<EntryId::Value>(readEntry)));
+    QVERIFY2(outcome.text.contains(QStringLiteral("Row %1: ").arg(readEntry, 0, 16)), qPrintable(outcome.text));
+    QVERIFY2(!outcome.text.contains(entry), qPrintable(outcome.text));
     QVERIFY(logged(refusal));
+    QVERIFY(logged(entry));
 }
 
 void ParameterItemsTest::refusalsAreReportedOncePerList()

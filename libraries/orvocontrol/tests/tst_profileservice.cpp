@@ -351,8 +351,10 @@ void ProfileServiceTest::refusedSignInEndsTheProfile()
     QCOMPARE(int(profile()->roles()), int{ProfileService::DriverRole});
     QVERIFY(!profile()->isAuthenticated());
     QCOMPARE(profile()->offlineProfileDaysLeft(), 0);
-    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
-    QCOMPARE(expired.count(), 1);
+    // The refusal took the validity away: nothing is left that could expire, and nothing
+    // says the profile had.
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
+    QCOMPARE(expired.count(), 0);
 
     // What is stored grants no more.
     profile()->refresh();
@@ -422,7 +424,7 @@ void ProfileServiceTest::signInGivenUpLandsNowhere()
 
     QCOMPARE(int(profile()->roles()), int{ProfileService::DriverRole});
     QVERIFY(!profile()->isAuthenticated());
-    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryError);
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
     QVERIFY(!storedProfile().value(QStringLiteral("authenticated")).toBool());
     QVERIFY(!QDateTime::fromString(storedProfile().value(QStringLiteral("expiryTime")).toString(), Qt::ISODateWithMs).isValid());
 }
@@ -492,7 +494,7 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused()
     if (signalled)
         QCOMPARE(errors.first().first().toString(), reason);
     QCOMPARE(int(profile()->roles()), refused ? int{ProfileService::DriverRole} : roles);
-    QCOMPARE(profile()->offlineProfileExpiryStatus(), refused ? ProfileService::ExpiryError : ProfileService::ExpiryNone);
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
     QCOMPARE(profile()->offlineProfileDaysLeft(), refused ? 0 : 14);
     if (!customerId.isEmpty())
         QCOMPARE(profile()->isAuthenticated(), !refused);
@@ -647,17 +649,23 @@ void ProfileServiceTest::storedProfileWithoutValidExpiryLoadsExpired_data()
     QTest::addColumn<QJsonValue>("expiryTime");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("valid") << QJsonValue{QDateTime::currentDateTime().addDays(3).toString(Qt::ISODateWithMs)} << true;
-    QTest::newRow("past") << QJsonValue{QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs)} << false;
-    QTest::newRow("missing") << QJsonValue{QJsonValue::Undefined} << false;
-    QTest::newRow("null") << QJsonValue{} << false;
-    QTest::newRow("not a time") << QJsonValue{QStringLiteral("soon")} << false;
+    QTest::addColumn<ProfileService::ExpiryStatus>("status");
+
+    // Only a validity that has run out expires; without one there is nothing to run out.
+    QTest::newRow("valid") << QJsonValue{QDateTime::currentDateTime().addDays(3).toString(Qt::ISODateWithMs)} << true
+                           << ProfileService::ExpiryNone;
+    QTest::newRow("past") << QJsonValue{QDateTime::currentDateTime().addSecs(-60).toString(Qt::ISODateWithMs)} << false
+                          << ProfileService::ExpiryError;
+    QTest::newRow("missing") << QJsonValue{QJsonValue::Undefined} << false << ProfileService::ExpiryNone;
+    QTest::newRow("null") << QJsonValue{} << false << ProfileService::ExpiryNone;
+    QTest::newRow("not a time") << QJsonValue{QStringLiteral("soon")} << false << ProfileService::ExpiryNone;
 }
 
 void ProfileServiceTest::storedProfileWithoutValidExpiryLoadsExpired()
 {
     QFETCH(QJsonValue, expiryTime);
     QFETCH(bool, valid);
+    QFETCH(ProfileService::ExpiryStatus, status);
 
     QVERIFY(signIn(QStringLiteral("4001"), QStringLiteral("Kipper#4")));
     auto stored = storedProfile();
@@ -672,8 +680,8 @@ void ProfileServiceTest::storedProfileWithoutValidExpiryLoadsExpired()
     profile()->refresh();
     QCOMPARE(profile()->isAuthenticated(), valid);
     QCOMPARE(int(profile()->roles()), valid ? int{ProfileService::DriverRole | ProfileService::ExpertRole} : 1);
-    QCOMPARE(profile()->offlineProfileExpiryStatus(), valid ? ProfileService::ExpiryNone : ProfileService::ExpiryError);
-    QCOMPARE(logged(QStringLiteral("Offline profile has been expired")), !valid);
+    QCOMPARE(profile()->offlineProfileExpiryStatus(), status);
+    QCOMPARE(logged(QStringLiteral("Offline profile has been expired")), status == ProfileService::ExpiryError);
 }
 
 void ProfileServiceTest::expiryStatusThresholds_data()

@@ -130,15 +130,23 @@ ApplicationScreen {
             return _(qsTr("Recovering the control unit..."))
         if (applicationStateConnecting)
             return _(qsTr("Connecting..."))
+        // The CAN monitor lists the channels of the machine's CAN interfaces, not units.
+        const canChannels = applicationProtocol === DeviceInfo.CanViewerProtocol
         if (count > 0)
-            return _(qsTr("%n control unit(s) found", "", count))
+            return canChannels ? _(qsTr("%n CAN channel(s) found", "", count))
+                               : _(qsTr("%n control unit(s) found", "", count))
         if (_filterText !== "")
-            return _(qsTr("No control unit matches the filter"))
+            return canChannels ? _(qsTr("No CAN channel matches the filter"))
+                               : _(qsTr("No control unit matches the filter"))
         // Plug-ins may be installed after the screen, which the state follows.
         bindingHint(DiscoveryService.currentState)
         const plugins = DiscoveryService.plugins
         if (plugins.kvaser && plugins.kvaser.state === DiscoveryServicePlugin.Disabled)
             return _(qsTr("Please install a supported CAN driver"))
+        // The search for CAN interfaces goes on as long as the screen shows: one plugged in
+        // appears by itself.
+        if (canChannels)
+            return _(qsTr("No CAN interface found. Please connect a CAN interface."))
         if (plugins.bluetooth && plugins.bluetooth.state === DiscoveryServicePlugin.Disabled)
             return _(qsTr("Please enable Bluetooth"))
         if (DiscoveryService.currentState === DiscoveryService.Scanning)

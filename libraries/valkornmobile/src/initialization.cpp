@@ -26,9 +26,11 @@
 #include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
+#include <QOpenGLContext>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickRenderControl>
+#include <QQuickWindow>
 #include <QSettings>
 #include <QSslSocket>
 
@@ -136,6 +138,19 @@ void configureSceneGraphBackend()
 
     qputenv("QT_OPENGL", settings.value(QStringLiteral("OpenGL"), QStringLiteral("angle")).toByteArray());
     qputenv("QT_ANGLE_PLATFORM", settings.value(QStringLiteral("AnglePlatform"), QStringLiteral("d3d11")).toByteArray());
+
+    // Where the platform makes no OpenGL context (a platform without one, such as
+    // "offscreen", or a display without OpenGL), the scene graph could not draw a window at
+    // all: Qt Quick's software renderer draws it instead.
+    const bool drawsWindows = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    if (drawsWindows && (backend.isEmpty() || backend == "opengl")) {
+        QOpenGLContext probe;
+        if (!probe.create()) {
+            qCInfo(lcMobile, "No OpenGL context can be made on the platform \"%ls\": the software renderer draws the window",
+                   qUtf16Printable(QGuiApplication::platformName()));
+            QQuickWindow::setSceneGraphBackend(QSGRendererInterface::Software);
+        }
+    }
 
     // Makes the scene graph pick up the variables before the first window exists.
     delete new QQuickRenderControl;

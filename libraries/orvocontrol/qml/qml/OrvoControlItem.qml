@@ -4,7 +4,8 @@ import Valkorn.OrvoControl 1.0
 
 // The Orvo2 remote control of the connected body: its outline, and on each of its 16
 // buttons the icon of the feature that the vehicle model puts there, filled with the
-// warning colour while one of the feature's functions is blocked.
+// warning colour while one of the feature's functions is blocked. A button the model puts
+// no feature on is left out: it would offer nothing.
 Item {
     id: control
 
@@ -121,6 +122,8 @@ Item {
             readonly property bool hasBlockedFunction: control._hasBlockedFunction(feature)
             readonly property real s: control.drawingScale
 
+            objectName: "orvoControlButton"
+            visible: feature !== null
             x: outline.x + sourceLeft * s
             y: outline.y + (sourceBottom - sourceHeight) * s
             width: sourceWidth * s

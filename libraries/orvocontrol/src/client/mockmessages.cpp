@@ -75,9 +75,12 @@ const MessageBytes FixedAnswers[] = {
      "03f003f0 03f0 03f0 000f 0f000000"_hex},
     {MessageId::GetMotorbridgeConfiguration, "620300a2a2a2a22222222222222222222222a2a2a2a2222222222222222222"_hex},
     {MessageId::GetHSOutValues, "62 04 01 00 00"_hex},
-    {MessageId::ConfigGetEngineSpeedIdle, "62050104b0"_hex},
-    {MessageId::ConfigGetEngineSpeedWorkingSpeed, "6205030960"_hex},
-    {MessageId::ConfigGetEngineSpeedMaxWorkingSpeed, "6205050abe"_hex},
+    // Engine speeds of 700 (idle), 1,100 (working), 1,400 (highest working) and 2,900 RPM: the
+    // working speeds lie inside the 500 to 1,500 RPM the body's parameter rows allow, so that
+    // a demo user's first write is not refused for a value the user never touched.
+    {MessageId::ConfigGetEngineSpeedIdle, "62050102bc"_hex},
+    {MessageId::ConfigGetEngineSpeedWorkingSpeed, "620503044c"_hex},
+    {MessageId::ConfigGetEngineSpeedMaxWorkingSpeed, "6205050578"_hex},
     {MessageId::ConfigGetEngineSpeedMax, "6205070b54"_hex},
     {MessageId::RequestStateSummaryBase,
      "62 10 01 03 01 5dc4 5b 51 00 1d 00 0000 00 00 00 00 00 cb00 00 00 00 00 00 0000 00 00 00 00 00 0000 00 c0 00 "
@@ -101,16 +104,32 @@ const MessageBytes FixedAnswers[] = {
     {MessageId::ReceiveTroubleCodeList, "59080001000001810101000001d301"_hex},
 };
 
-// Orvo2 configuration values other than 0.
+// Orvo2 configuration values other than 0. Each lies inside what the parameter rows of every
+// body that shows it allow (a demo user's write is refused for a value outside), where 0
+// would not: the roll-off tipper's angles and currents, the tipper's underride-guard limits.
 const MessageBytes ConfigPayloads[] = {
+    {MessageId::ConfigGetHlwAngleDeactivateFastSettingDown, "0078"_hex},
+    {MessageId::ConfigGetHlwAngleFinalPositionFastCollect, "0006"_hex},
+    {MessageId::ConfigGetHlwAngleFinalPositionFastSink, "0005"_hex},
+    {MessageId::ConfigGetHlwAngleActivationSlowerSpeedFastCollect, "0009"_hex},
+    {MessageId::ConfigGetHlwAngleActivationSlowerSpeedFastSink, "0007"_hex},
+    {MessageId::ConfigGetHlwAngleHigherSpeedFastCollect, "007d"_hex},
     {MessageId::ConfigGetHlwAddonLockMounted, "0001"_hex},
     {MessageId::ConfigGetHlwAxleSupportMounted, "0001"_hex},
+    {MessageId::ConfigGetHlwPropValueUnderrunProtection, "0001"_hex},
+    {MessageId::ConfigGetHlwCurrentLoweredSpeed, "01f4"_hex},
+    {MessageId::ConfigGetHlwCurrentFinalPosition, "01c2"_hex},
+    {MessageId::ConfigGetModeThumbwheel, "0001"_hex},
+    {MessageId::ConfigGetCurrentFinalPositionSettingDown, "01c2"_hex},
     {MessageId::ConfigGetSKXSCJacksPressureGrade, "0001"_hex},
     {MessageId::ConfigGetSKXSCCirculatingPressure, "0101"_hex},
     {MessageId::ConfigGetSKXSCJacksInCutOffPressure, "029e"_hex},
     {MessageId::ConfigGetSKXSCJacksOutCutOffPressure, "0230"_hex},
     {MessageId::ConfigGetSKXSCBkeCvCutOffPressure, "014a"_hex},
-    {MessageId::ConfigGetSKXSCBkeCvMaxCutOffPressure, "0268"_hex},
+    {MessageId::ConfigGetSKXSCBkeCvMaxCutOffPressure, "01f4"_hex},
+    {MessageId::ConfigGetUnderrunProtectionLowerBorder, "015e"_hex},
+    {MessageId::ConfigGetUnderrunProtectionUpperBorder, "0384"_hex},
+    {MessageId::ConfigGetCurrentSlowLifting, "01c2"_hex},
 };
 
 struct StructureBody

@@ -5,11 +5,13 @@
 #include "historyeventmodel.h"
 #include "metaenum.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace OrvoControl::EventLogger {
@@ -55,11 +57,39 @@ double Service::progress() const
     return m_taskQueue.isEmpty() ? -1 : m_taskQueue.first()->progress();
 }
 
+QString Service::failureReason() const
+{
+    // By the order of Failure; the context is spelled out, as the catalogue tool does not
+    // read the nested namespace.
+    static const char *const Texts[] = {
+            "",
+            QT_TRANSLATE_NOOP("OrvoControl::EventLogger::Service", "The control unit did not answer in time."),
+            QT_TRANSLATE_NOOP("OrvoControl::EventLogger::Service", "The control unit refused the request."),
+            QT_TRANSLATE_NOOP("OrvoControl::EventLogger::Service", "The request could not be sent to the control unit."),
+            QT_TRANSLATE_NOOP("OrvoControl::EventLogger::Service", "The control unit's answer could not be read."),
+            QT_TRANSLATE_NOOP("OrvoControl::EventLogger::Service", "None of the event log's entries could be decoded."),
+    };
+    static_assert(std::size(Texts) == std::size_t(Failure::Undecodable) + 1);
+    if (m_failureCause == Failure::None)
+        return {};
+    return QCoreApplication::translate("OrvoControl::EventLogger::Service", Texts[std::size_t(m_failureCause)]);
+}
+
 void Service::connectToDevice(const ValkornDevices::DeviceInfo &deviceInfo)
 {
-    m_failure.reset();
-    setState(ServiceState::GettingProtocolVersion);
+    clearFailure();
     m_deviceInfo = deviceInfo;
+    // A simulated truck answers the client's queries, not the event logger's channel: a
+    // request would only wait for its watchdog.
+    const bool simulated = deviceInfo.mockupFlags().testFlag(ValkornDevices::DeviceInfo::IsMocked);
+    setSimulatedUnit(simulated);
+    if (simulated) {
+        qCInfo(lcService, "%ls is a simulated unit: it keeps no event log", qUtf16Printable(deviceInfo.id()));
+        if (m_taskQueue.isEmpty())
+            setState(ServiceState::Ready);
+        return;
+    }
+    setState(ServiceState::GettingProtocolVersion);
     enqueueTask(new EcuStatusTask{[this](TaskStatus::Value status,
                                          std::optional<ProtocolVersion::Value> version) {
                                       onStatusRead(status, version);
@@ -69,7 +99,8 @@ void Service::connectToDevice(const ValkornDevices::DeviceInfo &deviceInfo)
 
 void Service::reset()
 {
-    m_failure.reset();
+    clearFailure();
+    setSimulatedUnit(false);
     setState(ServiceState::Disconnected);
     m_isoTpTxFunction = {};
     setProtocolVersion(ProtocolVersion::Unknown);
@@ -251,12 +282,52 @@ ServiceState::Value Service::idleState() const
     return m_failure.value_or(ServiceState::Ready);
 }
 
+Service::Failure Service::failureOf(TaskStatus::Value status)
+{
+    switch (status) {
+    case TaskStatus::Timeout:
+        return Failure::NoAnswer;
+    case TaskStatus::EcuErrorResponse:
+        return Failure::Refused;
+    case TaskStatus::TxFailed:
+        return Failure::NotSent;
+    default:
+        return Failure::Unreadable;
+    }
+}
+
+void Service::fail(ServiceState::Value state, Failure cause)
+{
+    m_failure = state;
+    if (m_failureCause == cause)
+        return;
+    m_failureCause = cause;
+    emit failureReasonChanged();
+}
+
+void Service::clearFailure()
+{
+    m_failure.reset();
+    if (m_failureCause == Failure::None)
+        return;
+    m_failureCause = Failure::None;
+    emit failureReasonChanged();
+}
+
+void Service::setSimulatedUnit(bool simulated)
+{
+    if (m_simulatedUnit == simulated)
+        return;
+    m_simulatedUnit = simulated;
+    emit simulatedUnitChanged();
+}
+
 void Service::onStatusRead(TaskStatus::Value status, std::optional<ProtocolVersion::Value> version)
 {
     if (!version) {
         qCWarning(lcService, "Could not read protocol version of event logger service from ECU: %s",
                   ValkornMobile::valueToKey(status));
-        m_failure = ServiceState::RequestFailed;
+        fail(ServiceState::RequestFailed, failureOf(status));
         return;
     }
     qCInfo(lcService, "VALKORN Event Logger Protocol version of the ECU: %s",
@@ -277,7 +348,7 @@ void Service::onHistoryRead(TaskStatus::Value status, const std::optional<QList<
         qCWarning(lcService, "ReadLastNEntriesOfSingleEvent task failed: %s", ValkornMobile::valueToKey(status));
         // A unit with an empty history ends the read without entries; that is no failure.
         if (status != TaskStatus::Finished)
-            m_failure = ServiceState::RequestFailed;
+            fail(ServiceState::RequestFailed, failureOf(status));
         return;
     }
     std::vector<std::unique_ptr<HistoryEvent>> decoded;
@@ -302,7 +373,7 @@ void Service::onHistoryRead(TaskStatus::Value status, const std::optional<QList<
     // Entries that none of them decodes are a unit of another layout, not an empty history.
     if (!entries->isEmpty() && decoded.empty()) {
         qCWarning(lcService, "None of the %d history entries could be decoded", int(entries->size()));
-        m_failure = ServiceState::RequestFailed;
+        fail(ServiceState::RequestFailed, Failure::Undecodable);
         return;
     }
     if (skipped > 0) {

@@ -53,6 +53,8 @@ class ORVOCONTROL_EXPORT Service : public QObject, public ValkornMobile::Service
     Q_PROPERTY(OrvoControl::EventLogger::HistoryEventModel *historyEventModel READ historyEventModel NOTIFY
                    historyEventModelChanged)
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(QString failureReason READ failureReason NOTIFY failureReasonChanged)
+    Q_PROPERTY(bool simulatedUnit READ isSimulatedUnit NOTIFY simulatedUnitChanged)
 
 public:
     // True when the request was handed to the tester library.
@@ -75,6 +77,11 @@ public:
     HistoryEventModel *historyEventModel() const { return m_historyEventModel; }
     // The running task's share done; -1 while idle or when the task has no measure.
     double progress() const;
+    // Why the last status or history read failed, in the user's language; empty while none did.
+    QString failureReason() const;
+    // The connected unit is one of the demo's simulated trucks, which keep no event log: it is
+    // asked nothing.
+    bool isSimulatedUnit() const { return m_simulatedUnit; }
 
     Q_INVOKABLE void readAllEntriesOfSingleEvent(ushort eventId);
     Q_INVOKABLE void fetchHistory(ushort numberOfEntries = s_fetchAllHistoryEvents);
@@ -93,8 +100,17 @@ signals:
     void eventModelChanged(OrvoControl::EventLogger::EventModel *eventModel);
     void historyEventModelChanged(OrvoControl::EventLogger::HistoryEventModel *historyEventModel);
     void progressChanged();
+    void failureReasonChanged();
+    void simulatedUnitChanged();
 
 private:
+    // What made a read fail, kept as a cause so that its text follows the language.
+    enum class Failure { None, NoAnswer, Refused, NotSent, Unreadable, Undecodable };
+    static Failure failureOf(TaskStatus::Value status);
+    void fail(ServiceState::Value state, Failure cause);
+    void clearFailure();
+    void setSimulatedUnit(bool simulated);
+
     void enqueueTask(Task *task);
     void runNextTask();
     void finishHeadTask();
@@ -127,6 +143,8 @@ private:
     // A failed status or history read, or a version we cannot read, stays visible until the
     // next connect or reset instead of turning into an empty, seemingly complete history.
     std::optional<ServiceState::Value> m_failure;
+    Failure m_failureCause = Failure::None;
+    bool m_simulatedUnit = false;
     // The rest of a read-out that ended part-way; handed to the next task to start.
     std::optional<AbandonedReadout> m_abandonedReadout;
     double m_announcedProgress = -1;

@@ -214,6 +214,19 @@ QVector<NamedEntry> namedEntries(const VehicleModel *model, const ParameterReque
     return entries;
 }
 
+// The name the user knows a parameter by: the title of its row, else its definition's name,
+// else (a parameter no screen shows) its entry.
+QString shownName(const QVector<NamedEntry> &entries, const StaticParameter &definition, EntryId::Value readId)
+{
+    for (const auto &named : entries) {
+        if (named.item && !named.item->title().isEmpty())
+            return named.item->title();
+    }
+    if (const auto name = definition.name(); !name.isEmpty())
+        return name;
+    return QString::fromLatin1(Protocol::idStr(readId));
+}
+
 // The items of the vehicle model that the entries name, each once, the write entry's first.
 QVector<const Parameter *> itemsOf(const QVector<NamedEntry> &entries)
 {
@@ -289,14 +302,12 @@ bool VehicleParameterService::validateParameters(const QVariantList &parameters,
         if (client && isUnchanged(request.newValue(), client->dataModel()->entry(request.readId()).variant()))
             continue;
         const auto entries = namedEntries(isEmptyModel ? nullptr : model, request);
-        if (const auto reason = unfitValue(request, m_staticParameterModel->parameter(request.readId()), itemsOf(entries),
-                                           revision);
-            !reason.isEmpty()) {
-            const auto name = QString::fromLatin1(Protocol::idStr(request.readId()));
-            qCWarning(lcParameterValidation, "Value of parameter %ls refused: %ls", qUtf16Printable(name),
+        const auto definition = m_staticParameterModel->parameter(request.readId());
+        if (const auto reason = unfitValue(request, definition, itemsOf(entries), revision); !reason.isEmpty()) {
+            qCWarning(lcParameterValidation, "Value of parameter %s refused: %ls", Protocol::idStr(request.readId()).constData(),
                       qUtf16Printable(reason));
             outOfRange.append(request.readId());
-            unfit.append(tr("%1: %2").arg(name, reason));
+            unfit.append(tr("%1: %2").arg(shownName(entries, definition, request.readId()), reason));
         }
         if (isEmptyModel)
             continue;

@@ -413,10 +413,10 @@ void ProfileService::readUserProfile(QSettings &settings)
             profile.value(QStringLiteral("privacyStatementAccepted")).toString(), Qt::ISODateWithMs);
     m_schematicsPage = OrvoControlPage;
 
-    // A profile without a valid end of its validity (damaged, edited, or never signed in)
-    // grants no more than one whose validity has ended.
+    // A profile without a valid end of its validity (damaged, edited, never signed in, or
+    // refused by the service) grants no more than one whose validity has ended.
     if (!m_offlineExpiryTime.isValid() || currentTime().secsTo(m_offlineExpiryTime) < 0) {
-        if (!profile.isEmpty())
+        if (m_offlineExpiryTime.isValid())
             qCWarning(lcProfile, "Offline profile has been expired, switching to annoymous mode");
         m_authenticated = false;
         setRoles(DriverRole);
@@ -714,9 +714,11 @@ void ProfileService::requestFinished()
             emit authenticationSuccess();
         break;
     case SignInOutcome::Refused:
+        // The refusal withdraws the validity: nothing is left to run out, so nothing
+        // "expires" (the reason is the refusal, which the user is told).
         setRoles(DriverRole);
         m_authenticated = false;
-        m_offlineExpiryTime = currentTime();
+        m_offlineExpiryTime = {};
         if (m_emitActivationError)
             emit authenticationError(reason);
         else
@@ -1015,8 +1017,11 @@ int ProfileService::offlineProfileDaysLeft(const QDateTime &now) const
 
 void ProfileService::checkOfflineProfileExpiryStatus()
 {
-    const auto status = m_authenticated ? ExpiryNone
-                                        : expiryStatusFromRemainingDays(ceilDays(offlineProfileExpiryDuration().count()));
+    // Only a validity a sign-in granted runs out; a profile without one (never signed in,
+    // or refused) has nothing that could expire, and its lowest rights say the rest.
+    const auto status = m_authenticated || !m_offlineExpiryTime.isValid()
+                                ? ExpiryNone
+                                : expiryStatusFromRemainingDays(ceilDays(offlineProfileExpiryDuration().count()));
     if (status == m_offlineProfileExpiryStatus)
         return;
     m_offlineProfileExpiryStatus = status;

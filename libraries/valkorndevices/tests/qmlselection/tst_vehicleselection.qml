@@ -112,14 +112,25 @@ TestCase {
              recovering: true, expected: "Recovering the control unit..."},
             {tag: "authenticating before all", bluetooth: on, kvaser: on, connecting: true, recovering: true,
              authenticating: true, expected: "Authenticating..."},
+            // The CAN monitor lists the channels of CAN interfaces: Bluetooth has no say there.
+            {tag: "CAN monitor without an interface, Bluetooth off", can: true, bluetooth: off, kvaser: on,
+             expected: "No CAN interface found. Please connect a CAN interface."},
+            {tag: "CAN monitor while its search goes on", can: true, bluetooth: off, kvaser: scanning,
+             expected: "No CAN interface found. Please connect a CAN interface."},
+            {tag: "CAN monitor without a CAN driver", can: true, bluetooth: off, kvaser: off,
+             expected: "Please install a supported CAN driver"},
+            {tag: "CAN monitor counts channels", can: true, bluetooth: off, kvaser: on, vehicles: 8,
+             expected: "8 CAN channel(s) found"},
         ]
     }
 
     function test_statusText(data) {
         bench.setPluginState("bluetooth", data.bluetooth)
         bench.setPluginState("kvaser", data.kvaser)
+        if (data.can)
+            screen.applicationProtocol = DeviceInfo.CanViewerProtocol
         for (let i = 0; i < (data.vehicles || 0); ++i)
-            bench.discover({serial: 100 + i, signal: 60})
+            bench.discover({serial: 100 + i, signal: 60, protocols: screen.applicationProtocol})
         screen.applicationStateConnecting = !!data.connecting
         screen.applicationStateRecovering = !!data.recovering
         screen.applicationStateAuthenticating = !!data.authenticating
