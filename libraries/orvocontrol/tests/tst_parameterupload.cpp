@@ -128,6 +128,7 @@ private slots:
         AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
         ProfileService::get()->setCustomerId(QStringLiteral("1001"));
         ProfileService::get()->setPassword(QStringLiteral("Geheim!1"));
+        ProfileService::get()->acceptPrivacyStatement(); // the parameter web API waits for it
     }
 
     void init()
