@@ -41,6 +41,10 @@ public:
 
 protected:
     void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery) override;
+    void chooseWebService() override;
+
+private:
+    bool m_localWebService = false;
 };
 
 } // namespace Diagnostics::Desktop
