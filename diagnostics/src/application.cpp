@@ -145,6 +145,7 @@ bool Application::initialize(QQmlApplicationEngine *engine, const QString &platf
 
     if (!Diagnostics::initialize(platformId, engine))
         return false;
+    chooseWebService();
 
     // The window's translation function makes only the bindings that call it follow a new
     // language; the engine evaluates every other binding again, so that the open screens turn

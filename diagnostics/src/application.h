@@ -38,6 +38,9 @@ public:
 
 protected:
     virtual void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery);
+    // Chooses the web service of the run once the libraries are up and before the first
+    // request to it goes: the start-up's own requests follow.
+    virtual void chooseWebService() {}
 
 private:
     QPointer<QObject> m_userInterface;

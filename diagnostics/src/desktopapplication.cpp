@@ -194,6 +194,11 @@ bool Application::useLocalWebService()
     return true;
 }
 
+void Application::chooseWebService()
+{
+    m_localWebService = useLocalWebService();
+}
+
 int Application::writeDemoExample()
 {
     using ValkornDevices::Demo::DemoService;
@@ -262,7 +267,7 @@ int Application::run(const QUrl &userInterface)
 
     // Nothing tells of a network on the way to a service on this machine: the sign-in is
     // asked for at once, before the window could find the profile expired.
-    if (useLocalWebService())
+    if (m_localWebService)
         OrvoControl::ProfileService::get()->authenticate();
 
     if (!loadUserInterface(engine.get(), userInterface))

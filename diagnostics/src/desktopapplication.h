@@ -45,9 +45,12 @@ signals:
 
 protected:
     void installDisoveryPlugins(ValkornDevices::DiscoveryService *discovery) override;
+    void chooseWebService() override;
 
 private:
     void raiseWindow();
+
+    bool m_localWebService = false;
 };
 
 } // namespace Diagnostics::Desktop

@@ -35,6 +35,10 @@ public:
     void setDataModel(OrvoControl::RawDataModel *model) { m_dtsModel = model; }
     void setDataHistory(DataUpdateHistory *history) { m_history = history; }
 
+    // The readings and trouble codes of a control unit are vehicle data, whatever the
+    // envelope holds.
+    PrivacyLevel privacyLevel() const override { return PrivacySensitive; }
+
 protected:
     ErrorCode verifyParameters() const override;
     ErrorCode verifyResult() const override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "closedcloud.h"
 #include "desktopapplication.h"
 #include "diagnosticsinitialization.h"
 
@@ -23,6 +24,27 @@
 constexpr int ProgramRunLimitMs = 120000;
 constexpr int ProgramChildLimitMs = ProgramRunLimitMs + 60000;
 
+// Every host other than this machine that the child's requests were addressed to; with
+// VALKORN_RECORD_HOSTS set, they are recorded and none is reached (they go to the closed
+// port of closedcloud.h).
+inline QStringList &remoteHosts()
+{
+    static QStringList hosts;
+    return hosts;
+}
+
+class RemoteHostRecorder : public ThisMachineOnlyProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery &query) override
+    {
+        const auto proxies = ThisMachineOnlyProxyFactory::queryProxy(query);
+        if (proxies.value(0).type() != QNetworkProxy::NoProxy && !remoteHosts().contains(query.peerHostName()))
+            remoteHosts().append(query.peerHostName());
+        return proxies;
+    }
+};
+
 // Child of a window test: the program's run, quitting once the window is shown and the
 // discovery has found the number of vehicles in VALKORN_EXPECT_VEHICLES (or after
 // ProgramRunLimitMs), after a screenshot into VALKORN_SCREENSHOT. With VALKORN_LIST_VEHICLES set it prints each
@@ -30,8 +52,10 @@ constexpr int ProgramChildLimitMs = ProgramRunLimitMs + 60000;
 // With VALKORN_REPORT_PROFILE set it also waits for the secret store's answer and the sign-in
 // to end (and for the snack that asks for a missing password) and prints the profile's state
 // and whether the window wants its offline-profile dialog. VALKORN_SIGN_IN ("id:password")
-// has the user's sign-in made once the window is up. With VALKORN_REPORT_NOTICES set it prints
-// the vehicle list's demo notice and every notice about the program's files, one a line.
+// has the user's sign-in made once the window is up, the privacy statement accepted. With
+// VALKORN_REPORT_NOTICES set it prints the vehicle list's demo notice and every notice about
+// the program's files, one a line; with VALKORN_RECORD_HOSTS set the hosts other than this
+// machine that its requests were addressed to.
 inline void printRows(QTextStream &out, const QAbstractItemModel *model)
 {
     const auto roles = model->roleNames();
@@ -73,6 +97,8 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
 {
     Diagnostics::Application::prepare();
     Diagnostics::Desktop::Application application{argc, argv};
+    if (qEnvironmentVariableIsSet("VALKORN_RECORD_HOSTS"))
+        QNetworkProxyFactory::setApplicationProxyFactory(new RemoteHostRecorder);
     const auto expected = qEnvironmentVariableIntValue("VALKORN_EXPECT_VEHICLES");
     QElapsedTimer running;
     running.start();
@@ -87,9 +113,11 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         const auto profile = OrvoControl::ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction);
         const bool reportProfile = qEnvironmentVariableIsSet("VALKORN_REPORT_PROFILE");
         const auto signIn = qEnvironmentVariable("VALKORN_SIGN_IN");
-        // A sign-in made for the run may start only once the window is up.
+        // A sign-in made for the run may start only once the window is up, and goes once the
+        // user has accepted the privacy statement.
         if (!signIn.isEmpty() && profile && root && root->isExposed() && !profile->isPasswordPending()
             && profile->customerId() != signIn.section(QLatin1Char(':'), 0, 0)) {
+            profile->acceptPrivacyStatement();
             profile->setCustomerId(signIn.section(QLatin1Char(':'), 0, 0));
             profile->setPassword(signIn.section(QLatin1Char(':'), 1));
             profile->authenticate();
@@ -123,6 +151,8 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
             for (auto text : ValkornMobile::LocalFileNotices::get()->texts())
                 out << "file notice: " << text.replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
         }
+        if (qEnvironmentVariableIsSet("VALKORN_RECORD_HOSTS"))
+            out << "remote hosts: " << remoteHosts().join(QLatin1Char(' ')) << Qt::endl;
         if (reportProfile && profile && root) {
             const auto dialog = root->property("offlineProfileExpiredDialog").value<QObject *>();
             out << "profile roles " << int(profile->roles()) << " expiry " << profile->offlineProfileExpiryStatus()

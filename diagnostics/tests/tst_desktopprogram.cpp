@@ -198,7 +198,8 @@ void DesktopProgramTest::loggingDefaultsAndUserSwitch()
 
 // The run command's stand-in on its fixed address, as the user's first start meets it: the
 // sign-in is anonymous and succeeds, so the offline profile is valid and no dialog says
-// otherwise.
+// otherwise; the stand-in holds from the first request on, and no request of the run is
+// addressed to any other host.
 void DesktopProgramTest::localWebServiceSignsInANewUserAnonymously()
 {
     WebServiceProcess service;
@@ -220,17 +221,23 @@ void DesktopProgramTest::localWebServiceSignsInANewUserAnonymously()
     environment.insert(QStringLiteral("VALKORN_EXPECT_VEHICLES"), QStringLiteral("2"));
     environment.insert(QStringLiteral("VALKORN_REPORT_PROFILE"), QStringLiteral("1"));
     environment.insert(QStringLiteral("VALKORN_SCREENSHOT"), screenshot);
+    environment.insert(QStringLiteral("VALKORN_RECORD_HOSTS"), QStringLiteral("1"));
 
     const auto result = runChild({QStringLiteral("--run"), QLatin1String{Desktop::RootQml}}, environment);
     QVERIFY2(result.exitCode == 0, result.errors.right(3000).constData());
     QVERIFY2(result.output.contains("profile roles 1 expiry 0 days 14 dialog 0 error ''"), result.output.constData());
+    QVERIFY2(result.output.contains("remote hosts: \n"), result.output.constData());
     QVERIFY(QFile::exists(screenshot));
     QVERIFY(service.sync());
     QStringList signIns;
+    QStringList paths;
     for (const auto &request : service.requests()) {
-        if (request.value(QLatin1String("path")).toString() == QLatin1String("/Services/activation"))
+        paths.append(request.value(QLatin1String("path")).toString());
+        if (paths.last() == QLatin1String("/Services/activation"))
             signIns.append(request.value(QLatin1String("body")).toString());
     }
+    // The start-up's configuration update, the run's first request, came here too.
+    QVERIFY2(paths.contains(QLatin1String("/Services/configurationupdate")), qPrintable(paths.join(QLatin1Char(' '))));
     QVERIFY(!signIns.isEmpty());
     for (const auto &body : std::as_const(signIns))
         QVERIFY2(body.contains(QLatin1String("<customerId>anonymous</customerId>")), qPrintable(body));

@@ -167,6 +167,8 @@ void DiagnosticsReportTest::initTestCase()
     QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Diagnostics::Desktop::Application::PlatformId},
                                       QLatin1String{Diagnostics::Desktop::Application::ApplicationName}));
     QCOMPARE(ValkornMobile::networkAccessManager(), m_manager);
+    // A user who has accepted the privacy statement: reports wait for it.
+    OrvoControl::ProfileService::get()->acceptPrivacyStatement();
     m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
     ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(m_ptyLinks);
 

@@ -198,6 +198,8 @@ void ErrorGuideTest::initTestCase()
     QVERIFY(Diagnostics::initialize(QStringLiteral("test"), &m_engine));
     if (!ValkornMobile::networkAccessManager())
         installNetworkAccessManager();
+    // A user who has accepted the privacy statement: the sign-in waits for it.
+    profile()->acceptPrivacyStatement();
 
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
     const QString stored = OrvoControl::VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/");

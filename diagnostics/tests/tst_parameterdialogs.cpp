@@ -194,6 +194,9 @@ void ParameterDialogsTest::initTestCase()
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(ProgramWindow::open(m_application, m_engine.get()));
     ProgramWindow::hideLanguageDialog(window());
+    // A user who has accepted the privacy statement: the sign-in and the parameter web API
+    // wait for it.
+    OrvoControl::ProfileService::get()->acceptPrivacyStatement();
 
     // Sets A to D, newest first: a custom and a factory set first of their kind, then one
     // more of each.

@@ -169,6 +169,8 @@ void ParameterWriteFlowTest::initTestCase()
 
 void ParameterWriteFlowTest::init()
 {
+    // A user who has accepted the privacy statement: the parameter web API waits for it.
+    profile()->acceptPrivacyStatement();
     profile()->setCustomerId(CustomerId);
     profile()->setPassword(Password);
     profile()->setRoles(ProfileService::Roles(ProfileService::DriverRole | ProfileService::ServiceRole

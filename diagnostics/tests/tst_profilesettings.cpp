@@ -343,7 +343,8 @@ void ProfileSettingsTest::firstStartAsksForLanguageStatementAndSignIn()
     QTRY_COMPARE(privacy->opacity(), 1.0);
     const auto view = findItem(privacy, QStringLiteral("privacyStatementView"));
     QVERIFY(view);
-    QVERIFY(view->property("documentText").toString().contains(QStringLiteral("Datenschutz")));
+    // In the language just chosen, as the title is.
+    QVERIFY(view->property("documentText").toString().contains(QStringLiteral("<html lang=\"en\">")));
     screenshot(QStringLiteral("privacy-statement"));
     QTest::keyClick(window(), Qt::Key_Return);
     QTRY_VERIFY(profile()->privacyStatementAccepted());

@@ -218,6 +218,8 @@ void VehicleSelectionTest::initTestCase()
     QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Diagnostics::Desktop::Application::PlatformId},
                                       QLatin1String{Diagnostics::Desktop::Application::ApplicationName}));
     const auto profile = OrvoControl::ProfileService::get();
+    // A user who has accepted the privacy statement: the sign-in waits for it.
+    profile->acceptPrivacyStatement();
     profile->setCustomerId(QStringLiteral("9101"));
     profile->setPassword(QStringLiteral("Select#1"));
     m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};

@@ -77,8 +77,8 @@ inline void dismissPasswordNotes(QQuickWindow *window)
             Qt::QueuedConnection);
 }
 
-// Signed in with the account, and the window's offline-profile dialog, which a fresh
-// profile keeps over everything, gone.
+// Signed in with the account, the privacy statement accepted, and the window's
+// offline-profile dialog, which a fresh profile keeps over everything, gone.
 // A sign-in at the start of a busy run (the stand-in and the program both starting beside
 // many tests under the sanitizers) has taken more than 15 s; only a fault takes a minute.
 constexpr int SignInWaitMs = 60000;
@@ -88,6 +88,8 @@ inline bool signIn(QQuickWindow *window, const QString &customerId, const QStrin
 {
     dismissPasswordNotes(window);
     const auto profile = OrvoControl::ProfileService::get();
+    // The window lets a user reach the sign-in only once the privacy statement is accepted.
+    profile->acceptPrivacyStatement();
     profile->setCustomerId(customerId);
     profile->setPassword(password);
     profile->authenticate();

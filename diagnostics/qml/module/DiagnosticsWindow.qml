@@ -104,6 +104,12 @@ FramelessWindow {
         id: languageDialog
         objectName: "languageSelectionDialog"
         minimumSize: minimumDialogSize(); maximumSize: maximumDialogSize(); greaterSize: greaterDialogSize()
+        // Closed without a choice (Escape, a click beside it), it keeps the system's language
+        // as "Automatic" does, and the first start goes on to the privacy statement.
+        onCancelled: {
+            if (TranslationsModel.manualLanguageSelectionAdvised)
+                TranslationsModel.autoModeEnabled = true
+        }
     }
 
     UpdateNotificationDialog {

@@ -200,6 +200,7 @@ private slots:
         const auto profile = ProfileService::get();
         profile->setCustomerId(CustomerId);
         profile->setPassword(Password);
+        profile->acceptPrivacyStatement(); // the sign-in and the parameter web API wait for it
 
         QVERIFY(OrvoControl::initialize(QStringLiteral("test"), &m_engine));
         m_ptyLinks = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};

@@ -237,6 +237,7 @@ private slots:
         AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
         ProfileService::get()->setCustomerId(CustomerId);
         ProfileService::get()->setPassword(Password);
+        ProfileService::get()->acceptPrivacyStatement(); // the parameter web API waits for it
     }
 
     void init()

@@ -8,11 +8,13 @@
 #include "webservicetesting.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTest>
 #include <QtPlugin>
 
+#include <algorithm>
 #include <ctime>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
@@ -78,6 +80,7 @@ private slots:
         QVERIFY(m_service.sync());
         Request::setBaseUrl(m_service.baseUrl());
         signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+        ProfileService::get()->acceptPrivacyStatement();
     }
 
     void init() { m_service.clearEvents(); }
@@ -323,6 +326,48 @@ private slots:
         QCOMPARE(errors.count(), 1);
         QCOMPARE(request.errorString(), QStringLiteral("Request creation failed"));
         QVERIFY(!request.isRunning());
+        QVERIFY(queuedRows().isEmpty());
+    }
+
+    // A queued request names its user and vehicle: a pass leaves it where it is until the
+    // privacy statement is accepted (a queue kept from an earlier installation), then sends it.
+    void queuedRequestWaitsForThePrivacyStatement()
+    {
+        const auto profile = ProfileService::get();
+        profile->reset();
+        const auto restore = qScopeGuard([this, profile] {
+            profile->acceptPrivacyStatement();
+            signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+        });
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("diagnostic"), QDateTime::currentDateTimeUtc(),
+                                            "<diagnosticRequest><id>held</id></diagnosticRequest>"));
+        const auto passes = queuePassesEnded();
+        const auto platform = ValkornMobile::PlatformService::get();
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Offline));
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::NotAccessible, 5000);
+        platform->setOnlineStatus(std::make_unique<FixedOnlineStatus>(ValkornMobile::OnlineStatus::State::Online));
+        QTRY_COMPARE_WITH_TIMEOUT(m_manager->networkAccessible(), QNetworkAccessManager::Accessible, 5000);
+        QT_WARNING_POP
+
+        // A request that may go, sent meanwhile, goes to its end; the queued one stays.
+        QCOMPARE(run(configurationUpdate()).code, Request::NoError);
+        QVERIFY(m_service.sync());
+        const auto sentReports = [this] {
+            const auto resent = resentRequests();
+            return std::count_if(resent.cbegin(), resent.cend(), [](const QJsonObject &request) {
+                return request.value("path").toString() == QLatin1String("/rest/diagnostic");
+            });
+        };
+        QCOMPARE(sentReports(), 0);
+        QCOMPARE(queuePassesEnded(), passes);
+        QCOMPARE(queuedServices(), QStringList{QStringLiteral("diagnostic")});
+
+        profile->acceptPrivacyStatement();
+        QTRY_VERIFY_WITH_TIMEOUT(queuePassesEnded() > passes, 15000);
+        QVERIFY(m_service.sync());
+        QCOMPARE(sentReports(), 1);
         QVERIFY(queuedRows().isEmpty());
     }
 

@@ -40,6 +40,7 @@ private slots:
         AbstractWebServiceRequest::setBaseUrl(QUrl{QStringLiteral("https://127.0.0.1:%1").arg(port)});
         ProfileService::get()->setCustomerId(QStringLiteral("1001"));
         ProfileService::get()->setPassword(QStringLiteral("Geheim!1"));
+        ProfileService::get()->acceptPrivacyStatement(); // a resend waits for it
 
         const auto report = new ReportRequest{QStringLiteral("diagnostic")};
         report->addDefaultApplicationInfo();

@@ -225,6 +225,8 @@ void ProfileServiceTest::init()
     m_service.clearEvents();
     ProfileService::setClock({});
     profile()->reset();
+    // A user who has accepted the privacy statement: the sign-in of a named user waits for it.
+    profile()->acceptPrivacyStatement();
     QSettings{}.remove(QStringLiteral("BluetoothAdviceDue"));
     DtsClient::get()->dataModel()->reset();
     VehicleParameterService::get()->setRequestedBodyType(Protocol::BodyType::NoBody);
@@ -379,16 +381,15 @@ void ProfileServiceTest::lostConnectionKeepsStoredProfileAndEdits()
     // ...and one made while it runs survives the stored profile read after the failure.
     const auto request = profile()->findChild<SoftwareActivationServiceRequest *>();
     QVERIFY(request);
-    connect(request, &Request::errorOccured, profile(), [] { profile()->acceptPrivacyStatement(); });
+    connect(request, &Request::errorOccured, profile(), [] { profile()->setSchematicsPage(ProfileService::OrvoControlPage); });
     QVERIFY(QTest::qWaitFor([&] { return !started.isEmpty(); }, SignInTimeoutMs));
     QVERIFY(waitForSignInEnd());
 
     QCOMPARE(errors.count(), 0);
     QCOMPARE(int(profile()->roles()), 15);
     QVERIFY(profile()->isAuthenticated());
-    QCOMPARE(profile()->schematicsPage(), ProfileService::VehicleDrawingsPage);
-    QVERIFY(profile()->privacyStatementAcceptanceDate().isValid());
-    QTRY_VERIFY(storedProfile().contains(QStringLiteral("privacyStatementAccepted")));
+    QCOMPARE(profile()->schematicsPage(), ProfileService::OrvoControlPage);
+    QTRY_COMPARE(QSettings{}.value(QStringLiteral("schematicsPage")).toString(), QStringLiteral("OrvoControlPage"));
 }
 
 void ProfileServiceTest::signInGivenUpLandsNowhere_data()

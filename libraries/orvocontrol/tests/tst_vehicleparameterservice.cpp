@@ -225,6 +225,7 @@ private slots:
         const auto profile = ProfileService::get();
         profile->setCustomerId(CustomerId);
         profile->setPassword(Password);
+        profile->acceptPrivacyStatement(); // the parameter web API waits for it
         ValkornMobile::Detail::setGlobalEngine(&m_engine);
         m_engine.globalObject().setProperty(QStringLiteral("received"), m_engine.newArray());
     }

@@ -69,6 +69,7 @@ public slots:
         const auto profile = OrvoControl::ProfileService::get();
         profile->setCustomerId(QStringLiteral("1001"));
         profile->setPassword(QStringLiteral("Geheim!1"));
+        profile->acceptPrivacyStatement(); // the parameter web API waits for it
         OrvoControl::initialize(QStringLiteral("test"), engine);
     }
 

@@ -10,11 +10,15 @@
 #include "webservicetesting.h"
 
 #include <QDirIterator>
+#include <QNetworkReply>
 #include <QScopeGuard>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTemporaryFile>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 using namespace OrvoControl;
 using namespace WebServiceTesting;
@@ -72,6 +76,8 @@ private slots:
         m_service.command(account(ProfileService::anonymousUserId(), QVariant{}, QStringLiteral("customer")));
         QVERIFY(m_service.sync());
         Request::setBaseUrl(m_service.baseUrl());
+        // A user who has accepted the privacy statement; the gate's own cases take it back.
+        ProfileService::get()->acceptPrivacyStatement();
     }
 
     void init() { m_service.clearEvents(); }
@@ -459,6 +465,148 @@ private slots:
         QCOMPARE(Request::baseUrl().port(), 49151);
         QCOMPARE(Request::baseUrl().path(), QStringLiteral("/Services/"));
         Request::setBaseUrl(m_service.baseUrl());
+    }
+
+    // Before the user accepts the privacy statement, a request that names the user or a
+    // vehicle waits: it neither goes nor ends, while a harmless one goes to its end. Once the
+    // statement is accepted, it goes and ends with its answer.
+    void personalDataWaitsForThePrivacyStatement_data()
+    {
+        QTest::addColumn<QString>("customerId");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("equipmentNumber");
+        QTest::addColumn<QString>("firmware");
+        QTest::addColumn<bool>("component");
+        QTest::addColumn<bool>("waits");
+
+        QTest::newRow("anonymous without a vehicle") << "" << "" << "" << "" << false << false;
+        QTest::newRow("anonymous naming a vehicle") << "" << "" << "EQ-4711" << "" << false << true;
+        QTest::newRow("anonymous with a firmware version") << "" << "" << "" << "3.12.0" << false << true;
+        QTest::newRow("anonymous with a component") << "" << "" << "" << "" << true << true;
+        QTest::newRow("anonymous with a name") << "" << "Müller Kipper GmbH" << "" << "" << false << true;
+        QTest::newRow("customer without a vehicle") << "1001" << "" << "" << "" << false << true;
+    }
+
+    void personalDataWaitsForThePrivacyStatement()
+    {
+        QFETCH(QString, customerId);
+        QFETCH(QString, name);
+        QFETCH(QString, equipmentNumber);
+        QFETCH(QString, firmware);
+        QFETCH(bool, component);
+        QFETCH(bool, waits);
+
+        const auto profile = ProfileService::get();
+        profile->reset();
+        QVERIFY(!profile->privacyStatementAccepted());
+        const auto accept = qScopeGuard([profile] { profile->acceptPrivacyStatement(); });
+
+        // As the profile service fills it, with nothing read from a vehicle where none is.
+        const auto request = new SoftwareActivationServiceRequest{Request::VehicleMissingState};
+        request->addDefaultApplicationInfo();
+        request->addUserInfo(name, customerId, {}, {}, QStringLiteral("Geheim!1"));
+        request->addVehicleInfo(equipmentNumber, {{QStringLiteral("ltp"), firmware}, {QStringLiteral("zp"), QString{}}}, 0,
+                                99, {{QStringLiteral("ecu"), component}, {QStringLiteral("rc"), false}});
+        QCOMPARE(request->privacyLevel(), waits ? Request::PrivacySensitive : Request::PrivacyHarmless);
+        QSignalSpy finished{request, &Request::finished};
+        Request::ErrorCode code = Request::NoError;
+        connect(request, &Request::finished, this, [request, &code] { code = request->errorCode(); });
+        QVERIFY(request->start());
+
+        // A request that may go, sent after it, goes to its end meanwhile.
+        QCOMPARE(run(configurationUpdate()).code, Request::NoError);
+        QVERIFY(m_service.sync());
+        const auto signIns = [this] {
+            const auto requests = m_service.requests();
+            return std::count_if(requests.cbegin(), requests.cend(), [](const QJsonObject &sent) {
+                return sent.value(QLatin1String("path")).toString() == QLatin1String("/rest/activation");
+            });
+        };
+        if (waits) {
+            QCOMPARE(signIns(), 0);
+            QCOMPARE(finished.count(), 0);
+            QVERIFY(request->isRunning());
+            profile->acceptPrivacyStatement();
+        }
+        QVERIFY(finished.count() > 0 || finished.wait(15000));
+        QCOMPARE(code, Request::NoError);
+        QVERIFY(m_service.sync());
+        QCOMPARE(signIns(), 1);
+    }
+
+    // A waiting request given up never goes, also once the statement is accepted.
+    void requestStoppedWhileWaitingNeverGoes()
+    {
+        const auto profile = ProfileService::get();
+        profile->reset();
+        const auto accept = qScopeGuard([profile] { profile->acceptPrivacyStatement(); });
+        const auto request = signInRequest(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+        QSignalSpy finished{request, &Request::finished};
+        QVERIFY(request->start());
+        request->stop();
+        QCOMPARE(finished.count(), 1);
+        profile->acceptPrivacyStatement();
+
+        QCOMPARE(run(configurationUpdate()).code, Request::NoError);
+        QVERIFY(m_service.sync());
+        const auto requests = m_service.requests();
+        QCOMPARE(requests.size(), 1);
+        QCOMPARE(requests.first().value(QLatin1String("path")).toString(), QStringLiteral("/rest/configurationupdate"));
+    }
+
+    // A request of the parameter web API names a vehicle and carries the credentials: it
+    // waits for the privacy statement, and its reply then brings what the service answered,
+    // its status, headers, body and error alike.
+    void parameterRequestWaitsAndBringsItsAnswer_data()
+    {
+        QTest::addColumn<bool>("post");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+
+        QTest::newRow("history read") << false << 200 << int(QNetworkReply::NoError);
+        QTest::newRow("unknown body") << false << 404 << int(QNetworkReply::ContentNotFoundError);
+        QTest::newRow("changes submitted") << true << 201 << int(QNetworkReply::NoError);
+    }
+
+    void parameterRequestWaitsAndBringsItsAnswer()
+    {
+        QFETCH(bool, post);
+        QFETCH(int, status);
+        QFETCH(int, error);
+
+        const auto profile = ProfileService::get();
+        profile->reset();
+        const auto accept = qScopeGuard([profile] { profile->acceptPrivacyStatement(); });
+        const auto path = QStringLiteral("/api/Parameter/history/EQ%204711");
+        const auto answer = QStringLiteral("[{\"id\": \"S1\"}]");
+        m_service.command(rule(path, status, answer));
+        QVERIFY(m_service.sync());
+
+        const auto body = QByteArrayLiteral("{\"equipmentId\": \"EQ 4711\"}");
+        const std::unique_ptr<QNetworkReply> reply{
+                Request::sendJsonRequest(QUrl::fromEncoded(path.toUtf8()),
+                                         post ? QNetworkAccessManager::PostOperation : QNetworkAccessManager::GetOperation,
+                                         post ? body : QByteArray{})};
+        QVERIFY(reply);
+        QSignalSpy finished{reply.get(), &QNetworkReply::finished};
+        QCOMPARE(run(configurationUpdate()).code, Request::NoError);
+        QVERIFY(m_service.sync());
+        QCOMPARE(m_service.requests().size(), 1); // the configuration update alone
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!reply->isFinished());
+
+        profile->acceptPrivacyStatement();
+        QVERIFY(finished.wait(15000));
+        QCOMPARE(int(reply->error()), error);
+        QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), status);
+        QVERIFY(ValkornCloud::fromHttpDate(reply.get(), "Date").isValid());
+        QCOMPARE(reply->header(QNetworkRequest::ContentTypeHeader).toString(), QStringLiteral("application/xml"));
+        QCOMPARE(QString::fromUtf8(reply->readAll()), answer);
+        QVERIFY(m_service.sync());
+        const auto sent = m_service.requests().last();
+        QCOMPARE(sent.value(QLatin1String("method")).toString(), QLatin1String(post ? "POST" : "GET"));
+        QCOMPARE(sent.value(QLatin1String("path")).toString(), path);
+        QCOMPARE(sent.value(QLatin1String("body")).toString().toUtf8(), post ? body : QByteArray{});
     }
 
     // The stand-in reports a request before it answers it, but its report comes through a

@@ -8,6 +8,7 @@
 #include "networkservice.h"
 #include "onlinestatus.h"
 #include "platformservice.h"
+#include "vehicleconfigurationservicerequest.h"
 #include "webserviceprocess.h"
 
 #include <QCoreApplication>
@@ -172,6 +173,15 @@ protected:
 private:
     ErrorCode m_customXmlError;
 };
+
+// The start-up's configuration update: it names neither the user nor a vehicle, so it goes
+// whether or not the privacy statement is accepted.
+inline OrvoControl::VehicleConfigurationServiceRequest *configurationUpdate()
+{
+    const auto request = new OrvoControl::VehicleConfigurationServiceRequest;
+    request->addDefaultApplicationInfo();
+    return request;
+}
 
 // Runs a shell command line and returns its standard output, stripped.
 inline QByteArray shell(const QString &commandLine, const QStringList &arguments = {})

@@ -67,7 +67,7 @@ QNetworkReply *sendGet(const QByteArray &path)
     const auto manager = ValkornMobile::networkAccessManager();
     if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
         return nullptr;
-    const auto reply = manager->get(AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(path)));
+    const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(path), QNetworkAccessManager::GetOperation);
     ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
     return reply;
 }
@@ -434,7 +434,8 @@ QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmen
         return nullptr;
     const auto data = SubmitParametersRequest{equipmentId, QVariantList{QVariant{parameters}}}.data();
     qCDebug(lcParameterService, "Submitting: %s", data.constData());
-    const auto reply = manager->post(AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(serviceAddress())), data);
+    const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(serviceAddress()),
+                                                                  QNetworkAccessManager::PostOperation, data);
     ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
     return reply;
 }

@@ -242,6 +242,7 @@ ProfileService::ProfileService(QObject *parent)
     connect(this, &ProfileService::passwordChanged, this, &ProfileService::credentialsChanged);
     // A store found out of reach by the write after a sign-in.
     connect(m_passwordStore, &ProfilePasswordStore::becameUnreachable, this, [this] {
+        emit secretStoreAvailableChanged();
         if (m_authenticated && !m_password.isEmpty())
             tellPasswordNotKept();
     });
@@ -472,6 +473,11 @@ QString ProfileService::missingPasswordText() const
         return tr("Please enter the password for the customer id %1: this system has no secret store that keeps it (%2).")
                 .arg(m_customerId, m_passwordStore->problem());
     return tr("Please enter the password for the customer id %1: none is kept on this system.").arg(m_customerId);
+}
+
+bool ProfileService::isSecretStoreAvailable() const
+{
+    return m_passwordStore->isReachable();
 }
 
 // Sent without its password, the sign-in would be refused, and the refusal would end a

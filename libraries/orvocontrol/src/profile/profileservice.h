@@ -60,6 +60,8 @@ class ORVOCONTROL_EXPORT ProfileService : public QObject, public ValkornMobile::
     // A named customer whose password this run does not have: no sign-in can be made until
     // the user enters it.
     Q_PROPERTY(bool passwordRequired READ isPasswordRequired NOTIFY credentialsChanged)
+    // The system's secret store keeps the password; false once it was found out of reach.
+    Q_PROPERTY(bool secretStoreAvailable READ isSecretStoreAvailable NOTIFY secretStoreAvailableChanged)
     // Why the last sign-in failed, for the user; empty while one runs and after a success.
     Q_PROPERTY(QString authenticationErrorString READ authenticationErrorString NOTIFY authenticationErrorStringChanged)
     // A script function, so that a binding calling it follows the roles.
@@ -160,6 +162,7 @@ public:
     bool isPasswordRequired() const { return !m_customerId.isEmpty() && m_passwordKnown && m_password.isEmpty(); }
     // For the user: why a named customer's password is missing; empty when it is not.
     QString missingPasswordText() const;
+    bool isSecretStoreAvailable() const;
 
     bool isAuthenticating() const;
     bool isAuthenticated() const { return m_authenticated; }
@@ -245,6 +248,7 @@ signals:
     // Once a run, at a sign-in: the password cannot be kept for the next start; the text
     // says why.
     void passwordNotKept(const QString &reason);
+    void secretStoreAvailableChanged();
 
 protected:
     explicit ProfileService(QObject *parent = nullptr);

@@ -5,6 +5,7 @@
 #include "logredaction.h"
 #include "networkservice.h"
 #include "postponedrequestprocessor_p.h"
+#include "privacygate_p.h"
 #include "replysizelimit.h"
 #include "webservicesettings_p.h"
 
@@ -16,6 +17,8 @@
 #include <QNetworkReply>
 #include <QSysInfo>
 #include <QXmlStreamWriter>
+
+#include <algorithm>
 
 namespace OrvoControl {
 
@@ -94,6 +97,18 @@ void followWebServiceChoice()
         return true;
     }();
     Q_UNUSED(connected)
+}
+
+// A vehicle section names a vehicle when it holds what a control unit told of itself:
+// its equipment number, a firmware version or a component.
+bool namesVehicle(const QString &equipmentNumber, const QVariantMap &firmware, const QVariantMap &ecuComponents)
+{
+    const auto holdsReading = [](const QVariantMap &values) {
+        return std::any_of(values.cbegin(), values.cend(), [](const QVariant &value) {
+            return value.userType() == QMetaType::Bool ? value.toBool() : !value.toString().isEmpty();
+        });
+    };
+    return !equipmentNumber.isEmpty() || holdsReading(firmware) || holdsReading(ecuComponents);
 }
 
 } // namespace
@@ -184,7 +199,9 @@ void AbstractWebServiceRequest::addUserInfo(const QString &name, const QString &
         user[QStringLiteral("email")] = emailAddress;
     if (!phoneNumber.isEmpty())
         user[QStringLiteral("phone")] = phoneNumber;
-    setParameter(QStringLiteral("user"), user, PrivacySensitive);
+    // The anonymous user with neither name nor contact data is nobody's personal data.
+    const bool anonymous = customerId.isEmpty() && name.isEmpty() && emailAddress.isEmpty() && phoneNumber.isEmpty();
+    setParameter(QStringLiteral("user"), user, anonymous ? PrivacyHarmless : PrivacySensitive);
 }
 
 void AbstractWebServiceRequest::addVehicleInfo(const QString &equipmentNumber, const QVariantMap &firmware,
@@ -196,7 +213,8 @@ void AbstractWebServiceRequest::addVehicleInfo(const QString &equipmentNumber, c
                              {QStringLiteral("truckType"), truckType},
                              {QStringLiteral("superstructureType"), superstructureType},
                              {QStringLiteral("ecuComponents"), ecuComponents}},
-                 PrivacySensitive);
+                 // Without a vehicle the section holds the empty readings of none.
+                 namesVehicle(equipmentNumber, firmware, ecuComponents) ? PrivacySensitive : PrivacyHarmless);
 }
 
 AbstractWebServiceRequest::ErrorCode AbstractWebServiceRequest::verifyAppInfo() const
@@ -332,7 +350,8 @@ bool AbstractWebServiceRequest::start(SerializationFlags flags)
 
     const auto profile = ProfileService::get();
     const auto credentials = profile ? basicCredentials(profile->customerId(), profile->password()) : QByteArray{};
-    const auto reply = startRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document), baseUrl(), credentials);
+    const auto reply = startRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document), baseUrl(), credentials,
+                                    privacyLevel());
     if (!reply) {
         reportError(NetworkError, tr("Network error: %1").arg(tr("No network access")));
         return false;
@@ -354,7 +373,7 @@ void AbstractWebServiceRequest::stop()
 
 QNetworkReply *AbstractWebServiceRequest::startRequest(const QString &serviceName, const QDateTime &timestamp,
                                                        const QByteArray &data, const QUrl &endpoint,
-                                                       const QByteArray &credentials)
+                                                       const QByteArray &credentials, PrivacyLevel level)
 {
     QNetworkRequest request;
     if (serviceName.startsWith(QLatin1String("/api/"))) {
@@ -373,12 +392,11 @@ QNetworkReply *AbstractWebServiceRequest::startRequest(const QString &serviceNam
     qCDebug(lcServiceRequest, "calling %ls with %s", qUtf16Printable(request.url().toDisplayString()),
             qPrintable(ValkornMobile::redactSecrets(QString::fromUtf8(data))));
 
-    const auto manager = ValkornMobile::networkAccessManager();
-    if (!manager) {
+    const auto reply = WebService::sendWhenPermitted(request, QNetworkAccessManager::PostOperation, data, level);
+    if (!reply) {
         qCWarning(lcServiceRequest, "No network access manager for the %ls request", qUtf16Printable(serviceName));
         return nullptr;
     }
-    const auto reply = manager->post(request, data);
     ValkornCloud::limitReplySize(reply);
     return reply;
 }
@@ -400,6 +418,12 @@ QNetworkRequest AbstractWebServiceRequest::createJsonRequest(const QUrl &service
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(static_cast<int>(s_transferTimeout.count()));
     return request;
+}
+
+QNetworkReply *AbstractWebServiceRequest::sendJsonRequest(const QUrl &servicePath, QNetworkAccessManager::Operation operation,
+                                                          const QByteArray &body)
+{
+    return WebService::sendWhenPermitted(createJsonRequest(servicePath), operation, body, PrivacySensitive);
 }
 
 QUrl AbstractWebServiceRequest::endpointUrl(ProfileService::WebServiceId id)
@@ -535,7 +559,10 @@ void AbstractWebServiceRequest::setRunning(bool running)
     }
 
     if (m_reply) {
+        // Ended before its deferred deletion: a reply still in flight, or one that waits for
+        // the privacy statement, must not go after all.
         disconnect(m_reply, nullptr, this, nullptr);
+        m_reply->abort();
         m_reply->deleteLater();
         m_reply = nullptr;
     }

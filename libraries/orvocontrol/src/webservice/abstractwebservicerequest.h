@@ -7,6 +7,7 @@
 #include "sqlsupport.h"
 
 #include <QDateTime>
+#include <QNetworkAccessManager>
 #include <QNetworkRequest>
 #include <QObject>
 #include <QPointer>
@@ -167,6 +168,11 @@ public:
 
     // The request prepared for the parameter web API, with the profile's Basic credentials.
     static QNetworkRequest createJsonRequest(const QUrl &servicePath);
+    // Sends that request (a GET, or a POST of `body`). It names a vehicle and carries the
+    // user's credentials, so it waits for the acceptance of the privacy statement: until
+    // then the reply stands in for the one to come. Null without a network access manager.
+    static QNetworkReply *sendJsonRequest(const QUrl &servicePath, QNetworkAccessManager::Operation operation,
+                                          const QByteArray &body = {});
 
     static QUrl baseUrl();
     static void setBaseUrl(ProfileService::WebServiceId id);
@@ -204,9 +210,11 @@ private:
     friend class PostponedRequestProcessor;
 
     // The shared transport of first sends and resends: XML services go below `endpoint`,
-    // "/api/" paths as JSON with the Basic credentials given.
+    // "/api/" paths as JSON with the Basic credentials given. A request above
+    // PrivacyHarmless waits for the acceptance of the privacy statement.
     static QNetworkReply *startRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
-                                       const QUrl &endpoint, const QByteArray &credentials);
+                                       const QUrl &endpoint, const QByteArray &credentials,
+                                       PrivacyLevel level = PrivacySensitive);
     static QByteArray basicCredentials(const QString &customerId, const QString &password);
 
     // reportError() without finishing the request.
