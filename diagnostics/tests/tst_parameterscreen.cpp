@@ -160,6 +160,8 @@ private slots:
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
     void writeToEcuReachesTheUnit();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
     void everyLanguageShowsOnlyItsOwnTexts_data();
     void everyLanguageShowsOnlyItsOwnTexts();
     void orvo2ShowsItsIdentification();
@@ -177,6 +179,7 @@ private:
     bool signIn();
     void click(QQuickItem *item);
     void typeInto(QQuickItem *row, const QString &text);
+    void writeEditsToTheUnit(QQuickItem *row, int value);
     void screenshot(const QString &name) const;
 
     Desktop *m_application;
@@ -683,7 +686,6 @@ void ParameterScreenTest::chosenCloudSetFillsTheEditors()
 // the service's approval and the write, until the unit reads the new value back.
 void ParameterScreenTest::writeToEcuReachesTheUnit()
 {
-    enum { Idle = 0, Succeeded = 9 };
     const auto speed = rowFor(0x101104);
     QVERIFY(speed && speed->isVisible());
     const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(speed));
@@ -693,7 +695,51 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
     QVERIFY(value <= number->maximumValue());
     typeInto(speed, QString::number(value));
     QTRY_COMPARE(call(editorOf(speed), "newValue").toInt(), value);
+    writeEditsToTheUnit(speed, value);
+}
 
+void ParameterScreenTest::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("1.200") << QStringLiteral("1.200");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("1,200") << QString{};
+}
+
+// A number is shown and typed as the chosen language writes it, group separators included,
+// and reaches the unit as the number it is.
+void ParameterScreenTest::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
+    QVERIFY(chooseLanguage(window(), language));
+    const auto row = visibleNumberRow([](OrvoControl::NumberParameter *number) {
+        return number->knownValues().isEmpty() && number->minimumValue() <= 1200 && number->maximumValue() >= 1200
+               && number->value().toInt() != 1200;
+    });
+    QVERIFY2(row, "no number between its limits of 1200 in view");
+    typeInto(row, typed);
+    QTRY_COMPARE(call(editorOf(row), "newValue").toInt(), 1200);
+    QVERIFY(editorOf(row)->property("hasValidValue").toBool());
+    // Shown in the language's form once the editor is left.
+    screen()->forceActiveFocus();
+    const auto unit = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row))->unit();
+    if (!shown.isEmpty())
+        QTRY_COMPARE(editorItemOf(row)->property("inactiveText").toString(),
+                     unit.isEmpty() ? shown : shown + QChar{0xa0} + unit);
+    screenshot(QStringLiteral("parameters-number-") + language);
+    writeEditsToTheUnit(row, 1200);
+}
+
+// Writes the screen's edits with its write action and waits for the unit to hold the value.
+void ParameterScreenTest::writeEditsToTheUnit(QQuickItem *row, int value)
+{
+    enum { Idle = 0, Succeeded = 9 };
+    const auto readingId = static_cast<EntryId::Value>(parameterOf(row)->readingId());
     const auto overlay = itemProperty(screen(), "updateOverlayItem");
     QVERIFY(overlay);
     const auto action = screen()->property("updateAction").value<QObject *>();
@@ -707,8 +753,7 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
     QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button));
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
     screenshot(QStringLiteral("parameters-written"));
-    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
-                              value, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(readingId).variant().toInt(), value, WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
 }
 

@@ -268,6 +268,12 @@ ApplicationScreen {
     floatingActions: updateAction ? [engineSpeedAction, readFromCloudAction, updateAction]
                                   : [engineSpeedAction, readFromCloudAction]
 
+    onRowModelChanged: {
+        _focusedRow = null
+        if (parameterInfoOverlay && typeof parameterInfoOverlay.forgetRows === "function")
+            parameterInfoOverlay.forgetRows()
+    }
+
     onEnabledChanged: {
         if (!enabled && uncouplingOverlayItem && uncouplingOverlayItem.state !== undefined)
             uncouplingOverlayItem.state = 0
