@@ -157,6 +157,7 @@ private slots:
     void changedEquipmentIdNeedsConfirmation();
     void arrowKeysWalkTheEditors();
     void editorsMoveOutFromUnderTheActions();
+    void headingsStayWithTheirFirstRow();
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
     void writeToEcuReachesTheUnit();
@@ -566,11 +567,15 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
             buttons << button->mapRectToScene(QRectF{0, 0, button->width(), button->height()});
         }
         QStringList titles;
+        const auto view = findItem(screen(), QStringLiteral("parameterView"));
+        const auto shown = view->mapRectToScene(QRectF{0, 0, view->width(), view->height()});
         for (const auto row : parameterRows()) {
-            const auto editor = editorItemOf(row);
-            if (!row->isVisible() || !editor)
+            if (!row->isVisible())
                 continue;
-            const auto box = editor->mapRectToScene(QRectF{0, 0, editor->width(), editor->height()});
+            // The whole row, its title included, as far as the view shows it.
+            const auto box = row->mapRectToScene(QRectF{0, 0, row->width(), row->height()}).intersected(shown);
+            if (box.isEmpty())
+                continue;
             if (std::any_of(buttons.cbegin(), buttons.cend(), [&](const QRectF &button) { return button.intersects(box); }))
                 titles << row->property("title").toString();
         }
@@ -585,6 +590,59 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
     QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));
     screenshot(QStringLiteral("parameters-scrolled-to-the-end"));
     view->setProperty("contentX", 0);
+}
+
+// At any height of the window, a group's heading stands at the head of its first row, in
+// the same column, never alone at the foot of the column before; and no row lies under the
+// help button, which stands in the first column's foot.
+void ParameterScreenTest::headingsStayWithTheirFirstRow()
+{
+    const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    view->setProperty("contentX", 0);
+    const auto help = findItem(screen(), QStringLiteral("helpButton"));
+    QVERIFY(help);
+    const auto size = window()->size();
+    const auto minimum = window()->minimumSize();
+    const auto restore = qScopeGuard([this, size, minimum] {
+        window()->setMinimumSize(minimum);
+        window()->resize(size);
+    });
+    window()->setMinimumSize({0, 0});
+    int columnStarts = 0;
+    for (int height = 560; height <= 900; height += 17) {
+        window()->resize(size.width(), height);
+        QTRY_COMPARE(window()->height(), height);
+        QmlAnimations::waitUntilStill();
+        // In the rows' order, which the column layout keeps.
+        QList<QQuickItem *> shown;
+        for (const auto row : findItem(screen(), QStringLiteral("parameterRows"))->childItems()) {
+            const auto name = row->objectName();
+            if ((name == QLatin1String("parameterRow") || name == QLatin1String("groupRow")) && row->isVisible())
+                shown << row;
+        }
+        const auto helpBox = help->mapRectToScene(QRectF{0, 0, help->width(), help->height()});
+        for (int i = 0; i < shown.size(); ++i) {
+            const auto row = shown.at(i);
+            const auto box = row->mapRectToScene(QRectF{0, 0, row->width(), row->height()});
+            QVERIFY2(!box.intersects(helpBox), qPrintable(QStringLiteral("%1 lies under the help button at a height of %2")
+                                                                 .arg(row->property("title").toString())
+                                                                 .arg(height)));
+            if (row->property("y").toReal() == 0)
+                ++columnStarts;
+            if (!row->property("isGroup").toBool())
+                continue;
+            QVERIFY(i + 1 < shown.size());
+            const auto first = shown.at(i + 1);
+            QVERIFY2(first->property("x").toReal() == row->property("x").toReal(),
+                     qPrintable(QStringLiteral("\"%1\" stands alone at a column's foot at a height of %2")
+                                        .arg(row->property("title").toString())
+                                        .arg(height)));
+            QCOMPARE(first->property("y").toReal(), row->property("y").toReal() + row->height());
+        }
+    }
+    // The walk came through many ways of breaking the rows into columns.
+    QVERIFY2(columnStarts > 40, qPrintable(QString::number(columnStarts)));
+    screenshot(QStringLiteral("parameters-headings"));
 }
 
 void ParameterScreenTest::cloudSetFillsTheEditors()
