@@ -277,7 +277,7 @@ ApplicationScreen {
         }
         if (missing.length === 0 && unknown.length === 0)
             return
-        let text = "<p>" + _(qsTr("Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.")) + "</p><br>"
+        let text = "<p>" + _(qsTr("Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.")) + "</p><br>"
         if (missing.length > 0)
             text += "<p>" + _(qsTr("Could not update the following parameters as the dataset from VALKORN cloud doesn't provide information:")) + "</p><br><ul>" + missing.join("") + "</ul>"
         if (unknown.length > 0)
