@@ -1386,13 +1386,13 @@ Další informace získáte klepnutím na ikonu vlevo.</translation>
         <translation>%1 byla úspěšně smazána.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
         <translation>Při aktualizaci firmwaru došlo k chybě:
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
         <translation>Při mazání (%1) došlo k chybě:
 %2</translation>
@@ -1436,7 +1436,7 @@ Nyní prosím řídicí jednotku vypněte a znovu zapněte.</translation>
         <translation>Aktualizuje se seznam firmwaru.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
         <translation>Při načítání archivu firmwaru došlo k chybě:
 %1</translation>
@@ -1446,7 +1446,7 @@ Nyní prosím řídicí jednotku vypněte a znovu zapněte.</translation>
         <translation>Nejprve prosím vyberte firmware, který se má zapsat.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
         <translation>Aktualizace firmwaru od společnosti VALKORN mohou obsahovat zásadní vylepšení bezpečnosti a souladu s předpisy. Za běžných okolností by se do řídicí jednotky měly zapisovat pouze nejnovější revize firmwaru vydané společností VALKORN. Nasazení a provoz staré revize firmwaru může mít &lt;b&gt;závažné důsledky pro bezpečnost, soulad s předpisy a záruku&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Staré revize firmwaru proto zapisujte pouze po &lt;b&gt;výslovném souhlasu společnosti VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
@@ -4912,7 +4912,7 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>zkontrolujte / vyměňte snímač čepu!</translation>
     </message>
     <message>
@@ -4924,11 +4924,11 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Odemkněte / otevřete přídavné zajištění.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>zkontrolujte / vyměňte snímač jedna přídavného zajištění.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>zkontrolujte / vyměňte snímač dva přídavného zajištění.</translation>
     </message>
     <message>
@@ -4936,11 +4936,11 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Otevřete zajištění ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>zkontrolujte / vyměňte snímač jedna zajištění ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>zkontrolujte / vyměňte snímač dva zajištění ADR.</translation>
     </message>
     <message>
@@ -4948,7 +4948,7 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Vysuňte jeřáb na kontejneru ze zajištění.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Zkontrolujte / vyměňte snímač jeřábu.</translation>
     </message>
     <message>
@@ -4956,11 +4956,11 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Přesuňte zábranu proti podjetí do svislé polohy.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Zkontrolujte / vyměňte snímače zábrany proti podjetí a omezení úhlu.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Zkontrolujte / vyměňte snímač zpětné zarážky.</translation>
     </message>
     <message>
@@ -4972,7 +4972,7 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Spusťte hlavní rameno úplně.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Zkontrolujte / vyměňte snímač hlavního ramene.</translation>
     </message>
     <message>
@@ -6195,7 +6195,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>zkontrolujte / vyměňte senzor čepu!</translation>
     </message>
     <message>
@@ -6207,11 +6207,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Odemkněte / otevřete přídavný zámek.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>zkontrolujte / vyměňte senzor jedna přídavného zámku.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>zkontrolujte / vyměňte senzor dva přídavného zámku.</translation>
     </message>
     <message>
@@ -6219,11 +6219,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Otevřete zámek ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>zkontrolujte / vyměňte senzor jedna zámku ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>zkontrolujte / vyměňte senzor dva zámku ADR.</translation>
     </message>
     <message>
@@ -6231,7 +6231,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Vysuňte jeřáb na kontejneru ze zámku.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Zkontrolujte / vyměňte senzor jeřábu.</translation>
     </message>
     <message>
@@ -6239,11 +6239,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Přesuňte zábranu proti podjetí do svislé polohy.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Zkontrolujte / vyměňte senzory zábrany proti podjetí a omezení úhlu.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Zkontrolujte / vyměňte senzor zámku proti posunu zpět.</translation>
     </message>
     <message>
@@ -6255,7 +6255,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Spusťte hlavní rameno úplně dolů.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Zkontrolujte / vyměňte senzor hlavního ramene.</translation>
     </message>
     <message>
@@ -6805,11 +6805,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>snímač vnějšího sklápěcího háku</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>pravý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>levý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
@@ -7233,7 +7233,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -7241,7 +7241,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -7249,11 +7249,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
     </message>
     <message>
@@ -7261,11 +7261,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
     </message>
     <message>
@@ -7273,7 +7273,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Spusťte prostřední sklápěcí hák</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
@@ -7720,11 +7720,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>snímač vnějšího sklápěcího háku</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>pravý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>levý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
@@ -8172,7 +8172,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -8180,7 +8180,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -8188,11 +8188,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
     </message>
     <message>
@@ -8200,11 +8200,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
     </message>
     <message>
@@ -8212,7 +8212,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Spusťte prostřední sklápěcí hák</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
@@ -8795,11 +8795,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>pomocný snímač 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>pravý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>levý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
@@ -9267,7 +9267,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -9275,7 +9275,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -9283,11 +9283,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
     </message>
     <message>
@@ -9295,11 +9295,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
     </message>
     <message>
@@ -9307,7 +9307,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Spusťte prostřední sklápěcí hák</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
@@ -10330,7 +10330,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -10338,7 +10338,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
@@ -10346,11 +10346,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
     </message>
     <message>
@@ -10358,11 +10358,11 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
     </message>
     <message>
@@ -10370,7 +10370,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Spusťte prostřední sklápěcí hák</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
@@ -11089,7 +11089,7 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <translation>Plachta otevřena</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
+        <source>Underride guard</source>
         <translation>Zábrana proti podjetí</translation>
     </message>
     <message>
@@ -11681,7 +11681,7 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
+        <source>check / substitute the upper sensor of the underride guard!</source>
         <translation>zkontrolujte / vyměňte horní snímač zábrany proti podjetí!</translation>
     </message>
     <message>
@@ -11689,7 +11689,7 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <translation>Horní snímač zábrany proti podjetí oprávněně blokuje zvedání korby!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
+        <source>check / substitute the lower sensor of the underride guard!</source>
         <translation>zkontrolujte / vyměňte dolní snímač zábrany proti podjetí!</translation>
     </message>
     <message>
@@ -11697,7 +11697,7 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <translation>Dolní snímač zábrany proti podjetí oprávněně blokuje zvedání korby!</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
+        <source>check / substitute the sensor of the rear wall!</source>
         <translation>zkontrolujte / vyměňte snímač zadního čela!</translation>
     </message>
     <message>
@@ -12340,7 +12340,7 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <translation>Změněno uživatelem</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
+        <source>Provided by assistant</source>
         <translation>Zadáno asistentem</translation>
     </message>
     <message>
@@ -12441,7 +12441,7 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Při načítání datové sady z cloudu VALKORN došlo k problémům. Pečlivě zkontrolujte níže uvedené parametry.</translation>
     </message>
     <message>

@@ -1386,13 +1386,13 @@ Für weitere Informationen tippen Sie auf das Symbol links.</translation>
         <translation>%1 wurde erfolgreich gelöscht.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
         <translation>Beim Aktualisieren der Firmware ist ein Fehler aufgetreten:
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
         <translation>Beim Löschen von %1 ist ein Fehler aufgetreten:
 %2</translation>
@@ -1436,7 +1436,7 @@ Bitte jetzt das Steuergerät aus- und wieder einschalten.</translation>
         <translation>Die Firmware-Liste wird aktualisiert.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
         <translation>Beim Laden des Firmware-Archivs ist ein Fehler aufgetreten:
 %1</translation>
@@ -1446,7 +1446,7 @@ Bitte jetzt das Steuergerät aus- und wieder einschalten.</translation>
         <translation>Bitte zuerst die zu schreibende Firmware auswählen.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
         <translation>Die von VALKORN bereitgestellten Firmware-Aktualisierungen können wesentliche Verbesserungen der Sicherheit und der Normenkonformität enthalten. Unter normalen Umständen sollten nur die neuesten von VALKORN freigegebenen Firmware-Revisionen in das Steuergerät geschrieben werden. Der Einsatz und Betrieb einer alten Firmware-Revision kann &lt;b&gt;schwerwiegende Folgen für Sicherheit, Normenkonformität und Gewährleistung&lt;/b&gt; haben.&lt;br&gt;&lt;br&gt;Alte Firmware-Revisionen sollten daher nur nach &lt;b&gt;ausdrücklicher Freigabe durch VALKORN&lt;/b&gt; geschrieben werden.</translation>
     </message>
     <message>
@@ -4908,7 +4908,7 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>Sensor des Dorns prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -4920,11 +4920,11 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Zusatzverriegelung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -4932,11 +4932,11 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>ADR-Verriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -4944,7 +4944,7 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Kran auf Behälter aus seiner Verriegelung fahren.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Kransensor prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -4952,11 +4952,11 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Unterfahrschutz in seine aufrechte Position fahren.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Sensoren für Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Sensor Rückschubsperre prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -4968,7 +4968,7 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Hauptarm vollständig senken.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Hauptarmsensor prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -6191,7 +6191,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>Sensor des Verriegelungsdorns prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -6203,11 +6203,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Zusatzverriegelung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -6215,11 +6215,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>ADR-Verriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -6227,7 +6227,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kran auf dem Behälter aus seiner Verriegelung fahren.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Kransensor prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -6235,11 +6235,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Unterfahrschutz in seine aufrechte Stellung fahren.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Sensoren von Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Rückschubsperrensensor prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -6251,7 +6251,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Hauptarm ganz absenken.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Hauptarmsensor prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -6801,11 +6801,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Sensor äußerer Kipphaken</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>Sensor Hochkippeinrichtung rechts</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>Sensor Hochkippeinrichtung links</translation>
     </message>
     <message>
@@ -7229,7 +7229,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -7237,7 +7237,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -7245,11 +7245,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -7257,11 +7257,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -7269,7 +7269,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Mittleren Kipphaken absenken</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -7716,11 +7716,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Sensor äußerer Kipphaken</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>Sensor Hochkippeinrichtung rechts</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>Sensor Hochkippeinrichtung links</translation>
     </message>
     <message>
@@ -8168,7 +8168,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -8176,7 +8176,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -8184,11 +8184,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -8196,11 +8196,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -8208,7 +8208,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Mittleren Kipphaken absenken</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -8791,11 +8791,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Zusatzsensor 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>Sensor Hochkippeinrichtung rechts</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>Sensor Hochkippeinrichtung links</translation>
     </message>
     <message>
@@ -9263,7 +9263,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -9271,7 +9271,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -9279,11 +9279,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -9291,11 +9291,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -9303,7 +9303,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Mittleren Kipphaken absenken</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -10326,7 +10326,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -10334,7 +10334,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -10342,11 +10342,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -10354,11 +10354,11 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -10366,7 +10366,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Mittleren Kipphaken absenken</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
@@ -11084,7 +11084,7 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <translation>Plane offen</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
+        <source>Underride guard</source>
         <translation>Unterfahrschutz</translation>
     </message>
     <message>
@@ -11676,7 +11676,7 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
+        <source>check / substitute the upper sensor of the underride guard!</source>
         <translation>oberen Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -11684,7 +11684,7 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <translation>Der obere Sensor des Unterfahrschutzes blockiert zu Recht das Heben des Kippers!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
+        <source>check / substitute the lower sensor of the underride guard!</source>
         <translation>unteren Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -11692,7 +11692,7 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <translation>Der untere Sensor des Unterfahrschutzes blockiert zu Recht das Heben des Kippers!</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
+        <source>check / substitute the sensor of the rear wall!</source>
         <translation>Sensor der Rückwand prüfen / ersetzen!</translation>
     </message>
     <message>
@@ -12335,7 +12335,7 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <translation>Vom Benutzer geändert</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
+        <source>Provided by assistant</source>
         <translation>Vom Assistenten vorgegeben</translation>
     </message>
     <message>
@@ -12436,7 +12436,7 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Beim Laden des Datensatzes aus der VALKORN-Cloud sind Probleme aufgetreten. Bitte prüfen Sie die unten aufgeführten Parameter sorgfältig.</translation>
     </message>
     <message>

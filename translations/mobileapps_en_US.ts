@@ -1386,15 +1386,15 @@ For more information tap the icon on the left.</translation>
         <translation>Successfully erased %1.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
-        <translation>An error occured while updating the firmware:
+        <translation>An error occurred while updating the firmware:
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
-        <translation>An error occured while erasing %1:
+        <translation>An error occurred while erasing %1:
 %2</translation>
     </message>
     <message>
@@ -1436,9 +1436,9 @@ Please power-cycle the control unit now.</translation>
         <translation>Updating the firmware list.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
-        <translation>An error occured while loading the firmware archive:
+        <translation>An error occurred while loading the firmware archive:
 %1</translation>
     </message>
     <message>
@@ -1446,8 +1446,8 @@ Please power-cycle the control unit now.</translation>
         <translation>Please select the firmware to write first.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</translation>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -4908,8 +4908,8 @@ Press the button to login.</translation>
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>check / substitude sensor of the bolt!</translation>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>check / substitute sensor of the bolt!</translation>
     </message>
     <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
@@ -4920,44 +4920,44 @@ Press the button to login.</translation>
         <translation>Unlock / open additional lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>check / substitude sensor one of additional lock.</translation>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>check / substitute sensor one of additional lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>check / substitude sensor two of additional lock.</translation>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>check / substitute sensor two of additional lock.</translation>
     </message>
     <message>
         <source>Open ADR lock.</source>
         <translation>Open ADR lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>check / substitude sensor one of ADR lock.</translation>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>check / substitute sensor one of ADR lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>check / substitude sensor two of ADR lock.</translation>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>check / substitute sensor two of ADR lock.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Move the crane on container out of its lock.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Check / substitude crane sensor.</translation>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Check / substitute crane sensor.</translation>
     </message>
     <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Move the underride guard into its upright position.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Check / substitude sensors for the underride guard and the angle limit.</translation>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Check / substitute sensors for the underride guard and the angle limit.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Check / substitude push back lock sensor.</translation>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Check / substitute push back lock sensor.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -4968,8 +4968,8 @@ Press the button to login.</translation>
         <translation>Lower the main arme completely.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Check / substitude main arm sensor.</translation>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Check / substitute main arm sensor.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -6191,8 +6191,8 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>check / substitude sensor of the bolt!</translation>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>check / substitute sensor of the bolt!</translation>
     </message>
     <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
@@ -6203,44 +6203,44 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>Unlock / open additional lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>check / substitude sensor one of additional lock.</translation>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>check / substitute sensor one of additional lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>check / substitude sensor two of additional lock.</translation>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>check / substitute sensor two of additional lock.</translation>
     </message>
     <message>
         <source>Open ADR lock.</source>
         <translation>Open ADR lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>check / substitude sensor one of ADR lock.</translation>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>check / substitute sensor one of ADR lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>check / substitude sensor two of ADR lock.</translation>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>check / substitute sensor two of ADR lock.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Move the crane on container out of its lock.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Check / substitude crane sensor.</translation>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Check / substitute crane sensor.</translation>
     </message>
     <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Move the underride guard into its upright position.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Check / substitude sensors for the underride guard and the angle limit.</translation>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Check / substitute sensors for the underride guard and the angle limit.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Check / substitude push back lock sensor.</translation>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Check / substitute push back lock sensor.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6251,8 +6251,8 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>Lower the main arme completely.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Check / substitude main arm sensor.</translation>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Check / substitute main arm sensor.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6801,12 +6801,12 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>outer tipper hook sensor</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
-        <translation>hight tipper right sensor</translation>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
-        <translation>hight tipper left sensor</translation>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7229,48 +7229,48 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
     </message>
     <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
     </message>
     <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
     </message>
     <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7716,12 +7716,12 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>outer tipper hook sensor</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
-        <translation>hight tipper right sensor</translation>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
-        <translation>hight tipper left sensor</translation>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8168,48 +8168,48 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
     </message>
     <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
     </message>
     <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
     </message>
     <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8791,12 +8791,12 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>auxiliary sensor 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
-        <translation>hight tipper right sensor</translation>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
-        <translation>hight tipper left sensor</translation>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9263,48 +9263,48 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
     </message>
     <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
     </message>
     <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
     </message>
     <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -10326,48 +10326,48 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
     </message>
     <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
     </message>
     <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
     </message>
     <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11084,8 +11084,8 @@ Error Diagnostics Guide to continue</translation>
         <translation>Canvas open</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
-        <translation>Unterride guard</translation>
+        <source>Underride guard</source>
+        <translation>Underride guard</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11676,24 +11676,24 @@ Error Diagnostics Guide to continue</translation>
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>check / substitude the upper sensor of the underride guard!</translation>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>check / substitute the upper sensor of the underride guard!</translation>
     </message>
     <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>check / substitude the lower sensor of the underride guard!</translation>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>check / substitute the lower sensor of the underride guard!</translation>
     </message>
     <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>lower sensor of the underride guard blocks correct the lifting function of the tipper!</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>check / substitude the sensor of the rear wall!</translation>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>check / substitute the sensor of the rear wall!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12335,8 +12335,8 @@ Thank you for helping to improve VALKORN %1.</translation>
         <translation>Modified by user</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Provided by assistent</translation>
+        <source>Provided by assistant</source>
+        <translation>Provided by assistant</translation>
     </message>
     <message>
         <source>Confirmation required</source>
@@ -12436,8 +12436,8 @@ Thank you for helping to improve VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
     </message>
     <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>

@@ -1386,13 +1386,13 @@ Para más información, toque el icono de la izquierda.</translation>
         <translation>%1 se ha borrado correctamente.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
         <translation>Se ha producido un error al actualizar el firmware:
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
         <translation>Se ha producido un error al borrar %1:
 %2</translation>
@@ -1436,7 +1436,7 @@ Apague y vuelva a encender ahora la unidad de control.</translation>
         <translation>Actualizando la lista de firmware.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
         <translation>Se ha producido un error al cargar el archivo de firmware:
 %1</translation>
@@ -1446,7 +1446,7 @@ Apague y vuelva a encender ahora la unidad de control.</translation>
         <translation>Seleccione primero el firmware que desea escribir.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
         <translation>Las actualizaciones de firmware proporcionadas por VALKORN pueden contener mejoras esenciales de seguridad y de conformidad. En circunstancias normales, solo deben escribirse en la unidad de control las revisiones de firmware más recientes publicadas por VALKORN. Instalar y utilizar una revisión de firmware antigua puede tener &lt;b&gt;graves consecuencias para la seguridad, la conformidad y la garantía&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Por ello, las revisiones de firmware antiguas solo deben escribirse con la &lt;b&gt;aprobación expresa de VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
@@ -4908,7 +4908,7 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>¡compruebe / sustituya el sensor del perno!</translation>
     </message>
     <message>
@@ -4920,11 +4920,11 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>Desbloquee / abra el bloqueo adicional.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>compruebe / sustituya el sensor uno del bloqueo adicional.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>compruebe / sustituya el sensor dos del bloqueo adicional.</translation>
     </message>
     <message>
@@ -4932,11 +4932,11 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>Abra el bloqueo ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>compruebe / sustituya el sensor uno del bloqueo ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>compruebe / sustituya el sensor dos del bloqueo ADR.</translation>
     </message>
     <message>
@@ -4944,7 +4944,7 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>Saque la grúa sobre contenedor de su bloqueo.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Compruebe / sustituya el sensor de la grúa.</translation>
     </message>
     <message>
@@ -4952,11 +4952,11 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>Mueva el antiempotramiento a su posición vertical.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Compruebe / sustituya los sensores del antiempotramiento y de la limitación de ángulo.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo de retroceso.</translation>
     </message>
     <message>
@@ -4968,7 +4968,7 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>Baje completamente el brazo principal.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Compruebe / sustituya el sensor del brazo principal.</translation>
     </message>
     <message>
@@ -6191,7 +6191,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>¡comprobar / sustituir el sensor del perno!</translation>
     </message>
     <message>
@@ -6203,11 +6203,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Desbloquear / abrir el bloqueo adicional.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>comprobar / sustituir el sensor uno del bloqueo adicional.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>comprobar / sustituir el sensor dos del bloqueo adicional.</translation>
     </message>
     <message>
@@ -6215,11 +6215,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Abrir el bloqueo ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>comprobar / sustituir el sensor uno del bloqueo ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>comprobar / sustituir el sensor dos del bloqueo ADR.</translation>
     </message>
     <message>
@@ -6227,7 +6227,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Sacar la grúa sobre contenedor de su bloqueo.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Comprobar / sustituir el sensor de la grúa.</translation>
     </message>
     <message>
@@ -6235,11 +6235,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Mover la protección antiempotramiento a su posición vertical.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Comprobar / sustituir los sensores de la protección antiempotramiento y del límite de ángulo.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Comprobar / sustituir el sensor del bloqueo de retroceso.</translation>
     </message>
     <message>
@@ -6251,7 +6251,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Bajar completamente el brazo principal.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Comprobar / sustituir el sensor del brazo principal.</translation>
     </message>
     <message>
@@ -6801,11 +6801,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>sensor del gancho basculante exterior</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>sensor derecho del dispositivo de vuelco en altura</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
     </message>
     <message>
@@ -7229,7 +7229,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -7237,7 +7237,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -7245,11 +7245,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
     </message>
     <message>
@@ -7257,11 +7257,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
     </message>
     <message>
@@ -7269,7 +7269,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Baje el gancho basculante central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
@@ -7716,11 +7716,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>sensor del gancho basculante exterior</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>sensor derecho del dispositivo de vuelco en altura</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
     </message>
     <message>
@@ -8168,7 +8168,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -8176,7 +8176,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -8184,11 +8184,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
     </message>
     <message>
@@ -8196,11 +8196,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
     </message>
     <message>
@@ -8208,7 +8208,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Baje el gancho basculante central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
@@ -8791,11 +8791,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>sensor auxiliar 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>sensor derecho del dispositivo de vuelco en altura</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
     </message>
     <message>
@@ -9263,7 +9263,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -9271,7 +9271,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -9279,11 +9279,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
     </message>
     <message>
@@ -9291,11 +9291,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
     </message>
     <message>
@@ -9303,7 +9303,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Baje el gancho basculante central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
@@ -10326,7 +10326,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -10334,7 +10334,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
@@ -10342,11 +10342,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
     </message>
     <message>
@@ -10354,11 +10354,11 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
     </message>
     <message>
@@ -10366,7 +10366,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Baje el gancho basculante central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
@@ -11084,7 +11084,7 @@ Guía de diagnóstico de errores para continuar</translation>
         <translation>Lona abierta</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
+        <source>Underride guard</source>
         <translation>Protección antiempotramiento</translation>
     </message>
     <message>
@@ -11676,7 +11676,7 @@ Guía de diagnóstico de errores para continuar</translation>
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
+        <source>check / substitute the upper sensor of the underride guard!</source>
         <translation>¡compruebe / sustituya el sensor superior de la protección antiempotramiento!</translation>
     </message>
     <message>
@@ -11684,7 +11684,7 @@ Guía de diagnóstico de errores para continuar</translation>
         <translation>¡El sensor superior de la protección antiempotramiento bloquea correctamente la elevación del volquete!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
+        <source>check / substitute the lower sensor of the underride guard!</source>
         <translation>¡compruebe / sustituya el sensor inferior de la protección antiempotramiento!</translation>
     </message>
     <message>
@@ -11692,7 +11692,7 @@ Guía de diagnóstico de errores para continuar</translation>
         <translation>¡El sensor inferior de la protección antiempotramiento bloquea correctamente la elevación del volquete!</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
+        <source>check / substitute the sensor of the rear wall!</source>
         <translation>¡compruebe / sustituya el sensor de la pared trasera!</translation>
     </message>
     <message>
@@ -12335,7 +12335,7 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <translation>Modificado por el usuario</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
+        <source>Provided by assistant</source>
         <translation>Proporcionado por el asistente</translation>
     </message>
     <message>
@@ -12436,7 +12436,7 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
     </message>
     <message>

@@ -1386,13 +1386,13 @@ Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
         <translation>%1 a été effacée avec succès.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
         <translation>Une erreur s&apos;est produite lors de la mise à jour du firmware :
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
         <translation>Une erreur s&apos;est produite lors de l&apos;effacement de %1 :
 %2</translation>
@@ -1436,7 +1436,7 @@ Veuillez maintenant éteindre puis rallumer le calculateur.</translation>
         <translation>Mise à jour de la liste des firmwares.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
         <translation>Une erreur s&apos;est produite lors du chargement de l&apos;archive des firmwares :
 %1</translation>
@@ -1446,7 +1446,7 @@ Veuillez maintenant éteindre puis rallumer le calculateur.</translation>
         <translation>Veuillez d&apos;abord sélectionner le firmware à écrire.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
         <translation>Les mises à jour de firmware fournies par VALKORN peuvent contenir des améliorations essentielles de sécurité et de conformité. En temps normal, seules les dernières révisions de firmware publiées par VALKORN doivent être écrites dans le calculateur. L&apos;installation et l&apos;utilisation d&apos;une ancienne révision de firmware peuvent avoir &lt;b&gt;de graves conséquences sur la sécurité, la conformité et la garantie&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Les anciennes révisions de firmware ne doivent donc être écrites qu&apos;après &lt;b&gt;accord explicite de VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
@@ -4908,7 +4908,7 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>vérifier / remplacer le capteur du pêne !</translation>
     </message>
     <message>
@@ -4920,11 +4920,11 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Déverrouiller / ouvrir le verrouillage supplémentaire.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
     </message>
     <message>
@@ -4932,11 +4932,11 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Ouvrir le verrouillage ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
     </message>
     <message>
@@ -4944,7 +4944,7 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Sortir la grue sur conteneur de son verrouillage.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Vérifier / remplacer le capteur de la grue.</translation>
     </message>
     <message>
@@ -4952,11 +4952,11 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Amener la barre anti-encastrement en position relevée.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Vérifier / remplacer les capteurs de la barre anti-encastrement et de la limitation d&apos;angle.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
     </message>
     <message>
@@ -4968,7 +4968,7 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Abaisser complètement le bras principal.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Vérifier / remplacer le capteur du bras principal.</translation>
     </message>
     <message>
@@ -6191,7 +6191,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>vérifier / remplacer le capteur du boulon !</translation>
     </message>
     <message>
@@ -6203,11 +6203,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Déverrouiller / ouvrir le verrouillage supplémentaire.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
     </message>
     <message>
@@ -6215,11 +6215,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Ouvrir le verrouillage ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
     </message>
     <message>
@@ -6227,7 +6227,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Sortir la grue sur conteneur de son verrouillage.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Vérifier / remplacer le capteur de grue.</translation>
     </message>
     <message>
@@ -6235,11 +6235,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Mettre la protection anti-encastrement en position verticale.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Vérifier / remplacer les capteurs de la protection anti-encastrement et de la limitation d&apos;angle.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
     </message>
     <message>
@@ -6251,7 +6251,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Abaisser complètement le bras principal.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Vérifier / remplacer le capteur du bras principal.</translation>
     </message>
     <message>
@@ -6801,11 +6801,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>capteur du crochet de bennage extérieur</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>capteur droit du dispositif de bennage en hauteur</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>capteur gauche du dispositif de bennage en hauteur</translation>
     </message>
     <message>
@@ -7229,7 +7229,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -7237,7 +7237,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -7245,11 +7245,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
     </message>
     <message>
@@ -7257,11 +7257,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
     </message>
     <message>
@@ -7269,7 +7269,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Abaisser le crochet de bennage central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
@@ -7716,11 +7716,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>capteur du crochet de bennage extérieur</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>capteur droit du dispositif de bennage en hauteur</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>capteur gauche du dispositif de bennage en hauteur</translation>
     </message>
     <message>
@@ -8168,7 +8168,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -8176,7 +8176,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -8184,11 +8184,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
     </message>
     <message>
@@ -8196,11 +8196,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
     </message>
     <message>
@@ -8208,7 +8208,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Abaisser le crochet de bennage central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
@@ -8791,11 +8791,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>capteur auxiliaire 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>capteur droit du dispositif de bennage en hauteur</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>capteur gauche du dispositif de bennage en hauteur</translation>
     </message>
     <message>
@@ -9263,7 +9263,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -9271,7 +9271,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -9279,11 +9279,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
     </message>
     <message>
@@ -9291,11 +9291,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
     </message>
     <message>
@@ -9303,7 +9303,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Abaisser le crochet de bennage central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
@@ -10326,7 +10326,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -10334,7 +10334,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
@@ -10342,11 +10342,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
     </message>
     <message>
@@ -10354,11 +10354,11 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
     </message>
     <message>
@@ -10366,7 +10366,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Abaisser le crochet de bennage central</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
@@ -11084,7 +11084,7 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <translation>Bâche ouverte</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
+        <source>Underride guard</source>
         <translation>Barre anti-encastrement</translation>
     </message>
     <message>
@@ -11676,7 +11676,7 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
+        <source>check / substitute the upper sensor of the underride guard!</source>
         <translation>contrôler / remplacer le capteur supérieur de la barre anti-encastrement !</translation>
     </message>
     <message>
@@ -11684,7 +11684,7 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <translation>Le capteur supérieur de la barre anti-encastrement bloque à juste titre le levage de la benne !</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
+        <source>check / substitute the lower sensor of the underride guard!</source>
         <translation>contrôler / remplacer le capteur inférieur de la barre anti-encastrement !</translation>
     </message>
     <message>
@@ -11692,7 +11692,7 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <translation>Le capteur inférieur de la barre anti-encastrement bloque à juste titre le levage de la benne !</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
+        <source>check / substitute the sensor of the rear wall!</source>
         <translation>contrôler / remplacer le capteur de la paroi arrière !</translation>
     </message>
     <message>
@@ -12335,7 +12335,7 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <translation>Modifié par l&apos;utilisateur</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
+        <source>Provided by assistant</source>
         <translation>Fourni par l&apos;assistant</translation>
     </message>
     <message>
@@ -12436,7 +12436,7 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Des problèmes sont survenus lors du chargement du jeu de données depuis le cloud VALKORN. Veuillez vérifier attentivement les paramètres ci-dessous.</translation>
     </message>
     <message>

@@ -1386,13 +1386,13 @@ Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
         <translation>%1 è stata cancellata correttamente.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
         <translation>Si è verificato un errore durante l&apos;aggiornamento del firmware:
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
         <translation>Si è verificato un errore durante la cancellazione di %1:
 %2</translation>
@@ -1436,7 +1436,7 @@ Spegnere e riaccendere ora la centralina.</translation>
         <translation>Aggiornamento dell&apos;elenco dei firmware.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
         <translation>Si è verificato un errore durante il caricamento dell&apos;archivio dei firmware:
 %1</translation>
@@ -1446,7 +1446,7 @@ Spegnere e riaccendere ora la centralina.</translation>
         <translation>Selezionare prima il firmware da scrivere.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
         <translation>Gli aggiornamenti del firmware forniti da VALKORN possono contenere miglioramenti essenziali di sicurezza e di conformità. In condizioni normali nella centralina devono essere scritte solo le revisioni del firmware più recenti rilasciate da VALKORN. L&apos;installazione e l&apos;uso di una vecchia revisione del firmware possono avere &lt;b&gt;gravi conseguenze per la sicurezza, la conformità e la garanzia&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Le vecchie revisioni del firmware vanno quindi scritte solo dopo &lt;b&gt;l&apos;approvazione esplicita di VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
@@ -4908,7 +4908,7 @@ Premi il pulsante per accedere.</translation>
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>controllare / sostituire il sensore del perno!</translation>
     </message>
     <message>
@@ -4920,11 +4920,11 @@ Premi il pulsante per accedere.</translation>
         <translation>Sbloccare / aprire il blocco supplementare.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>controllare / sostituire il sensore uno del blocco supplementare.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>controllare / sostituire il sensore due del blocco supplementare.</translation>
     </message>
     <message>
@@ -4932,11 +4932,11 @@ Premi il pulsante per accedere.</translation>
         <translation>Aprire il blocco ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>controllare / sostituire il sensore uno del blocco ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>controllare / sostituire il sensore due del blocco ADR.</translation>
     </message>
     <message>
@@ -4944,7 +4944,7 @@ Premi il pulsante per accedere.</translation>
         <translation>Portare la gru su container fuori dal blocco.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Controllare / sostituire il sensore della gru.</translation>
     </message>
     <message>
@@ -4952,11 +4952,11 @@ Premi il pulsante per accedere.</translation>
         <translation>Portare il paraincastro nella posizione verticale.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Controllare / sostituire i sensori del paraincastro e della limitazione angolo.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Controllare / sostituire il sensore blocco di arretramento.</translation>
     </message>
     <message>
@@ -4968,7 +4968,7 @@ Premi il pulsante per accedere.</translation>
         <translation>Abbassare completamente il braccio principale.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Controllare / sostituire il sensore del braccio principale.</translation>
     </message>
     <message>
@@ -6191,7 +6191,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>controllare / sostituire il sensore del perno!</translation>
     </message>
     <message>
@@ -6203,11 +6203,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Sbloccare / aprire il bloccaggio aggiuntivo.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>controllare / sostituire il sensore uno del bloccaggio aggiuntivo.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>controllare / sostituire il sensore due del bloccaggio aggiuntivo.</translation>
     </message>
     <message>
@@ -6215,11 +6215,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Aprire il bloccaggio ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>controllare / sostituire il sensore uno del bloccaggio ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>controllare / sostituire il sensore due del bloccaggio ADR.</translation>
     </message>
     <message>
@@ -6227,7 +6227,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Portare la gru su container fuori dal bloccaggio.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Controllare / sostituire il sensore della gru.</translation>
     </message>
     <message>
@@ -6235,11 +6235,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Portare il paraincastro in posizione verticale.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Controllare / sostituire i sensori del paraincastro e della limitazione dell&apos;angolo.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Controllare / sostituire il sensore del blocco arretramento.</translation>
     </message>
     <message>
@@ -6251,7 +6251,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Abbassare completamente il braccio principale.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Controllare / sostituire il sensore del braccio principale.</translation>
     </message>
     <message>
@@ -6801,11 +6801,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>sensore gancio di ribaltamento esterno</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
@@ -7229,7 +7229,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -7237,7 +7237,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -7245,11 +7245,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
     </message>
     <message>
@@ -7257,11 +7257,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
     </message>
     <message>
@@ -7269,7 +7269,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
@@ -7716,11 +7716,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>sensore gancio di ribaltamento esterno</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
@@ -8168,7 +8168,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -8176,7 +8176,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -8184,11 +8184,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
     </message>
     <message>
@@ -8196,11 +8196,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
     </message>
     <message>
@@ -8208,7 +8208,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
@@ -8791,11 +8791,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>sensore ausiliario 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
@@ -9263,7 +9263,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -9271,7 +9271,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -9279,11 +9279,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
     </message>
     <message>
@@ -9291,11 +9291,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
     </message>
     <message>
@@ -9303,7 +9303,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
@@ -10326,7 +10326,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -10334,7 +10334,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
@@ -10342,11 +10342,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
     </message>
     <message>
@@ -10354,11 +10354,11 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
     </message>
     <message>
@@ -10366,7 +10366,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
@@ -11084,7 +11084,7 @@ Guida alla diagnosi degli errori per continuare</translation>
         <translation>Telone aperto</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
+        <source>Underride guard</source>
         <translation>Paraincastro</translation>
     </message>
     <message>
@@ -11676,7 +11676,7 @@ Guida alla diagnosi degli errori per continuare</translation>
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
+        <source>check / substitute the upper sensor of the underride guard!</source>
         <translation>controllare / sostituire il sensore superiore del paraincastro!</translation>
     </message>
     <message>
@@ -11684,7 +11684,7 @@ Guida alla diagnosi degli errori per continuare</translation>
         <translation>Il sensore superiore del paraincastro blocca correttamente il sollevamento del cassone!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
+        <source>check / substitute the lower sensor of the underride guard!</source>
         <translation>controllare / sostituire il sensore inferiore del paraincastro!</translation>
     </message>
     <message>
@@ -11692,7 +11692,7 @@ Guida alla diagnosi degli errori per continuare</translation>
         <translation>Il sensore inferiore del paraincastro blocca correttamente il sollevamento del cassone!</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
+        <source>check / substitute the sensor of the rear wall!</source>
         <translation>controllare / sostituire il sensore della sponda posteriore!</translation>
     </message>
     <message>
@@ -12335,7 +12335,7 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <translation>Modificato dall&apos;utente</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
+        <source>Provided by assistant</source>
         <translation>Fornito dall&apos;assistente</translation>
     </message>
     <message>
@@ -12436,7 +12436,7 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
     </message>
     <message>

@@ -1386,13 +1386,13 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
         <translation>Pomyślnie usunięto: %1.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
+        <source>An error occurred while updating the firmware:
 %1</source>
         <translation>Podczas aktualizacji oprogramowania wystąpił błąd:
 %1</translation>
     </message>
     <message>
-        <source>An error occured while erasing %1:
+        <source>An error occurred while erasing %1:
 %2</source>
         <translation>Podczas usuwania (%1) wystąpił błąd:
 %2</translation>
@@ -1436,7 +1436,7 @@ Wyłącz teraz sterownik i włącz go ponownie.</translation>
         <translation>Aktualizowanie listy oprogramowania.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
+        <source>An error occurred while loading the firmware archive:
 %1</source>
         <translation>Podczas wczytywania archiwum oprogramowania wystąpił błąd:
 %1</translation>
@@ -1446,7 +1446,7 @@ Wyłącz teraz sterownik i włącz go ponownie.</translation>
         <translation>Najpierw wybierz oprogramowanie do zapisania.</translation>
     </message>
     <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
         <translation>Aktualizacje oprogramowania dostarczane przez VALKORN mogą zawierać istotne poprawki bezpieczeństwa i zgodności z przepisami. W normalnych warunkach do sterownika należy zapisywać tylko najnowsze wersje oprogramowania wydane przez VALKORN. Instalacja i używanie starej wersji oprogramowania może mieć &lt;b&gt;poważne skutki dla bezpieczeństwa, zgodności z przepisami i gwarancji&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Dlatego stare wersje oprogramowania należy zapisywać wyłącznie po &lt;b&gt;wyraźnej zgodzie VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
@@ -4912,7 +4912,7 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>sprawdź / wymień czujnik sworznia!</translation>
     </message>
     <message>
@@ -4924,11 +4924,11 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Odblokuj / otwórz blokadę dodatkową.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>sprawdź / wymień czujnik pierwszy blokady dodatkowej.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>sprawdź / wymień czujnik drugi blokady dodatkowej.</translation>
     </message>
     <message>
@@ -4936,11 +4936,11 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Otwórz blokadę ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>sprawdź / wymień czujnik pierwszy blokady ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>sprawdź / wymień czujnik drugi blokady ADR.</translation>
     </message>
     <message>
@@ -4948,7 +4948,7 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Wyprowadź żuraw na kontenerze z blokady.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Sprawdź / wymień czujnik żurawia.</translation>
     </message>
     <message>
@@ -4956,11 +4956,11 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Przesuń zabezpieczenie przed wjechaniem do pozycji pionowej.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Sprawdź / wymień czujniki zabezpieczenia przed wjechaniem i ograniczenia kąta.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
     </message>
     <message>
@@ -4972,7 +4972,7 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Opuść całkowicie ramię główne.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
     </message>
     <message>
@@ -6195,7 +6195,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
+        <source>check / substitute sensor of the bolt!</source>
         <translation>sprawdź / wymień czujnik sworznia!</translation>
     </message>
     <message>
@@ -6207,11 +6207,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Odblokuj / otwórz dodatkową blokadę.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
+        <source>check / substitute sensor one of additional lock.</source>
         <translation>sprawdź / wymień czujnik jeden dodatkowej blokady.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of additional lock.</source>
+        <source>check / substitute sensor two of additional lock.</source>
         <translation>sprawdź / wymień czujnik dwa dodatkowej blokady.</translation>
     </message>
     <message>
@@ -6219,11 +6219,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Otwórz blokadę ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of ADR lock.</source>
+        <source>check / substitute sensor one of ADR lock.</source>
         <translation>sprawdź / wymień czujnik jeden blokady ADR.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of ADR lock.</source>
+        <source>check / substitute sensor two of ADR lock.</source>
         <translation>sprawdź / wymień czujnik dwa blokady ADR.</translation>
     </message>
     <message>
@@ -6231,7 +6231,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Wyprowadź żuraw na kontenerze z blokady.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
+        <source>Check / substitute crane sensor.</source>
         <translation>Sprawdź / wymień czujnik żurawia.</translation>
     </message>
     <message>
@@ -6239,11 +6239,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Ustaw osłonę przeciwnajazdową w pozycji pionowej.</translation>
     </message>
     <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
         <translation>Sprawdź / wymień czujniki osłony przeciwnajazdowej i ograniczenia kąta.</translation>
     </message>
     <message>
-        <source>Check / substitude push back lock sensor.</source>
+        <source>Check / substitute push back lock sensor.</source>
         <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
     </message>
     <message>
@@ -6255,7 +6255,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Opuść całkowicie ramię główne.</translation>
     </message>
     <message>
-        <source>Check / substitude main arm sensor.</source>
+        <source>Check / substitute main arm sensor.</source>
         <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
     </message>
     <message>
@@ -6805,11 +6805,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>czujnik zewnętrznego haka wywrotu</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
@@ -7233,7 +7233,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -7241,7 +7241,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -7249,11 +7249,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
     </message>
     <message>
@@ -7261,11 +7261,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
     </message>
     <message>
@@ -7273,7 +7273,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Opuść środkowy hak wywrotu</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
@@ -7720,11 +7720,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>czujnik zewnętrznego haka wywrotu</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
@@ -8172,7 +8172,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -8180,7 +8180,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -8188,11 +8188,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
     </message>
     <message>
@@ -8200,11 +8200,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
     </message>
     <message>
@@ -8212,7 +8212,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Opuść środkowy hak wywrotu</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
@@ -8795,11 +8795,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>czujnik pomocniczy 2</translation>
     </message>
     <message>
-        <source>hight tipper right sensor</source>
+        <source>high tipper right sensor</source>
         <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
-        <source>hight tipper left sensor</source>
+        <source>high tipper left sensor</source>
         <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
@@ -9267,7 +9267,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -9275,7 +9275,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -9283,11 +9283,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
     </message>
     <message>
@@ -9295,11 +9295,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
     </message>
     <message>
@@ -9307,7 +9307,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Opuść środkowy hak wywrotu</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
@@ -10330,7 +10330,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -10338,7 +10338,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
         <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
@@ -10346,11 +10346,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
+        <source>check / substitute sensor one of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor two of container clamp.</source>
+        <source>check / substitute sensor two of container clamp.</source>
         <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
     </message>
     <message>
@@ -10358,11 +10358,11 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
+        <source>check / substitute sensor of the front container lock.</source>
         <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the rear container lock.</source>
+        <source>check / substitute sensor of the rear container lock.</source>
         <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
     </message>
     <message>
@@ -10370,7 +10370,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Opuść środkowy hak wywrotu</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
+        <source>check / substitute sensor of the middle tipper hook.</source>
         <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
@@ -11089,7 +11089,7 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <translation>Plandeka otwarta</translation>
     </message>
     <message>
-        <source>Unterride guard</source>
+        <source>Underride guard</source>
         <translation>Zabezpieczenie przed wjechaniem</translation>
     </message>
     <message>
@@ -11681,7 +11681,7 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
+        <source>check / substitute the upper sensor of the underride guard!</source>
         <translation>sprawdź / wymień górny czujnik zabezpieczenia przed wjechaniem!</translation>
     </message>
     <message>
@@ -11689,7 +11689,7 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <translation>Górny czujnik zabezpieczenia przed wjechaniem słusznie blokuje podnoszenie skrzyni!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
+        <source>check / substitute the lower sensor of the underride guard!</source>
         <translation>sprawdź / wymień dolny czujnik zabezpieczenia przed wjechaniem!</translation>
     </message>
     <message>
@@ -11697,7 +11697,7 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <translation>Dolny czujnik zabezpieczenia przed wjechaniem słusznie blokuje podnoszenie skrzyni!</translation>
     </message>
     <message>
-        <source>check / substitude the sensor of the rear wall!</source>
+        <source>check / substitute the sensor of the rear wall!</source>
         <translation>sprawdź / wymień czujnik tylnej ściany!</translation>
     </message>
     <message>
@@ -12340,7 +12340,7 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <translation>Zmienione przez użytkownika</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
+        <source>Provided by assistant</source>
         <translation>Podane przez asystenta</translation>
     </message>
     <message>
@@ -12441,7 +12441,7 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
     </message>
     <message>
