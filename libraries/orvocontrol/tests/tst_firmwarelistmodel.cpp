@@ -12,6 +12,7 @@
 #include "globalaccessors.h"
 #include "networkaccessibility.h"
 #include "profileservice.h"
+#include "translationsmodel.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -284,6 +285,27 @@ private slots:
         QCOMPARE(revisions.count(), 1);
         // Preview, archived and NULL-flag rows do not count; the remote control's do.
         QCOMPARE(revisions.first().first().toMap(), (QVariantMap{{QStringLiteral("2"), 11}, {QStringLiteral("4"), 5}}));
+    }
+
+    // A language chosen while the list loads is not lost, nor taken for a second load at once:
+    // the list loads once more when the first load is in.
+    void languageChosenWhileLoading()
+    {
+        QVERIFY(upload(QStringLiteral("orvo3.db"), smallArchive("ECU_orvo3", "ECU_One.Rev1.encrypted"), true));
+        const auto translations = ValkornMobile::TranslationsModel::get();
+        QVERIFY(translations);
+        const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
+        QCOMPARE(model->state(), FirmwareListModel::IdleState);
+
+        m_manager.operations.clear();
+        QSignalSpy states{model.get(), &FirmwareListModel::stateChanged};
+        model->reload();
+        QCOMPARE(model->state(), FirmwareListModel::UpdatingState);
+        emit translations->selectedLanguageCodeChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(states.count(), 4, Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::IdleState, Timeout);
+        QCOMPARE(m_manager.operations, (QStringList{QStringLiteral("HEAD orvo3.db"), QStringLiteral("HEAD orvo3.db")}));
+        QCOMPARE(fileNamesOf(*model), QStringList{QStringLiteral("ECU_One.Rev1.encrypted")});
     }
 
     void changedArchiveIsDownloaded()

@@ -163,8 +163,13 @@ FirmwareListModel::FirmwareListModel(QObject *parent)
     qRegisterMetaType<State>();
     qRegisterMetaType<FirmwareTarget>();
     if (const auto translations = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction)) {
-        connect(translations, &ValkornMobile::TranslationsModel::selectedLanguageCodeChanged, this,
-                [this] { reload(ImplicitReloadMode); });
+        // A language chosen while the list loads is read once the list is in.
+        connect(translations, &ValkornMobile::TranslationsModel::selectedLanguageCodeChanged, this, [this] {
+            if (m_state == UpdatingState)
+                m_reloadPending = true;
+            else
+                reload(ImplicitReloadMode);
+        });
     }
     // A target set right after construction is in place when the model starts.
     QTimer::singleShot(0, this, &FirmwareListModel::initializeModel);
@@ -231,6 +236,13 @@ void FirmwareListModel::setState(State state)
     m_state = state;
     setProgress(0);
     emit stateChanged(m_state);
+    if (m_state != UpdatingState && m_reloadPending) {
+        m_reloadPending = false;
+        QTimer::singleShot(0, this, [this] {
+            if (m_state != UpdatingState)
+                reload(ImplicitReloadMode);
+        });
+    }
 }
 
 void FirmwareListModel::setProgress(double progress)

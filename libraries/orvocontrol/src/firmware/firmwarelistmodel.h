@@ -175,6 +175,7 @@ private:
     bool m_initialized = false;
     QSqlDatabase m_database;
     State m_state = IdleState;
+    bool m_reloadPending = false;
     QString m_errorString;
     FirmwareTarget m_target = FirmwareTarget::UnknownController;
     double m_progress = 0;
