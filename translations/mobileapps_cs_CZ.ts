@@ -1429,18 +1429,6 @@ Další informace získáte klepnutím na ikonu vlevo.</translation>
         <translation>%1 byla úspěšně smazána.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>Při aktualizaci firmwaru došlo k chybě:
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>Při mazání (%1) došlo k chybě:
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Připojuje se k řídicí jednotce pro aktualizaci firmwaru.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Nyní prosím řídicí jednotku vypněte a znovu zapněte.</translation>
         <translation>Aktualizuje se seznam firmwaru.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>Při načítání archivu firmwaru došlo k chybě:
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Nejprve prosím vyberte firmware, který se má zapsat.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>Aktualizace firmwaru od společnosti VALKORN mohou obsahovat zásadní vylepšení bezpečnosti a souladu s předpisy. Za běžných okolností by se do řídicí jednotky měly zapisovat pouze nejnovější revize firmwaru vydané společností VALKORN. Nasazení a provoz staré revize firmwaru může mít &lt;b&gt;závažné důsledky pro bezpečnost, soulad s předpisy a záruku&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Staré revize firmwaru proto zapisujte pouze po &lt;b&gt;výslovném souhlasu společnosti VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Zkuste to prosím znovu po restartu řídicí jednotky.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Zobrazit starý firmware:</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>Při aktualizaci firmwaru došlo k chybě:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>Při mazání (%1) došlo k chybě:
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>Při načítání archivu firmwaru došlo k chybě:
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Aktualizace firmwaru od společnosti VALKORN mohou obsahovat zásadní vylepšení bezpečnosti a souladu s předpisy. Za běžných okolností by se do řídicí jednotky měly zapisovat pouze nejnovější revize firmwaru vydané společností VALKORN. Nasazení a provoz staré revize firmwaru může mít &lt;b&gt;závažné důsledky pro bezpečnost, soulad s předpisy a záruku&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Staré revize firmwaru proto zapisujte pouze po &lt;b&gt;výslovném souhlasu společnosti VALKORN&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -5044,10 +5044,6 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>zkontrolujte / vyměňte snímač čepu!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Snímač čepu správně blokuje další pohyb kontejneru!</translation>
     </message>
@@ -5056,44 +5052,16 @@ Stisknutím tlačítka se přihlásíte.</translation>
         <translation>Odemkněte / otevřete přídavné zajištění.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>zkontrolujte / vyměňte snímač jedna přídavného zajištění.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>zkontrolujte / vyměňte snímač dva přídavného zajištění.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Otevřete zajištění ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>zkontrolujte / vyměňte snímač jedna zajištění ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>zkontrolujte / vyměňte snímač dva zajištění ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Vysuňte jeřáb na kontejneru ze zajištění.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Zkontrolujte / vyměňte snímač jeřábu.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Přesuňte zábranu proti podjetí do svislé polohy.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Zkontrolujte / vyměňte snímače zábrany proti podjetí a omezení úhlu.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Zkontrolujte / vyměňte snímač zpětné zarážky.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5102,10 +5070,6 @@ Stisknutím tlačítka se přihlásíte.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Spusťte hlavní rameno úplně.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Zkontrolujte / vyměňte snímač hlavního ramene.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5414,6 +5378,42 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>Thump wheel</source>
         <translation>Palcové kolečko</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>zkontrolujte / vyměňte snímač čepu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>zkontrolujte / vyměňte snímač jedna přídavného zajištění.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>zkontrolujte / vyměňte snímač dva přídavného zajištění.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte snímač jedna zajištění ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte snímač dva zajištění ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Zkontrolujte / vyměňte snímač jeřábu.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Zkontrolujte / vyměňte snímače zábrany proti podjetí a omezení úhlu.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Zkontrolujte / vyměňte snímač zpětné zarážky.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Zkontrolujte / vyměňte snímač hlavního ramene.</translation>
     </message>
 </context>
 <context>
@@ -6327,10 +6327,6 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>zkontrolujte / vyměňte senzor čepu!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Senzor čepu správně blokuje další pohyb kontejneru!</translation>
     </message>
@@ -6339,44 +6335,16 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Odemkněte / otevřete přídavný zámek.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>zkontrolujte / vyměňte senzor jedna přídavného zámku.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>zkontrolujte / vyměňte senzor dva přídavného zámku.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Otevřete zámek ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>zkontrolujte / vyměňte senzor jedna zámku ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>zkontrolujte / vyměňte senzor dva zámku ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Vysuňte jeřáb na kontejneru ze zámku.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Zkontrolujte / vyměňte senzor jeřábu.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Přesuňte zábranu proti podjetí do svislé polohy.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Zkontrolujte / vyměňte senzory zábrany proti podjetí a omezení úhlu.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Zkontrolujte / vyměňte senzor zámku proti posunu zpět.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6385,10 +6353,6 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Spusťte hlavní rameno úplně dolů.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Zkontrolujte / vyměňte senzor hlavního ramene.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6806,6 +6770,42 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>Mode</source>
         <translation>Režim</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>zkontrolujte / vyměňte senzor čepu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>zkontrolujte / vyměňte senzor jedna přídavného zámku.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>zkontrolujte / vyměňte senzor dva přídavného zámku.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte senzor jedna zámku ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>zkontrolujte / vyměňte senzor dva zámku ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Zkontrolujte / vyměňte senzor jeřábu.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Zkontrolujte / vyměňte senzory zábrany proti podjetí a omezení úhlu.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Zkontrolujte / vyměňte senzor zámku proti posunu zpět.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Zkontrolujte / vyměňte senzor hlavního ramene.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6942,14 +6942,6 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>outer tipper hook sensor</source>
         <translation>snímač vnějšího sklápěcího háku</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>pravý snímač zařízení vysokého sklápění</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>levý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7372,48 +7364,20 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Spusťte prostřední sklápěcí hák</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7767,6 +7731,42 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>SKX Features</source>
         <translation>Funkce SKX</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7857,14 +7857,6 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>outer tipper hook sensor</source>
         <translation>snímač vnějšího sklápěcího háku</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>pravý snímač zařízení vysokého sklápění</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>levý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8311,48 +8303,20 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Spusťte prostřední sklápěcí hák</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8834,6 +8798,42 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>final pressure for locks</source>
         <translation>koncový tlak pro zajištění</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8932,14 +8932,6 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>auxiliary sensor 2</source>
         <translation>pomocný snímač 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>pravý snímač zařízení vysokého sklápění</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>levý snímač zařízení vysokého sklápění</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9406,48 +9398,20 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Spusťte prostřední sklápěcí hák</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9928,6 +9892,42 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>final pressure for locks</source>
         <translation>koncový tlak pro zajištění</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>pravý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>levý snímač zařízení vysokého sklápění</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
 </context>
 <context>
@@ -10469,48 +10469,20 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Snímač zařízení vysokého sklápění správně blokuje další pohyb kontejneru!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odjistěte / otevřete upínač kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otevřete zajištění kontejneru.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Spusťte prostřední sklápěcí hák</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11068,6 +11040,34 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
         <source>final pressure for locks</source>
         <translation>koncový tlak pro zajištění</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač pravé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Zkontrolujte / vyměňte snímač levé strany zařízení vysokého sklápění!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 1 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Zkontrolujte / vyměňte snímač 2 upínače kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač předního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Zkontrolujte / vyměňte snímač zadního zajištění kontejneru.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Zkontrolujte / vyměňte snímač prostředního sklápěcího háku.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11226,10 +11226,6 @@ Průvodce diagnostikou chyb pro pokračování</translation>
     <message>
         <source>Canvas open</source>
         <translation>Plachta otevřena</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Zábrana proti podjetí</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11820,24 +11816,12 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <translation>Zkontrolujte kabelový svazek!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>zkontrolujte / vyměňte horní snímač zábrany proti podjetí!</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Horní snímač zábrany proti podjetí oprávněně blokuje zvedání korby!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>zkontrolujte / vyměňte dolní snímač zábrany proti podjetí!</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Dolní snímač zábrany proti podjetí oprávněně blokuje zvedání korby!</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>zkontrolujte / vyměňte snímač zadního čela!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12082,6 +12066,22 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     <message>
         <source>sequence control pressure</source>
         <translation>tlak sekvenčního řízení</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Zábrana proti podjetí</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>zkontrolujte / vyměňte horní snímač zábrany proti podjetí!</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>zkontrolujte / vyměňte dolní snímač zábrany proti podjetí!</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>zkontrolujte / vyměňte snímač zadního čela!</translation>
     </message>
 </context>
 <context>
@@ -12651,10 +12651,6 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <translation>Změněno uživatelem</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Zadáno asistentem</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Vyžadováno potvrzení</translation>
     </message>
@@ -12685,6 +12681,10 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>Status codes</source>
         <translation>Stavové kódy</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Zadáno asistentem</translation>
     </message>
 </context>
 <context>
@@ -12752,10 +12752,6 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Při načítání datové sady z cloudu VALKORN došlo k problémům. Pečlivě zkontrolujte níže uvedené parametry.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>Následující parametry nelze aktualizovat, protože datová sada z cloudu VALKORN o nich neposkytuje informace:</translation>
     </message>
@@ -12786,6 +12782,10 @@ Změny musí schválit VALKORN.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Načíst z cloudu</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Při načítání datové sady z cloudu VALKORN došlo k problémům. Pečlivě zkontrolujte níže uvedené parametry.</translation>
     </message>
 </context>
 <context>

@@ -1429,18 +1429,6 @@ Für weitere Informationen tippen Sie auf das Symbol links.</translation>
         <translation>%1 wurde erfolgreich gelöscht.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>Beim Aktualisieren der Firmware ist ein Fehler aufgetreten:
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>Beim Löschen von %1 ist ein Fehler aufgetreten:
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Verbindung zum Steuergerät für die Firmware-Aktualisierung wird hergestellt.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Bitte jetzt das Steuergerät aus- und wieder einschalten.</translation>
         <translation>Die Firmware-Liste wird aktualisiert.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>Beim Laden des Firmware-Archivs ist ein Fehler aufgetreten:
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Bitte zuerst die zu schreibende Firmware auswählen.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>Die von VALKORN bereitgestellten Firmware-Aktualisierungen können wesentliche Verbesserungen der Sicherheit und der Normenkonformität enthalten. Unter normalen Umständen sollten nur die neuesten von VALKORN freigegebenen Firmware-Revisionen in das Steuergerät geschrieben werden. Der Einsatz und Betrieb einer alten Firmware-Revision kann &lt;b&gt;schwerwiegende Folgen für Sicherheit, Normenkonformität und Gewährleistung&lt;/b&gt; haben.&lt;br&gt;&lt;br&gt;Alte Firmware-Revisionen sollten daher nur nach &lt;b&gt;ausdrücklicher Freigabe durch VALKORN&lt;/b&gt; geschrieben werden.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Bitte nach einem Neustart des Steuergeräts erneut versuchen.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Alte Firmware anzeigen:</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>Beim Aktualisieren der Firmware ist ein Fehler aufgetreten:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>Beim Löschen von %1 ist ein Fehler aufgetreten:
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>Beim Laden des Firmware-Archivs ist ein Fehler aufgetreten:
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Die von VALKORN bereitgestellten Firmware-Aktualisierungen können wesentliche Verbesserungen der Sicherheit und der Normenkonformität enthalten. Unter normalen Umständen sollten nur die neuesten von VALKORN freigegebenen Firmware-Revisionen in das Steuergerät geschrieben werden. Der Einsatz und Betrieb einer alten Firmware-Revision kann &lt;b&gt;schwerwiegende Folgen für Sicherheit, Normenkonformität und Gewährleistung&lt;/b&gt; haben.&lt;br&gt;&lt;br&gt;Alte Firmware-Revisionen sollten daher nur nach &lt;b&gt;ausdrücklicher Freigabe durch VALKORN&lt;/b&gt; geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -5039,10 +5039,6 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>Sensor des Dorns prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Sensor des Dorns blockiert korrekt die weitere Bewegung des Behälters!</translation>
     </message>
@@ -5051,44 +5047,16 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
         <translation>Zusatzverriegelung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>ADR-Verriegelung öffnen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Kran auf Behälter aus seiner Verriegelung fahren.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Kransensor prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Unterfahrschutz in seine aufrechte Position fahren.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Sensoren für Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Sensor Rückschubsperre prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5097,10 +5065,6 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Hauptarm vollständig senken.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Hauptarmsensor prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5409,6 +5373,42 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>Thump wheel</source>
         <translation>Daumenrad</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>Sensor des Dorns prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Kransensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Sensoren für Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Sensor Rückschubsperre prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Hauptarmsensor prüfen / ersetzen.</translation>
     </message>
 </context>
 <context>
@@ -6322,10 +6322,6 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>Sensor des Verriegelungsdorns prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Der Sensor des Verriegelungsdorns blockiert korrekt die weitere Bewegung des Behälters!</translation>
     </message>
@@ -6334,44 +6330,16 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Zusatzverriegelung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>ADR-Verriegelung öffnen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Kran auf dem Behälter aus seiner Verriegelung fahren.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Kransensor prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Unterfahrschutz in seine aufrechte Stellung fahren.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Sensoren von Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Rückschubsperrensensor prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6380,10 +6348,6 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Hauptarm ganz absenken.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Hauptarmsensor prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6801,6 +6765,42 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>Sensor des Verriegelungsdorns prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>Sensor eins der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>Sensor zwei der Zusatzverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>Sensor eins der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>Sensor zwei der ADR-Verriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Kransensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Sensoren von Unterfahrschutz und Winkelbegrenzung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Rückschubsperrensensor prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Hauptarmsensor prüfen / ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6937,14 +6937,6 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>outer tipper hook sensor</source>
         <translation>Sensor äußerer Kipphaken</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>Sensor Hochkippeinrichtung rechts</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>Sensor Hochkippeinrichtung links</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7367,48 +7359,20 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Mittleren Kipphaken absenken</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7762,6 +7726,42 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>SKX Features</source>
         <translation>SKX-Funktionen</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7852,14 +7852,6 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>outer tipper hook sensor</source>
         <translation>Sensor äußerer Kipphaken</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>Sensor Hochkippeinrichtung rechts</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>Sensor Hochkippeinrichtung links</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8306,48 +8298,20 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Mittleren Kipphaken absenken</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8829,6 +8793,42 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>final pressure for locks</source>
         <translation>Enddruck für Verriegelungen</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8927,14 +8927,6 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>auxiliary sensor 2</source>
         <translation>Zusatzsensor 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>Sensor Hochkippeinrichtung rechts</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>Sensor Hochkippeinrichtung links</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9401,48 +9393,20 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Mittleren Kipphaken absenken</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9923,6 +9887,42 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>final pressure for locks</source>
         <translation>Enddruck für Verriegelungen</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>Sensor Hochkippeinrichtung rechts</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>Sensor Hochkippeinrichtung links</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
 </context>
 <context>
@@ -10464,48 +10464,20 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Der Sensor der Hochkippeinrichtung blockiert korrekt die weitere Bewegung des Containers!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Containerklemmung entriegeln / öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Containerverriegelung öffnen.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Mittleren Kipphaken absenken</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11063,6 +11035,34 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
         <source>final pressure for locks</source>
         <translation>Enddruck für Verriegelungen</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sensor der rechten Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sensor der linken Seite der Hochkippeinrichtung prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sensor 1 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sensor 2 der Containerklemmung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sensor der vorderen Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sensor der hinteren Containerverriegelung prüfen / ersetzen.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sensor des mittleren Kipphakens prüfen / ersetzen.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11220,10 +11220,6 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
     <message>
         <source>Canvas open</source>
         <translation>Plane offen</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Unterfahrschutz</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11814,24 +11810,12 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <translation>Kabelbaum prüfen!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>oberen Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Der obere Sensor des Unterfahrschutzes blockiert zu Recht das Heben des Kippers!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>unteren Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Der untere Sensor des Unterfahrschutzes blockiert zu Recht das Heben des Kippers!</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>Sensor der Rückwand prüfen / ersetzen!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12076,6 +12060,22 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     <message>
         <source>sequence control pressure</source>
         <translation>Druck Ablaufsteuerung</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Unterfahrschutz</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>oberen Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>unteren Sensor des Unterfahrschutzes prüfen / ersetzen!</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>Sensor der Rückwand prüfen / ersetzen!</translation>
     </message>
 </context>
 <context>
@@ -12643,10 +12643,6 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <translation>Vom Benutzer geändert</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Vom Assistenten vorgegeben</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Bestätigung erforderlich</translation>
     </message>
@@ -12677,6 +12673,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>Status codes</source>
         <translation>Statuscodes</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Vom Assistenten vorgegeben</translation>
     </message>
 </context>
 <context>
@@ -12744,10 +12744,6 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Beim Laden des Datensatzes aus der VALKORN-Cloud sind Probleme aufgetreten. Bitte prüfen Sie die unten aufgeführten Parameter sorgfältig.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>Die folgenden Parameter konnten nicht aktualisiert werden, da der Datensatz aus der VALKORN-Cloud keine Angaben dazu enthält:</translation>
     </message>
@@ -12778,6 +12774,10 @@ VALKORN muss Änderungen freigeben.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Aus der Cloud lesen</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Beim Laden des Datensatzes aus der VALKORN-Cloud sind Probleme aufgetreten. Bitte prüfen Sie die unten aufgeführten Parameter sorgfältig.</translation>
     </message>
 </context>
 <context>

@@ -1429,18 +1429,6 @@ For more information tap the icon on the left.</translation>
         <translation>Successfully erased %1.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>An error occured while updating the firmware:
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>An error occured while erasing %1:
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Connecting to control unit for firmware update.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Please power-cycle the control unit now.</translation>
         <translation>Updating the firmware list.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>An error occured while loading the firmware archive:
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Please select the firmware to write first.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Please retry after restarting the control unit.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Show old firmware:</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>An error occurred while updating the firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>An error occurred while erasing %1:
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>An error occurred while loading the firmware archive:
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -5039,10 +5039,6 @@ Press the button to login.</translation>
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>check / substitude sensor of the bolt!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Sensor of the bolt blocks correct the further movement of the container!</translation>
     </message>
@@ -5051,44 +5047,16 @@ Press the button to login.</translation>
         <translation>Unlock / open additional lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>check / substitude sensor one of additional lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>check / substitude sensor two of additional lock.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Open ADR lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>check / substitude sensor one of ADR lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>check / substitude sensor two of ADR lock.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Move the crane on container out of its lock.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Check / substitude crane sensor.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Move the underride guard into its upright position.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Check / substitude sensors for the underride guard and the angle limit.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Check / substitude push back lock sensor.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5097,10 +5065,6 @@ Press the button to login.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Lower the main arme completely.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Check / substitude main arm sensor.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5409,6 +5373,42 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>Thump wheel</source>
         <translation>Thump wheel</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>check / substitute sensor of the bolt!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>check / substitute sensor one of additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>check / substitute sensor two of additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>check / substitute sensor one of ADR lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>check / substitute sensor two of ADR lock.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Check / substitute crane sensor.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Check / substitute sensors for the underride guard and the angle limit.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Check / substitute push back lock sensor.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Check / substitute main arm sensor.</translation>
     </message>
 </context>
 <context>
@@ -6322,10 +6322,6 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>check / substitude sensor of the bolt!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Sensor of the bolt blocks correct the further movement of the container!</translation>
     </message>
@@ -6334,44 +6330,16 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>Unlock / open additional lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>check / substitude sensor one of additional lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>check / substitude sensor two of additional lock.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Open ADR lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>check / substitude sensor one of ADR lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>check / substitude sensor two of ADR lock.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Move the crane on container out of its lock.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Check / substitude crane sensor.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Move the underride guard into its upright position.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Check / substitude sensors for the underride guard and the angle limit.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Check / substitude push back lock sensor.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6380,10 +6348,6 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Lower the main arme completely.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Check / substitude main arm sensor.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6801,6 +6765,42 @@ The parking brake must be locked before operations can be performed with the bod
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>check / substitute sensor of the bolt!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>check / substitute sensor one of additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>check / substitute sensor two of additional lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>check / substitute sensor one of ADR lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>check / substitute sensor two of ADR lock.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Check / substitute crane sensor.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Check / substitute sensors for the underride guard and the angle limit.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Check / substitute push back lock sensor.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Check / substitute main arm sensor.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6937,14 +6937,6 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>outer tipper hook sensor</source>
         <translation>outer tipper hook sensor</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>hight tipper right sensor</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>hight tipper left sensor</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7367,48 +7359,20 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7762,6 +7726,42 @@ The parking brake must be locked before operations can be performed with the bod
         <source>SKX Features</source>
         <translation>SKX Features</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7852,14 +7852,6 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>outer tipper hook sensor</source>
         <translation>outer tipper hook sensor</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>hight tipper right sensor</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>hight tipper left sensor</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8306,48 +8298,20 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8829,6 +8793,42 @@ The parking brake must be locked before operations can be performed with the bod
         <source>final pressure for locks</source>
         <translation>final pressure for locks</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8927,14 +8927,6 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>auxiliary sensor 2</source>
         <translation>auxiliary sensor 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>hight tipper right sensor</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>hight tipper left sensor</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9401,48 +9393,20 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9923,6 +9887,42 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>final pressure for locks</source>
         <translation>final pressure for locks</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>high tipper right sensor</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>high tipper left sensor</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
     </message>
 </context>
 <context>
@@ -10464,48 +10464,20 @@ The parking brake must be locked before operations can be performed with the bod
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>check / substitude sensor of the right side of the high tipper device !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Sensor of the high tipper device blocks correct the further movement of the container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>check / substitude sensor of the left side of the high tipper device !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Unlock / open container clamp.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>check / substitude sensor one of container clamp.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>check / substitude sensor two of container clamp.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Open container lock.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>check / substitude sensor of the front container lock.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>check / substitude sensor of the rear container lock.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Descend middle tipper hook</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>check / substitude sensor of the middle tipper hook.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11063,6 +11035,34 @@ The parking brake must be locked before operations can be performed with the bod
         <source>final pressure for locks</source>
         <translation>final pressure for locks</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>check / substitute sensor of the right side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>check / substitute sensor of the left side of the high tipper device !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>check / substitute sensor one of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>check / substitute sensor two of container clamp.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>check / substitute sensor of the front container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>check / substitute sensor of the rear container lock.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>check / substitute sensor of the middle tipper hook.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11220,10 +11220,6 @@ Error Diagnostics Guide to continue</translation>
     <message>
         <source>Canvas open</source>
         <translation>Canvas open</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Unterride guard</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11814,24 +11810,12 @@ Error Diagnostics Guide to continue</translation>
         <translation>check harness!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>check / substitude the upper sensor of the underride guard!</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>check / substitude the lower sensor of the underride guard!</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>lower sensor of the underride guard blocks correct the lifting function of the tipper!</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>check / substitude the sensor of the rear wall!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12076,6 +12060,22 @@ The parking brake must be locked before operations can be performed with the bod
     <message>
         <source>sequence control pressure</source>
         <translation>sequence control pressure</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Underride guard</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>check / substitute the upper sensor of the underride guard!</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>check / substitute the lower sensor of the underride guard!</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>check / substitute the sensor of the rear wall!</translation>
     </message>
 </context>
 <context>
@@ -12643,10 +12643,6 @@ Thank you for helping to improve VALKORN %1.</translation>
         <translation>Modified by user</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Provided by assistent</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Confirmation required</translation>
     </message>
@@ -12677,6 +12673,10 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>Status codes</source>
         <translation>Status codes</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Provided by assistant</translation>
     </message>
 </context>
 <context>
@@ -12744,10 +12744,6 @@ Thank you for helping to improve VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</translation>
     </message>
@@ -12778,6 +12774,10 @@ VALKORN will have to approve modifications.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Read from Cloud</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
     </message>
 </context>
 <context>

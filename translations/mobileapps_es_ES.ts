@@ -1429,18 +1429,6 @@ Para más información, toque el icono de la izquierda.</translation>
         <translation>%1 se ha borrado correctamente.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>Se ha producido un error al actualizar el firmware:
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>Se ha producido un error al borrar %1:
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Conectando con la unidad de control para actualizar el firmware.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Apague y vuelva a encender ahora la unidad de control.</translation>
         <translation>Actualizando la lista de firmware.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>Se ha producido un error al cargar el archivo de firmware:
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Seleccione primero el firmware que desea escribir.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>Las actualizaciones de firmware proporcionadas por VALKORN pueden contener mejoras esenciales de seguridad y de conformidad. En circunstancias normales, solo deben escribirse en la unidad de control las revisiones de firmware más recientes publicadas por VALKORN. Instalar y utilizar una revisión de firmware antigua puede tener &lt;b&gt;graves consecuencias para la seguridad, la conformidad y la garantía&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Por ello, las revisiones de firmware antiguas solo deben escribirse con la &lt;b&gt;aprobación expresa de VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Vuelva a intentarlo tras reiniciar la unidad de control.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Mostrar firmware antiguo:</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>Se ha producido un error al actualizar el firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>Se ha producido un error al borrar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>Se ha producido un error al cargar el archivo de firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Las actualizaciones de firmware proporcionadas por VALKORN pueden contener mejoras esenciales de seguridad y de conformidad. En circunstancias normales, solo deben escribirse en la unidad de control las revisiones de firmware más recientes publicadas por VALKORN. Instalar y utilizar una revisión de firmware antigua puede tener &lt;b&gt;graves consecuencias para la seguridad, la conformidad y la garantía&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Por ello, las revisiones de firmware antiguas solo deben escribirse con la &lt;b&gt;aprobación expresa de VALKORN&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -5039,10 +5039,6 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>¡compruebe / sustituya el sensor del perno!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>¡El sensor del perno bloquea correctamente el movimiento posterior del contenedor!</translation>
     </message>
@@ -5051,44 +5047,16 @@ Pulse el botón para iniciar sesión.</translation>
         <translation>Desbloquee / abra el bloqueo adicional.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>compruebe / sustituya el sensor uno del bloqueo adicional.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>compruebe / sustituya el sensor dos del bloqueo adicional.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Abra el bloqueo ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>compruebe / sustituya el sensor uno del bloqueo ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>compruebe / sustituya el sensor dos del bloqueo ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Saque la grúa sobre contenedor de su bloqueo.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Compruebe / sustituya el sensor de la grúa.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Mueva el antiempotramiento a su posición vertical.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Compruebe / sustituya los sensores del antiempotramiento y de la limitación de ángulo.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo de retroceso.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5097,10 +5065,6 @@ Pulse el botón para iniciar sesión.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Baje completamente el brazo principal.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Compruebe / sustituya el sensor del brazo principal.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5409,6 +5373,42 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>Thump wheel</source>
         <translation>Rueda de pulgar</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>¡compruebe / sustituya el sensor del perno!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>compruebe / sustituya el sensor uno del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>compruebe / sustituya el sensor dos del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>compruebe / sustituya el sensor uno del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>compruebe / sustituya el sensor dos del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Compruebe / sustituya el sensor de la grúa.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Compruebe / sustituya los sensores del antiempotramiento y de la limitación de ángulo.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo de retroceso.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Compruebe / sustituya el sensor del brazo principal.</translation>
     </message>
 </context>
 <context>
@@ -6322,10 +6322,6 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>¡comprobar / sustituir el sensor del perno!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>¡El sensor del perno bloquea correctamente el movimiento posterior del contenedor!</translation>
     </message>
@@ -6334,44 +6330,16 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>Desbloquear / abrir el bloqueo adicional.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>comprobar / sustituir el sensor uno del bloqueo adicional.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>comprobar / sustituir el sensor dos del bloqueo adicional.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Abrir el bloqueo ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>comprobar / sustituir el sensor uno del bloqueo ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>comprobar / sustituir el sensor dos del bloqueo ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Sacar la grúa sobre contenedor de su bloqueo.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Comprobar / sustituir el sensor de la grúa.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Mover la protección antiempotramiento a su posición vertical.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Comprobar / sustituir los sensores de la protección antiempotramiento y del límite de ángulo.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Comprobar / sustituir el sensor del bloqueo de retroceso.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6380,10 +6348,6 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Bajar completamente el brazo principal.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Comprobar / sustituir el sensor del brazo principal.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6801,6 +6765,42 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>¡comprobar / sustituir el sensor del perno!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>comprobar / sustituir el sensor uno del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>comprobar / sustituir el sensor dos del bloqueo adicional.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>comprobar / sustituir el sensor uno del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>comprobar / sustituir el sensor dos del bloqueo ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Comprobar / sustituir el sensor de la grúa.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Comprobar / sustituir los sensores de la protección antiempotramiento y del límite de ángulo.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Comprobar / sustituir el sensor del bloqueo de retroceso.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Comprobar / sustituir el sensor del brazo principal.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6937,14 +6937,6 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>outer tipper hook sensor</source>
         <translation>sensor del gancho basculante exterior</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7367,48 +7359,20 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Baje el gancho basculante central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7762,6 +7726,42 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>SKX Features</source>
         <translation>Funciones SKX</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7852,14 +7852,6 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>outer tipper hook sensor</source>
         <translation>sensor del gancho basculante exterior</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8306,48 +8298,20 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Baje el gancho basculante central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8829,6 +8793,42 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>final pressure for locks</source>
         <translation>presión final para los bloqueos</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8927,14 +8927,6 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>auxiliary sensor 2</source>
         <translation>sensor auxiliar 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9401,48 +9393,20 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Baje el gancho basculante central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9923,6 +9887,42 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>final pressure for locks</source>
         <translation>presión final para los bloqueos</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensor derecho del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensor izquierdo del dispositivo de vuelco en altura</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
 </context>
 <context>
@@ -10464,48 +10464,20 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>¡El sensor del dispositivo de vuelco en altura bloquea correctamente el movimiento posterior del contenedor!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Desbloquee / abra la pinza del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Abra el bloqueo del contenedor.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Baje el gancho basculante central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11063,6 +11035,34 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
         <source>final pressure for locks</source>
         <translation>presión final para los bloqueos</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado derecho del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>¡Compruebe / sustituya el sensor del lado izquierdo del dispositivo de vuelco en altura!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 1 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Compruebe / sustituya el sensor 2 de la pinza del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo delantero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Compruebe / sustituya el sensor del bloqueo trasero del contenedor.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Compruebe / sustituya el sensor del gancho basculante central.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11220,10 +11220,6 @@ Guía de diagnóstico de errores para continuar</translation>
     <message>
         <source>Canvas open</source>
         <translation>Lona abierta</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Protección antiempotramiento</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11814,24 +11810,12 @@ Guía de diagnóstico de errores para continuar</translation>
         <translation>¡Compruebe el mazo de cables!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>¡compruebe / sustituya el sensor superior de la protección antiempotramiento!</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>¡El sensor superior de la protección antiempotramiento bloquea correctamente la elevación del volquete!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>¡compruebe / sustituya el sensor inferior de la protección antiempotramiento!</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>¡El sensor inferior de la protección antiempotramiento bloquea correctamente la elevación del volquete!</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>¡compruebe / sustituya el sensor de la pared trasera!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12076,6 +12060,22 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     <message>
         <source>sequence control pressure</source>
         <translation>presión del control secuencial</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Protección antiempotramiento</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>¡compruebe / sustituya el sensor superior de la protección antiempotramiento!</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>¡compruebe / sustituya el sensor inferior de la protección antiempotramiento!</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>¡compruebe / sustituya el sensor de la pared trasera!</translation>
     </message>
 </context>
 <context>
@@ -12643,10 +12643,6 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <translation>Modificado por el usuario</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Proporcionado por el asistente</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Se requiere confirmación</translation>
     </message>
@@ -12677,6 +12673,10 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>Status codes</source>
         <translation>Códigos de estado</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Proporcionado por el asistente</translation>
     </message>
 </context>
 <context>
@@ -12744,10 +12744,6 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>No se pudieron actualizar los siguientes parámetros porque el conjunto de datos de la nube de VALKORN no proporciona información:</translation>
     </message>
@@ -12778,6 +12774,10 @@ VALKORN tendrá que aprobar las modificaciones.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Leer de la nube</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
     </message>
 </context>
 <context>

@@ -1429,18 +1429,6 @@ Pour plus d&apos;informations, touchez l&apos;icône à gauche.</translation>
         <translation>%1 a été effacée avec succès.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>Une erreur s&apos;est produite lors de la mise à jour du firmware :
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>Une erreur s&apos;est produite lors de l&apos;effacement de %1 :
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Connexion au calculateur pour la mise à jour du firmware.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Veuillez maintenant éteindre puis rallumer le calculateur.</translation>
         <translation>Mise à jour de la liste des firmwares.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>Une erreur s&apos;est produite lors du chargement de l&apos;archive des firmwares :
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Veuillez d&apos;abord sélectionner le firmware à écrire.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>Les mises à jour de firmware fournies par VALKORN peuvent contenir des améliorations essentielles de sécurité et de conformité. En temps normal, seules les dernières révisions de firmware publiées par VALKORN doivent être écrites dans le calculateur. L&apos;installation et l&apos;utilisation d&apos;une ancienne révision de firmware peuvent avoir &lt;b&gt;de graves conséquences sur la sécurité, la conformité et la garantie&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Les anciennes révisions de firmware ne doivent donc être écrites qu&apos;après &lt;b&gt;accord explicite de VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Veuillez réessayer après avoir redémarré le calculateur.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Afficher les anciens firmwares :</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>Une erreur s&apos;est produite lors de la mise à jour du firmware :
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>Une erreur s&apos;est produite lors de l&apos;effacement de %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>Une erreur s&apos;est produite lors du chargement de l&apos;archive des firmwares :
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Les mises à jour de firmware fournies par VALKORN peuvent contenir des améliorations essentielles de sécurité et de conformité. En temps normal, seules les dernières révisions de firmware publiées par VALKORN doivent être écrites dans le calculateur. L&apos;installation et l&apos;utilisation d&apos;une ancienne révision de firmware peuvent avoir &lt;b&gt;de graves conséquences sur la sécurité, la conformité et la garantie&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Les anciennes révisions de firmware ne doivent donc être écrites qu&apos;après &lt;b&gt;accord explicite de VALKORN&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -5039,10 +5039,6 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>vérifier / remplacer le capteur du pêne !</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Le capteur du pêne bloque correctement la suite du mouvement du conteneur !</translation>
     </message>
@@ -5051,44 +5047,16 @@ Appuyez sur le bouton pour vous connecter.</translation>
         <translation>Déverrouiller / ouvrir le verrouillage supplémentaire.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Ouvrir le verrouillage ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Sortir la grue sur conteneur de son verrouillage.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Vérifier / remplacer le capteur de la grue.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Amener la barre anti-encastrement en position relevée.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Vérifier / remplacer les capteurs de la barre anti-encastrement et de la limitation d&apos;angle.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5097,10 +5065,6 @@ Appuyez sur le bouton pour vous connecter.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Abaisser complètement le bras principal.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Vérifier / remplacer le capteur du bras principal.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5409,6 +5373,42 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>Thump wheel</source>
         <translation>Molette</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>vérifier / remplacer le capteur du pêne !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Vérifier / remplacer le capteur de la grue.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Vérifier / remplacer les capteurs de la barre anti-encastrement et de la limitation d&apos;angle.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Vérifier / remplacer le capteur du bras principal.</translation>
     </message>
 </context>
 <context>
@@ -6322,10 +6322,6 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>vérifier / remplacer le capteur du boulon !</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Le capteur du boulon bloque correctement la suite du mouvement du conteneur !</translation>
     </message>
@@ -6334,44 +6330,16 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Déverrouiller / ouvrir le verrouillage supplémentaire.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Ouvrir le verrouillage ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Sortir la grue sur conteneur de son verrouillage.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Vérifier / remplacer le capteur de grue.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Mettre la protection anti-encastrement en position verticale.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Vérifier / remplacer les capteurs de la protection anti-encastrement et de la limitation d&apos;angle.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6380,10 +6348,6 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Abaisser complètement le bras principal.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Vérifier / remplacer le capteur du bras principal.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6801,6 +6765,42 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>vérifier / remplacer le capteur du boulon !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage supplémentaire.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur un du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>vérifier / remplacer le capteur deux du verrouillage ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Vérifier / remplacer le capteur de grue.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Vérifier / remplacer les capteurs de la protection anti-encastrement et de la limitation d&apos;angle.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Vérifier / remplacer le capteur du blocage de recul.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Vérifier / remplacer le capteur du bras principal.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6937,14 +6937,6 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>outer tipper hook sensor</source>
         <translation>capteur du crochet de bennage extérieur</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>capteur droit du dispositif de bennage en hauteur</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7367,48 +7359,20 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abaisser le crochet de bennage central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7762,6 +7726,42 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>SKX Features</source>
         <translation>Fonctions SKX</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7852,14 +7852,6 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>outer tipper hook sensor</source>
         <translation>capteur du crochet de bennage extérieur</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>capteur droit du dispositif de bennage en hauteur</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8306,48 +8298,20 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abaisser le crochet de bennage central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8829,6 +8793,42 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>final pressure for locks</source>
         <translation>pression finale pour les verrouillages</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8927,14 +8927,6 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>auxiliary sensor 2</source>
         <translation>capteur auxiliaire 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>capteur droit du dispositif de bennage en hauteur</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9401,48 +9393,20 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abaisser le crochet de bennage central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9923,6 +9887,42 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>final pressure for locks</source>
         <translation>pression finale pour les verrouillages</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>capteur droit du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>capteur gauche du dispositif de bennage en hauteur</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
 </context>
 <context>
@@ -10464,48 +10464,20 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Le capteur du dispositif de bennage en hauteur bloque correctement la suite du mouvement du conteneur !</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Déverrouiller / ouvrir la pince de conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Ouvrir le verrouillage du conteneur.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abaisser le crochet de bennage central</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11063,6 +11035,34 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
         <source>final pressure for locks</source>
         <translation>pression finale pour les verrouillages</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté droit du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Vérifier / remplacer le capteur du côté gauche du dispositif de bennage en hauteur !</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 1 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Vérifier / remplacer le capteur 2 de la pince de conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage avant du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Vérifier / remplacer le capteur du verrouillage arrière du conteneur.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Vérifier / remplacer le capteur du crochet de bennage central.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11220,10 +11220,6 @@ Guide de diagnostic des erreurs pour continuer</translation>
     <message>
         <source>Canvas open</source>
         <translation>Bâche ouverte</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Barre anti-encastrement</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11814,24 +11810,12 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <translation>Vérifier le faisceau de câbles !</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>contrôler / remplacer le capteur supérieur de la barre anti-encastrement !</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Le capteur supérieur de la barre anti-encastrement bloque à juste titre le levage de la benne !</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>contrôler / remplacer le capteur inférieur de la barre anti-encastrement !</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Le capteur inférieur de la barre anti-encastrement bloque à juste titre le levage de la benne !</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>contrôler / remplacer le capteur de la paroi arrière !</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12076,6 +12060,22 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     <message>
         <source>sequence control pressure</source>
         <translation>pression de la commande séquentielle</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Barre anti-encastrement</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>contrôler / remplacer le capteur supérieur de la barre anti-encastrement !</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>contrôler / remplacer le capteur inférieur de la barre anti-encastrement !</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>contrôler / remplacer le capteur de la paroi arrière !</translation>
     </message>
 </context>
 <context>
@@ -12643,10 +12643,6 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <translation>Modifié par l&apos;utilisateur</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Fourni par l&apos;assistant</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Confirmation requise</translation>
     </message>
@@ -12677,6 +12673,10 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>Status codes</source>
         <translation>Codes d&apos;état</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Fourni par l&apos;assistant</translation>
     </message>
 </context>
 <context>
@@ -12744,10 +12744,6 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Des problèmes sont survenus lors du chargement du jeu de données depuis le cloud VALKORN. Veuillez vérifier attentivement les paramètres ci-dessous.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>Les paramètres suivants n&apos;ont pas pu être mis à jour, car le jeu de données du cloud VALKORN ne fournit aucune information :</translation>
     </message>
@@ -12778,6 +12774,10 @@ VALKORN devra approuver les modifications.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Lire depuis le cloud</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Des problèmes sont survenus lors du chargement du jeu de données depuis le cloud VALKORN. Veuillez vérifier attentivement les paramètres ci-dessous.</translation>
     </message>
 </context>
 <context>

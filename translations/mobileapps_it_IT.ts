@@ -1429,18 +1429,6 @@ Per maggiori informazioni tocca l&apos;icona a sinistra.</translation>
         <translation>%1 è stata cancellata correttamente.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>Si è verificato un errore durante l&apos;aggiornamento del firmware:
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>Si è verificato un errore durante la cancellazione di %1:
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Connessione alla centralina per l&apos;aggiornamento del firmware.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Spegnere e riaccendere ora la centralina.</translation>
         <translation>Aggiornamento dell&apos;elenco dei firmware.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>Si è verificato un errore durante il caricamento dell&apos;archivio dei firmware:
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Selezionare prima il firmware da scrivere.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>Gli aggiornamenti del firmware forniti da VALKORN possono contenere miglioramenti essenziali di sicurezza e di conformità. In condizioni normali nella centralina devono essere scritte solo le revisioni del firmware più recenti rilasciate da VALKORN. L&apos;installazione e l&apos;uso di una vecchia revisione del firmware possono avere &lt;b&gt;gravi conseguenze per la sicurezza, la conformità e la garanzia&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Le vecchie revisioni del firmware vanno quindi scritte solo dopo &lt;b&gt;l&apos;approvazione esplicita di VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Riprovare dopo aver riavviato la centralina.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Mostra firmware vecchi:</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>Si è verificato un errore durante l&apos;aggiornamento del firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>Si è verificato un errore durante la cancellazione di %1:
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>Si è verificato un errore durante il caricamento dell&apos;archivio dei firmware:
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Gli aggiornamenti del firmware forniti da VALKORN possono contenere miglioramenti essenziali di sicurezza e di conformità. In condizioni normali nella centralina devono essere scritte solo le revisioni del firmware più recenti rilasciate da VALKORN. L&apos;installazione e l&apos;uso di una vecchia revisione del firmware possono avere &lt;b&gt;gravi conseguenze per la sicurezza, la conformità e la garanzia&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Le vecchie revisioni del firmware vanno quindi scritte solo dopo &lt;b&gt;l&apos;approvazione esplicita di VALKORN&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -5039,10 +5039,6 @@ Premi il pulsante per accedere.</translation>
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>controllare / sostituire il sensore del perno!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Il sensore del perno blocca correttamente l&apos;ulteriore movimento del container!</translation>
     </message>
@@ -5051,44 +5047,16 @@ Premi il pulsante per accedere.</translation>
         <translation>Sbloccare / aprire il blocco supplementare.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>controllare / sostituire il sensore uno del blocco supplementare.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>controllare / sostituire il sensore due del blocco supplementare.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Aprire il blocco ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>controllare / sostituire il sensore uno del blocco ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>controllare / sostituire il sensore due del blocco ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Portare la gru su container fuori dal blocco.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Controllare / sostituire il sensore della gru.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Portare il paraincastro nella posizione verticale.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Controllare / sostituire i sensori del paraincastro e della limitazione angolo.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Controllare / sostituire il sensore blocco di arretramento.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5097,10 +5065,6 @@ Premi il pulsante per accedere.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Abbassare completamente il braccio principale.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Controllare / sostituire il sensore del braccio principale.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5409,6 +5373,42 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>Thump wheel</source>
         <translation>Rotella</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>controllare / sostituire il sensore del perno!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>controllare / sostituire il sensore uno del blocco supplementare.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>controllare / sostituire il sensore due del blocco supplementare.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>controllare / sostituire il sensore uno del blocco ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>controllare / sostituire il sensore due del blocco ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Controllare / sostituire il sensore della gru.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Controllare / sostituire i sensori del paraincastro e della limitazione angolo.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Controllare / sostituire il sensore blocco di arretramento.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Controllare / sostituire il sensore del braccio principale.</translation>
     </message>
 </context>
 <context>
@@ -6322,10 +6322,6 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>controllare / sostituire il sensore del perno!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Il sensore del perno blocca correttamente l&apos;ulteriore movimento del container!</translation>
     </message>
@@ -6334,44 +6330,16 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Sbloccare / aprire il bloccaggio aggiuntivo.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>controllare / sostituire il sensore uno del bloccaggio aggiuntivo.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>controllare / sostituire il sensore due del bloccaggio aggiuntivo.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Aprire il bloccaggio ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>controllare / sostituire il sensore uno del bloccaggio ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>controllare / sostituire il sensore due del bloccaggio ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Portare la gru su container fuori dal bloccaggio.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Controllare / sostituire il sensore della gru.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Portare il paraincastro in posizione verticale.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Controllare / sostituire i sensori del paraincastro e della limitazione dell&apos;angolo.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Controllare / sostituire il sensore del blocco arretramento.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6380,10 +6348,6 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Abbassare completamente il braccio principale.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Controllare / sostituire il sensore del braccio principale.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6801,6 +6765,42 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>Mode</source>
         <translation>Modalità</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>controllare / sostituire il sensore del perno!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>controllare / sostituire il sensore uno del bloccaggio aggiuntivo.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>controllare / sostituire il sensore due del bloccaggio aggiuntivo.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>controllare / sostituire il sensore uno del bloccaggio ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>controllare / sostituire il sensore due del bloccaggio ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Controllare / sostituire il sensore della gru.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Controllare / sostituire i sensori del paraincastro e della limitazione dell&apos;angolo.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Controllare / sostituire il sensore del blocco arretramento.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Controllare / sostituire il sensore del braccio principale.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6937,14 +6937,6 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>outer tipper hook sensor</source>
         <translation>sensore gancio di ribaltamento esterno</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7367,48 +7359,20 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7762,6 +7726,42 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>SKX Features</source>
         <translation>Funzioni SKX</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7852,14 +7852,6 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>outer tipper hook sensor</source>
         <translation>sensore gancio di ribaltamento esterno</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8306,48 +8298,20 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8829,6 +8793,42 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>final pressure for locks</source>
         <translation>pressione finale per i blocchi</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8927,14 +8927,6 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>auxiliary sensor 2</source>
         <translation>sensore ausiliario 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9401,48 +9393,20 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9923,6 +9887,42 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>final pressure for locks</source>
         <translation>pressione finale per i blocchi</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>sensore destro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>sensore sinistro del dispositivo di ribaltamento in quota</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
 </context>
 <context>
@@ -10464,48 +10464,20 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Il sensore del dispositivo di ribaltamento in quota blocca correttamente l&apos;ulteriore movimento del container!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Sbloccare / aprire il morsetto container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Aprire il blocco container.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Abbassare il gancio di ribaltamento centrale</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11063,6 +11035,34 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
         <source>final pressure for locks</source>
         <translation>pressione finale per i blocchi</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato destro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Controllare / sostituire il sensore del lato sinistro del dispositivo di ribaltamento in quota!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 1 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Controllare / sostituire il sensore 2 del morsetto container.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container anteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Controllare / sostituire il sensore del blocco container posteriore.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Controllare / sostituire il sensore del gancio di ribaltamento centrale.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11220,10 +11220,6 @@ Guida alla diagnosi degli errori per continuare</translation>
     <message>
         <source>Canvas open</source>
         <translation>Telone aperto</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Paraincastro</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11814,24 +11810,12 @@ Guida alla diagnosi degli errori per continuare</translation>
         <translation>Controllare il cablaggio!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>controllare / sostituire il sensore superiore del paraincastro!</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Il sensore superiore del paraincastro blocca correttamente il sollevamento del cassone!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>controllare / sostituire il sensore inferiore del paraincastro!</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Il sensore inferiore del paraincastro blocca correttamente il sollevamento del cassone!</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>controllare / sostituire il sensore della sponda posteriore!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12076,6 +12060,22 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     <message>
         <source>sequence control pressure</source>
         <translation>pressione controllo sequenziale</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Paraincastro</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>controllare / sostituire il sensore superiore del paraincastro!</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>controllare / sostituire il sensore inferiore del paraincastro!</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>controllare / sostituire il sensore della sponda posteriore!</translation>
     </message>
 </context>
 <context>
@@ -12643,10 +12643,6 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <translation>Modificato dall&apos;utente</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Fornito dall&apos;assistente</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Conferma richiesta</translation>
     </message>
@@ -12677,6 +12673,10 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>Status codes</source>
         <translation>Codici di stato</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Fornito dall&apos;assistente</translation>
     </message>
 </context>
 <context>
@@ -12744,10 +12744,6 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>Impossibile aggiornare i seguenti parametri perché il set di dati del cloud VALKORN non fornisce informazioni:</translation>
     </message>
@@ -12778,6 +12774,10 @@ VALKORN dovrà approvare le modifiche.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Leggi dal cloud</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
     </message>
 </context>
 <context>

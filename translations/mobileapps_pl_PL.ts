@@ -1429,18 +1429,6 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
         <translation>Pomyślnie usunięto: %1.</translation>
     </message>
     <message>
-        <source>An error occured while updating the firmware:
-%1</source>
-        <translation>Podczas aktualizacji oprogramowania wystąpił błąd:
-%1</translation>
-    </message>
-    <message>
-        <source>An error occured while erasing %1:
-%2</source>
-        <translation>Podczas usuwania (%1) wystąpił błąd:
-%2</translation>
-    </message>
-    <message>
         <source>Connecting to control unit for firmware update.</source>
         <translation>Łączenie ze sterownikiem w celu aktualizacji oprogramowania.</translation>
     </message>
@@ -1479,18 +1467,8 @@ Wyłącz teraz sterownik i włącz go ponownie.</translation>
         <translation>Aktualizowanie listy oprogramowania.</translation>
     </message>
     <message>
-        <source>An error occured while loading the firmware archive:
-%1</source>
-        <translation>Podczas wczytywania archiwum oprogramowania wystąpił błąd:
-%1</translation>
-    </message>
-    <message>
         <source>Please select the firmware to write first.</source>
         <translation>Najpierw wybierz oprogramowanie do zapisania.</translation>
-    </message>
-    <message>
-        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warrenty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
-        <translation>Aktualizacje oprogramowania dostarczane przez VALKORN mogą zawierać istotne poprawki bezpieczeństwa i zgodności z przepisami. W normalnych warunkach do sterownika należy zapisywać tylko najnowsze wersje oprogramowania wydane przez VALKORN. Instalacja i używanie starej wersji oprogramowania może mieć &lt;b&gt;poważne skutki dla bezpieczeństwa, zgodności z przepisami i gwarancji&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Dlatego stare wersje oprogramowania należy zapisywać wyłącznie po &lt;b&gt;wyraźnej zgodzie VALKORN&lt;/b&gt;.</translation>
     </message>
     <message>
         <source>Firmware Update</source>
@@ -1557,6 +1535,28 @@ Spróbuj ponownie po ponownym uruchomieniu sterownika.</translation>
     <message>
         <source>Show old firmware:</source>
         <translation>Pokaż stare oprogramowanie:</translation>
+    </message>
+    <message>
+        <source>An error occurred while updating the firmware:
+%1</source>
+        <translation>Podczas aktualizacji oprogramowania wystąpił błąd:
+%1</translation>
+    </message>
+    <message>
+        <source>An error occurred while erasing %1:
+%2</source>
+        <translation>Podczas usuwania (%1) wystąpił błąd:
+%2</translation>
+    </message>
+    <message>
+        <source>An error occurred while loading the firmware archive:
+%1</source>
+        <translation>Podczas wczytywania archiwum oprogramowania wystąpił błąd:
+%1</translation>
+    </message>
+    <message>
+        <source>The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have &lt;b&gt;severe safety, compliance, and warranty implications&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Therefore old firmware revisions should only be written after &lt;b&gt;explicit approval from VALKORN&lt;/b&gt;.</source>
+        <translation>Aktualizacje oprogramowania dostarczane przez VALKORN mogą zawierać istotne poprawki bezpieczeństwa i zgodności z przepisami. W normalnych warunkach do sterownika należy zapisywać tylko najnowsze wersje oprogramowania wydane przez VALKORN. Instalacja i używanie starej wersji oprogramowania może mieć &lt;b&gt;poważne skutki dla bezpieczeństwa, zgodności z przepisami i gwarancji&lt;/b&gt;.&lt;br&gt;&lt;br&gt;Dlatego stare wersje oprogramowania należy zapisywać wyłącznie po &lt;b&gt;wyraźnej zgodzie VALKORN&lt;/b&gt;.</translation>
     </message>
 </context>
 <context>
@@ -5044,10 +5044,6 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>sprawdź / wymień czujnik sworznia!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Czujnik sworznia prawidłowo blokuje dalszy ruch kontenera!</translation>
     </message>
@@ -5056,44 +5052,16 @@ Naciśnij przycisk, aby się zalogować.</translation>
         <translation>Odblokuj / otwórz blokadę dodatkową.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>sprawdź / wymień czujnik pierwszy blokady dodatkowej.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>sprawdź / wymień czujnik drugi blokady dodatkowej.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Otwórz blokadę ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>sprawdź / wymień czujnik pierwszy blokady ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>sprawdź / wymień czujnik drugi blokady ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Wyprowadź żuraw na kontenerze z blokady.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Sprawdź / wymień czujnik żurawia.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Przesuń zabezpieczenie przed wjechaniem do pozycji pionowej.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Sprawdź / wymień czujniki zabezpieczenia przed wjechaniem i ograniczenia kąta.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -5102,10 +5070,6 @@ Naciśnij przycisk, aby się zalogować.</translation>
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Opuść całkowicie ramię główne.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
     </message>
     <message>
         <source>A2</source>
@@ -5414,6 +5378,42 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>Thump wheel</source>
         <translation>Pokrętło kciukowe</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>sprawdź / wymień czujnik sworznia!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>sprawdź / wymień czujnik pierwszy blokady dodatkowej.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>sprawdź / wymień czujnik drugi blokady dodatkowej.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik pierwszy blokady ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik drugi blokady ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Sprawdź / wymień czujnik żurawia.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Sprawdź / wymień czujniki zabezpieczenia przed wjechaniem i ograniczenia kąta.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
     </message>
 </context>
 <context>
@@ -6327,10 +6327,6 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the bolt!</source>
-        <translation>sprawdź / wymień czujnik sworznia!</translation>
-    </message>
-    <message>
         <source>Sensor of the bolt blocks correct the further movement of the container!</source>
         <translation>Czujnik sworznia prawidłowo blokuje dalszy ruch kontenera!</translation>
     </message>
@@ -6339,44 +6335,16 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Odblokuj / otwórz dodatkową blokadę.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of additional lock.</source>
-        <translation>sprawdź / wymień czujnik jeden dodatkowej blokady.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of additional lock.</source>
-        <translation>sprawdź / wymień czujnik dwa dodatkowej blokady.</translation>
-    </message>
-    <message>
         <source>Open ADR lock.</source>
         <translation>Otwórz blokadę ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor one of ADR lock.</source>
-        <translation>sprawdź / wymień czujnik jeden blokady ADR.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of ADR lock.</source>
-        <translation>sprawdź / wymień czujnik dwa blokady ADR.</translation>
     </message>
     <message>
         <source>Move the crane on container out of its lock.</source>
         <translation>Wyprowadź żuraw na kontenerze z blokady.</translation>
     </message>
     <message>
-        <source>Check / substitude crane sensor.</source>
-        <translation>Sprawdź / wymień czujnik żurawia.</translation>
-    </message>
-    <message>
         <source>Move the underride guard into its upright position.</source>
         <translation>Ustaw osłonę przeciwnajazdową w pozycji pionowej.</translation>
-    </message>
-    <message>
-        <source>Check / substitude sensors for the underride guard and the angle limit.</source>
-        <translation>Sprawdź / wymień czujniki osłony przeciwnajazdowej i ograniczenia kąta.</translation>
-    </message>
-    <message>
-        <source>Check / substitude push back lock sensor.</source>
-        <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
     </message>
     <message>
         <source>Push back lock sensor deflected.</source>
@@ -6385,10 +6353,6 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>Lower the main arme completely.</source>
         <translation>Opuść całkowicie ramię główne.</translation>
-    </message>
-    <message>
-        <source>Check / substitude main arm sensor.</source>
-        <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
     </message>
     <message>
         <source>Fast Low.</source>
@@ -6806,6 +6770,42 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>Mode</source>
         <translation>Tryb</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the bolt!</source>
+        <translation>sprawdź / wymień czujnik sworznia!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of additional lock.</source>
+        <translation>sprawdź / wymień czujnik jeden dodatkowej blokady.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of additional lock.</source>
+        <translation>sprawdź / wymień czujnik dwa dodatkowej blokady.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik jeden blokady ADR.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of ADR lock.</source>
+        <translation>sprawdź / wymień czujnik dwa blokady ADR.</translation>
+    </message>
+    <message>
+        <source>Check / substitute crane sensor.</source>
+        <translation>Sprawdź / wymień czujnik żurawia.</translation>
+    </message>
+    <message>
+        <source>Check / substitute sensors for the underride guard and the angle limit.</source>
+        <translation>Sprawdź / wymień czujniki osłony przeciwnajazdowej i ograniczenia kąta.</translation>
+    </message>
+    <message>
+        <source>Check / substitute push back lock sensor.</source>
+        <translation>Sprawdź / wymień czujnik blokady cofania.</translation>
+    </message>
+    <message>
+        <source>Check / substitute main arm sensor.</source>
+        <translation>Sprawdź / wymień czujnik ramienia głównego.</translation>
+    </message>
 </context>
 <context>
     <name>SchematicOrvoControlDrawing</name>
@@ -6942,14 +6942,6 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>outer tipper hook sensor</source>
         <translation>czujnik zewnętrznego haka wywrotu</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -7372,48 +7364,20 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Opuść środkowy hak wywrotu</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
         <source>Current on connector X?</source>
@@ -7767,6 +7731,42 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>SKX Features</source>
         <translation>Funkcje SKX</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1216</name>
@@ -7857,14 +7857,6 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>outer tipper hook sensor</source>
         <translation>czujnik zewnętrznego haka wywrotu</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -8311,48 +8303,20 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Opuść środkowy hak wywrotu</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -8834,6 +8798,42 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>final pressure for locks</source>
         <translation>ciśnienie końcowe dla blokad</translation>
     </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
 </context>
 <context>
     <name>SkipHandlerSKX1418</name>
@@ -8932,14 +8932,6 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>auxiliary sensor 2</source>
         <translation>czujnik pomocniczy 2</translation>
-    </message>
-    <message>
-        <source>hight tipper right sensor</source>
-        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
-    </message>
-    <message>
-        <source>hight tipper left sensor</source>
-        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
     </message>
     <message>
         <source>trailor tipper control sensor</source>
@@ -9406,48 +9398,20 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Opuść środkowy hak wywrotu</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
         <source>Current on connector X36</source>
@@ -9928,6 +9892,42 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>final pressure for locks</source>
         <translation>ciśnienie końcowe dla blokad</translation>
+    </message>
+    <message>
+        <source>high tipper right sensor</source>
+        <translation>prawy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>high tipper left sensor</source>
+        <translation>lewy czujnik urządzenia wysokiego wywrotu</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
 </context>
 <context>
@@ -10469,48 +10469,20 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the right side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
-    </message>
-    <message>
         <source>Sensor of the high tipper device blocks correct the further movement of the container!</source>
         <translation>Czujnik urządzenia wysokiego wywrotu prawidłowo blokuje dalszy ruch kontenera!</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the left side of the high tipper device !</source>
-        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
     </message>
     <message>
         <source>Unlock / open container clamp.</source>
         <translation>Odblokuj / otwórz zacisk kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor one of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor two of container clamp.</source>
-        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
-    </message>
-    <message>
         <source>Open container lock.</source>
         <translation>Otwórz blokadę kontenera.</translation>
     </message>
     <message>
-        <source>check / substitude sensor of the front container lock.</source>
-        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the rear container lock.</source>
-        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
-    </message>
-    <message>
         <source>Descend middle tipper hook</source>
         <translation>Opuść środkowy hak wywrotu</translation>
-    </message>
-    <message>
-        <source>check / substitude sensor of the middle tipper hook.</source>
-        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
     </message>
     <message>
         <source>Current on connector X5</source>
@@ -11068,6 +11040,34 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
         <source>final pressure for locks</source>
         <translation>ciśnienie końcowe dla blokad</translation>
     </message>
+    <message>
+        <source>check / substitute sensor of the right side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik prawej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the left side of the high tipper device !</source>
+        <translation>Sprawdź / wymień czujnik lewej strony urządzenia wysokiego wywrotu!</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor one of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 1 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor two of container clamp.</source>
+        <translation>Sprawdź / wymień czujnik 2 zacisku kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the front container lock.</source>
+        <translation>Sprawdź / wymień czujnik przedniej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the rear container lock.</source>
+        <translation>Sprawdź / wymień czujnik tylnej blokady kontenera.</translation>
+    </message>
+    <message>
+        <source>check / substitute sensor of the middle tipper hook.</source>
+        <translation>Sprawdź / wymień czujnik środkowego haka wywrotu.</translation>
+    </message>
 </context>
 <context>
     <name>StatusTagsRow</name>
@@ -11226,10 +11226,6 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
     <message>
         <source>Canvas open</source>
         <translation>Plandeka otwarta</translation>
-    </message>
-    <message>
-        <source>Unterride guard</source>
-        <translation>Zabezpieczenie przed wjechaniem</translation>
     </message>
     <message>
         <source>Pin left</source>
@@ -11820,24 +11816,12 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <translation>Sprawdź wiązkę przewodów!</translation>
     </message>
     <message>
-        <source>check / substitude the upper sensor of the underride guard!</source>
-        <translation>sprawdź / wymień górny czujnik zabezpieczenia przed wjechaniem!</translation>
-    </message>
-    <message>
         <source>Upper sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Górny czujnik zabezpieczenia przed wjechaniem słusznie blokuje podnoszenie skrzyni!</translation>
     </message>
     <message>
-        <source>check / substitude the lower sensor of the underride guard!</source>
-        <translation>sprawdź / wymień dolny czujnik zabezpieczenia przed wjechaniem!</translation>
-    </message>
-    <message>
         <source>lower sensor of the underride guard blocks correct the lifting function of the tipper!</source>
         <translation>Dolny czujnik zabezpieczenia przed wjechaniem słusznie blokuje podnoszenie skrzyni!</translation>
-    </message>
-    <message>
-        <source>check / substitude the sensor of the rear wall!</source>
-        <translation>sprawdź / wymień czujnik tylnej ściany!</translation>
     </message>
     <message>
         <source>sensor of the rear wall blocks correct the movement of the cover!</source>
@@ -12082,6 +12066,22 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     <message>
         <source>sequence control pressure</source>
         <translation>ciśnienie sterowania sekwencyjnego</translation>
+    </message>
+    <message>
+        <source>Underride guard</source>
+        <translation>Zabezpieczenie przed wjechaniem</translation>
+    </message>
+    <message>
+        <source>check / substitute the upper sensor of the underride guard!</source>
+        <translation>sprawdź / wymień górny czujnik zabezpieczenia przed wjechaniem!</translation>
+    </message>
+    <message>
+        <source>check / substitute the lower sensor of the underride guard!</source>
+        <translation>sprawdź / wymień dolny czujnik zabezpieczenia przed wjechaniem!</translation>
+    </message>
+    <message>
+        <source>check / substitute the sensor of the rear wall!</source>
+        <translation>sprawdź / wymień czujnik tylnej ściany!</translation>
     </message>
 </context>
 <context>
@@ -12651,10 +12651,6 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <translation>Zmienione przez użytkownika</translation>
     </message>
     <message>
-        <source>Provided by assistent</source>
-        <translation>Podane przez asystenta</translation>
-    </message>
-    <message>
         <source>Confirmation required</source>
         <translation>Wymagane potwierdzenie</translation>
     </message>
@@ -12685,6 +12681,10 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>Status codes</source>
         <translation>Kody stanu</translation>
+    </message>
+    <message>
+        <source>Provided by assistant</source>
+        <translation>Podane przez asystenta</translation>
     </message>
 </context>
 <context>
@@ -12752,10 +12752,6 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
 <context>
     <name>VehicleParameters</name>
     <message>
-        <source>Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
-        <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
-    </message>
-    <message>
         <source>Could not update the following parameters as the dataset from VALKORN cloud doesn&apos;t provide information:</source>
         <translation>Nie można zaktualizować poniższych parametrów, ponieważ zestaw danych z chmury VALKORN nie zawiera informacji o nich:</translation>
     </message>
@@ -12786,6 +12782,10 @@ VALKORN musi zatwierdzić zmiany.</translation>
     <message>
         <source>Read from Cloud</source>
         <translation>Odczytaj z chmury</translation>
+    </message>
+    <message>
+        <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
+        <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
     </message>
 </context>
 <context>

@@ -844,22 +844,22 @@ GenericVehicleModel {
 
     Suggestion { id: checkValve; title: _(qsTr("check valve!")) }
     Suggestion { id: checkHarness; title: _(qsTr("check harness!")) }
-    Suggestion { id: checkBolt; title: _(qsTr("check / substitude sensor of the bolt!")) }
+    Suggestion { id: checkBolt; title: _(qsTr("check / substitute sensor of the bolt!")) }
     Suggestion { id: checkBoltOK; title: _(qsTr("Sensor of the bolt blocks correct the further movement of the container!")) }
     Suggestion { id: checkAddLockOpen; title: _(qsTr("Unlock / open additional lock.")) }
-    Suggestion { id: checkAddLockSensorOne; title: _(qsTr("check / substitude sensor one of additional lock.")) }
-    Suggestion { id: checkAddLockSensorTwo; title: _(qsTr("check / substitude sensor two of additional lock.")) }
+    Suggestion { id: checkAddLockSensorOne; title: _(qsTr("check / substitute sensor one of additional lock.")) }
+    Suggestion { id: checkAddLockSensorTwo; title: _(qsTr("check / substitute sensor two of additional lock.")) }
     Suggestion { id: checkADRLockOpen; title: _(qsTr("Open ADR lock.")) }
-    Suggestion { id: checkADRLockSensorOne; title: _(qsTr("check / substitude sensor one of ADR lock.")) }
-    Suggestion { id: checkADRLockSensorsTwo; title: _(qsTr("check / substitude sensor two of ADR lock.")) }
+    Suggestion { id: checkADRLockSensorOne; title: _(qsTr("check / substitute sensor one of ADR lock.")) }
+    Suggestion { id: checkADRLockSensorsTwo; title: _(qsTr("check / substitute sensor two of ADR lock.")) }
     Suggestion { id: suggestMoveCraneOutOfLock; title: _(qsTr("Move the crane on container out of its lock.")) }
-    Suggestion { id: suggestCheckCraneSensor; title: _(qsTr("Check / substitude crane sensor.")) }
+    Suggestion { id: suggestCheckCraneSensor; title: _(qsTr("Check / substitute crane sensor.")) }
     Suggestion { id: suggestMoveUnderrideGuardIntoUprightPosition; title: _(qsTr("Move the underride guard into its upright position.")) }
-    Suggestion { id: suggestCheckUnderrideGuardAndAngleLimitSensors; title: _(qsTr("Check / substitude sensors for the underride guard and the angle limit.")) }
-    Suggestion { id: checkPushBackLockSensor; title: _(qsTr("Check / substitude push back lock sensor.")) }
+    Suggestion { id: suggestCheckUnderrideGuardAndAngleLimitSensors; title: _(qsTr("Check / substitute sensors for the underride guard and the angle limit.")) }
+    Suggestion { id: checkPushBackLockSensor; title: _(qsTr("Check / substitute push back lock sensor.")) }
     Suggestion { id: checkPushBackLockSensorFunctionOK; title: _(qsTr("Push back lock sensor deflected.")) }
     Suggestion { id: suggestLowerMainArm; title: _(qsTr("Lower the main arme completely.")) }
-    Suggestion { id: suggestCheckMainArmSensor; title: _(qsTr("Check / substitude main arm sensor.")) }
+    Suggestion { id: suggestCheckMainArmSensor; title: _(qsTr("Check / substitute main arm sensor.")) }
 
     // Output stages that were switched on but drew no current.
     KnownIssue { id: hs1UnderCurrent; dtcError: 464; dtcModule: 0; severity: 100; label: _(qsTr("A2")); description: _(qsTr("A2 activated but no current (HS1)")); sensors: [motorBruecke_NebenverbraucherA2] }

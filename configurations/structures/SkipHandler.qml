@@ -129,13 +129,13 @@ GenericVehicleModel {
             Sensor {
                 id: sensor_HighTipperRight
                 entryId: EntryId.Sensor15
-                label: _(qsTr("hight tipper right sensor"))
+                label: _(qsTr("high tipper right sensor"))
                 blocking: value === true
             }
             Sensor {
                 id: sensor_HighTipperLeft
                 entryId: EntryId.Sensor16
-                label: _(qsTr("hight tipper left sensor"))
+                label: _(qsTr("high tipper left sensor"))
                 blocking: value === true
             }
             Sensor {
@@ -665,18 +665,18 @@ GenericVehicleModel {
     // Suggestions and the manual tests that lead to them.
     Suggestion { id: checkValve; title: _(qsTr("check valve!")) }
     Suggestion { id: checkHarness; title: _(qsTr("check harness!")) }
-    Suggestion { id: checkRightHighTipperSensorNOK; title: _(qsTr("check / substitude sensor of the right side of the high tipper device !")) }
+    Suggestion { id: checkRightHighTipperSensorNOK; title: _(qsTr("check / substitute sensor of the right side of the high tipper device !")) }
     Suggestion { id: checkRightHighTipperSensorOK; title: _(qsTr("Sensor of the high tipper device blocks correct the further movement of the container!")) }
     Suggestion { id: checkLeftHighTipperSensorOK; title: _(qsTr("Sensor of the high tipper device blocks correct the further movement of the container!")) }
-    Suggestion { id: checkLeftHighTipperSensorNOK; title: _(qsTr("check / substitude sensor of the left side of the high tipper device !")) }
+    Suggestion { id: checkLeftHighTipperSensorNOK; title: _(qsTr("check / substitute sensor of the left side of the high tipper device !")) }
     Suggestion { id: checkContainerClampOpen; title: _(qsTr("Unlock / open container clamp.")) }
-    Suggestion { id: checkContainerClampOneSensor; title: _(qsTr("check / substitude sensor one of container clamp.")) }
-    Suggestion { id: checkContainerClampTwoSensor; title: _(qsTr("check / substitude sensor two of container clamp.")) }
+    Suggestion { id: checkContainerClampOneSensor; title: _(qsTr("check / substitute sensor one of container clamp.")) }
+    Suggestion { id: checkContainerClampTwoSensor; title: _(qsTr("check / substitute sensor two of container clamp.")) }
     Suggestion { id: checkContainerLockOpen; title: _(qsTr("Open container lock.")) }
-    Suggestion { id: checkFrontContainerLockSensor; title: _(qsTr("check / substitude sensor of the front container lock.")) }
-    Suggestion { id: checkRearContainerLockSensor; title: _(qsTr("check / substitude sensor of the rear container lock.")) }
+    Suggestion { id: checkFrontContainerLockSensor; title: _(qsTr("check / substitute sensor of the front container lock.")) }
+    Suggestion { id: checkRearContainerLockSensor; title: _(qsTr("check / substitute sensor of the rear container lock.")) }
     Suggestion { id: checkMiddleTipperHookDown; title: _(qsTr("Descend middle tipper hook")) }
-    Suggestion { id: checkMiddleTipperHookSensor; title: _(qsTr("check / substitude sensor of the middle tipper hook.")) }
+    Suggestion { id: checkMiddleTipperHookSensor; title: _(qsTr("check / substitute sensor of the middle tipper hook.")) }
 
     ManualTest { id: testHS1Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X?? if activating fast lowering?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
     ManualTest { id: testHS2Undercurrent; title: _(qsTr("Current on connector X?")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X if activating LS-valve?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }

@@ -140,13 +140,13 @@ GenericVehicleModel {
             Sensor {
                 id: sensor_HighTipperRight
                 entryId: orvo3Connected ? EntryId.Sensor16 : EntryId.Sensor15
-                label: _(qsTr("hight tipper right sensor"))
+                label: _(qsTr("high tipper right sensor"))
                 blocking: value === true
             }
             Sensor {
                 id: sensor_HighTipperLeft
                 entryId: orvo3Connected ? EntryId.Sensor17 : EntryId.Sensor16
-                label: _(qsTr("hight tipper left sensor"))
+                label: _(qsTr("high tipper left sensor"))
                 blocking: value === true
             }
             Sensor {
@@ -744,18 +744,18 @@ GenericVehicleModel {
     // Suggestions and the manual tests that lead to them.
     Suggestion { id: checkValve; title: _(qsTr("check valve!")) }
     Suggestion { id: checkHarness; title: _(qsTr("check harness!")) }
-    Suggestion { id: checkRightHighTipperSensorNOK; title: _(qsTr("check / substitude sensor of the right side of the high tipper device !")) }
+    Suggestion { id: checkRightHighTipperSensorNOK; title: _(qsTr("check / substitute sensor of the right side of the high tipper device !")) }
     Suggestion { id: checkRightHighTipperSensorOK; title: _(qsTr("Sensor of the high tipper device blocks correct the further movement of the container!")) }
     Suggestion { id: checkLeftHighTipperSensorOK; title: _(qsTr("Sensor of the high tipper device blocks correct the further movement of the container!")) }
-    Suggestion { id: checkLeftHighTipperSensorNOK; title: _(qsTr("check / substitude sensor of the left side of the high tipper device !")) }
+    Suggestion { id: checkLeftHighTipperSensorNOK; title: _(qsTr("check / substitute sensor of the left side of the high tipper device !")) }
     Suggestion { id: checkContainerClampOpen; title: _(qsTr("Unlock / open container clamp.")) }
-    Suggestion { id: checkContainerClampOneSensor; title: _(qsTr("check / substitude sensor one of container clamp.")) }
-    Suggestion { id: checkContainerClampTwoSensor; title: _(qsTr("check / substitude sensor two of container clamp.")) }
+    Suggestion { id: checkContainerClampOneSensor; title: _(qsTr("check / substitute sensor one of container clamp.")) }
+    Suggestion { id: checkContainerClampTwoSensor; title: _(qsTr("check / substitute sensor two of container clamp.")) }
     Suggestion { id: checkContainerLockOpen; title: _(qsTr("Open container lock.")) }
-    Suggestion { id: checkFrontContainerLockSensor; title: _(qsTr("check / substitude sensor of the front container lock.")) }
-    Suggestion { id: checkRearContainerLockSensor; title: _(qsTr("check / substitude sensor of the rear container lock.")) }
+    Suggestion { id: checkFrontContainerLockSensor; title: _(qsTr("check / substitute sensor of the front container lock.")) }
+    Suggestion { id: checkRearContainerLockSensor; title: _(qsTr("check / substitute sensor of the rear container lock.")) }
     Suggestion { id: checkMiddleTipperHookDown; title: _(qsTr("Descend middle tipper hook")) }
-    Suggestion { id: checkMiddleTipperHookSensor; title: _(qsTr("check / substitude sensor of the middle tipper hook.")) }
+    Suggestion { id: checkMiddleTipperHookSensor; title: _(qsTr("check / substitute sensor of the middle tipper hook.")) }
 
     ManualTest { id: testHS1Undercurrent; title: _(qsTr("Current on connector X36")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X36 if activating middle tipper hook?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }
     ManualTest { id: testHS2Undercurrent; title: _(qsTr("Current on connector X37")); instructions.text: _(qsTr("Is current between pins 1 and 2 of connector X37 if activating middle tipper hook?")); positiveSuggestions: [checkValve]; negativeSuggestions: [checkHarness] }

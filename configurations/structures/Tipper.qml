@@ -160,7 +160,7 @@ GenericVehicleModel {
             Sensor {
                 id: sensor_UnderrideGuardPosition
                 entryId: orvo3Connected ? EntryId.Sensor5 : EntryId.Sensor1
-                label: _(qsTr("Unterride guard"))
+                label: _(qsTr("Underride guard"))
                 available: orvo3Connected || orvo2BibenneConnected
             }
             Sensor {
@@ -869,11 +869,11 @@ GenericVehicleModel {
 
     Suggestion { id: checkValve; title: _(qsTr("check valve!")) }
     Suggestion { id: checkHarness; title: _(qsTr("check harness!")) }
-    Suggestion { id: checkUGUpOK; title: _(qsTr("check / substitude the upper sensor of the underride guard!")) }
+    Suggestion { id: checkUGUpOK; title: _(qsTr("check / substitute the upper sensor of the underride guard!")) }
     Suggestion { id: checkUGUp; title: _(qsTr("Upper sensor of the underride guard blocks correct the lifting function of the tipper!")) }
-    Suggestion { id: checkUGDownOK; title: _(qsTr("check / substitude the lower sensor of the underride guard!")) }
+    Suggestion { id: checkUGDownOK; title: _(qsTr("check / substitute the lower sensor of the underride guard!")) }
     Suggestion { id: checkUGDown; title: _(qsTr("lower sensor of the underride guard blocks correct the lifting function of the tipper!")) }
-    Suggestion { id: checkRearWallOK; title: _(qsTr("check / substitude the sensor of the rear wall!")) }
+    Suggestion { id: checkRearWallOK; title: _(qsTr("check / substitute the sensor of the rear wall!")) }
     Suggestion { id: checkRearWall; title: _(qsTr("sensor of the rear wall blocks correct the movement of the cover!")) }
 
     // Undercurrent on the output stages.

@@ -124,17 +124,25 @@ FocusScope {
         }
     }
 
+    // Worked out from where the list is going, not from where its scroll animation stands:
+    // the list grows, shrinks and changes its height while it scrolls (entries unfold, the
+    // window is resized), and each of those asks again.
     function _ensureCurrentVisible() {
-        if (currentIndex < 0 || currentIndex >= upperRepeater.count) {
-            flick.contentY = currentIndex < 0 ? 0 : flick.maximumContentY
-            return
+        let target = Math.min(flick.scrollTarget, flick.scrollEnd())
+        if (currentIndex < 0) {
+            target = 0
+        } else if (currentIndex >= upperRepeater.count) {
+            target = flick.scrollEnd()
+        } else {
+            const item = itemAt(currentIndex)
+            // Above the fade, which shows wherever the list does not stand at its end.
+            const bottom = item.y + item.height
+            if (bottom > target + flick.height - fade.height)
+                target = Math.min(bottom + fade.height - flick.height, flick.scrollEnd())
+            if (item.y < target)
+                target = item.y
         }
-        const item = itemAt(currentIndex)
-        const bottom = item.y + item.height + fade.height
-        if (bottom > flick.contentY + flick.height)
-            flick.contentY = Math.min(bottom - flick.height, flick.scrollEnd())
-        else if (item.y < flick.contentY)
-            flick.contentY = item.y
+        flick.scrollTo(target)
     }
 
     width: inch(0.76)
@@ -200,23 +208,24 @@ FocusScope {
         // Entries that collapse shorten the list, and the window grows at start: it must not
         // stay scrolled past its end, where it would show no entry at all.
         readonly property real maximumContentY: scrollEnd()
+        // Where the list scrolls to (or stands, once there or moved by hand).
+        property real scrollTarget: 0
         // The end worked out at the call: called while the entries grow or the window
         // changes, the binding of maximumContentY may not have followed the change yet.
         function scrollEnd() {
             return Math.max(0, contentHeight - height)
         }
-        // Written even when in range: it also retargets a scroll still running towards a place
-        // past the new end.
-        function clampScroll() {
-            contentY = Math.min(contentY, scrollEnd())
+        // Written even when it stays: it also retargets a scroll still running elsewhere.
+        function scrollTo(target) {
+            scrollTarget = Math.max(0, Math.min(target, scrollEnd()))
+            contentY = scrollTarget
         }
         // Entries above the current one that grow (a connection, a sign-in with more roles)
-        // push it down: it is kept in view, as a change of the current entry keeps it.
-        onContentHeightChanged: {
-            clampScroll()
-            sideBar._ensureCurrentVisible()
-        }
-        onHeightChanged: clampScroll()
+        // push it down, and a smaller window leaves less room: either way it is kept in view,
+        // as a change of the current entry keeps it.
+        onContentHeightChanged: sideBar._ensureCurrentVisible()
+        onHeightChanged: sideBar._ensureCurrentVisible()
+        onMovementEnded: scrollTarget = contentY
 
         Column {
             id: upperColumn

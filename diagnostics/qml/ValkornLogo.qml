@@ -2,7 +2,8 @@ import QtQuick 2.15
 import Valkorn.SymbolFonts 1.0
 
 // The maker's logo from two glyphs of the own icon font: the plate in the logo colour behind
-// the frame in the text colour, both as high as the item.
+// the frame in the side bar's text colour (the bar stays dark in every style), both as high
+// as the item.
 Item {
     id: logo
 
@@ -24,7 +25,7 @@ Item {
         id: frame
         anchors.centerIn: parent
         font: plate.font
-        color: interfaceStyle.textColor
+        color: interfaceStyle.navigationSideBarActiveTextColor
         text: "O"
     }
 }

@@ -3,9 +3,11 @@
 // shown on its structure overview (with the body's drawings), error guide (Orvo2 units: each
 // button of the remote control with its picture and a click on it), readings and parameters,
 // then the service modes (firmware update, CAN monitor, event logger) as the maker's staff
-// signed in at the stand-in web service as the run command serves it. Every step is a click; every
-// screen is saved in the folder "demowalk" beside the test. Any QML warning, script error
-// or property of a type the engine cannot read fails the walk.
+// signed in at the stand-in web service as the run command serves it, and an Orvo3 truck once
+// more in German in the bright style (the language picked in the window's list, the style
+// stored as the settings screen stores it). Every other step is a click; every screen is saved
+// in the folder "demowalk" beside the test. Any QML warning, script error or property of a
+// type the engine cannot read fails the walk.
 #include "screenid.h"
 
 #include "demodata.h"
@@ -16,16 +18,22 @@
 #include "simulatedtruck.h"
 #include "vehiclemodel.h"
 
+#include "cataloguetexts.h"
 #include "childhome.h"
 #include "programsignin.h"
+
+#include "settingsservice.h"
+#include "translationsmodel.h"
 
 #include <QFile>
 #include <QMetaEnum>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtPlugin>
 
 #include <algorithm>
+#include <cmath>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
@@ -121,6 +129,18 @@ ProfileService *profile()
     return ProfileService::get();
 }
 
+// Contrast as WCAG 2.1 reckons it, of two opaque colours.
+double contrast(const QColor &first, const QColor &second)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto channel = [](double value) { return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+    };
+    const auto a = luminance(first);
+    const auto b = luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 } // namespace
 
 class DemoWalkTest : public QObject
@@ -141,6 +161,7 @@ private slots:
     void firmwareModeOpensTheUpdateScreen();
     void canMonitorModeListsTheChannels();
     void eventLoggerEndsItsRead();
+    void germanInTheBrightStyle();
 
 private:
     QQuickWindow *window() const { return ProgramWindow::window(m_application); }
@@ -490,6 +511,73 @@ void DemoWalkTest::eventLoggerEndsItsRead()
     QVERIFY(!screen->property("failed").toBool());
     QVERIFY(!screen->property("retryAction").value<QObject *>()->property("enabled").toBool());
     screenshot(QStringLiteral("eventlogger-1-simulated"));
+}
+
+// The same demo in German and in the bright style, as a user in a German workshop sets it:
+// the connected truck reads clearly in the vehicle list, the readings write German numbers,
+// and the parameters' side bar entry and group headings stand where they belong.
+void DemoWalkTest::germanInTheBrightStyle()
+{
+    const auto settings = ValkornMobile::SettingsService::get();
+    const auto restore = qScopeGuard([settings] {
+        settings->setInterfaceStyleId(QStringLiteral("dark"));
+        ValkornMobile::TranslationsModel::get()->setSelectedLanguageCode(QStringLiteral("en_US"));
+    });
+    settings->setInterfaceStyleId(QStringLiteral("bright"));
+    QVERIFY(chooseLanguage(window(), QStringLiteral("de_DE")));
+    // The three-way tipper: another truck than the one connected last.
+    QVERIFY(connectTruck(truckAddress(7, true)));
+    screenshot(QStringLiteral("german-bright-1-overview"));
+
+    // The connected truck's row: its name as readable as any text.
+    QVERIFY(clickEntry("menuVehicleSelection", ScreenId::VehicleSelection));
+    const auto row = vehicleRow(window(), client()->deviceId());
+    QVERIFY(row);
+    const auto name = findItem(row, QStringLiteral("structureLabel"));
+    QVERIFY(name);
+    const auto style = window()->property("interfaceStyle").value<QObject *>();
+    QTRY_VERIFY(row->property("selected").toBool());
+    const auto background = style->property("listViewSelectedColor").value<QColor>();
+    QTRY_COMPARE(name->property("color").value<QColor>(), style->property("listViewSelectedSignalColor").value<QColor>());
+    QVERIFY2(contrast(name->property("color").value<QColor>(), background) >= 4.5,
+             qPrintable(name->property("color").value<QColor>().name() + QStringLiteral(" on ") + background.name()));
+    WindowTesting::scrollIntoView(row);
+    QmlAnimations::waitUntilStill();
+    screenshot(QStringLiteral("german-bright-2-vehicles"));
+
+    // The example's 27.6 V in German.
+    QVERIFY(clickEntry("menuReadings", ScreenId::Readings));
+    QStringList values;
+    QTRY_VERIFY2_WITH_TIMEOUT(([&] {
+                                  values.clear();
+                                  for (const auto reading : findItems(rootItem("readings"), QStringLiteral("readingRow")))
+                                      values << reading->property("valueText").toString();
+                                  return values.contains(QStringLiteral("27,6")) && !values.contains(QStringLiteral("27.6"));
+                              }()),
+                              qPrintable(values.join(QLatin1Char('|'))), WaitMs);
+    screenshot(QStringLiteral("german-bright-3-readings"));
+
+    QVERIFY(clickEntry("menuParameters", ScreenId::Parameters));
+    const auto screen = rootItem("vehicleParameters");
+    QTRY_VERIFY_WITH_TIMEOUT(!findItems(screen, QStringLiteral("parameterRow")).isEmpty(), WaitMs);
+    QmlAnimations::waitUntilStill();
+    QList<QQuickItem *> shown;
+    for (const auto item : findItem(screen, QStringLiteral("parameterRows"))->childItems()) {
+        const auto name = item->objectName();
+        if ((name == QLatin1String("parameterRow") || name == QLatin1String("groupRow")) && item->isVisible())
+            shown << item;
+    }
+    for (int i = 0; i + 1 < shown.size(); ++i) {
+        if (shown.at(i)->property("isGroup").toBool())
+            QVERIFY2(shown.at(i + 1)->x() == shown.at(i)->x(),
+                     qPrintable(shown.at(i)->property("title").toString() + QStringLiteral(" stands alone at a column's foot")));
+    }
+    const auto entry = sideBarEntry(window(), QStringLiteral("menuParameters"));
+    const auto list = findItem(sideBar(window()), QStringLiteral("upperList"));
+    QVERIFY(entry && list);
+    const auto top = entry->mapToItem(list, {}).y();
+    QVERIFY2(top >= 0 && top + entry->height() <= list->height() + 0.5, "the current entry is out of the side bar's view");
+    screenshot(QStringLiteral("german-bright-4-parameters"));
 }
 
 int main(int argc, char *argv[])

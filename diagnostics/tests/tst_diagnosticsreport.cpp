@@ -15,6 +15,7 @@
 #include "onlinestatus.h"
 #include "platformservice.h"
 #include "profileservice.h"
+#include "translationsmodel.h"
 #include "webservicetesting.h"
 
 #include "dtsclienttesting.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QQmlApplicationEngine>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTest>
 #include <QtPlugin>
@@ -231,13 +233,16 @@ void DiagnosticsReportTest::readOutSendsReport_data()
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("screenKept");
+    QTest::addColumn<QString>("language");
 
     // An Orvo3 read-out changes more readings than the 200 the history keeps, so the screen
     // entered before it has gone by the time the report is made.
-    QTest::newRow("Orvo2 demo truck") << "demo:f2:0b:ad:03:22:01" << "/rest/diagnostic" << true;
-    QTest::newRow("Orvo3 demo truck") << "demo:f2:0b:ad:07:22:02" << "/rest/diagnosticorvo3" << false;
-    QTest::newRow("simulated Orvo2 unit") << "simecu:orvo2" << "/rest/diagnostic" << true;
-    QTest::newRow("simulated Orvo3 unit") << "simecu:orvo3" << "/rest/diagnosticorvo3" << false;
+    QTest::newRow("Orvo2 demo truck") << "demo:f2:0b:ad:03:22:01" << "/rest/diagnostic" << true << "en_US";
+    QTest::newRow("Orvo3 demo truck") << "demo:f2:0b:ad:07:22:02" << "/rest/diagnosticorvo3" << false << "en_US";
+    QTest::newRow("simulated Orvo2 unit") << "simecu:orvo2" << "/rest/diagnostic" << true << "en_US";
+    QTest::newRow("simulated Orvo3 unit") << "simecu:orvo3" << "/rest/diagnosticorvo3" << false << "en_US";
+    // The screens write German numbers then; the report keeps the one form the service reads.
+    QTest::newRow("Orvo2 demo truck in German") << "demo:f2:0b:ad:03:22:01" << "/rest/diagnostic" << true << "de_DE";
 }
 
 void DiagnosticsReportTest::readOutSendsReport()
@@ -245,6 +250,10 @@ void DiagnosticsReportTest::readOutSendsReport()
     QFETCH(QString, unit);
     QFETCH(QString, path);
     QFETCH(bool, screenKept);
+    QFETCH(QString, language);
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
+    translations->setSelectedLanguageCode(language);
 
     SimEcuProcess peer;
     DeviceInfo device;
@@ -278,8 +287,10 @@ void DiagnosticsReportTest::readOutSendsReport()
     QVERIFY2(body.contains("<dataUpdates>"), body.constData());
     QVERIFY2(body.contains("<bluetoothState>StateReady</bluetoothState>"), body.constData());
     QVERIFY2(body.contains("<dts>"), body.constData());
-    if (unit == QLatin1String("demo:f2:0b:ad:03:22:01"))
+    if (unit == QLatin1String("demo:f2:0b:ad:03:22:01")) {
         QVERIFY2(body.contains("<dtcId>470</dtcId>"), body.constData());
+        QVERIFY2(body.contains("27.5") && !body.contains("27,5"), body.constData());
+    }
     const auto history = body.mid(body.indexOf("<dataUpdates>"));
     if (screenKept)
         QVERIFY2(history.contains("<screen><Settings><page>2</page></Settings></screen>"), history.constData());

@@ -154,6 +154,7 @@ private slots:
     void sideBarKeysWalkEntriesAndModes();
     void ctrlFOpensTheFilterBarWhereTheScreenFilters();
     void sideBarShowsThatItScrollsAndReachesItsEnd();
+    void sideBarKeepsTheCurrentEntryInView();
     void ctrlDigitsWorkAfterAFloatingActionClick();
 
     void overviewWithoutIssues();
@@ -732,6 +733,43 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
     screenshot(QStringLiteral("sidebar-scrolls-end"));
     clickItem(last);
     QTRY_COMPARE(navigator()->currentScreen(), int{ScreenId::Parameters});
+}
+
+// The current entry stays in view: a service user's Parameters at the window's first size,
+// and whenever the window is made lower or higher while the screen is shown.
+void DiagnosticsShellTest::sideBarKeepsTheCurrentEntryInView()
+{
+    profile()->setRoles(ProfileService::Roles(ProfileService::DriverRole | ProfileService::ServiceRole));
+    QVERIFY(connectTruck(Orvo2Truck));
+    const auto list = findItem(sideBar(), QStringLiteral("upperList"));
+    const auto fade = findItem(sideBar(), QStringLiteral("upperListFade"));
+    const auto entry = this->entry(QStringLiteral("menuParameters"));
+    QVERIFY(list && fade && entry);
+    const auto inView = [list, fade, entry] {
+        const auto top = entry->mapToItem(list, {}).y();
+        const auto covered = fade->isVisible() && fade->opacity() > 0.01 ? fade->height() : 0.0;
+        return top >= 0 && top + entry->height() <= list->height() - covered + 0.5;
+    };
+    const auto height = window()->height();
+    const auto minimum = window()->minimumHeight();
+    const auto restore = qScopeGuard([this, height, minimum] {
+        window()->setMinimumHeight(minimum);
+        window()->setHeight(height);
+    });
+    QVERIFY(selectScreen(ScreenId::Parameters));
+    // The entries fold and unfold for the new roles, and the list scrolls along.
+    QTRY_VERIFY2(inView(), "Parameters is hidden at the window's first size");
+    screenshot(QStringLiteral("sidebar-service-parameters"));
+
+    window()->setMinimumHeight(0);
+    for (const int lower : {560, 480, 640, 400, height}) {
+        window()->setHeight(lower);
+        QTRY_COMPARE(window()->height(), lower);
+        QTRY_VERIFY2(inView(), qPrintable(QStringLiteral("Parameters is hidden in a window %1 high").arg(lower)));
+        QmlAnimations::waitUntilStill();
+        if (lower == 400)
+            screenshot(QStringLiteral("sidebar-service-parameters-low"));
+    }
 }
 
 // A click on a floating action ("Write to ECU" with nothing changed) leaves the keyboard focus

@@ -632,9 +632,9 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     click(refresh);
     QTRY_COMPARE_WITH_TIMEOUT(model->state(), FirmwareListModel::ErrorState, WaitMs);
     QVERIFY(sinceError.isValid());
-    QVERIFY2(overlayText().startsWith(QLatin1String("An error occured while loading the firmware archive:\n")),
+    QVERIFY2(overlayText().startsWith(QLatin1String("An error occurred while loading the firmware archive:\n")),
              qPrintable(overlayText()));
-    QVERIFY(overlayText().size() > int(qstrlen("An error occured while loading the firmware archive:\n")));
+    QVERIFY(overlayText().size() > int(qstrlen("An error occurred while loading the firmware archive:\n")));
     QCOMPARE(screen()->property("overlayLook").toString(), QStringLiteral("listError"));
     QVERIFY(m_overlayTexts.contains(QStringLiteral("Updating the firmware list.")));
     screenshot(QStringLiteral("list-error"));

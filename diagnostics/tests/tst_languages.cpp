@@ -18,6 +18,7 @@
 #include "dtsclient.h"
 #include "platformservice.h"
 #include "profileservice.h"
+#include "settingsservice.h"
 #include "translationsmodel.h"
 
 #include "demodata.h"
@@ -29,9 +30,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSslConfiguration>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtPlugin>
 
@@ -93,6 +96,8 @@ private slots:
     void everyLanguageShowsOnlyItsOwnTexts_data();
     void everyLanguageShowsOnlyItsOwnTexts();
     void settingsScreenTurnsAtOnce();
+    void readingsFollowTheLanguage_data();
+    void readingsFollowTheLanguage();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -254,6 +259,68 @@ void LanguagesTest::settingsScreenTurnsAtOnce()
         QVERIFY2(left.isEmpty(), qPrintable(left));
         screenshot(QStringLiteral("settings-") + code);
     }
+}
+
+void LanguagesTest::readingsFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("style");
+    for (const char *style : {"dark", "bright"}) {
+        for (const char *code : {"de_DE", "en_US"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(code), QLatin1String(style))))
+                    << QString::fromLatin1(code) << QString::fromLatin1(style);
+    }
+}
+
+// The readings of a connected Orvo3 unit in the chosen language's forms: decimal numbers
+// and the date of the last parameterization; each caption takes the room its value leaves.
+void LanguagesTest::readingsFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, style);
+    const auto settings = ValkornMobile::SettingsService::get();
+    const auto darkAgain = qScopeGuard([settings] { settings->setInterfaceStyleId(QStringLiteral("dark")); });
+    settings->setInterfaceStyleId(style);
+    QVERIFY(connectTruck(Orvo3Truck));
+    QVERIFY(selectScreen(ScreenId::Readings));
+    QVERIFY(chooseLanguage(language));
+    const bool german = language == QLatin1String("de_DE");
+    // 24.25 V, as the demo truck reports it; 19 October 2021, its last parameterization.
+    const QRegularExpression voltage{german ? QStringLiteral(R"(^24,\d$)") : QStringLiteral(R"(^24\.\d$)")};
+    const QRegularExpression germanDate{QStringLiteral(R"(^19\.10\.21 \d\d:\d\d$)")};
+    const auto screen = itemProperty(window(), "readings");
+    QStringList values;
+    const auto rows = [&] {
+        values.clear();
+        QList<QQuickItem *> shown;
+        for (const auto row : findItems(screen, QStringLiteral("readingRow"))) {
+            if (!row->isVisible())
+                continue;
+            shown << row;
+            values << row->property("valueText").toString();
+        }
+        return shown;
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT((rows(), values.filter(voltage).size() >= 1), qPrintable(values.join(QLatin1Char('|'))), WaitMs);
+    const auto dates = values.filter(germanDate);
+    QVERIFY2(german ? dates.size() == 1 : dates.isEmpty(), qPrintable(values.join(QLatin1Char('|'))));
+    QVERIFY2(german || values.filter(QRegularExpression{QStringLiteral(R"(\b2021\b|/21\b)")}).size() == 1,
+             qPrintable(values.join(QLatin1Char('|'))));
+
+    // A caption reaches up to its value's column: no room stands empty beside a short value
+    // while the caption wraps.
+    for (const auto row : rows()) {
+        const auto valueCell = findItem(row, QStringLiteral("valueCell"));
+        QVERIFY(valueCell);
+        if (!row->property("_twoColumns").toBool())
+            continue;
+        QVERIFY2(qAbs(valueCell->width() - row->property("valueWidth").toReal()) < 1,
+                 qPrintable(QStringLiteral("%1: value cell %2 for a value column of %3")
+                                    .arg(row->property("caption").toString())
+                                    .arg(valueCell->width())
+                                    .arg(row->property("valueWidth").toReal())));
+    }
+    screenshot(QStringLiteral("readings-%1-%2").arg(language, style));
 }
 
 int main(int argc, char *argv[])

@@ -158,9 +158,12 @@ private slots:
     void changedEquipmentIdNeedsConfirmation();
     void arrowKeysWalkTheEditors();
     void editorsMoveOutFromUnderTheActions();
+    void headingsStayWithTheirFirstRow();
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
     void writeToEcuReachesTheUnit();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
     void unfinishedChangeIsFinishedAtTheNextConnection();
     void everyLanguageShowsOnlyItsOwnTexts_data();
     void everyLanguageShowsOnlyItsOwnTexts();
@@ -180,8 +183,10 @@ private:
     bool signIn();
     // A new value in the first writable number row, and a click on "Write to ECU".
     int writeNewValue(QQuickItem *row);
+    bool clickWriteAction();
     void click(QQuickItem *item);
     void typeInto(QQuickItem *row, const QString &text);
+    void writeEditsToTheUnit(QQuickItem *row, int value);
     void screenshot(const QString &name) const;
 
     Desktop *m_application;
@@ -573,11 +578,15 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
             buttons << button->mapRectToScene(QRectF{0, 0, button->width(), button->height()});
         }
         QStringList titles;
+        const auto view = findItem(screen(), QStringLiteral("parameterView"));
+        const auto shown = view->mapRectToScene(QRectF{0, 0, view->width(), view->height()});
         for (const auto row : parameterRows()) {
-            const auto editor = editorItemOf(row);
-            if (!row->isVisible() || !editor)
+            if (!row->isVisible())
                 continue;
-            const auto box = editor->mapRectToScene(QRectF{0, 0, editor->width(), editor->height()});
+            // The whole row, its title included, as far as the view shows it.
+            const auto box = row->mapRectToScene(QRectF{0, 0, row->width(), row->height()}).intersected(shown);
+            if (box.isEmpty())
+                continue;
             if (std::any_of(buttons.cbegin(), buttons.cend(), [&](const QRectF &button) { return button.intersects(box); }))
                 titles << row->property("title").toString();
         }
@@ -592,6 +601,59 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
     QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));
     screenshot(QStringLiteral("parameters-scrolled-to-the-end"));
     view->setProperty("contentX", 0);
+}
+
+// At any height of the window, a group's heading stands at the head of its first row, in
+// the same column, never alone at the foot of the column before; and no row lies under the
+// help button, which stands in the first column's foot.
+void ParameterScreenTest::headingsStayWithTheirFirstRow()
+{
+    const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    view->setProperty("contentX", 0);
+    const auto help = findItem(screen(), QStringLiteral("helpButton"));
+    QVERIFY(help);
+    const auto size = window()->size();
+    const auto minimum = window()->minimumSize();
+    const auto restore = qScopeGuard([this, size, minimum] {
+        window()->setMinimumSize(minimum);
+        window()->resize(size);
+    });
+    window()->setMinimumSize({0, 0});
+    int columnStarts = 0;
+    for (int height = 560; height <= 900; height += 17) {
+        window()->resize(size.width(), height);
+        QTRY_COMPARE(window()->height(), height);
+        QmlAnimations::waitUntilStill();
+        // In the rows' order, which the column layout keeps.
+        QList<QQuickItem *> shown;
+        for (const auto row : findItem(screen(), QStringLiteral("parameterRows"))->childItems()) {
+            const auto name = row->objectName();
+            if ((name == QLatin1String("parameterRow") || name == QLatin1String("groupRow")) && row->isVisible())
+                shown << row;
+        }
+        const auto helpBox = help->mapRectToScene(QRectF{0, 0, help->width(), help->height()});
+        for (int i = 0; i < shown.size(); ++i) {
+            const auto row = shown.at(i);
+            const auto box = row->mapRectToScene(QRectF{0, 0, row->width(), row->height()});
+            QVERIFY2(!box.intersects(helpBox), qPrintable(QStringLiteral("%1 lies under the help button at a height of %2")
+                                                                 .arg(row->property("title").toString())
+                                                                 .arg(height)));
+            if (row->property("y").toReal() == 0)
+                ++columnStarts;
+            if (!row->property("isGroup").toBool())
+                continue;
+            QVERIFY(i + 1 < shown.size());
+            const auto first = shown.at(i + 1);
+            QVERIFY2(first->property("x").toReal() == row->property("x").toReal(),
+                     qPrintable(QStringLiteral("\"%1\" stands alone at a column's foot at a height of %2")
+                                        .arg(row->property("title").toString())
+                                        .arg(height)));
+            QCOMPARE(first->property("y").toReal(), row->property("y").toReal() + row->height());
+        }
+    }
+    // The walk came through many ways of breaking the rows into columns.
+    QVERIFY2(columnStarts > 40, qPrintable(QString::number(columnStarts)));
+    screenshot(QStringLiteral("parameters-headings"));
 }
 
 void ParameterScreenTest::cloudSetFillsTheEditors()
@@ -703,30 +765,80 @@ int ParameterScreenTest::writeNewValue(QQuickItem *row)
     typeInto(row, QString::number(value));
     if (!QTest::qWaitFor([&] { return call(editorOf(row), "newValue").toInt() == value; }, WaitMs))
         return -1;
+    return clickWriteAction() ? value : -1;
+}
 
+// Clicks the screen's "Write to ECU" action once it is offered.
+bool ParameterScreenTest::clickWriteAction()
+{
     const auto action = screen()->property("updateAction").value<QObject *>();
     QQuickItem *button = nullptr;
     if (!action || !QTest::qWaitFor([&] {
             button = call(window(), "buttonForFloatingAction", {QVariant::fromValue(action)}).value<QQuickItem *>();
             return button && button->isVisible() && button->opacity() == 1 && action->property("enabled").toBool();
         }, WaitMs))
-        return -1;
+        return false;
     // The column slides its buttons when the screen's actions change: click where it rests.
     QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(button));
-    return value;
+    return true;
 }
 
 void ParameterScreenTest::writeToEcuReachesTheUnit()
 {
+    const auto row = rowFor(0x101104);
+    const auto value = writeNewValue(row);
+    QVERIFY(value >= 0);
+    writeEditsToTheUnit(row, value);
+}
+
+void ParameterScreenTest::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("1.200") << QStringLiteral("1.200");
+    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("1,200") << QString{};
+}
+
+// A number is shown and typed as the chosen language writes it, group separators included,
+// and reaches the unit as the number it is.
+void ParameterScreenTest::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
+    QVERIFY(chooseLanguage(window(), language));
+    const auto row = visibleNumberRow([](OrvoControl::NumberParameter *number) {
+        return number->knownValues().isEmpty() && number->minimumValue() <= 1200 && number->maximumValue() >= 1200
+               && number->value().toInt() != 1200;
+    });
+    QVERIFY2(row, "no number between its limits of 1200 in view");
+    typeInto(row, typed);
+    QTRY_COMPARE(call(editorOf(row), "newValue").toInt(), 1200);
+    QVERIFY(editorOf(row)->property("hasValidValue").toBool());
+    // Shown in the language's form once the editor is left.
+    screen()->forceActiveFocus();
+    const auto unit = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row))->unit();
+    if (!shown.isEmpty())
+        QTRY_COMPARE(editorItemOf(row)->property("inactiveText").toString(),
+                     unit.isEmpty() ? shown : shown + QChar{0xa0} + unit);
+    screenshot(QStringLiteral("parameters-number-") + language);
+    QVERIFY(clickWriteAction());
+    writeEditsToTheUnit(row, 1200);
+}
+
+// After the screen's write action: the overlay tells the write done and the unit holds the value.
+void ParameterScreenTest::writeEditsToTheUnit(QQuickItem *row, int value)
+{
     enum { Idle = 0, Succeeded = 9 };
+    const auto readingId = static_cast<EntryId::Value>(parameterOf(row)->readingId());
     const auto overlay = itemProperty(screen(), "updateOverlayItem");
     QVERIFY(overlay);
-    const auto value = writeNewValue(rowFor(0x101104));
-    QVERIFY(value >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Succeeded}, 4 * WaitMs);
     screenshot(QStringLiteral("parameters-written"));
-    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
-                              value, WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(readingId).variant().toInt(), value, WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
 }
 

@@ -446,11 +446,11 @@ static void protocolmachine(void)
         if (ERR_received && !timeout) {
             report_error();
         } else if (timeout && !ERR_received) {
-            ffprintf("\nHost Timeout Error occured\n");
+            ffprintf("\nHost Timeout Error occurred\n");
             ffprintf("Received NO ACK -->client state unknown\n");
             failAndExit();
         } else if (ACK_received) {
-            ffprintf("\nHost Timeout Error occured\n");
+            ffprintf("\nHost Timeout Error occurred\n");
             ffprintf("Received ACK -->client reboots\n");
             failAndExit();
         }

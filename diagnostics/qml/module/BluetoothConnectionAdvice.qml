@@ -13,7 +13,8 @@ Dialog {
     property bool requested: false
     property bool required: false
     property bool permitted: true
-    property color arrowColor: interfaceStyle.focusIndicatorColor
+    // The window's focus colour is made for the window, not for the dialog's own colour.
+    property color arrowColor: warning ? interfaceStyle.warningDialogTextColor : interfaceStyle.dialogFocusIndicatorColor
     // Fixed each time the advice opens: a change of `requested` while it shows changes
     // neither its colours nor its actions.
     property bool warning: false

@@ -15,7 +15,7 @@ ListView {
         case SignalType.State:
             return missing ? "" : String(value)
         case SignalType.Float:
-            return (missing ? 0 : Number(value)).toFixed(2) + " " + unit
+            return (missing ? 0 : Number(value)).toFixed(2).replace(".", Qt.locale().decimalPoint) + " " + unit
         case SignalType.Integer:
             return (missing ? "0" : String(value)) + " " + unit
         }

@@ -125,6 +125,7 @@ ApplicationScreen {
                     anchors.verticalCenter: parent.verticalCenter
                     elide: Text.ElideRight
                     font.pixelSize: spr(20.8)
+                    textColor: interfaceStyle.brightHeaderTextColor
                     text: page.modelData ? page.modelData.title : ""
                 }
             }

@@ -272,7 +272,7 @@ Dialog {
                         defaultValue: 1.0
                         decimals: 3
                         // The speeds are divided by the ratio: it must be above 0.
-                        validator: DoubleValidator { bottom: 0.001; top: 9.9; decimals: 3; notation: DoubleValidator.StandardNotation }
+                        validator: DoubleValidator { locale: Qt.locale().name; bottom: 0.001; top: 9.9; decimals: 3; notation: DoubleValidator.StandardNotation }
                         KeyNavigation.tab: minimumSpeedField
                     }
                     Item { width: content.unitWidth; height: 1 }
@@ -283,7 +283,7 @@ Dialog {
                         objectName: "minimumEngineSpeedField"
                         entryId: EntryId.SapEngineMinimumRpm
                         defaultValue: 700
-                        validator: IntValidator { bottom: 500; top: 9999 }
+                        validator: IntValidator { locale: Qt.locale().name; bottom: 500; top: 9999 }
                         KeyNavigation.tab: flowRateField
                     }
                     Unit { text: _(qsTr("1/min")) }
@@ -299,7 +299,7 @@ Dialog {
                         objectName: "flowRateField"
                         entryId: EntryId.SapPumpCapacity
                         defaultValue: 80
-                        validator: IntValidator { bottom: 1; top: 999 }
+                        validator: IntValidator { locale: Qt.locale().name; bottom: 1; top: 999 }
                         KeyNavigation.tab: speedLimitField
                     }
                     Unit { text: _(qsTr("l/min")) }
@@ -310,7 +310,7 @@ Dialog {
                         objectName: "speedLimitField"
                         entryId: EntryId.SapPumpMaximumRpm
                         defaultValue: 1500
-                        validator: IntValidator { bottom: 100; top: 9999 }
+                        validator: IntValidator { locale: Qt.locale().name; bottom: 100; top: 9999 }
                         KeyNavigation.tab: ratioField
                     }
                     Unit { text: _(qsTr("1/min")) }

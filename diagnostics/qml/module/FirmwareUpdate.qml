@@ -59,8 +59,8 @@ ApplicationScreen {
             "unit": QT_TR_NOOP("The firmware has been updated successfully."),
             "erase": QT_TR_NOOP("Successfully erased %1.")},
         [FirmwareUpdateService.Error]: {
-            "unit": QT_TR_NOOP("An error occured while updating the firmware:\n%1"),
-            "erase": QT_TR_NOOP("An error occured while erasing %1:\n%2")},
+            "unit": QT_TR_NOOP("An error occurred while updating the firmware:\n%1"),
+            "erase": QT_TR_NOOP("An error occurred while erasing %1:\n%2")},
     })
     // While connecting: the first 5 s after a write, then with the request to power-cycle.
     readonly property var _connectingTexts: ({
@@ -150,7 +150,7 @@ ApplicationScreen {
         if (model.state === FirmwareListModel.UpdatingState)
             return _tr(QT_TR_NOOP("Updating the firmware list."))
         if (model.state === FirmwareListModel.ErrorState)
-            return _tr(QT_TR_NOOP("An error occured while loading the firmware archive:\n%1")).replace("%1", model.errorString)
+            return _tr(QT_TR_NOOP("An error occurred while loading the firmware archive:\n%1")).replace("%1", model.errorString)
         return _serviceText()
     }
 
@@ -222,7 +222,7 @@ ApplicationScreen {
 
     function _askForOldFirmware() {
         genericWarningDialog.popup(
-                    _(qsTr("The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have <b>severe safety, compliance, and warrenty implications</b>.<br><br>Therefore old firmware revisions should only be written after <b>explicit approval from VALKORN</b>.")),
+                    _(qsTr("The firmware updates provided by VALKORN may contain essential safety and compliance improvements. Under normal circumstances only the latest firmware revisions released by VALKORN should be written to the control unit. Deploying and operating an old firmware revision may have <b>severe safety, compliance, and warranty implications</b>.<br><br>Therefore old firmware revisions should only be written after <b>explicit approval from VALKORN</b>.")),
                     {"messageFormat": Text.RichText, "actions": [proceedAction, cancelOldFirmwareAction]})
         _askingOldFirmware = true
     }

@@ -77,8 +77,9 @@ Column {
             sortKey: view.sortKey(modelData)
             sortKeyVisible: view.sortKeyColumnVisible
             caption: modelData ? modelData.longLabel : ""
-            // The caption's own 130 beside the sort key's column.
-            captionWidth: spr(130) + (sortKeyVisible ? spr(49.6) + columnSpacing : 0)
+            // The room the value leaves, and at least 130 beside the sort key's column.
+            captionWidth: Math.max(spr(130) + (sortKeyVisible ? spr(49.6) + columnSpacing : 0),
+                                   width - columnSpacing - valueWidth)
             captionFont: view._font
             unitFont: view._font
             value: modelData ? view.shownValue(modelData) : undefined

@@ -17,6 +17,14 @@ Item {
 
     property bool _firstCurrent: true
 
+    // The rows are made anew: neither popup may hold on to one that goes (a binding read
+    // from it, as a change of the language makes them all, would read from a row half gone).
+    function forgetRows() {
+        row = null
+        first.row = null
+        second.row = null
+    }
+
     function close() {
         helpRequested = false
         if (row && row.editor.item)

@@ -12,7 +12,7 @@ Column {
         {"text": _(qsTr("Use firmware default")), "status": Status.Inactive, "dimmed": true},
         {"text": _(qsTr("Not permitted to change")), "status": Status.Inactive, "symbol": FontAwesomeSolid.lock},
         {"text": _(qsTr("Modified by user")), "status": Status.Good},
-        {"text": _(qsTr("Provided by assistent")), "status": Status.Good, "symbol": FontAwesomeSolid.listCheck},
+        {"text": _(qsTr("Provided by assistant")), "status": Status.Good, "symbol": FontAwesomeSolid.listCheck},
         {"text": _(qsTr("Confirmation required")), "status": Status.Notify, "symbol": FontAwesomeSolid.triangleExclamation},
         {"text": _(qsTr("Firmware update required")), "status": Status.Notify, "symbol": MobileQv.menuFirmwareUpdate, "own": true},
         {"text": _(qsTr("Modified by cloud")), "status": Status.Notify, "symbol": MobileQv.menuCloud, "own": true},

@@ -259,7 +259,19 @@ FocusScope {
 
             function currentText() { return text }
             function isEmpty() { return false }
-            function newValue() { return parseInt(text, 10) }
+            // Read as the validator reads it, in the locale of the shown numbers: a group
+            // separator that the validator lets through must not end the number there.
+            function newValue() {
+                const trimmed = text.trim()
+                if (trimmed === "")
+                    return NaN
+                try {
+                    const number = Number.fromLocaleString(Qt.locale(validator.locale), trimmed)
+                    return Number.isInteger(number) ? number : NaN
+                } catch (error) {
+                    return NaN
+                }
+            }
             function oldValue() { return row.parameter.value }
             function _assign(value) {
                 _assigning = true
@@ -280,6 +292,7 @@ FocusScope {
             validator: IntValidator {
                 bottom: row.parameter.minimumValue
                 top: row.parameter.maximumValue
+                locale: Qt.locale().name
             }
             inactiveText: isNaN(newValue()) ? text : row._displayValue(newValue())
             onTextChanged: {

@@ -174,6 +174,42 @@ ApplicationScreen {
         view.contentX = Math.max(0, Math.min(target, view.contentWidth - view.width))
     }
 
+    // Where the rows and, after them, the calibration column stand: from top to bottom in
+    // columns of the given height, in a new column where one does not fit; a group's heading
+    // goes on with its first shown row, so that it never stands alone at a column's foot.
+    // Hidden rows keep a place in the flow but take no room.
+    function _layOut(count, columnHeight) {
+        const items = []
+        let x = 0
+        let y = 0
+        let bottom = 0
+        for (let i = 0; i <= count; ++i) {
+            const item = i < count ? rowRepeater.itemAt(i) : calibrationColumn
+            if (!item || !item.visible) {
+                items.push({"x": x, "y": y})
+                continue
+            }
+            let needed = item.height
+            if (i < count && item.isGroup) {
+                for (let j = i + 1; j < count; ++j) {
+                    const next = rowRepeater.itemAt(j)
+                    if (next && next.visible) {
+                        needed += next.isGroup ? 0 : next.height
+                        break
+                    }
+                }
+            }
+            if (y > 0 && y + needed > columnHeight) {
+                x += columnWidth
+                y = 0
+            }
+            items.push({"x": x, "y": y})
+            y += item.height
+            bottom = Math.max(bottom, y)
+        }
+        return {"items": items, "width": x + columnWidth, "height": bottom}
+    }
+
     // The next or previous row with an editor, from the given row or, without one, the first.
     function moveFocus(fromRow, step) {
         const editors = []
@@ -241,7 +277,7 @@ ApplicationScreen {
         }
         if (missing.length === 0 && unknown.length === 0)
             return
-        let text = "<p>" + _(qsTr("Some problems occured while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.")) + "</p><br>"
+        let text = "<p>" + _(qsTr("Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.")) + "</p><br>"
         if (missing.length > 0)
             text += "<p>" + _(qsTr("Could not update the following parameters as the dataset from VALKORN cloud doesn't provide information:")) + "</p><br><ul>" + missing.join("") + "</ul>"
         if (unknown.length > 0)
@@ -267,6 +303,12 @@ ApplicationScreen {
     }
     floatingActions: updateAction ? [engineSpeedAction, readFromCloudAction, updateAction]
                                   : [engineSpeedAction, readFromCloudAction]
+
+    onRowModelChanged: {
+        _focusedRow = null
+        if (parameterInfoOverlay && typeof parameterInfoOverlay.forgetRows === "function")
+            parameterInfoOverlay.forgetRows()
+    }
 
     onEnabledChanged: {
         if (!enabled && uncouplingOverlayItem && uncouplingOverlayItem.state !== undefined)
@@ -370,18 +412,25 @@ ApplicationScreen {
             }
         }
 
-        Flow {
+        Item {
             id: flow
             objectName: "parameterRows"
+            // The columns end above the help button, which stands in the first one's foot.
+            readonly property real columnHeight: screen.horizontalLayout
+                                                 ? view.height - y - Math.max(y, helpButton.height + 2 * helpButton.anchors.margins)
+                                                 : Infinity
+            readonly property var places: screen._layOut(rowRepeater.count, columnHeight)
+
             y: spr(24)
-            width: screen.horizontalLayout ? implicitWidth : view.width
-            height: screen.horizontalLayout ? view.height - 2 * y : implicitHeight
-            flow: screen.horizontalLayout ? Flow.TopToBottom : Flow.LeftToRight
+            width: screen.horizontalLayout ? places.width : view.width
+            height: screen.horizontalLayout ? columnHeight : places.height
 
             Repeater {
                 id: rowRepeater
                 model: screen.rowModel
                 delegate: VehicleParameterRow {
+                    x: flow.places.items[index] ? flow.places.items[index].x : 0
+                    y: flow.places.items[index] ? flow.places.items[index].y : 0
                     objectName: modelData.parameter ? "parameterRow" : "groupRow"
                     width: screen.columnWidth
                     parameterScreen: screen
@@ -394,7 +443,10 @@ ApplicationScreen {
             }
 
             VehicleCalibrationColumn {
+                id: calibrationColumn
                 objectName: "calibrationColumn"
+                x: flow.places.items[rowRepeater.count] ? flow.places.items[rowRepeater.count].x : 0
+                y: flow.places.items[rowRepeater.count] ? flow.places.items[rowRepeater.count].y : 0
                 width: screen.columnWidth
                 visible: screen.rowModel.length > 0 && DtsClient.diagnosticsProtocol === DiagnosticsProtocol.Orvo3
                 vehicleModel: screen.vehicleModel

@@ -33,6 +33,7 @@
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 
 #include <memory>
 
@@ -615,6 +616,16 @@ void ControlUnitViewsTest::sensorTexts()
     data->updateEntry({EntryId::RegulatedCurrentMainArm, QVariant{51}});
     QCOMPARE(sensor("current")->valueText(), QStringLiteral("1000.0"));
     QCOMPARE(sensor("current")->unit(), QStringLiteral("mA"));
+    {
+        // In German, as the chosen language sets the forms: a decimal comma, no group separator.
+        const QLocale before;
+        const auto restore = qScopeGuard([before] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale{QLocale::German, QLocale::Germany});
+        data->updateEntry({EntryId::RegulatedCurrentMainArm, QVariant{52}});
+        QCOMPARE(sensor("current")->valueText(), QStringLiteral("1019,6"));
+        data->updateEntry({EntryId::DigitalInputOutput1, DigitalInputOutputEntry{DigitalOutputStatus::High, 13.5}});
+        QCOMPARE(sensor("digital")->valueText(), QStringLiteral("high, 13,50"));
+    }
 
     data->updateEntry({EntryId::InclinationValueArm, QVariant{-126}});
     QCOMPARE(sensor("tilt")->valueText(), QStringLiteral("-13"));

@@ -12,6 +12,7 @@
 #include "globalaccessors.h"
 #include "networkaccessibility.h"
 #include "profileservice.h"
+#include "translationsmodel.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>
@@ -20,6 +21,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -284,6 +286,54 @@ private slots:
         QCOMPARE(revisions.count(), 1);
         // Preview, archived and NULL-flag rows do not count; the remote control's do.
         QCOMPARE(revisions.first().first().toMap(), (QVariantMap{{QStringLiteral("2"), 11}, {QStringLiteral("4"), 5}}));
+    }
+
+    void changeWhileLoading_data()
+    {
+        QTest::addColumn<bool>("targetGone");
+        QTest::addColumn<QStringList>("operations");
+        QTest::addColumn<QStringList>("files");
+        const auto head = QStringLiteral("HEAD orvo3.db");
+        QTest::newRow("language chosen") << false << QStringList{head, head} << QStringList{QStringLiteral("ECU_One.Rev1.encrypted")};
+        QTest::newRow("unit disconnected") << true << QStringList{head} << QStringList{};
+    }
+
+    // A language or target that changes while the list loads is neither lost nor taken for a
+    // second load at once: the list loads once more when the running load is in.
+    void changeWhileLoading()
+    {
+        QFETCH(bool, targetGone);
+        QFETCH(QStringList, operations);
+        QFETCH(QStringList, files);
+        QVERIFY(upload(QStringLiteral("orvo3.db"), smallArchive("ECU_orvo3", "ECU_One.Rev1.encrypted"), true));
+        const auto translations = ValkornMobile::TranslationsModel::get();
+        QVERIFY(translations);
+        const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
+        QCOMPARE(model->state(), FirmwareListModel::IdleState);
+
+        // The model must not take the change for a second load on top of the running one.
+        static int refused = 0;
+        static QtMessageHandler previous = nullptr;
+        refused = 0;
+        previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            refused += message.contains(QLatin1String("Assertion failed")) ? 1 : 0;
+            previous(type, context, message);
+        });
+        const auto restore = qScopeGuard([] { qInstallMessageHandler(previous); });
+
+        m_manager.operations.clear();
+        QSignalSpy states{model.get(), &FirmwareListModel::stateChanged};
+        model->reload();
+        QCOMPARE(model->state(), FirmwareListModel::UpdatingState);
+        if (targetGone)
+            model->setTarget(DeviceInfo::UnknownController);
+        else
+            emit translations->selectedLanguageCodeChanged();
+        QTRY_COMPARE_WITH_TIMEOUT(states.count(), 2 * operations.size(), Timeout);
+        QTRY_COMPARE_WITH_TIMEOUT(fileNamesOf(*model), files, Timeout);
+        QCOMPARE(model->state(), FirmwareListModel::IdleState);
+        QCOMPARE(m_manager.operations, operations);
+        QCOMPARE(refused, 0);
     }
 
     void changedArchiveIsDownloaded()

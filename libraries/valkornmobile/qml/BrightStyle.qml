@@ -6,25 +6,34 @@ Style {
 
     windowBackgroundColor: "#f8f8ff"
     textColor: "#151820"
-    notifyStatusColor: "#eedd00"
-    notifyTextColor: "#bbaa00"
+    focusIndicatorColor: "#2f5fa8"
+    selectionColor: "#c8dcff"
+    failingStatusColor: "#aa1100"
+    failingStatusTextColor: "#ffffff"
+    warningStatusColor: "#b24800"
+    warningStatusTextColor: "#ffffff"
+    goodStatusColor: "#00806a"
+    goodStatusTextColor: "#ffffff"
+    notifyStatusColor: "#a08000"
+    notifyTextColor: "#7a6400"
     retryActionColor: "#ffed00"
     dismissActionColor: "#00816c"
-    proceedActionColor: "#00816c"
-    undoActionColor: "#b24800"
-    dangerousActionColor: "#b24800"
     checkListIconColor: "#dfe4f0"
     checkListPageColor: foregroundColor
-    brightHeaderColor: "#637897"
+    brightHeaderColor: "#5f7493"
     brightHeaderSeparatorColor: "#151820"
-    detailExpanderSymbolColor: textColor
+    detailExpanderSymbolColor: focusIndicatorColor
     foregroundColor: "#435167"
     orvoControlBorderColor: textColor
     listViewSelectedColor: "#dfe4f0"
+    listViewSelectedSignalColor: focusIndicatorColor
     textInputBackgroundColor: "#dfe4f0"
     textInputFocusBackgroundColor: "#c8dcff"
     scrollIndicatorColor: "#2f3f65ff"
     navigationSideBarForegroundColor: "#7f9ac2"
+    navigationSideBarDiagnosticsColor: navigationSideBarForegroundColor
+    windowControlColor: "#9fb0c8"
+    miniChartValueColor: focusIndicatorColor
     overlayColor: "#dfe4f0"
     overlayTextColor: textColor
     partnerMapDrawerColor: "#e8f8f8ff"
@@ -33,7 +42,6 @@ Style {
     switchButtonCheckedTextColor: focusIndicatorColor
     switchButtonHandleColor: focusIndicatorColor
     switchButtonHandleTextColor: windowBackgroundColor
-    disabledStatusColor: "#dfe4f0"
-    defaultParameterOpacity: 0.55
+    defaultParameterOpacity: 0.65
     dashboardColor: "#30000010"
 }

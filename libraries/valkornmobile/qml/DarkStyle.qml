@@ -1,5 +1,5 @@
 import QtQuick 2.7
 
 Style {
-    failingTextColor: "#ff1800"
+    failingTextColor: "#ff7266"
 }

@@ -40,22 +40,17 @@ Rectangle {
 
     FocusIndicator {}
 
-    ImageBase {
+    // The pictures are drawn in one colour: tinted, they stand out from the disc (3:1) in
+    // the given colour, or the border's without one, made lighter or darker where needed.
+    ColorizedImage {
         id: image
+        objectName: "buttonImage"
         anchors.fill: parent
         anchors.margins: button.border.width
-        imageSize: width
-        source: button.imageSource
-        visible: button.imageColor === Qt.rgba(0, 0, 0, 0)
-    }
-
-    ColorizedImage {
-        anchors.fill: image
         source: button.imageSource
         sourceSize: Qt.size(width, height)
-        color: button.imageColor
-        opacity: image.opacity
-        visible: !image.visible
+        color: readableColor(button.imageColor.a > 0 ? button.imageColor : interfaceStyle.imageButtonBorderColor,
+                             button.color, 3)
     }
 
     ClickIndicator {

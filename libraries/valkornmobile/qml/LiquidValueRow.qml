@@ -48,19 +48,11 @@ Item {
                                                 ? Math.ceil(valueMetrics.advanceWidth)
                                                 : (valueLoader.item ? valueLoader.item.implicitWidth : 0)
     readonly property real _sortKeyCellWidth: sortKeyVisible ? sortKeyLabel.width + columnSpacing : 0
-    // A caption that does not fit on one line still takes no more than its column as long as
-    // it can wrap between words there; only a word wider than the column asks for more.
-    readonly property real _captionPreferredWidth: {
-        const room = captionWidth - _sortKeyCellWidth
-        const line = Math.ceil(captionMetrics.advanceWidth)
-        if (line <= room)
-            return line
-        const words = caption.split(/\s+/)
-        let widest = 0
-        for (let i = 0; i < words.length; ++i)
-            widest = Math.max(widest, Math.ceil(captionFontMetrics.advanceWidth(words[i])))
-        return widest <= room ? room : line
-    }
+    // A caption that does not fit on one line wraps within its column: between words, and
+    // with a hyphen inside a word that is wider than the column on its own.
+    readonly property real _captionPreferredWidth: Math.min(Math.ceil(captionMetrics.advanceWidth),
+                                                            captionWidth - _sortKeyCellWidth)
+    readonly property string _shownCaption: _hyphenated(caption, captionLabel.width)
     readonly property bool _twoColumns: _sortKeyCellWidth + _captionPreferredWidth
                                         + _valueImplicitWidth + (unitVisible ? columnSpacing + unitWidth : 0)
                                         + (statusVisible ? statusWidth : 0)
@@ -68,6 +60,61 @@ Item {
     readonly property real _cellWidth: captionWidth + columnSpacing + valueWidth
 
     signal labelClicked()
+
+    // Soft hyphens in every word wider than the room: the line breaks at the last one that
+    // fits and shows a hyphen there.
+    function _hyphenated(text, room) {
+        if (room <= 0 || Math.ceil(captionMetrics.advanceWidth) <= room)
+            return text
+        const parts = text.split(/(\s+)/)
+        for (let i = 0; i < parts.length; i += 2) {
+            if (captionFontMetrics.advanceWidth(parts[i]) > room)
+                parts[i] = _softHyphens(parts[i])
+        }
+        return parts.join("")
+    }
+
+    // Before a consonant (or ch, ck, ph, qu, sch, th) that opens a syllable with the vowel
+    // after it, two letters at least on either side; anywhere in a word without such a place.
+    function _softHyphens(word) {
+        const vowels = "aeiouyäöüàáâãåæèéêëìíîïòóôõøœùúûýÿ"
+        const lower = word.toLowerCase()
+        const isLetter = function (c) { return c !== undefined && c.toLowerCase() !== c.toUpperCase() }
+        const isVowel = function (c) { return c !== undefined && vowels.indexOf(c) >= 0 }
+        const starts = []
+        // A letter whose lower case is longer would shift every place found below.
+        for (let i = 2; lower.length === word.length && i <= lower.length - 2; ++i) {
+            const before = lower[i - 1]
+            const here = lower[i]
+            if (!isLetter(before) || !isLetter(here) || isVowel(here))
+                continue
+            // Inside one of the consonant groups below, never between their letters.
+            if ((here === "h" && "cpst".indexOf(before) >= 0) || (here === "k" && before === "c")
+                || (before === "s" && lower.startsWith("ch", i)))
+                continue
+            const groups = ["sch", "ch", "ck", "ph", "qu", "th"]
+            let length = 1
+            for (let g = 0; g < groups.length; ++g) {
+                if (lower.startsWith(groups[g], i)) {
+                    length = groups[g].length
+                    break
+                }
+            }
+            if (isVowel(lower[i + length]))
+                starts.push(i)
+        }
+        if (starts.length === 0) {
+            for (let i = 2; i <= word.length - 2; ++i)
+                starts.push(i)
+        }
+        let result = ""
+        let from = 0
+        for (let i = 0; i < starts.length; ++i) {
+            result += word.slice(from, starts[i]) + "\u00ad"
+            from = starts[i]
+        }
+        return result + word.slice(from)
+    }
 
     TextMetrics {
         id: captionMetrics
@@ -103,6 +150,7 @@ Item {
 
     Item {
         id: captionCell
+        objectName: "captionCell"
         width: row._twoColumns ? row.captionWidth : row._cellWidth
         height: Math.max(captionLabel.height, sortKeyLabel.height)
 
@@ -120,15 +168,16 @@ Item {
             objectName: "captionLabel"
             x: row._sortKeyCellWidth
             width: parent.width - x
-            text: row.caption
+            text: row._shownCaption
             textColor: row.captionColor
-            // Between words; inside a word only where the word alone is wider than the line.
+            // Between words, and at the soft hyphens of a word wider than the line.
             wrapMode: Text.Wrap
         }
     }
 
     Item {
         id: valueCell
+        objectName: "valueCell"
         x: row._twoColumns ? captionCell.width + row.columnSpacing : 0
         y: row._twoColumns ? 0 : captionCell.height + row.rowSpacing
         width: row._twoColumns ? row.width - x : row._cellWidth

@@ -100,6 +100,33 @@ Window {
         return Qt.rgba(c.r, c.g, c.b, c.a * alpha)
     }
 
+    // Contrast of two opaque colours as WCAG 2.1 reckons it, from 1 to 21.
+    function contrastRatio(first, second) {
+        const luminance = function (color) {
+            const c = Qt.darker(color, 1)
+            const channel = function (value) { return value <= 0.03928 ? value / 12.92 : Math.pow((value + 0.055) / 1.055, 2.4) }
+            return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b)
+        }
+        const a = luminance(first)
+        const b = luminance(second)
+        return (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)
+    }
+
+    // The colour as it is where it stands out enough from the background; otherwise mixed
+    // step by step with white on a dark background, with black on a light one, until it does.
+    function readableColor(color, background, minimumRatio) {
+        const c = Qt.darker(color, 1)
+        const opaque = Qt.rgba(c.r, c.g, c.b, 1)
+        const towards = contrastRatio(Qt.rgba(1, 1, 1, 1), background) >= contrastRatio(Qt.rgba(0, 0, 0, 1), background)
+                ? Qt.rgba(1, 1, 1, 1) : Qt.rgba(0, 0, 0, 1)
+        for (let step = 0; step < 20; ++step) {
+            const mixed = Qt.tint(opaque, Qt.rgba(towards.r, towards.g, towards.b, step / 20))
+            if (contrastRatio(mixed, background) >= minimumRatio)
+                return mixed
+        }
+        return towards
+    }
+
     function hasLandscapeOrientation() {
         return orientation === Qt.LandscapeOrientation || orientation === Qt.InvertedLandscapeOrientation
     }

@@ -12,9 +12,9 @@ QtObject {
     property color dismissActionColor: "#00d4aa"
     property color proceedActionColor: "#00d4aa"
     property color proceedActionTextColor: "#ffffff"
-    property color undoActionColor: "#e35b00"
+    property color undoActionColor: "#b24800"
     property color undoActionTextColor: "#ffffff"
-    property color dangerousActionColor: "#e35b00"
+    property color dangerousActionColor: "#b24800"
     property color dangerousActionTextColor: "#ffffff"
     property color valkornActionColor: "#ffed00"
     property color valkornActionTextColor: "#000010"
@@ -22,28 +22,28 @@ QtObject {
     property color floatingActionProgressColor: "#40000010"
     property color floatingActionShadowColor: statusAreaColor
     property font floatingActionFont: Qt.font({family: "Roboto", capitalization: Font.AllUppercase, pixelSize: spr(12)})
-    property color dialogActionTextColor: "#00d5aa"
-    property color disabledStatusColor: "#202734"
-    property color failingStatusTextColor: "#ffffff"
-    property color failingStatusColor: "#aa1100"
-    property color warningStatusColor: "#e35b00"
+    property color dialogActionTextColor: "#00806a"
+    property color disabledStatusColor: "#7f8ca2"
+    property color failingStatusTextColor: "#000000"
+    property color failingStatusColor: "#f0401f"
+    property color warningStatusColor: "#ff7b24"
     property color warningStatusTextColor: "#000000"
     property color goodStatusColor: "#00d4aa"
     property color goodStatusTextColor: "#000000"
     property color notifyStatusColor: "#ffed00"
     property color notifyStatusTextColor: "#000000"
     property color unknownStatusColor: "transparent"
-    property color focusIndicatorColor: "#4a7ec9"
+    property color focusIndicatorColor: "#74a3e6"
     property color scrollIndicatorColor: "#14ffffff"
     property color windowBackgroundColor: "#2d3546"
-    property color warningDialogColor: "#e35b00"
+    property color warningDialogColor: "#b24800"
     property color warningDialogTextColor: "#ffffff"
-    property color adviceDialogColor: "#00d4aa"
+    property color adviceDialogColor: "#00806a"
     property color adviceDialogTextColor: "#ffffff"
     property color textColor: "#ffffff"
-    property color selectionColor: "#4a7ec9"
+    property color selectionColor: "#3a64a0"
     property color selectedTextColor: textColor
-    property color brightTextColor: modifyAlpha(textColor, 0.625)
+    property color brightTextColor: modifyAlpha(textColor, 0.75)
     property color warningTextColor: warningStatusColor
     property color notifyTextColor: notifyStatusColor
     property color failingTextColor: failingStatusColor
@@ -66,7 +66,7 @@ QtObject {
     property color errorGuideUpperHeaderColor: "#424c5f"
     property color errorGuideUpperHeaderTextColor: "#ffffff"
     property color errorGuideUpperSeparatorColor: "#637897"
-    property color errorGuideNeutralHeaderColor: "#637897"
+    property color errorGuideNeutralHeaderColor: "#5f7493"
     property color errorGuideNeutralHeaderTextColor: "#ffffff"
     property color errorGuideFailureHeaderColor: "#e35b00"
     property color errorGuideFailureHeaderTextColor: "#ffffff"
@@ -77,7 +77,7 @@ QtObject {
     property color valkornLogoColor: "#fcf319"
     property color activeWindowFrameColor: "#e35b00"
     property color inactiveWindowFrameColor: "#cc2d3546"
-    property color windowControlColor: "#637897"
+    property color windowControlColor: "#5f7493"
     property color windowControlBackgroundColor: windowBackgroundColor
     property color windowControlTextColor: "#2d3546"
     property color closeWindowColor: activeWindowFrameColor
@@ -98,27 +98,27 @@ QtObject {
     property color navigationSideBarInactiveColor: navigationSideBarForegroundColor
     property color navigationSideBarDiagnosticsColor: foregroundColor
     property color navigationSideBarFirmwareUpdateColor: "#00d4aa"
-    property color navigationSideBarCanViewerColor: "#e63eca"
+    property color navigationSideBarCanViewerColor: "#ce2f9d"
     property color partnerMapDrawerColor: "#e8262d3e"
     property color partnerMapDragHandleColor: "#f9262d3d"
     property color partnerMapColor: "#e4e8eb"
     property color partnerMapActionColor: "#00d2ac"
     property color partnerMapZoomActionColor: "#ffffff"
-    property color partnerMapZoomActionTextColor: foregroundColor
+    property color partnerMapZoomActionTextColor: "#435167"
     property color overlayColor: progressOverlayColor
     property color overlayTextColor: progressOverlayTextColor
     property color progressOverlayColor: "#384457"
     property color progressOverlayTextColor: "#ffffff"
-    property color progressOverlayWarningColor: "#e35b00"
+    property color progressOverlayWarningColor: "#b24800"
     property color progressOverlayWarningTextColor: "#ffffff"
     property color progressOverlaySuccessColor: "#00d4aa"
     property color progressOverlaySuccessTextColor: "#2d3546"
-    property color foregroundColor: "#637897"
+    property color foregroundColor: "#8fa2c0"
     property color orvoControlBorderColor: "#e0eef6"
     property color orvoControlWarningColor: warningDialogColor
     property color listViewSelectedColor: "#1f2430"
     property color listViewSelectedSignalColor: "#ffed00"
-    property color listViewUnselectedSignalColor: "#637897"
+    property color listViewUnselectedSignalColor: foregroundColor
     property color switchButtonColor: windowBackgroundColor
     property color switchButtonBorderColor: "#000000"
     property color switchButtonFocusColor: focusIndicatorColor
@@ -141,20 +141,20 @@ QtObject {
     property color applicationHeaderTextColor: "#ffffff"
     property color applicationHeaderCriticalColor: "#9e8c88"
     property color applicationHeaderBadColor: "#e35b00"
-    property color demoStateSelectorColor: "#637897"
-    property color demoStateSelectorSelectedColor: "#d3d3d3"
-    property color demoStateSelectorTextColor: modifyAlpha(textColor, 0.7)
+    property color demoStateSelectorColor: "#4f617d"
+    property color demoStateSelectorSelectedColor: "#000010"
+    property color demoStateSelectorTextColor: "#ffffff"
     property color dialogColor: "#ffffff"
     property color dialogTextColor: "#000000"
     property color dialogTitleTextColor: "#000000"
     property color dialogSelectedColor: "#d3d3d3"
-    property color dialogFocusIndicatorColor: modifyAlpha(textColor, 0.375)
+    property color dialogFocusIndicatorColor: "#2f5fa8"
     property color dialogScrollIndicatorColor: modifyAlpha(textColor, 0.25)
     property color dialogBrightTextColor: modifyAlpha(dialogTextColor, 0.625)
     property color documentViewTextColor: dialogTextColor
     property color checkListIconColor: "#1e2232"
     property color checkListPageColor: "#2d3546"
-    property color checkListPageTextColor: brightHeaderColor
+    property color checkListPageTextColor: "#ffffff"
     property color brightHeaderColor: "#3d4455"
     property color brightHeaderTextColor: "#ffffff"
     property color brightHeaderSeparatorColor: "#ffffff"
@@ -179,9 +179,9 @@ QtObject {
     property color pushButtonBorderColor: switchButtonBorderColor
     property color pushButtonFocusColor: switchButtonFocusColor
     property color pushButtonTextColor: switchButtonHandleTextColor
-    property color taggingLabelColor: windowControlColor
-    property color taggingLabelTextColor: windowControlBackgroundColor
-    property real defaultParameterOpacity: 0.45
+    property color taggingLabelColor: "#4f617d"
+    property color taggingLabelTextColor: "#ffffff"
+    property real defaultParameterOpacity: 0.55
     property color miniChartBackgroundColor: "transparent"
     property color miniChartExpectedValueColor: textColor
     property color miniChartGridColor: modifyAlpha(textColor, 0.45)

@@ -14,6 +14,10 @@ Item {
     readonly property bool isShrunk: width < (parent ? parent.width : 0)
 
     readonly property int timeout: 5000 + 1500 * Math.min(3, linesOfText)
+    // The action's colour made readable on the body as it shows over the window (4.5:1): a
+    // colour chosen for buttons may be too light or too dark for text on a toast.
+    readonly property color shownActionColor: readableColor(actionColor, Qt.tint(interfaceStyle.windowBackgroundColor,
+                                                                                  interfaceStyle.toastItemColor), 4.5)
 
     property real _shown: 0
     property bool _active: false
@@ -158,6 +162,7 @@ Item {
 
         Text {
             id: actionLabel
+            objectName: "actionLabel"
             anchors {
                 right: parent.right
                 rightMargin: dp(24)
@@ -168,7 +173,7 @@ Item {
             font.family: "Roboto"
             font.pixelSize: sp(14)
             font.capitalization: Font.AllUppercase
-            color: toast.actionColor
+            color: toast.shownActionColor
             style: Text.Outline
             styleColor: modifyAlpha(body.color, 0.6)
 

@@ -53,7 +53,7 @@ Dialog {
             const date = version.releaseDate.toLocaleString(Qt.locale(), Locale.ShortFormat).replace(" ", "\u00a0")
             text += "<li>" + _(qsTr("published on %1")).arg(date) + "</li>"
             if (version.downloadSize > 0)
-                text += "<li>" + _(qsTr("archive size %1 MiB")).arg((version.downloadSize / 1048576).toFixed(1)) + "</li>"
+                text += "<li>" + _(qsTr("archive size %1 MiB")).arg((version.downloadSize / 1048576).toFixed(1).replace(".", Qt.locale().decimalPoint)) + "</li>"
             text += "</ul>"
             if (version.releaseNotes)
                 text += "<h3>" + _(qsTr("Release Notes")) + "</h3>" + _releaseNotes(version.releaseNotes)

@@ -84,6 +84,7 @@ TranslationsModel::~TranslationsModel()
 {
     cancelPendingDownload();
     m_currentTranslator = nullptr;
+    QLocale::setDefault(m_userLocale);
 }
 
 void TranslationsModel::initialize()
@@ -209,7 +210,7 @@ void TranslationsModel::setSelectedLanguageCode(const QString &languageCode)
 bool TranslationsModel::isManualLanguageSelectionAdvised() const
 {
     const auto stored = QSettings{}.value(s_languageKey);
-    qCDebug(lcTranslations).nospace() << "current locale: " << QLocale{}.name()
+    qCDebug(lcTranslations).nospace() << "user locale: " << m_userLocale.name()
                                       << ", selected language:" << selectedLanguageCode();
     if (!stored.isValid())
         return true;
@@ -221,6 +222,15 @@ bool TranslationsModel::isManualLanguageSelectionAdvised() const
 QString TranslationsModel::defaultLanguageCode()
 {
     return s_autoLanguage;
+}
+
+QLocale TranslationsModel::formattingLocale(const QString &languageCode, const QLocale &userLocale)
+{
+    if (languageCode.isEmpty())
+        return userLocale;
+    const QLocale chosen{languageCode};
+    const auto userLanguage = userLocale.language() == QLocale::C ? QLocale::English : userLocale.language();
+    return chosen.language() == userLanguage ? userLocale : chosen;
 }
 
 QString TranslationsModel::translate(const char *context, const char *key, QString langId) const
@@ -284,12 +294,15 @@ void TranslationsModel::setAutoModeEnabled_internal(bool autoModeEnabled)
     m_autoModeEnabled = autoModeEnabled;
 
     if (autoModeEnabled) {
-        for (const auto &code : {QLocale{}.name(), QStringLiteral("en_US"), QStringLiteral("en")}) {
+        for (const auto &code : {m_userLocale.name(), QStringLiteral("en_US"), QStringLiteral("en")}) {
             setSelectedLanguageCode_internal(code);
             if (!selectedLanguageCode().isEmpty())
                 break;
         }
     }
+    // The language may stay as it is while its forms change.
+    if (QLocale{} != shownFormats())
+        reportTranslatorsChanged();
     emit autoModeEnabledChanged(m_autoModeEnabled);
 }
 
@@ -344,8 +357,15 @@ void TranslationsModel::setSelectedLanguageCode_internal(const QString &newLangu
         reportTranslatorsChanged();
 }
 
+QLocale TranslationsModel::shownFormats() const
+{
+    return m_autoModeEnabled ? m_userLocale : formattingLocale(selectedLanguageCode(), m_userLocale);
+}
+
 void TranslationsModel::reportTranslatorsChanged()
 {
+    // Before anyone hears of the language: what they format then is in its forms.
+    QLocale::setDefault(shownFormats());
     emit selectedLanguageCodeChanged();
     emit dataChanged(index(0, 0), index(0, 0));
 }

@@ -3,6 +3,7 @@
 #include "service.h"
 
 #include <QAbstractListModel>
+#include <QLocale>
 #include <QPointer>
 #include <QUrl>
 
@@ -20,6 +21,8 @@ namespace ValkornMobile {
 // Every language the interface can show: installs the selected language's catalogues,
 // keeps the choice in the settings, follows the system locale in the automatic mode,
 // merges catalogues downloaded at run time and translates single texts into any language.
+// The chosen language also sets the default locale, in which the screens write dates, times
+// and numbers; what is stored or sent keeps its fixed form and never reads the default.
 // One row for the automatic choice, then one row per language. GUI thread only.
 class VALKORNMOBILE_EXPORT TranslationsModel : public QAbstractListModel, public Service<TranslationsModel>
 {
@@ -55,6 +58,12 @@ public:
 
     static QString defaultLanguageCode();
 
+    // The locale that dates, times and numbers are shown in for a chosen language: the
+    // user's own where it speaks that language (its regional forms kept; the C locale counts
+    // as English), else the language's own. It becomes the default locale with the language;
+    // in the automatic mode the user's own locale is.
+    static QLocale formattingLocale(const QString &languageCode, const QLocale &userLocale);
+
     // The text in the language of exactly that code; empty when it has none.
     QString translate(const char *context, const char *key, QString langId) const;
 
@@ -89,6 +98,7 @@ private:
     void sortTranslations();
     void setAutoModeEnabled_internal(bool autoModeEnabled);
     void setSelectedLanguageCode_internal(const QString &newLanguageCode);
+    QLocale shownFormats() const;
     void reportTranslatorsChanged();
     void fetchNextTranslation();
     void onDownloadFinished(QNetworkReply *reply);
@@ -96,6 +106,8 @@ private:
     void cancelPendingDownload();
     const Language *findLanguage(const QString &code, Qt::CaseSensitivity sensitivity) const;
 
+    // The default locale before the model changed it: the system's, or a test's.
+    const QLocale m_userLocale;
     bool m_autoModeEnabled = false;
     QTranslator *m_currentTranslator = nullptr;
     std::unique_ptr<QTranslator> m_currentQtBaseTranslator;

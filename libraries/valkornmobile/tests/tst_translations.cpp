@@ -213,6 +213,54 @@ private slots:
         QCOMPARE(nextRun.selectedLanguageCode(), QStringLiteral("de_DE"));
     }
 
+    // Dates, times and numbers follow the chosen language; a user whose own locale speaks
+    // it keeps its regional forms, and English on a machine of the C locale stays as it was.
+    void chosenLanguageSetsTheFormats_data()
+    {
+        QTest::addColumn<QLocale>("user");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("decimal");
+        QTest::addColumn<QString>("thousands");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("German on a C machine") << QLocale::c() << "de_DE" << "21,3" << "1.500" << "19.10.21";
+        QTest::newRow("English on a C machine") << QLocale::c() << "en_US" << "21.3" << "1500" << "19 Oct 2021";
+        QTest::newRow("German in Switzerland") << QLocale{QLocale::German, QLocale::Switzerland} << "de_DE" << "21.3"
+                                               << QStringLiteral("1\u2019500") << "19.10.21";
+        QTest::newRow("English in Germany") << QLocale{QLocale::German, QLocale::Germany} << "en_US" << "21.3" << "1,500"
+                                            << "10/19/21";
+        QTest::newRow("Polish in France") << QLocale{QLocale::French, QLocale::France} << "pl_PL" << "21,3"
+                                          << QStringLiteral("1\u00a0500") << "19.10.2021";
+    }
+
+    void chosenLanguageSetsTheFormats()
+    {
+        QFETCH(QLocale, user);
+        QFETCH(QString, language);
+        QFETCH(QString, decimal);
+        QFETCH(QString, thousands);
+        QFETCH(QString, date);
+        QLocale::setDefault(user);
+        const QDate day{2021, 10, 19};
+        {
+            TranslationsModel model;
+            QLocale seen;
+            QObject::connect(&model, &TranslationsModel::selectedLanguageCodeChanged, [&seen] { seen = QLocale{}; });
+            model.setSelectedLanguageCode(language);
+            QCOMPARE(QLocale{}.toString(21.3), decimal);
+            QCOMPARE(QLocale{}.toString(1500), thousands);
+            QVERIFY2(QLocale{}.toString(day, QLocale::ShortFormat).startsWith(date), qPrintable(QLocale{}.toString(day, QLocale::ShortFormat)));
+            // Already in place when the language is announced.
+            QCOMPARE(seen, QLocale{});
+
+            // Back to the system's language: the user's own forms.
+            model.setAutoModeEnabled(true);
+            QCOMPARE(QLocale{}, user);
+            model.setSelectedLanguageCode(language);
+        }
+        // The model leaves the forms as it found them.
+        QCOMPARE(QLocale{}, user);
+    }
+
     void missingStoredLanguageAdvisesChoosing()
     {
         QSettings{}.setValue(QStringLiteral("language"), QStringLiteral("nl_NL"));

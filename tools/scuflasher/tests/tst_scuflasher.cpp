@@ -201,10 +201,10 @@ void ScuFlasherTest::cpuFailures_data()
     QTest::newRow("unknown error number") << QJsonObject{{"error_after_frames", 0}, {"error_number", 42}}
                                           << QByteArray("\nReceived Client Error, client reboots\nUnknown errnum: 42\n");
     QTest::newRow("host time-out acknowledged")
-        << QJsonObject{{"ack_frames", 3}} << QByteArray("\nHost Timeout Error occured\nReceived ACK -->client reboots\n");
+        << QJsonObject{{"ack_frames", 3}} << QByteArray("\nHost Timeout Error occurred\nReceived ACK -->client reboots\n");
     QTest::newRow("host time-out unanswered")
         << QJsonObject{{"ack_frames", 3}, {"ignore_host_timeout", true}}
-        << QByteArray("\nHost Timeout Error occured\nReceived NO ACK -->client state unknown\n");
+        << QByteArray("\nHost Timeout Error occurred\nReceived NO ACK -->client state unknown\n");
 }
 
 void ScuFlasherTest::cpuFailures()

@@ -18,7 +18,7 @@ Sensor {
         if (isSwitch)
             return value ? qsTr("on") : qsTr("off")
         const text = stateText(pinState)
-        return hasVoltage && entry ? text + ", " + entry.voltage.toFixed(2) : text
+        return hasVoltage && entry ? text + ", " + entry.voltage.toFixed(2).replace(".", Qt.locale().decimalPoint) : text
     }
     unit: hasVoltage ? "V" : ""
 }

@@ -126,7 +126,7 @@ GenericVehicleSelection {
             return
         }
         if (!isConnectedToVehicle(application)) {
-            console.warn(vehicleSelectionLog, "Cannot proceed to structure overview: Not connected to an vehicle",
+            console.warn(vehicleSelectionLog, "Cannot proceed to structure overview: Not connected to a vehicle",
                          DtsClient.state, firstQuery)
             return
         }

@@ -164,7 +164,7 @@ FirmwareListModel::FirmwareListModel(QObject *parent)
     qRegisterMetaType<FirmwareTarget>();
     if (const auto translations = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction)) {
         connect(translations, &ValkornMobile::TranslationsModel::selectedLanguageCodeChanged, this,
-                [this] { reload(ImplicitReloadMode); });
+                [this] { reloadWhenLoaded(ImplicitReloadMode); });
     }
     // A target set right after construction is in place when the model starts.
     QTimer::singleShot(0, this, &FirmwareListModel::initializeModel);
@@ -179,10 +179,7 @@ void FirmwareListModel::initializeModel()
 {
     if (const auto profile = ProfileService::get(ValkornMobile::ServiceBase::CheckForDestruction)) {
         // The roles decide the archive's name and whether local rows are shown.
-        connect(profile, &ProfileService::rolesChanged, this, [this] {
-            if (m_state != UpdatingState)
-                reload(ExplicitReloadMode);
-        });
+        connect(profile, &ProfileService::rolesChanged, this, [this] { reloadWhenLoaded(ExplicitReloadMode); });
     }
 
     m_firmwareFolder = QDir{ValkornMobile::PlatformService::documentsLocation().filePath(QStringLiteral("Valkorn/Firmware"))};
@@ -202,7 +199,7 @@ void FirmwareListModel::setTarget(FirmwareTarget target)
         return;
     m_target = target;
     if (m_initialized)
-        reload(ExplicitReloadMode);
+        reloadWhenLoaded(ExplicitReloadMode);
     emit targetChanged(m_target);
 }
 
@@ -224,6 +221,18 @@ void FirmwareListModel::reload(ReloadMode mode)
     verifyLatestFirmwareArchive(m_target, mode);
 }
 
+// A language, target or roles that change while the list loads are read once the list is in,
+// by one more load; a load the user asked for reports its failures.
+void FirmwareListModel::reloadWhenLoaded(ReloadMode mode)
+{
+    if (m_state != UpdatingState) {
+        reload(mode);
+        return;
+    }
+    if (!m_pendingReload || mode == ExplicitReloadMode)
+        m_pendingReload = mode;
+}
+
 void FirmwareListModel::setState(State state)
 {
     if (state == m_state)
@@ -231,6 +240,15 @@ void FirmwareListModel::setState(State state)
     m_state = state;
     setProgress(0);
     emit stateChanged(m_state);
+    if (m_state != UpdatingState && m_pendingReload) {
+        QTimer::singleShot(0, this, [this] {
+            if (m_state == UpdatingState || !m_pendingReload)
+                return;
+            const auto mode = *m_pendingReload;
+            m_pendingReload.reset();
+            reload(mode);
+        });
+    }
 }
 
 void FirmwareListModel::setProgress(double progress)

@@ -174,12 +174,14 @@ private:
     void fallBack(const DownloadContext &context, FirmwareTarget target, const QString &errorString);
     void verifyLater(FirmwareTarget target);
     void prefetchDatabaseUpdates();
+    void reloadWhenLoaded(ReloadMode mode);
 
     QVector<RowData> m_rows;
     QDir m_firmwareFolder;
     bool m_initialized = false;
     QSqlDatabase m_database;
     State m_state = IdleState;
+    std::optional<ReloadMode> m_pendingReload;
     QString m_errorString;
     FirmwareTarget m_target = FirmwareTarget::UnknownController;
     double m_progress = 0;

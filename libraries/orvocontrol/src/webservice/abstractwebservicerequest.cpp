@@ -540,7 +540,7 @@ void AbstractWebServiceRequest::announceError(ErrorCode code, const QString &tex
     m_result.clear();
     QMessageLogger{location.fileName(), static_cast<int>(location.line()), location.functionName(),
                    lcServiceRequest().categoryName()}
-            .warning("%s: An error occured (%s): %ls", metaObject()->className(), keyText(code), qUtf16Printable(text));
+            .warning("%s: An error occurred (%s): %ls", metaObject()->className(), keyText(code), qUtf16Printable(text));
     emit errorOccured(code, text);
 }
 

@@ -113,7 +113,7 @@ AuthenticationService::FlowPointer AuthenticationService::createAuthenticationFl
     });
     connect(rawFlow, &QAbstractOAuth2::error, this,
             [this, rawFlow, scopeName](const QString &error, const QString &errorDescription, const QUrl &) {
-                qCWarning(lcOAuth, "error occured for scope %ls: %ls (%ls)", qUtf16Printable(scopeName),
+                qCWarning(lcOAuth, "error occurred for scope %ls: %ls (%ls)", qUtf16Printable(scopeName),
                           qUtf16Printable(error), qUtf16Printable(errorDescription));
                 failPendingAuthorization(rawFlow);
             });

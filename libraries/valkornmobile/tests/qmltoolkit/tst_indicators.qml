@@ -48,11 +48,33 @@ TestCase {
         // A long caption wraps between its words in its column, beside the value.
         row.caption = "A caption much too long to stand on one line beside its value"
         verify(row._twoColumns)
-        // A word wider than the caption's column puts the value below the caption.
-        row.caption = "Hydraulikölvorratsbehälterfüllstandsüberwachungssensor"
-        verify(!row._twoColumns)
+        const label = findChild(row, "captionLabel")
+        compare(label.text, row.caption)
+        // A word wider than the caption's column breaks there with a hyphen, beside the value.
+        row.caption = "Hydraulikölvorratsbehälterfüllstandsüberwachungssensor A"
+        verify(row._twoColumns)
+        verify(label.text.indexOf("\u00ad") > 0, label.text)
+        compare(label.text.replace(/\u00ad/g, ""), row.caption)
+        tryVerify(function () { return label.lineCount > 1 })
+        verify(label.contentWidth <= label.width + 0.5, label.contentWidth + " > " + label.width)
         row.value = undefined
         compare(row.valueText, "n/a")
+    }
+
+    function test_valueRowHyphenatesBeforeSyllables_data() {
+        return [
+            {tag: "compound", word: "Sicherheitsüberwachung", shown: "Si-cher-heit-sü-ber-wa-chung"},
+            {tag: "sch stays whole", word: "Menschen", shown: "Men-schen"},
+            {tag: "ck stays whole", word: "Zuckerrohr", shown: "Zu-cker-rohr"},
+            {tag: "English", word: "Underride", shown: "Un-der-ri-de"},
+            {tag: "no syllable found", word: "XXXXXX", shown: "XX-X-X-XX"},
+            {tag: "too short", word: "abc", shown: "abc"},
+        ]
+    }
+
+    function test_valueRowHyphenatesBeforeSyllables(data) {
+        const row = window.create("LiquidValueRow {}")
+        compare(row._softHyphens(data.word).replace(/\u00ad/g, "-"), data.shown)
     }
 
     function test_debugLabelFormatsValues() {

@@ -49,7 +49,7 @@ TestCase {
         SettingsService.interfaceStyleId = data.id
         compare(window.interfaceStyleIndex, 0)
         compare(window.interfaceStyle.styleId, "dark")
-        compare(window.interfaceStyle.failingTextColor, "#ff1800")
+        compare(window.interfaceStyle.failingTextColor, "#ff7266")
     }
 
     function test_toggleRecoloursBoundColours() {
