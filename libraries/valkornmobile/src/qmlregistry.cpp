@@ -290,7 +290,7 @@ void limitMadeTexts(QJSEngine *engine)
     const auto makers = script.call({MaxMadeTextLength});
     const auto prototype = engine->handle()->stringPrototype();
     wrapBuiltIn(engine, prototype, makers.property(QStringLiteral("repeat")), QStringLiteral("repeat"));
-    for (const auto name : {QStringLiteral("padStart"), QStringLiteral("padEnd")})
+    for (const auto &name : {QStringLiteral("padStart"), QStringLiteral("padEnd")})
         wrapBuiltIn(engine, prototype, makers.property(QStringLiteral("pad")), name, {name});
 }
 
