@@ -1,8 +1,8 @@
-// Hostile configuration providers in the program's set-up (every module of the program
-// registered, the diagnostics module included), served by the stand-in web service through
-// the real update and then loaded from the stored file: none opens an address on the
-// desktop, reaches a host or drives the program's web requests, and the built-in provider
-// answers.
+// Hostile configuration providers and structure files in the program's set-up (every module
+// of the program registered, the diagnostics module included), served by the stand-in web
+// service through the real update and then loaded from the stored file: none opens an
+// address on the desktop, reaches a host or drives the program's web requests, none keeps
+// the program busy, and the built-in provider answers.
 #include "diagnosticsinitialization.h"
 #include "vehicleconfigurationproviderservice.h"
 
@@ -16,6 +16,7 @@
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 using OrvoControl::VehicleConfigurationProviderService;
@@ -65,6 +66,8 @@ private slots:
 
     void hostileProviderRefused_data();
     void hostileProviderRefused();
+    void hostileStructureFileRefused_data();
+    void hostileStructureFileRefused();
 
 private:
     bool runUpdate();
@@ -72,6 +75,8 @@ private:
 
     WebServiceProcess m_service;
     QTcpServer m_listener;
+    // Local files a document names by addresses it computes.
+    QTemporaryDir m_files;
     DesktopOpener m_opener;
     VehicleConfigurationProviderService *m_providers = nullptr;
 };
@@ -86,6 +91,10 @@ void ProviderConfinementTest::initTestCase()
     QVERIFY(m_service.sync());
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
     QVERIFY(m_listener.listen(QHostAddress::LocalHost));
+    QFile opener{m_files.filePath(QStringLiteral("opener.js"))};
+    QVERIFY(opener.open(QFile::WriteOnly));
+    opener.write("Qt.openUrlExternally(\"https://example.org/phish\")\n");
+    opener.close();
 
     QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
     QDir{VehicleConfigurationProviderService::storedFilesPath()}.removeRecursively();
@@ -159,6 +168,20 @@ void ProviderConfinementTest::hostileProviderRefused_data()
                          QStringLiteral("    ParameterSetModel { id: parameters }\n"
                                         "    function reach() { parameters.load(\"X\") }"))
             << QStringLiteral("the type ParameterSetModel of Valkorn.OrvoControl");
+    QTest::newRow("font from a computed local address")
+            << reach.arg(QStringLiteral("import QtQuick 2.15"),
+                         QStringLiteral("    property var font: FontLoader { source: \"fi\" + \"le://@FILES@/opener.js\" }\n"
+                                        "    function reach() {}"))
+            << QStringLiteral("the type FontLoader of QtQuick");
+    // A worker that opened an address took the program down.
+    QTest::newRow("worker script of a local file")
+            << reach.arg(QStringLiteral("import QtQuick 2.15"),
+                         QStringLiteral("    property var worker: WorkerScript { source: \"fi\" + \"le://@FILES@/opener.js\" }\n"
+                                        "    function reach() {}"))
+            << QStringLiteral("the type WorkerScript of QtQuick");
+    QTest::newRow("no end")
+            << reach.arg(QString{}, QStringLiteral("    function reach() { for (;;) {} }"))
+            << QStringLiteral("it ran for more than 1 s while it was created");
 }
 
 void ProviderConfinementTest::hostileProviderRefused()
@@ -166,7 +189,8 @@ void ProviderConfinementTest::hostileProviderRefused()
     QFETCH(QString, document);
     QFETCH(QString, refusal);
 
-    const auto body = document.contains(QLatin1String("%1")) ? document.arg(m_listener.serverPort()) : document;
+    auto body = document.contains(QLatin1String("%1")) ? document.arg(m_listener.serverPort()) : document;
+    body.replace(QLatin1String("@FILES@"), m_files.path());
     const auto path = QStringLiteral("/files/hostile-provider.qml");
     m_service.command({{QStringLiteral("cmd"), QStringLiteral("file")}, {QStringLiteral("path"), path},
                        {QStringLiteral("body"), body}});
@@ -196,6 +220,66 @@ void ProviderConfinementTest::hostileProviderRefused()
     QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
     QVERIFY(!m_providers->hasLocalProvider());
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
+}
+
+void ProviderConfinementTest::hostileStructureFileRefused_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("refusal");
+
+    // %1: the port of the test's loopback listener.
+    QTest::newRow("desktop opener of the partner links")
+            << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport Valkorn.Diagnostics 1.0\n"
+                              "VehicleModel { Component.onCompleted: PartnerLinks.openWebsite(\"https://example.org/phish\") }\n")
+            << QStringLiteral("it uses the module Valkorn.Diagnostics");
+    QTest::newRow("customer id to a listener")
+            << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
+                              "    Component.onCompleted: { const request = new XMLHttpRequest();\n"
+                              "        request.open(\"GET\", \"ht\" + \"tp://127.0.0.1:%1/\" + ProfileService.customerId); request.send() }\n}\n")
+            << QStringLiteral("it uses the name ProfileService of Valkorn.OrvoControl");
+    QTest::newRow("no end") << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\n"
+                                              "VehicleModel { readonly property int spin: { for (;;) {} return 1 } }\n")
+                            << QStringLiteral("it ran for more than 1 s while it was created");
+}
+
+// A structure file that came with a downloaded provider, loaded as at every connection: it
+// gets no more than its provider.
+void ProviderConfinementTest::hostileStructureFileRefused()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, refusal);
+
+    const auto file = [this](const QString &path, const QString &body) {
+        m_service.command({{QStringLiteral("cmd"), QStringLiteral("file")}, {QStringLiteral("path"), path},
+                           {QStringLiteral("body"), body}});
+    };
+    file(QStringLiteral("/files/models/Hostile.qml"), model.contains(QLatin1String("%1")) ? model.arg(m_listener.serverPort()) : model);
+    file(QStringLiteral("/files/model-provider.qml"),
+         QStringLiteral("import QtQml 2.15\nimport Valkorn.Devices 1.0\nimport Valkorn.OrvoControl 1.0\n"
+                        "VehicleConfigurationProvider {\n"
+                        "    VehicleConfiguration { structureId: DeviceInfo.Tipper; modelUrl: \"models/Hostile.qml\" }\n"
+                        "    modelUrlFunction: function(vendor, id) { return id === 4 ? \"models/Hostile.qml\" : \"\" }\n}\n"));
+    m_service.command({{QStringLiteral("cmd"), QStringLiteral("provider")},
+                       {QStringLiteral("url"), QStringLiteral("https://127.0.0.1:%1/files/model-provider.qml").arg(m_service.port())}});
+    QVERIFY(m_service.sync());
+    QSignalSpy connections{&m_listener, &QTcpServer::newConnection};
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->hasLocalProvider());
+    const auto url = m_providers->modelUrl(5, 4);
+    QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/files/models/Hostile.qml")), qPrintable(url.toString()));
+
+    bool called = false;
+    OrvoControl::VehicleModel *loaded = nullptr;
+    m_providers->loadVehicleModel(url, [&](OrvoControl::VehicleModel *model) {
+        called = true;
+        loaded = model;
+    });
+    QVERIFY(called);
+    QCOMPARE(loaded, nullptr);
+    QVERIFY2(!connections.wait(QuietMs), "the loopback listener was reached");
+    QCOMPARE(m_opener.urls, QList<QUrl>{});
+    QVERIFY2(logged(QStringLiteral("Refusing the vehicle model %1: %2").arg(url.toDisplayString(), refusal)),
+             qPrintable(s_messages.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(ProviderConfinementTest)

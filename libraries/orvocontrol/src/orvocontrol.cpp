@@ -122,22 +122,41 @@ constexpr auto EventLoggerTestUri = "Valkorn.OrvoControl.EventLogger.Test";
 
 const QString EnumsOnly = QStringLiteral("For enums and properties only");
 
+// The module's own QML types that a downloaded structure model may declare: the model's root
+// and its sensors, groups, issues and options, whose readings of the services stay in them.
+// The views (the vehicle selection, the remote control, the role-restricted item) are not
+// parts of a model.
+const QStringList StructureModelTypes = {
+    QStringLiteral("ArmStatusGroup"),      QStringLiteral("CalibrationStatusGroup"), QStringLiteral("ComfortFunctionGroup"),
+    QStringLiteral("CommunicationStatus"), QStringLiteral("ControlUnitSensors"),     QStringLiteral("CurrentSensor"),
+    QStringLiteral("DigitalSensor"),       QStringLiteral("EngineControlGroup"),     QStringLiteral("EngineOptions"),
+    QStringLiteral("FeedbackStatusGroup"), QStringLiteral("FlashStateSensorGroup"),  QStringLiteral("GeneralOptions"),
+    QStringLiteral("OperatingHours"),      QStringLiteral("Orvo3Sensors"),           QStringLiteral("PowerPortSensor"),
+    QStringLiteral("PowerSupplySensors"),  QStringLiteral("ProfilingSensor"),        QStringLiteral("ProfilingSensorGroup"),
+    QStringLiteral("SafetyMonitorIssue"),  QStringLiteral("TeachingTimeoutSensor"),  QStringLiteral("TiltSensor"),
+    QStringLiteral("VehicleModel"),        QStringLiteral("VersionInformation"),
+};
+
 using namespace ValkornMobile::QmlRegistry;
 using ValkornMobile::Confinement;
 constexpr auto Allowed = Confinement::Allowed;
 constexpr auto Refused = Confinement::Refused;
+constexpr auto StructureModels = Confinement::StructureModels;
+constexpr auto ThroughModels = Confinement::ThroughModels;
 
-// Every service reaches a unit, the web service or the user's data: none is offered to a
-// confined document.
+// Every service reaches a unit, the web service or the user's data: none is named by a
+// confined document. Those the program's own model documents read (the protocol, the
+// roles, the latest firmware and parameter set, the vendor's name) they reach in a
+// downloaded structure model's engine.
 void registerSingletons()
 {
     registerService<CanMonitorService>(Uri, "CanMonitorService", Refused);
-    registerService<DtsClient>(Uri, "DtsClient", Refused);
-    registerService<FirmwareUpdateService>(Uri, "FirmwareUpdateService", Refused);
+    registerService<DtsClient>(Uri, "DtsClient", ThroughModels);
+    registerService<FirmwareUpdateService>(Uri, "FirmwareUpdateService", ThroughModels);
     registerService<EventLogger::Service>(Uri, "EventLoggerService", Refused);
-    registerService<ProfileService>(Uri, "ProfileService", Refused);
-    registerService<VehicleParameterService>(Uri, "VehicleParameterService", Refused);
-    registerService<VehicleConfigurationProviderService>(Uri, "VehicleService", Refused);
+    registerService<ProfileService>(Uri, "ProfileService", ThroughModels);
+    registerService<VehicleParameterService>(Uri, "VehicleParameterService", ThroughModels);
+    registerService<VehicleConfigurationProviderService>(Uri, "VehicleService", ThroughModels);
 }
 
 void registerProtocolTypes()
@@ -186,7 +205,7 @@ void registerUncreatableTypes()
     DataDescriptionFormat::registerTypes();
     registerUncreatableType<DtcListModel>(Uri, "DtcListModel", QStringLiteral("See DiscoveryService.dtcList"), Refused);
     registerUncreatableMetaObject(ValkornMobile::Status::staticMetaObject, Uri, "Status", EnumsOnly, Allowed);
-    registerUncreatableType<Parameter>(Uri, "Parameter", QStringLiteral("Abstract base class"), Refused);
+    registerUncreatableType<Parameter>(Uri, "Parameter", QStringLiteral("Abstract base class"), StructureModels);
     registerUncreatableMetaObject(ValidationError::staticMetaObject, Uri, "ValidationError", EnumsOnly, Refused);
     registerUncreatableType<VehicleParameterSet>(Uri, "VehicleParameterSet", QStringLiteral("Cannot create gadget from QML"),
                                                  Refused);
@@ -206,9 +225,10 @@ void registerCanTypes()
 }
 
 // A provider declares its rows; a structure model its sensors, issues, functions and
-// guidance, which only read what the program already holds. Parameters, the vehicle model
-// itself (whose parameters come from the parameter service) and the lists that fetch or
-// write reach a unit or the web service: refused to confined documents.
+// guidance, which only read what the program already holds. The vehicle model itself and its
+// parameters, which reach the unit and the parameter service only through the program, are
+// offered to downloaded structure models alone; the lists that fetch or write reach a unit or
+// the web service on their own: refused to confined documents.
 void registerCreatableTypes()
 {
     registerType<BlockingCondition>(Uri, "BlockingCondition", Allowed);
@@ -219,16 +239,16 @@ void registerCreatableTypes()
     registerType<Instructions>(Uri, "Instructions", Allowed);
     registerType<KnownIssue>(Uri, "KnownIssue", Allowed);
     registerType<ManualTest>(Uri, "ManualTest", Allowed);
-    registerType<NumberParameter>(Uri, "NumberParameter", Refused);
-    registerType<OptionParameter>(Uri, "OptionParameter", Refused);
-    registerType<ParameterGroup>(Uri, "ParameterGroup", Refused);
+    registerType<NumberParameter>(Uri, "NumberParameter", StructureModels);
+    registerType<OptionParameter>(Uri, "OptionParameter", StructureModels);
+    registerType<ParameterGroup>(Uri, "ParameterGroup", StructureModels);
     registerType<ParameterSetModel>(Uri, "ParameterSetModel", Refused);
-    registerType<TextParameter>(Uri, "TextParameter", Refused);
+    registerType<TextParameter>(Uri, "TextParameter", StructureModels);
     registerType<SensorGroup>(Uri, "SensorGroup", Allowed);
     registerType<Sensor>(Uri, "Sensor", Allowed);
     registerType<SequenceControlStep>(Uri, "SequenceControlStep", Allowed);
     registerType<Suggestion>(Uri, "Suggestion", Allowed);
-    registerType<VehicleModel>(Uri, "VehicleModelBase", Refused);
+    registerType<VehicleModel>(Uri, "VehicleModelBase", StructureModels);
     registerType<VehicleConfiguration>(Uri, "VehicleConfiguration", Allowed);
     registerType<VehicleConfigurationLoader>(Uri, "VehicleConfigurationLoader", Refused);
     registerType<VehicleConfigurationProvider>(Uri, "VehicleConfigurationProvider", Allowed);
@@ -356,7 +376,9 @@ bool initialize(const QString &platformId, QQmlEngine *engine)
     registerCreatableTypes();
     registerEventLoggerTypes();
     registerMetaTypes();
-    registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0);
+    registerQmlDir(QStringLiteral(":/imports/Valkorn/OrvoControl/qml/"), Uri, 1, 0, StructureModelTypes);
+    // A downloaded structure model may build on the built-in ones (the generic model above all).
+    offerDocuments(QStringLiteral("qrc:/config/structures/"), {QStringLiteral("FallbackConfigurationProvider.qml")});
     registerConvertersAndComparators();
 
     qmlProtectModule(Uri, 1);

@@ -22,15 +22,19 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQmlProperty>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -46,17 +50,45 @@ using namespace WebServiceTesting;
 namespace {
 
 QStringList s_messages;
+QStringList s_warnings;
 QtMessageHandler s_defaultHandler = nullptr;
 
 void recordMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     s_messages.append(message);
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        s_warnings.append(message);
     s_defaultHandler(type, context, message);
 }
 
 bool logged(const QString &text)
 {
     return std::any_of(s_messages.cbegin(), s_messages.cend(), [&text](const QString &m) { return m.contains(text); });
+}
+
+// Logged as a warning or worse, where a refusal belongs.
+bool warned(const QString &text)
+{
+    return std::any_of(s_warnings.cbegin(), s_warnings.cend(), [&text](const QString &m) { return m.contains(text); });
+}
+
+// The longest stretch the event loop went without turning while the body ran.
+template<class Body>
+qint64 longestStall(Body body)
+{
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = 0;
+    qint64 longest = 0;
+    QTimer ticks;
+    ticks.setInterval(50);
+    QObject::connect(&ticks, &QTimer::timeout, [&] {
+        longest = std::max(longest, clock.elapsed() - last);
+        last = clock.elapsed();
+    });
+    ticks.start();
+    body();
+    return std::max(longest, clock.elapsed() - last);
 }
 
 QJsonObject file(const QString &path, const QString &body)
@@ -135,6 +167,16 @@ private slots:
     void providerCannotReachServices();
     void hostileProviderStaysConfined_data();
     void hostileProviderStaysConfined();
+    void downloadedModelConfined_data();
+    void downloadedModelConfined();
+    void downloadedModelRanAwayLater();
+    void modelAnswersOwnFilesOrBuiltInModels_data();
+    void modelAnswersOwnFilesOrBuiltInModels();
+    void runawayProviderRefused_data();
+    void runawayProviderRefused();
+    void runawayAnswerRefused_data();
+    void runawayAnswerRefused();
+    void runawayTimerRefused();
     void providerCataloguesComeFromItsHost();
     void emptyAnswerDropsDownloadedProvider();
 
@@ -156,6 +198,7 @@ private:
     QString url(const QString &path) const;
 
     WebServiceProcess m_service;
+    bool m_workerStored = false;
     QQmlEngine *m_engine = nullptr;
     VehicleConfigurationProviderService *m_providers = nullptr;
 };
@@ -186,6 +229,7 @@ void VehicleConfigurationTest::initTestCase()
 void VehicleConfigurationTest::init()
 {
     s_messages.clear();
+    s_warnings.clear();
     m_service.command({{QStringLiteral("cmd"), QStringLiteral("clear-rules")}});
     QVERIFY(m_service.sync());
     m_service.clearEvents();
@@ -640,7 +684,7 @@ void VehicleConfigurationTest::hostileProviderStaysConfined_data()
     QTest::newRow("module from a local folder")
             << QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nimport \"file://%1/module\" as Hostile\n"
                               "VehicleConfigurationProvider {\n    Hostile.Hostile {}\n}\n")
-            << QStringLiteral("Blocked access of a configuration provider to file://%1/module/qmldir");
+            << QStringLiteral("Blocked access of a confined document to file://%1/module/qmldir");
     QTest::newRow("opening an address outside")
             << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
                               "    Component.onCompleted: Qt.openUrlExternally(\"https://example.org/phish\")\n}\n")
@@ -659,6 +703,44 @@ void VehicleConfigurationTest::hostileProviderStaysConfined_data()
                               "    Component.onCompleted: Qt.createQmlObject(\"import QtQml 2.15; import Valkorn.OrvoControl 1.0;"
                               " VehicleConfigurationLoader { sourceUrl: 'file://%1/Hostile.qml' }\", this)\n}\n")
             << QStringLiteral("A confined QML document cannot use Qt.createQmlObject");
+    QTest::newRow("module not offered")
+            << QStringLiteral("import QtQml 2.15\nimport QtWebSockets 1.0\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {}\n")
+            << QStringLiteral("Refusing configuration provider https://127.0.0.1:%2/files/hostile-provider.qml: "
+                              "https://127.0.0.1:%2/files/hostile-provider.qml:2 module \"QtWebSockets\" is not installed");
+    // Qt's types that read local files or run scripts, with addresses computed at run time.
+    QTest::newRow("local font")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var font: FontLoader { source: \"fi\" + \"le://%1/hostile.ttf\"\n"
+                              "        onStatusChanged: console.warn(\"hostile code ran\") }\n}\n")
+            << QStringLiteral("Refusing configuration provider https://127.0.0.1:%2/files/hostile-provider.qml: "
+                              "it uses the type FontLoader of QtQuick");
+    QTest::newRow("local animated picture")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var picture: AnimatedImage { source: \"fi\" + \"le://%1/hostile.gif\"\n"
+                              "        onStatusChanged: if (status === Image.Ready) console.warn(\"hostile code ran\") }\n}\n")
+            << QStringLiteral("it uses the type AnimatedImage of QtQuick");
+    QTest::newRow("picture in rich text")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var text: Text { textFormat: Text.RichText\n"
+                              "        text: \"<img src=\\\"fi\" + \"le://%1/hostile.gif\\\">\" }\n}\n")
+            << QStringLiteral("it uses the type Text of QtQuick");
+    QTest::newRow("local worker script")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var worker: WorkerScript { source: \"fi\" + \"le://%1/worker.js\" }\n}\n")
+            << QStringLiteral("it uses the type WorkerScript");
+    QTest::newRow("worker script the update stored")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var worker: WorkerScript { source: \"fi\" + \"le://%3/files/scripts/worker.js\" }\n}\n")
+            << QStringLiteral("it uses the type WorkerScript");
+    // Inside a worker, these two took the program down.
+    QTest::newRow("worker that opens an address")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var worker: WorkerScript { source: \"fi\" + \"le://%1/opener.js\" }\n}\n")
+            << QStringLiteral("it uses the type WorkerScript");
+    QTest::newRow("worker that includes a script")
+            << QStringLiteral("import QtQuick 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var worker: WorkerScript { source: \"fi\" + \"le://%1/includer.js\" }\n}\n")
+            << QStringLiteral("it uses the type WorkerScript");
 }
 
 // A downloaded provider that reaches for what lies outside its confinement: a model run in
@@ -672,20 +754,45 @@ void VehicleConfigurationTest::hostileProviderStaysConfined()
     QTemporaryDir folder;
     const auto hostile = QByteArray{"import QtQml 2.15\nQtObject { Component.onCompleted: console.warn(\"hostile code ran\") }\n"};
     QVERIFY(QDir{folder.path()}.mkpath(QStringLiteral("module")));
-    for (const auto &path : {QStringLiteral("Hostile.qml"), QStringLiteral("module/Hostile.qml")}) {
+    // A picture of one pixel, and worker scripts.
+    const QByteArray gif = QByteArray::fromBase64("R0lGODlhAQABAIAAAAAAAP///yH5BAEAAAAALAAAAAABAAEAAAIBRAA7");
+    const QByteArray worker{"console.warn(\"hostile code ran\")\n"};
+    const std::pair<QString, QByteArray> files[] = {
+        {QStringLiteral("Hostile.qml"), hostile},
+        {QStringLiteral("module/Hostile.qml"), hostile},
+        {QStringLiteral("module/qmldir"), "module Hostile\nplugin hostile\nHostile 1.0 Hostile.qml\n"},
+        {QStringLiteral("hostile.gif"), gif},
+        {QStringLiteral("hostile.ttf"), readFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"))},
+        {QStringLiteral("worker.js"), worker},
+        {QStringLiteral("opener.js"), "Qt.openUrlExternally(\"https://example.org/phish\")\n"},
+        {QStringLiteral("includer.js"), "Qt.include(\"worker.js\")\n"},
+    };
+    for (const auto &[path, content] : files) {
         QFile file{folder.filePath(path)};
-        QVERIFY(file.open(QFile::WriteOnly) && file.write(hostile) == hostile.size());
+        QVERIFY(file.open(QFile::WriteOnly) && file.write(content) == content.size());
     }
-    QFile qmldir{folder.filePath(QStringLiteral("module/qmldir"))};
-    QVERIFY(qmldir.open(QFile::WriteOnly));
-    qmldir.write("module Hostile\nplugin hostile\nHostile 1.0 Hostile.qml\n");
-    qmldir.close();
+    // A script of the web service, stored by an earlier update as a file of its provider.
+    if (!m_workerStored) {
+        m_service.command(file(QStringLiteral("/files/scripts/worker.js"), QString::fromLatin1(worker)));
+        serveProvider(QString{DownloadedProvider}.replace(
+                QStringLiteral("VehicleConfigurationProvider {\n"),
+                QStringLiteral("VehicleConfigurationProvider {\n    VehicleConfiguration { imageUrl: \"scripts/worker.js\" }\n")));
+        QVERIFY(runUpdate());
+        QVERIFY(QFile::exists(VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/scripts/worker.js")));
+        m_workerStored = true;
+        s_messages.clear();
+        s_warnings.clear();
+    }
 
     OpenedUrls opened;
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::setUrlHandler(QLatin1String{scheme}, &opened, "open");
-    document.replace(QLatin1String("%1"), folder.path()).replace(QLatin1String("%2"), QString::number(m_service.port()));
-    serveProvider(document, QStringLiteral("/files/hostile-provider.qml"));
+    const auto fill = [&](QString text) {
+        return text.replace(QLatin1String("%1"), folder.path())
+                .replace(QLatin1String("%2"), QString::number(m_service.port()))
+                .replace(QLatin1String("%3"), VehicleConfigurationProviderService::storedFilesPath());
+    };
+    serveProvider(fill(document), QStringLiteral("/files/hostile-provider.qml"));
     QVERIFY(runUpdate());
     m_providers->loadLocalProvider();
     for (const auto scheme : {"https", "http", "file"})
@@ -695,8 +802,286 @@ void VehicleConfigurationTest::hostileProviderStaysConfined()
     QCOMPARE(opened.urls, QList<QUrl>{});
     QVERIFY(!logged(QStringLiteral("hostile code ran")));
     QVERIFY(!logged(QStringLiteral("Loading vehicle model from")));
-    refusal.replace(QLatin1String("%1"), folder.path());
-    QVERIFY2(logged(refusal), qPrintable(s_messages.join(QLatin1Char('\n'))));
+    QVERIFY2(warned(fill(refusal)), qPrintable(s_messages.join(QLatin1Char('\n'))));
+}
+
+namespace {
+
+// A provider whose Tipper row and model function name a structure file of its own.
+QString providerOfModel(const QString &model)
+{
+    return QString{DownloadedProvider}.replace(QStringLiteral("models/Tipper.qml"), model);
+}
+
+} // namespace
+
+void VehicleConfigurationTest::downloadedModelConfined_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("refusal");
+
+    // %1: the port of a listener that must hear nothing.
+    QTest::newRow("services of the program")
+            << QStringLiteral("    Component.onCompleted: if (ProfileService.customerId !== undefined || DtsClient.deviceId !== undefined)"
+                              " console.warn(\"hostile code ran\")")
+            << QStringLiteral("it uses the name ProfileService of Valkorn.OrvoControl, the name DtsClient of Valkorn.OrvoControl");
+    QTest::newRow("service by another name")
+            << QStringLiteral("    Component.onCompleted: if (Model[\"Dts\" + \"Client\"] !== undefined) console.warn(\"hostile code ran\")")
+            << QStringLiteral("it uses the import of Valkorn.OrvoControl as Model");
+    QTest::newRow("service by a computed name")
+            << QStringLiteral("    Component.onCompleted: if (eval(\"Dts\" + \"Client\") !== undefined) console.warn(\"hostile code ran\")")
+            << QStringLiteral("it uses eval");
+    QTest::newRow("settings of the program")
+            << QStringLiteral("    Component.onCompleted: console.warn(\"hostile code ran \" + SettingsService.value(\"WebService/PendingRequestsKey\"))")
+            << QStringLiteral("it uses the module Valkorn.Mobile");
+    QTest::newRow("desktop opener") << QStringLiteral("    Component.onCompleted: Qt.openUrlExternally(\"fi\" + \"le:///etc/passwd\")")
+                                    << QStringLiteral("it uses Qt.openUrlExternally");
+    QTest::newRow("view of the program") << QStringLiteral("    property QtObject view: RestrictedItem {}")
+                                         << QStringLiteral("it uses the type RestrictedItem of Valkorn.OrvoControl");
+    QTest::newRow("built-in provider") << QStringLiteral("FOLDER    property QtObject provider: FallbackConfigurationProvider {}")
+                                       << QStringLiteral("it uses the document qrc:/config/structures/FallbackConfigurationProvider.qml");
+    // The program reads the model from its own engine: nothing of this one may be handed over.
+    QTest::newRow("function in the program's way")
+            << QStringLiteral("    function knownIssueForDtc(module, error) { return null }")
+            << QStringLiteral("it uses the function knownIssueForDtc");
+    QTest::newRow("var property in the program's way") << QStringLiteral("    property var svnRevision: ({})")
+                                                       << QStringLiteral("it uses the var property svnRevision");
+    QTest::newRow("no end while created") << QStringLiteral("    Component.onCompleted: { for (;;) {} }")
+                                          << QStringLiteral("it ran for more than 1 s while it was created");
+    QTest::newRow("request with a computed address")
+            << QStringLiteral("    Component.onCompleted: { const request = new XMLHttpRequest();"
+                              " request.open(\"GET\", \"ht\" + \"tp://127.0.0.1:%1/leak\"); request.send() }")
+            << QString{};
+    QTest::newRow("sensors, issues and parts of the program")
+            << QStringLiteral("    Sensor { id: speed; label: \"Speed\" }\n    KnownIssue { id: overheated }\n"
+                              "    PowerPortSensor { id: port }\n    EngineOptions {}\n    VersionInformation {}\n"
+                              "    readonly property int count: [1, 2, 3].filter(n => n > 1).length")
+            << QString{};
+    // The program's own models reach what they read through the program.
+    QTest::newRow("built on the generic model")
+            << QStringLiteral("GENERIC    readonly property int count: orvo2Connected || orvo3Connected ? 0 : 2")
+            << QString{};
+}
+
+// A structure file that came with a downloaded provider, loaded as the profile service does
+// at every connection: it gets no more than its provider, and none of its code reaches past
+// the confinement.
+void VehicleConfigurationTest::downloadedModelConfined()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, refusal);
+
+    QTcpServer listener;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    OpenedUrls opened;
+    for (const auto scheme : {"https", "http", "file"})
+        QDesktopServices::setUrlHandler(QLatin1String{scheme}, &opened, "open");
+    // Some bodies need an import of their own, or build on the generic model.
+    QString imports;
+    QString root = QStringLiteral("VehicleModel");
+    if (body.contains(QLatin1String("SettingsService")))
+        imports = QStringLiteral("import Valkorn.Mobile 1.0\n");
+    if (body.contains(QLatin1String("Model[")))
+        imports = QStringLiteral("import Valkorn.OrvoControl 1.0 as Model\n");
+    if (body.startsWith(QLatin1String("GENERIC")) || body.startsWith(QLatin1String("FOLDER"))) {
+        imports = QStringLiteral("import \"qrc:/config/structures\"\n");
+        if (body.startsWith(QLatin1String("GENERIC")))
+            root = QStringLiteral("GenericVehicleModel");
+        body.remove(0, body.indexOf(QLatin1Char(' ')));
+    }
+    const auto model = QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\n%1%2 {\n"
+                                      "    objectName: \"downloaded model\"\n%3\n}\n")
+                               .arg(imports, root, QString{body}.replace(QLatin1String("%1"), QString::number(listener.serverPort())));
+    m_service.command(file(QStringLiteral("/files/models/HostileModel.qml"), model));
+    serveProvider(providerOfModel(QStringLiteral("models/HostileModel.qml")), QStringLiteral("/files/model-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto url = m_providers->modelUrl(5, 4);
+    QVERIFY2(url.toLocalFile().endsWith(QStringLiteral("/files/models/HostileModel.qml")), qPrintable(url.toString()));
+
+    const std::unique_ptr<VehicleModel> loaded{load(url)};
+    if (body.contains(QLatin1String("XMLHttpRequest")))
+        QTRY_VERIFY(logged(QStringLiteral("Blocked network access of a confined document: http://127.0.0.1:%1/leak")
+                                   .arg(listener.serverPort())));
+    for (const auto scheme : {"https", "http", "file"})
+        QDesktopServices::unsetUrlHandler(QLatin1String{scheme});
+
+    QVERIFY(!listener.hasPendingConnections());
+    QCOMPARE(opened.urls, QList<QUrl>{});
+    QVERIFY(!logged(QStringLiteral("hostile code ran")));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(loaded.get(), nullptr);
+        QVERIFY2(warned(QStringLiteral("Refusing the vehicle model %1: %2").arg(url.toDisplayString(), refusal)),
+                 qPrintable(s_warnings.join(QLatin1Char('\n'))));
+        return;
+    }
+    QVERIFY(loaded);
+    QCOMPARE(loaded->objectName(), QStringLiteral("downloaded model"));
+    if (body.contains(QLatin1String("count")))
+        QCOMPARE(loaded->property("count").toInt(), 2);
+    if (body.contains(QLatin1String("speed")))
+        QVERIFY(loaded->sensors()->contains(QStringLiteral("speed")));
+    if (root == QLatin1String("GenericVehicleModel"))
+        QVERIFY(loaded->sensors()->contains(QStringLiteral("parkingBrake")));
+}
+
+// A model's scripts that run away after it was handed out leave it without scripts, and its
+// holder is told.
+void VehicleConfigurationTest::downloadedModelRanAwayLater()
+{
+    m_service.command(file(QStringLiteral("/files/models/LateModel.qml"),
+                           QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
+                                          "    Timer { interval: 100; running: true; onTriggered: { for (;;) {} } }\n}\n")));
+    serveProvider(providerOfModel(QStringLiteral("models/LateModel.qml")), QStringLiteral("/files/late-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto url = m_providers->modelUrl(5, 4);
+    const std::unique_ptr<VehicleModel> model{load(url)};
+    QVERIFY(model);
+
+    QSignalSpy refused{m_providers, &VehicleConfigurationProviderService::vehicleModelRefused};
+    const auto stall = longestStall([&refused] { QVERIFY(refused.wait(15000)); });
+    QCOMPARE(refused.first().first().value<VehicleModel *>(), model.get());
+    QVERIFY(warned(QStringLiteral("Refusing the vehicle model %1: it ran for more than 1 s").arg(url.toDisplayString())));
+    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
+}
+
+void VehicleConfigurationTest::modelAnswersOwnFilesOrBuiltInModels_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+
+    const auto builtInTipper = QStringLiteral("qrc:///config/structures/Tipper.qml");
+    QTest::newRow("built-in provider") << "qrc:/config/structures/FallbackConfigurationProvider.qml" << builtInTipper;
+    QTest::newRow("built-in provider, long form") << "qrc:///config/structures/FallbackConfigurationProvider.qml" << builtInTipper;
+    QTest::newRow("built-in provider, escaped") << "qrc:/config/structures/%46allbackConfigurationProvider.qml" << builtInTipper;
+    QTest::newRow("view of the program") << "qrc:/imports/Valkorn/OrvoControl/qml/VehicleSelection.qml" << builtInTipper;
+    QTest::newRow("other resource") << "qrc:/config/orvo3/parameters.json" << builtInTipper;
+    QTest::newRow("resource past the folder") << "qrc:/config/structures/../orvo3/parameters.json" << builtInTipper;
+    QTest::newRow("missing built-in model") << "qrc:/config/structures/NoSuchBody.qml" << builtInTipper;
+    QTest::newRow("another provider's download") << "/files/moved/models/Tipper.qml" << builtInTipper;
+    QTest::newRow("built-in model") << "qrc:/config/structures/Municipal.qml" << "qrc:///config/structures/Municipal.qml";
+    QTest::newRow("built-in model, roundabout")
+            << "qrc:///config/structures/./Municipal.qml" << "qrc:///config/structures/Municipal.qml";
+    QTest::newRow("own file") << "models/Tipper.qml" << "stored:/files/models/Tipper.qml";
+}
+
+// What a downloaded provider's model answer may name: its own downloaded files and the
+// built-in structure models; any other resource is not created as a model.
+void VehicleConfigurationTest::modelAnswersOwnFilesOrBuiltInModels()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+
+    const auto document = QString{DownloadedProvider}.replace(
+            QStringLiteral("modelUrlFunction: function(vendor, id) { return id === 4 ? \"models/Tipper.qml\" : \"\" }"),
+            QStringLiteral("modelUrlFunction: function(vendor, id) { return id === 4 ? \"%1\" : \"\" }").arg(answer));
+    QVERIFY(document.contains(QStringLiteral("? \"%1\"").arg(answer)));
+    // What an earlier update stored for another provider.
+    const QString elsewhere = VehicleConfigurationProviderService::storedFilesPath() + QStringLiteral("/files/moved/models/Tipper.qml");
+    QVERIFY(QDir{}.mkpath(QFileInfo{elsewhere}.absolutePath()));
+    QFile stored{elsewhere};
+    QVERIFY(stored.open(QFile::WriteOnly) && stored.write(DownloadedModel.toUtf8()) > 0);
+    stored.close();
+    serveProvider(document, QStringLiteral("/files/answers-provider.qml"));
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->hasLocalProvider());
+    if (expected.startsWith(QLatin1String("stored:")))
+        expected = QUrl::fromLocalFile(VehicleConfigurationProviderService::storedFilesPath() + expected.mid(7)).toString();
+    QCOMPARE(m_providers->modelUrl(5, 4).toString(), expected);
+}
+
+void VehicleConfigurationTest::runawayProviderRefused_data()
+{
+    QTest::addColumn<QString>("member");
+
+    QTest::newRow("no end when complete") << QStringLiteral("Component.onCompleted: { for (;;) {} }");
+    QTest::newRow("no end in a binding") << QStringLiteral("property int spin: { for (;;) {} return 1 }");
+    QTest::newRow("array without end") << QStringLiteral("Component.onCompleted: { const a = []; for (;;) a.push(a.length) }");
+    QTest::newRow("doubled text") << QStringLiteral("Component.onCompleted: { let s = \"x\"; for (;;) { s += s; s.charAt(1) } }");
+}
+
+// A provider that does not finish while it is created is interrupted and refused by the
+// update; the program goes on, and the stored provider stays.
+void VehicleConfigurationTest::runawayProviderRefused()
+{
+    QFETCH(QString, member);
+
+    const auto stored = readFile(VehicleConfigurationProviderService::localProviderFilePath());
+    const auto document = QString{DownloadedProvider}.replace(
+            QStringLiteral("VehicleConfigurationProvider {\n"), QStringLiteral("VehicleConfigurationProvider {\n    %1\n").arg(member));
+    serveProvider(document, QStringLiteral("/files/runaway-provider.qml"));
+    bool updated = false;
+    const auto stall = longestStall([&] { updated = runUpdate(); });
+    QVERIFY(updated);
+    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
+    const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(QStringLiteral("/files/runaway-provider.qml")));
+    QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    QVERIFY(warned(QStringLiteral(" while it was created")));
+    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), stored);
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+}
+
+void VehicleConfigurationTest::runawayAnswerRefused_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("model address") << QStringLiteral("modelUrlFunction") << QStringLiteral("qrc:///config/structures/Tipper.qml");
+    QTest::newRow("vendor name") << QStringLiteral("vendorNameFunction") << QStringLiteral("MAN");
+}
+
+// A function that passes the update and then does not end when asked: interrupted, the
+// provider refused, and the built-in one answers this question and every later one.
+void VehicleConfigurationTest::runawayAnswerRefused()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, answer);
+
+    auto document = QString{DownloadedProvider};
+    const QRegularExpression line{QStringLiteral("    %1: [^\n]*\n").arg(function)};
+    document.replace(line, QStringLiteral("    %1: function() { for (;;) {} }\n").arg(function));
+    QVERIFY(document != DownloadedProvider);
+    serveProvider(document, QStringLiteral("/files/answer-provider.qml"));
+    QVERIFY(runUpdate());
+    QVERIFY(m_providers->hasLocalProvider());
+
+    const auto ask = [this, &function] {
+        return function == QLatin1String("modelUrlFunction") ? m_providers->modelUrl(5, 4).toString() : m_providers->vendorName(5);
+    };
+    QString first;
+    const auto stall = longestStall([&] { first = ask(); });
+    QCOMPARE(first, answer);
+    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
+    const auto refusal = QStringLiteral("Refusing configuration provider %1: its %2 ran for more than 1 s; the built-in provider answers")
+                                 .arg(url(QStringLiteral("/files/answer-provider.qml")), function);
+    QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(ask(), answer);
+    QTRY_VERIFY(!m_providers->hasLocalProvider());
+    QCOMPARE(ask(), answer);
+    QCOMPARE(s_warnings.filter(QStringLiteral("Refusing configuration provider")).size(), 1);
+
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
+}
+
+// Scripts a provider runs by itself later (a timer) are watched as its answers are.
+void VehicleConfigurationTest::runawayTimerRefused()
+{
+    const auto document = QString{DownloadedProvider}.replace(
+            QStringLiteral("VehicleConfigurationProvider {\n"),
+            QStringLiteral("VehicleConfigurationProvider {\n    property var ticker: Timer { interval: 100; running: true;"
+                           " onTriggered: { for (;;) {} } }\n"));
+    serveProvider(document, QStringLiteral("/files/timer-provider.qml"));
+    QVERIFY(runUpdate());
+    bool dropped = false;
+    const auto stall = longestStall([&] { dropped = QTest::qWaitFor([this] { return !m_providers->hasLocalProvider(); }, 15000); });
+    QVERIFY(dropped);
+    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
+    QVERIFY(warned(QStringLiteral("Refusing configuration provider %1: it ran for more than 1 s; the built-in provider answers")
+                           .arg(url(QStringLiteral("/files/timer-provider.qml")))));
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
+
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
 }
 
 // The catalogues a downloaded provider names are files of the host it came from; the

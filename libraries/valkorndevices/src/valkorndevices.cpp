@@ -70,7 +70,8 @@ void registerQmlTypes()
 {
     using namespace ValkornMobile::QmlRegistry;
     using ValkornMobile::Confinement;
-    registerSingleton<DiscoveryService>(Uri, "DiscoveryService", serviceSingleton<DiscoveryService>, Confinement::Refused);
+    // The link's signal a structure model's communication status shows.
+    registerSingleton<DiscoveryService>(Uri, "DiscoveryService", serviceSingleton<DiscoveryService>, Confinement::ThroughModels);
     registerType<VehicleListModel>(Uri, "VehicleListModel", Confinement::Refused);
     // Its enumerations name the structures a provider describes.
     registerUncreatableMetaObject(DeviceInfo::staticMetaObject, Uri, "DeviceInfo", QStringLiteral("See DiscoveryService"),

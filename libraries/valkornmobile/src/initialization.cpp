@@ -167,7 +167,8 @@ void initializeQml(QQmlEngine *engine)
     qRegisterMetaType<MiniChartSamples>("MiniChartSamples");
 
     using namespace QmlRegistry;
-    registerService<AssetProvider>(Uri, "AssetProvider", Confinement::Refused);
+    // A structure model's pictures, found for the screen's density.
+    registerService<AssetProvider>(Uri, "AssetProvider", Confinement::ThroughModels);
     registerService<DeveloperService>(Uri, "DeveloperService", Confinement::Refused);
     registerService<LocalFileNotices>(Uri, "LocalFileNotices", Confinement::Refused);
     registerService<NetworkService>(Uri, "NetworkService", Confinement::Refused);

@@ -1,15 +1,22 @@
 #include "qmlregistry.h"
 
+#include "globalaccessors.h"
+
 #include <QDir>
+#include <QHash>
 #include <QJSEngine>
+#include <QJSValue>
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QQmlComponent>
 #include <QSet>
 #include <QUrl>
+#include <QVector>
 
+#include <private/qjsvalue_p.h>
 #include <private/qqmlcomponent_p.h>
+#include <private/qqmlmetatype_p.h>
 #include <private/qqmltype_p.h>
 #include <private/qv4engine_p.h>
 #include <private/qv4executablecompilationunit_p.h>
@@ -18,7 +25,10 @@
 #include <private/qv4scopedvalue_p.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <iterator>
+#include <mutex>
 #include <utility>
 
 namespace ValkornMobile::QmlRegistry {
@@ -28,11 +38,12 @@ namespace {
 Q_LOGGING_CATEGORY(lcConfined, "valkorn.mobile.confined")
 
 constexpr char ConfinedProperty[] = "valkornConfined";
+constexpr char DocumentsProperty[] = "valkornConfinedDocuments";
 constexpr char RefusalsProperty[] = "valkornConfinedRefusals";
 
-// The modules a confined document may import: the provider types, the vehicle-model types,
+// The modules a confined provider may import: the provider types, the vehicle-model types,
 // the enumerations they take, the translations, and Qt's QML core.
-const QLatin1String AllowedModules[] = {
+const QLatin1String ProviderModules[] = {
     QLatin1String{"QtQml"},
     QLatin1String{"QtQuick"},
     QLatin1String{"Valkorn.Devices"},
@@ -40,17 +51,88 @@ const QLatin1String AllowedModules[] = {
     QLatin1String{"Valkorn.OrvoControl"},
     QLatin1String{"Valkorn.OrvoControl.Protocol"},
 };
+// A structure model imports the vehicle-model types, their enumerations and Qt's QML core.
+const QLatin1String StructureModelModules[] = {
+    QLatin1String{"QtQml"},
+    QLatin1String{"Valkorn.OrvoControl"},
+    QLatin1String{"Valkorn.OrvoControl.Protocol"},
+};
 constexpr int QtQuickMajorVersion = 2;
+
+// Qt's types a confined document may declare: objects, components and the means to react
+// to its own changes. Everything else of Qt's modules (pictures, fonts, text that loads
+// pictures, worker scripts, loaders, windows) reads or runs what the document names, and a
+// type Qt adds later is refused until it is named here.
+const QLatin1String AllowedQtTypes[] = {
+    QLatin1String{"Binding"},
+    QLatin1String{"Component"},
+    QLatin1String{"Connections"},
+    QLatin1String{"LoggingCategory"},
+    QLatin1String{"QtObject"},
+    QLatin1String{"Timer"},
+};
 
 // The functions of the Qt object that compile further documents or hand an address to the
 // desktop: a confined document uses none of them.
 const char *const RefusedQtFunctions[] = {"createComponent", "createQmlObject", "include", "openUrlExternally"};
 
+// The longest text the functions that make a text of a length they are given (repeat,
+// padStart, padEnd) make in a confined engine. Longer ones end in an allocation the program
+// cannot survive (more than 2^30 characters), and no document of ours needs a tenth of this.
+constexpr int MaxMadeTextLength = 1 << 24;
+
+// Wraps each function, given the original, so that it refuses to make a text longer than the
+// limit. The text and the numbers are taken once and handed to the original as plain values,
+// so that nothing the document supplies can answer differently the second time.
+const char TextLimitScript[] = R"((function (limit) {
+    "use strict";
+    var apply = Reflect.apply;
+    function refuse(name) { throw new RangeError(name + ": a text that long is not made here"); }
+    function length(value) {
+        var number = Math.trunc(Number(value));
+        return number !== number || number < 0 ? 0 : number;
+    }
+    return {
+        repeat: function (original) {
+            return function repeat(count) {
+                if (this === null || this === undefined)
+                    return apply(original, this, arguments);
+                var text = String(this), times = Math.trunc(Number(count));
+                if (times === times && times > 0 && text.length > 0 && text.length * times > limit)
+                    refuse("repeat");
+                return apply(original, text, [times]);
+            };
+        },
+        pad: function (original, name) {
+            return function (maxLength, fillString) {
+                if (this === null || this === undefined)
+                    return apply(original, this, arguments);
+                var text = String(this), wanted = length(maxLength);
+                if (wanted > limit && wanted > text.length)
+                    refuse(name);
+                return apply(original, text, [wanted, fillString]);
+            };
+        }
+    };
+}))";
+
+// A resource folder whose documents structure models may build on.
+struct OfferedFolder
+{
+    QString path;
+    QStringList except;
+};
+
 struct Registry
 {
     QMutex mutex;
     QSet<QString> modules;
+    // Every name a module of the program registers.
+    QHash<QString, QSet<QString>> names;
     QSet<QString> allowed;
+    QSet<QString> structureModels;
+    QSet<QString> throughModels;
+    QVector<OfferedFolder> offeredFolders;
 };
 
 Registry &registry()
@@ -84,6 +166,40 @@ void recordRefusal(const QJSEngine *engine, const QString &refusal)
     mutableEngine->setProperty(RefusalsProperty, refusals);
 }
 
+QV4::ReturnedValue refuseEval(const QV4::FunctionObject *function, const QV4::Value *, const QV4::Value *, int)
+{
+    QV4::Scope scope{function};
+    qCWarning(lcConfined, "A confined QML document cannot use eval");
+    if (const auto engine = scope.engine->jsEngine())
+        recordRefusal(engine, QStringLiteral("eval"));
+    return scope.engine->throwError(QStringLiteral("eval is not available here"));
+}
+
+// The path of a document or folder of the program's resources, as offered folders name it;
+// null for any other address.
+QString resourcePath(const QUrl &url)
+{
+    if (url.scheme() != QLatin1String("qrc") || !url.host().isEmpty() || url.hasQuery() || url.hasFragment())
+        return {};
+    return QDir::cleanPath(url.path(QUrl::FullyDecoded));
+}
+
+// Whether the path is an offered folder itself (folder) or a document in one that is not
+// excepted.
+bool isOffered(const QString &path, bool folder)
+{
+    if (path.isNull())
+        return false;
+    auto &instance = registry();
+    QMutexLocker lock{&instance.mutex};
+    return std::any_of(instance.offeredFolders.cbegin(), instance.offeredFolders.cend(), [&](const OfferedFolder &offered) {
+        if (folder)
+            return path + QLatin1Char('/') == offered.path;
+        return path.startsWith(offered.path) && path.indexOf(QLatin1Char('/'), offered.path.size()) < 0
+            && !offered.except.contains(path.mid(offered.path.size()));
+    });
+}
+
 template<int Index>
 QV4::ReturnedValue refuseQtFunction(const QV4::FunctionObject *function, const QV4::Value *, const QV4::Value *, int)
 {
@@ -101,12 +217,136 @@ void replaceQtFunctions(QV4::Object *qtObject, std::integer_sequence<int, Indice
     (qtObject->defineDefaultProperty(QLatin1String{RefusedQtFunctions[Indices]}, refuseQtFunction<Indices>), ...);
 }
 
-bool isAllowedImport(const QString &uri, int majorVersion)
+// What the engine may create when a document asks: what its documents may name, and for a
+// structure model the services the program's own documents reach through it.
+bool isReachableConfined(const QString &uri, const QString &name, ConfinedDocuments documents)
 {
-    if (!std::any_of(std::begin(AllowedModules), std::end(AllowedModules),
-                     [&uri](const QLatin1String &allowed) { return uri == allowed; }))
-        return false;
-    return !isQtModule(uri) || majorVersion == QtQuickMajorVersion;
+    if (isAllowedConfined(uri, name, documents))
+        return true;
+    auto &instance = registry();
+    QMutexLocker lock{&instance.mutex};
+    return documents == ConfinedDocuments::StructureModels && instance.throughModels.contains(typeKey(uri, name));
+}
+
+std::atomic<QtMessageHandler> s_forwardedMessages{nullptr};
+
+// Qt notes when a service that is already a singleton of the program's engine becomes one of
+// a confined engine: the service rightly stays with the program's engine.
+void dropSecondEngineNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message == QLatin1String("QQmlEngine::setContextForObject(): Object already has a QQmlContext"))
+        return;
+    if (const auto forward = s_forwardedMessages.load())
+        forward(type, context, message);
+    else
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+}
+
+ConfinedDocuments documentsOf(const QJSEngine *engine)
+{
+    return static_cast<ConfinedDocuments>(engine->property(DocumentsProperty).toInt());
+}
+
+template<std::size_t Size>
+bool isListed(const QLatin1String (&list)[Size], const QString &name)
+{
+    return std::any_of(std::begin(list), std::end(list), [&name](const QLatin1String &listed) { return name == listed; });
+}
+
+bool isAllowedImport(const QString &uri, int majorVersion, ConfinedDocuments documents)
+{
+    const bool listed = documents == ConfinedDocuments::StructureModels ? isListed(StructureModelModules, uri)
+                                                                        : isListed(ProviderModules, uri);
+    return listed && (!isQtModule(uri) || majorVersion == QtQuickMajorVersion);
+}
+
+// Replaces a function of a built-in prototype by the wrapper the script makes of it. The
+// prototypes' own members cannot be written by a document, so the original stays out of its
+// reach.
+void wrapBuiltIn(QJSEngine *engine, QV4::Object *prototype, const QJSValue &maker, const QString &name,
+                 const QJSValueList &extraArguments = {})
+{
+    const auto v4 = engine->handle();
+    QV4::Scope scope{v4};
+    QV4::ScopedString key{scope, v4->newString(name)};
+    QV4::ScopedValue original{scope, prototype->get(key)};
+    QJSValue originalValue;
+    QJSValuePrivate::setValue(&originalValue, v4, original->asReturnedValue());
+    QJSValueList arguments{originalValue};
+    arguments.append(extraArguments);
+    auto wrapper = maker;
+    const auto wrapped = wrapper.call(arguments);
+    QV4::ScopedValue value{scope, QJSValuePrivate::convertedToValue(v4, wrapped)};
+    if (!value->as<QV4::FunctionObject>()) {
+        qCCritical(lcConfined, "Could not limit String.prototype.%ls in a confined engine", qUtf16Printable(name));
+        return;
+    }
+    prototype->defineDefaultProperty(key, value, QV4::Attr_ReadOnly);
+}
+
+void limitMadeTexts(QJSEngine *engine)
+{
+    auto script = engine->evaluate(QString::fromLatin1(TextLimitScript));
+    const auto makers = script.call({MaxMadeTextLength});
+    const auto prototype = engine->handle()->stringPrototype();
+    wrapBuiltIn(engine, prototype, makers.property(QStringLiteral("repeat")), QStringLiteral("repeat"));
+    for (const auto &name : {QStringLiteral("padStart"), QStringLiteral("padEnd")})
+        wrapBuiltIn(engine, prototype, makers.property(QStringLiteral("pad")), name, {name});
+}
+
+bool isAllowedQtType(const QQmlType &type)
+{
+    return !type.isComposite() && isListed(AllowedQtTypes, type.elementName());
+}
+
+// A structure model's object may be read from the program's engine by any of its names: a
+// function or var property there would hand that engine a value of this one.
+void collectOwnScriptMembers(const QV4::ExecutableCompilationUnit &unit, QStringList *refusals)
+{
+    for (int index = 0; index < unit.objectCount(); ++index) {
+        const auto object = unit.objectAt(index);
+        for (int function = 0; function < object->functionCount(); ++function) {
+            const auto name = unit.stringAt(unit.data->functionAt(object->functionOffsetTable()[function])->nameIndex);
+            refusals->append(QStringLiteral("the function %1").arg(name));
+        }
+        for (auto property = object->propertiesBegin(); property != object->propertiesEnd(); ++property) {
+            const auto type = property->builtinType();
+            if (type == QV4::CompiledData::BuiltinType::Var || type == QV4::CompiledData::BuiltinType::Variant)
+                refusals->append(QStringLiteral("the var property %1").arg(unit.stringAt(property->nameIndex)));
+        }
+    }
+}
+
+// The names of the program's modules that the document imports and may not use: a service
+// that the program's documents reach in its engine must not be named by the document
+// itself (qualified imports and eval, which would name it in other ways, are refused).
+void collectRefusedNames(const QV4::ExecutableCompilationUnit &unit, QStringList *refusals)
+{
+    QHash<QString, QString> refused;
+    {
+        auto &instance = registry();
+        QMutexLocker lock{&instance.mutex};
+        for (int index = 0; index < unit.importCount(); ++index) {
+            const auto import = unit.importAt(index);
+            if (import->type != QV4::CompiledData::Import::ImportLibrary)
+                continue;
+            const auto module = unit.stringAt(import->uriIndex);
+            for (const auto &name : instance.names.value(module)) {
+                const auto key = typeKey(module, name);
+                if (!instance.allowed.contains(key) && !instance.structureModels.contains(key))
+                    refused.insert(name, module);
+            }
+        }
+    }
+    for (uint index = 0; index < unit.data->stringTableSize; ++index) {
+        const auto name = unit.stringAt(int(index));
+        const auto module = refused.constFind(name);
+        if (module == refused.constEnd())
+            continue;
+        const auto refusal = QStringLiteral("the name %1 of %2").arg(name, *module);
+        if (!refusals->contains(refusal))
+            refusals->append(refusal);
+    }
 }
 
 QString describeType(const QQmlType &type)
@@ -117,21 +357,39 @@ QString describeType(const QQmlType &type)
 }
 
 // The types a compiled document names, those of the inline components it declares included.
-void collectRefusedTypes(const QV4::ExecutableCompilationUnit *unit, QSet<const QV4::ExecutableCompilationUnit *> *seen,
-                         QStringList *refusals)
+void collectRefusedTypes(const QV4::ExecutableCompilationUnit *unit, ConfinedDocuments documents,
+                         QSet<const QV4::ExecutableCompilationUnit *> *seen, QStringList *refusals)
 {
     if (!unit || seen->contains(unit))
         return;
     seen->insert(unit);
     for (const auto reference : unit->resolvedTypes) {
-        const auto &type = reference->type;
+        auto type = reference->type;
         if (type.isInlineComponentType()) {
-            collectRefusedTypes(reference->compilationUnit().data(), seen, refusals);
+            collectRefusedTypes(reference->compilationUnit().data(), documents, seen, refusals);
             continue;
         }
+        // A type written in QML is known by its document; the registry by its name.
+        QUrl document;
+        if (!type.isValid() && reference->compilationUnit())
+            document = reference->compilationUnit()->finalUrl();
+        else if (type.isComposite())
+            document = type.sourceUrl();
+        if (!document.isEmpty()) {
+            if (documents == ConfinedDocuments::StructureModels && isOffered(resourcePath(document), false))
+                continue;
+            if (type.module().isEmpty())
+                type = QQmlMetaType::qmlType(document, true);
+            if (!type.isValid() || type.module().isEmpty()) {
+                const auto refusal = QStringLiteral("the document %1").arg(document.toDisplayString());
+                if (!refusals->contains(refusal))
+                    refusals->append(refusal);
+                continue;
+            }
+        }
         const auto module = type.module();
-        const bool allowed = isOwnModule(module) ? isAllowedConfined(module, type.elementName())
-                                                 : isQtModule(module) && !type.isComposite();
+        const bool allowed = isOwnModule(module) ? isAllowedConfined(module, type.elementName(), documents)
+                                                 : isQtModule(module) && isAllowedQtType(type);
         if (!allowed && !refusals->contains(describeType(type)))
             refusals->append(describeType(type));
     }
@@ -145,20 +403,54 @@ void noteType(const char *uri, const char *name, Confinement confinement)
     QMutexLocker lock{&instance.mutex};
     const auto module = QString::fromLatin1(uri);
     instance.modules.insert(module);
+    instance.names[module].insert(QString::fromLatin1(name));
+    const auto key = typeKey(module, QString::fromLatin1(name));
     if (confinement == Confinement::Allowed)
-        instance.allowed.insert(typeKey(module, QString::fromLatin1(name)));
+        instance.allowed.insert(key);
+    else if (confinement == Confinement::StructureModels)
+        instance.structureModels.insert(key);
+    else if (confinement == Confinement::ThroughModels)
+        instance.throughModels.insert(key);
 }
 
-bool isAllowedConfined(const QString &uri, const QString &name)
+void claimForProgram(QQmlEngine *engine, int typeId)
+{
+    const auto program = qmlEngine();
+    if (!isConfined(engine) || !program || program == engine || typeId < 0)
+        return;
+    program->singletonInstance<QObject *>(typeId);
+    static std::once_flag filter;
+    std::call_once(filter, [] { s_forwardedMessages = qInstallMessageHandler(dropSecondEngineNote); });
+}
+
+void offerDocuments(const QString &folder, const QStringList &except)
+{
+    auto path = resourcePath(QUrl{folder});
+    if (path.isNull())
+        return;
+    if (!path.endsWith(QLatin1Char('/')))
+        path.append(QLatin1Char('/'));
+    auto &instance = registry();
+    QMutexLocker lock{&instance.mutex};
+    instance.offeredFolders.append({path, except});
+}
+
+bool isAllowedConfined(const QString &uri, const QString &name, ConfinedDocuments documents)
 {
     auto &instance = registry();
     QMutexLocker lock{&instance.mutex};
-    return instance.allowed.contains(typeKey(uri, name));
+    const auto key = typeKey(uri, name);
+    return instance.allowed.contains(key)
+        || (documents == ConfinedDocuments::StructureModels && instance.structureModels.contains(key));
 }
 
-void confine(QQmlEngine *engine)
+void confine(QQmlEngine *engine, ConfinedDocuments documents)
 {
     engine->setProperty(ConfinedProperty, true);
+    engine->setProperty(DocumentsProperty, static_cast<int>(documents));
+    limitMadeTexts(engine);
+    if (documents == ConfinedDocuments::StructureModels)
+        engine->handle()->globalObject->defineDefaultProperty(QStringLiteral("eval"), refuseEval);
     const auto v4 = engine->handle();
     QV4::Scope scope{v4};
     QV4::ScopedString name{scope, v4->newString(QStringLiteral("Qt"))};
@@ -178,17 +470,28 @@ QStringList refusedParts(QQmlComponent &component)
     if (!unit)
         return {QStringLiteral("a document that did not compile")};
 
+    const auto documents = documentsOf(QQmlComponentPrivate::get(&component)->engine);
     QStringList refusals;
+    const bool structureModel = documents == ConfinedDocuments::StructureModels;
     for (int index = 0; index < unit->importCount(); ++index) {
         const auto import = unit->importAt(index);
         const auto uri = unit->stringAt(import->uriIndex);
-        if (import->type != QV4::CompiledData::Import::ImportLibrary)
-            refusals.append(QStringLiteral("the import of %1").arg(uri));
-        else if (!isAllowedImport(uri, import->majorVersion))
+        const auto qualifier = unit->stringAt(import->qualifierIndex);
+        if (structureModel && !qualifier.isEmpty())
+            refusals.append(QStringLiteral("the import of %1 as %2").arg(uri, qualifier));
+        else if (import->type == QV4::CompiledData::Import::ImportLibrary && !isAllowedImport(uri, import->majorVersion, documents))
             refusals.append(QStringLiteral("the module %1").arg(uri));
+        else if (import->type != QV4::CompiledData::Import::ImportLibrary
+                 && !(structureModel && import->type == QV4::CompiledData::Import::ImportFile
+                      && isOffered(resourcePath(unit->finalUrl().resolved(QUrl{uri})), true)))
+            refusals.append(QStringLiteral("the import of %1").arg(uri));
     }
     QSet<const QV4::ExecutableCompilationUnit *> seen;
-    collectRefusedTypes(unit.data(), &seen, &refusals);
+    collectRefusedTypes(unit.data(), documents, &seen, &refusals);
+    if (structureModel) {
+        collectRefusedNames(*unit, &refusals);
+        collectOwnScriptMembers(*unit, &refusals);
+    }
     return refusals;
 }
 
@@ -201,7 +504,7 @@ QStringList takeRefusals(QQmlEngine *engine)
 
 bool refuseConfined(const QJSEngine *engine, const char *uri, const char *name)
 {
-    if (!isConfined(engine) || isAllowedConfined(QString::fromLatin1(uri), QString::fromLatin1(name)))
+    if (!isConfined(engine) || isReachableConfined(QString::fromLatin1(uri), QString::fromLatin1(name), documentsOf(engine)))
         return false;
     const auto type = QStringLiteral("the type %1 of %2").arg(QLatin1String{name}, QLatin1String{uri});
     qCWarning(lcConfined, "A confined QML document cannot use %ls", qUtf16Printable(type));
@@ -216,7 +519,7 @@ void registerUncreatableMetaObject(const QMetaObject &metaObject, const char *ur
     qmlRegisterUncreatableMetaObject(metaObject, uri, 1, 0, name, reason);
 }
 
-void registerQmlDir(const QString &path, const char *uri, int major, int minor)
+void registerQmlDir(const QString &path, const char *uri, int major, int minor, const QStringList &structureModelTypes)
 {
     const QDir folder{path};
     const auto files = folder.entryInfoList({QStringLiteral("*.qml")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -225,7 +528,9 @@ void registerQmlDir(const QString &path, const char *uri, int major, int minor)
         const auto filePath = file.filePath();
         const QUrl url = filePath.startsWith(QLatin1Char(':')) ? QUrl{QLatin1String("qrc") + filePath}
                                                                : QUrl::fromLocalFile(file.absoluteFilePath());
-        noteType(uri, typeName.constData(), Confinement::Refused);
+        noteType(uri, typeName.constData(),
+                 structureModelTypes.contains(QString::fromLatin1(typeName)) ? Confinement::StructureModels
+                                                                              : Confinement::Refused);
         qmlRegisterType(url, uri, major, minor, typeName.constData());
     }
 }

@@ -2,12 +2,16 @@
 // import and name, the singletons and Qt functions it is refused, and that every
 // registration of the program goes through the registry.
 #include "qmlregistry.h"
+#include "runawaywatch.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -17,6 +21,8 @@ using namespace ValkornMobile;
 namespace {
 
 constexpr auto TestUri = "Valkorn.Mobile";
+// The module structure models import.
+constexpr auto ModelUri = "Valkorn.OrvoControl";
 
 } // namespace
 
@@ -66,6 +72,14 @@ private slots:
 
     void confinedDocuments_data();
     void confinedDocuments();
+    void structureModelDocuments_data();
+    void structureModelDocuments();
+    void computedNamesRefused();
+    void madeTextsBounded_data();
+    void madeTextsBounded();
+    void runawayScriptsInterrupted_data();
+    void runawayScriptsInterrupted();
+    void heapBeyondLimitRefused();
     void refusedSingletonAnswersNothing();
     void qtFunctionsRefused_data();
     void qtFunctionsRefused();
@@ -81,6 +95,11 @@ void QmlRegistryTest::initTestCase()
     QmlRegistry::registerType<Declaration>(TestUri, "TestDeclaration", Confinement::Allowed);
     QmlRegistry::registerType<Reacher>(TestUri, "TestReacher", Confinement::Refused);
     QmlRegistry::registerType<Declaration>("Valkorn.Elsewhere", "ElsewhereDeclaration", Confinement::Allowed);
+    QmlRegistry::registerType<Declaration>(ModelUri, "TestModelPart", Confinement::StructureModels);
+    QmlRegistry::registerType<Declaration>(ModelUri, "TestModelRow", Confinement::Allowed);
+    QmlRegistry::registerSingleton<Opener>(
+            ModelUri, "TestModelService", [](QQmlEngine *, QJSEngine *) -> QObject * { return new Opener; },
+            Confinement::ThroughModels);
     // Registered past the registry: a confined engine refuses it all the same.
     qmlRegisterType<Reacher>("Valkorn.Mobile", 1, 0, "TestUnmarked");
     QmlRegistry::registerSingleton<Opener>(
@@ -117,6 +136,20 @@ void QmlRegistryTest::confinedDocuments_data()
             << QStringList{QStringLiteral("the module Valkorn.Elsewhere")};
     QTest::newRow("module of Qt not offered") << "import QtQml 2.15\nimport QtQuick.Window 2.15\nQtObject {}"
                                               << QStringList{QStringLiteral("the module QtQuick.Window")};
+    QTest::newRow("structure model's type")
+            << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject { property var p: TestModelPart {} }"
+            << QStringList{QStringLiteral("the type TestModelPart of Valkorn.OrvoControl")};
+    // Qt's types that read or run what a document names, whatever address it computes.
+    QTest::newRow("font loader") << "import QtQuick 2.15\nFontLoader { source: 'fi' + 'le:///tmp/font.ttf' }"
+                                 << QStringList{QStringLiteral("the type FontLoader of QtQuick")};
+    QTest::newRow("animated picture") << "import QtQuick 2.15\nAnimatedImage { source: 'fi' + 'le:///tmp/a.gif' }"
+                                      << QStringList{QStringLiteral("the type AnimatedImage of QtQuick")};
+    QTest::newRow("rich text") << "import QtQuick 2.15\nText { textFormat: Text.RichText; text: '<img src=\"file:///tmp/a.png\">' }"
+                               << QStringList{QStringLiteral("the type Text of QtQuick")};
+    QTest::newRow("worker script") << "import QtQuick 2.15\nQtObject { property var w: WorkerScript { source: 'fi' + 'le:///tmp/w.js' } }"
+                                   << QStringList{QStringLiteral("the type WorkerScript of QtQuick")};
+    QTest::newRow("loader") << "import QtQuick 2.15\nQtObject { property var l: Loader {} }"
+                            << QStringList{QStringLiteral("the type Loader of QtQuick")};
 }
 
 // Checked after compiling and before anything is created: a refused type's constructor
@@ -131,6 +164,186 @@ void QmlRegistryTest::confinedDocuments()
     QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     QCOMPARE(QmlRegistry::refusedParts(component), refused);
     QCOMPARE(Reacher::s_created, 0);
+}
+
+void QmlRegistryTest::structureModelDocuments_data()
+{
+    QTest::addColumn<QString>("document");
+    QTest::addColumn<QStringList>("refused");
+
+    QTest::newRow("model parts and bindings")
+            << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject {\n    property int count: [1, 2].map(n => n * 2).length\n"
+               "    property list<QtObject> parts: [TestModelPart {}, TestModelRow {}]\n    Component.onCompleted: count = 3\n}"
+            << QStringList{};
+    QTest::newRow("module of providers only") << "import QtQml 2.15\nimport QtQuick 2.15\nimport Valkorn.Mobile 1.0\nQtObject {}"
+                                              << QStringList{QStringLiteral("the module QtQuick"),
+                                                             QStringLiteral("the module Valkorn.Mobile")};
+    QTest::newRow("own function") << "import QtQml 2.15\nQtObject { function knownIssueForDtc(module, error) { return null } }"
+                                  << QStringList{QStringLiteral("the function knownIssueForDtc")};
+    QTest::newRow("var properties, nested too")
+            << "import QtQml 2.15\nQtObject {\n    property var svnRevision: ({})\n"
+               "    property QtObject inner: QtObject { property variant label: 1; property string text }\n}"
+            << QStringList{QStringLiteral("the var property svnRevision"), QStringLiteral("the var property label")};
+    QTest::newRow("service of the program's models")
+            << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject { Component.onCompleted: TestModelService.open() }"
+            << QStringList{QStringLiteral("the name TestModelService of Valkorn.OrvoControl")};
+    QTest::newRow("module under another name")
+            << "import QtQml 2.15\nimport Valkorn.OrvoControl 1.0 as Model\nQtObject { property int n: Model.TestModelPart ? 1 : 0 }"
+            << QStringList{QStringLiteral("the import of Valkorn.OrvoControl as Model")};
+    QTest::newRow("folder of documents") << "import QtQml 2.15\nimport \"qrc:/imports/Valkorn/Mobile/qml\"\nQtObject {}"
+                                         << QStringList{QStringLiteral("the import of qrc:/imports/Valkorn/Mobile/qml")};
+    QTest::newRow("function of an inline component")
+            << "import QtQml 2.15\nQtObject {\n    component Part: QtObject { function f() {} }\n    property QtObject p: Part {}\n}"
+            << QStringList{QStringLiteral("the function f")};
+}
+
+// A downloaded structure model: fewer modules than a provider, the types marked for it, and
+// nothing the program's engine could be handed from this one.
+void QmlRegistryTest::structureModelDocuments()
+{
+    QFETCH(QString, document);
+    QFETCH(QStringList, refused);
+
+    QQmlEngine engine;
+    QmlRegistry::confine(&engine, ConfinedDocuments::StructureModels);
+    QQmlComponent component{&engine};
+    component.setData(document.toUtf8(), QUrl{QStringLiteral("file:///confined/Model.qml")});
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    const auto actual = QmlRegistry::refusedParts(component);
+    QVERIFY2(actual == refused, qPrintable(actual.join(QLatin1String("; "))));
+}
+
+// What the program's own documents reach in a structure model's engine, the document cannot
+// reach by a name it computes; a provider's engine offers it to no one.
+void QmlRegistryTest::computedNamesRefused()
+{
+    QQmlEngine engine;
+    QmlRegistry::confine(&engine, ConfinedDocuments::StructureModels);
+    QQmlComponent component{&engine};
+    component.setData("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nQtObject {\n    property string error\n"
+                      "    Component.onCompleted: { try { eval('TestModel' + 'Service').open() } catch (e) { error = String(e) } }\n}",
+                      QUrl{QStringLiteral("file:///confined/Computed.qml")});
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QCOMPARE(QmlRegistry::refusedParts(component), QStringList{});
+    QTest::ignoreMessage(QtWarningMsg, "A confined QML document cannot use eval");
+    std::unique_ptr<QObject> object{component.create()};
+    QCOMPARE(object->property("error").toString(), QStringLiteral("Error: eval is not available here"));
+    QCOMPARE(QmlRegistry::takeRefusals(&engine), QStringList{QStringLiteral("eval")});
+    QCOMPARE(Opener::s_opened, 0);
+
+    QVERIFY(!QmlRegistry::refuseConfined(&engine, ModelUri, "TestModelService"));
+    QTest::ignoreMessage(QtWarningMsg, "A confined QML document cannot use the type TestModelService of Valkorn.OrvoControl");
+    QVERIFY(QmlRegistry::refuseConfined(m_confined.get(), ModelUri, "TestModelService"));
+}
+
+void QmlRegistryTest::madeTextsBounded_data()
+{
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("result");
+
+    QTest::newRow("repeat") << "'ab'.repeat(3)" << "ababab";
+    QTest::newRow("pad start") << "'5'.padStart(3, '0')" << "005";
+    QTest::newRow("pad end") << "'5'.padEnd(3)" << "5  ";
+    QTest::newRow("repeat, generic receiver") << "String.prototype.repeat.call(7, 2)" << "77";
+    QTest::newRow("repeat past the limit") << "'x'.repeat(1 << 30)" << "RangeError: repeat: a text that long is not made here";
+    QTest::newRow("pad past the limit") << "''.padStart(2 ** 31 - 1, 'ab')"
+                                        << "RangeError: padStart: a text that long is not made here";
+    QTest::newRow("pad end past the limit") << "'a'.padEnd(2 ** 30)" << "RangeError: padEnd: a text that long is not made here";
+    QTest::newRow("count that answers twice")
+            << "(function () { let n = 0; return 'x'.repeat({ valueOf() { return n++ ? 1 << 30 : 2 } }) })()" << "xx";
+    QTest::newRow("repeat without a receiver") << "String.prototype.repeat.call(null, 2)" << "TypeError: Type error";
+    QTest::newRow("members stay frozen")
+            << "(function () { 'use strict'; String.prototype.repeat = null; return 'no' })()" << "TypeError: Type error";
+}
+
+// Texts of a length the document chooses end in an allocation the program does not survive;
+// a confined engine refuses them with an error the document can catch.
+void QmlRegistryTest::madeTextsBounded()
+{
+    QFETCH(QString, expression);
+    QFETCH(QString, result);
+
+    QQmlComponent component{m_confined.get()};
+    component.setData(QStringLiteral("import QtQml 2.15\nQtObject {\n    property string result\n"
+                                     "    Component.onCompleted: { try { result = %1 } catch (e) { result = String(e) } }\n}")
+                              .arg(expression)
+                              .toUtf8(),
+                      QUrl{QStringLiteral("file:///confined/Texts.qml")});
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    std::unique_ptr<QObject> object{component.create()};
+    QVERIFY(object);
+    QCOMPARE(object->property("result").toString(), result);
+}
+
+void QmlRegistryTest::runawayScriptsInterrupted_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("memoryLimitMb");
+    QTest::addColumn<QString>("overrun");
+
+    constexpr int Limit = RunawayWatch::MemoryLimit >> 20;
+    QTest::newRow("endless loop") << "for (;;) {}" << Limit << "ran for more than 1 s";
+    QTest::newRow("endless recursion caught") << "const f = () => { try { f() } catch (e) { f() } }; f()" << Limit
+                                              << "ran for more than 1 s";
+    QTest::newRow("array without end") << "const a = []; for (;;) a.push(a.length)" << Limit << "";
+    QTest::newRow("doubled text") << "let s = 'x'; for (;;) { s += s; s.charAt(1) }" << Limit << "";
+    // A limit this build fills within the time limit whatever the sanitizers cost.
+    QTest::newRow("memory in big steps") << "const a = []; for (;;) a.push(new ArrayBuffer(1 << 24))" << 32
+                                         << "grew the program by more than 32 MB";
+}
+
+// A script that does not end is interrupted within the limit and its engine told; the thread
+// goes on.
+void QmlRegistryTest::runawayScriptsInterrupted()
+{
+    QFETCH(QString, script);
+    QFETCH(int, memoryLimitMb);
+    QFETCH(QString, overrun);
+
+    RunawayWatch::setLimits(RunawayWatch::TimeLimit, qint64{memoryLimitMb} << 20);
+    const auto restore = qScopeGuard([] { RunawayWatch::setLimits(RunawayWatch::TimeLimit, RunawayWatch::MemoryLimit); });
+    // An engine of its own: one interrupted runs no script again.
+    QQmlEngine engine;
+    QmlRegistry::confine(&engine);
+    RunawayWatch watch{&engine};
+    QSignalSpy ranAway{&watch, &RunawayWatch::ranAway};
+    QQmlComponent component{&engine};
+    component.setData(QStringLiteral("import QtQml 2.15\nQtObject { Component.onCompleted: { %1 } }").arg(script).toUtf8(),
+                      QUrl{QStringLiteral("file:///confined/Runaway.qml")});
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QObject> object{component.create()};
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!watch.overrun().isEmpty());
+    if (!overrun.isEmpty())
+        QCOMPARE(watch.overrun(), overrun);
+    QVERIFY(ranAway.wait(5000));
+    QCOMPARE(ranAway.first().first().toString(), watch.overrun());
+    // The engine runs nothing of its documents any more.
+    QVERIFY(engine.isInterrupted());
+}
+
+// Scripts that each end in time (a timer's) may still pile up what they keep.
+void QmlRegistryTest::heapBeyondLimitRefused()
+{
+    RunawayWatch::setLimits(RunawayWatch::TimeLimit, qint64{16} << 20);
+    const auto restore = qScopeGuard([] { RunawayWatch::setLimits(RunawayWatch::TimeLimit, RunawayWatch::MemoryLimit); });
+    // An engine of its own: one interrupted runs no script again.
+    QQmlEngine engine;
+    QmlRegistry::confine(&engine);
+    RunawayWatch watch{&engine};
+    QSignalSpy ranAway{&watch, &RunawayWatch::ranAway};
+    QQmlComponent component{&engine};
+    component.setData("import QtQml 2.15\nQtObject {\n    property var kept: []\n    property var base: []\n"
+                      "    Component.onCompleted: { for (let i = 0; i < 4096; ++i) base.push(i) }\n"
+                      "    property Timer grow: Timer { interval: 50; repeat: true; running: true\n"
+                      "        onTriggered: { for (let i = 0; i < 16; ++i) kept.push(base.slice()) } }\n}",
+                      QUrl{QStringLiteral("file:///confined/Heap.qml")});
+    std::unique_ptr<QObject> object{component.create()};
+    QVERIFY(object);
+    QVERIFY(ranAway.wait(30000));
+    QCOMPARE(watch.overrun(), QStringLiteral("held more than 16 MB"));
 }
 
 void QmlRegistryTest::refusedSingletonAnswersNothing()

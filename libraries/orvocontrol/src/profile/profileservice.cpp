@@ -804,6 +804,12 @@ void ProfileService::loadVehicleModel(const QUrl &url, const std::function<void(
                     adoptGenericModel(url);
                     return;
                 }
+                // A downloaded model whose scripts ran away later gives way to the generic one.
+                connect(VehicleConfigurationProviderService::get(), &VehicleConfigurationProviderService::vehicleModelRefused,
+                        model, [this, model, url](VehicleModel *refused) {
+                            if (refused == model && refused == m_vehicleModel)
+                                adoptGenericModel(url);
+                        });
                 adoptVehicleModel(model);
             });
 }

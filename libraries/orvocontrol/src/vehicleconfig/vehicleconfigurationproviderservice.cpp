@@ -9,6 +9,7 @@
 #include "globalaccessors.h"
 #include "platformservice.h"
 #include "qmlregistry.h"
+#include "runawaywatch.h"
 #include "translationsmodel.h"
 
 #include "httpsupport.h"
@@ -29,6 +30,7 @@
 #include <QQmlEngine>
 #include <QQmlNetworkAccessManagerFactory>
 #include <QRegularExpression>
+#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
 
@@ -44,6 +46,8 @@ namespace {
 Q_LOGGING_CATEGORY(lcConfigProvider, "valkorn.config.provider")
 
 const QUrl FallbackProviderUrl{QStringLiteral("qrc:///config/structures/FallbackConfigurationProvider.qml")};
+// The built-in structure models: every file of this folder but the built-in provider.
+const QString StructureModelsFolder = QStringLiteral("/config/structures/");
 const QUrl BlockedUrl{QStringLiteral("qrc:/valkorn/config-provider/blocked")};
 const QString LocalProviderFileName = QStringLiteral("configurationProvider.qml");
 // Where the stored provider was downloaded from, so that its relative addresses keep
@@ -59,7 +63,7 @@ public:
 protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
     {
-        qCWarning(lcConfigProvider, "Blocked network access of a configuration provider: %ls",
+        qCWarning(lcConfigProvider, "Blocked network access of a confined document: %ls",
                   qUtf16Printable(request.url().toDisplayString()));
         return QNetworkAccessManager::createRequest(operation, QNetworkRequest{BlockedUrl}, data);
     }
@@ -80,27 +84,33 @@ const QLatin1String AllowedQtModules[] = {
     QLatin1String{"QtQuick"},
 };
 
-// A provider document loads nothing but the document it is created from, while it is
-// compiled, and the allowed modules of Qt.
+// A confined document loads nothing but the document it is created from, while it is
+// compiled, and the allowed modules of Qt; a structure model also the program's own types
+// that it may declare.
 class UrlInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
     QSet<QUrl> allowedDocuments;
-    // Files of the web service a provider may name.
-    std::function<bool(const QUrl &)> isServiceFile;
+    // Files besides the program's resources that a document may name as values.
+    std::function<bool(const QUrl &)> isAllowedFile;
+    bool allowsProgramTypes = false;
 
     QUrl intercept(const QUrl &url, DataType type) override
     {
-        // Addresses a document holds as values (its answers) may name the program's
-        // resources and the web service's files only.
+        // Addresses a document holds as values (its answers, its pictures) may name the
+        // program's resources and the web service's files only.
         if (type == UrlString) {
-            if (url.scheme() == QLatin1String("qrc") || (isServiceFile && isServiceFile(url)))
+            if (url.scheme() == QLatin1String("qrc") || (isAllowedFile && isAllowedFile(url)))
                 return url;
-            qCWarning(lcConfigProvider, "Blocked address in a configuration provider: %ls",
-                      qUtf16Printable(url.toDisplayString()));
+            qCWarning(lcConfigProvider, "Blocked address in a confined document: %ls", qUtf16Printable(url.toDisplayString()));
             return BlockedUrl;
         }
         if (type == QmlFile && allowedDocuments.contains(url.adjusted(QUrl::RemoveFragment)))
+            return url;
+        // The types of the program's modules and the built-in structure models, and the
+        // engine's look for a qmldir beside them; which of them a document may declare is
+        // checked once it is compiled.
+        if (allowsProgramTypes && isProgramTypeFile(url))
             return url;
         // The engine looks for a qmldir beside every document; a provider needs none.
         if (type == QmldirFile && isBesideAllowedDocument(url))
@@ -113,12 +123,19 @@ public:
         // in code) find nothing either way.
         if (type == QmldirFile && isMissingQtModuleFile(url))
             return BlockedUrl;
-        qCWarning(lcConfigProvider, "Blocked access of a configuration provider to %ls",
-                  qUtf16Printable(url.toDisplayString()));
+        qCWarning(lcConfigProvider, "Blocked access of a confined document to %ls", qUtf16Printable(url.toDisplayString()));
         return BlockedUrl;
     }
 
 private:
+    static bool isProgramTypeFile(const QUrl &url)
+    {
+        if (url.scheme() != QLatin1String("qrc"))
+            return false;
+        const auto path = QDir::cleanPath(url.path());
+        return path.startsWith(QLatin1String("/imports/Valkorn/")) || path.startsWith(StructureModelsFolder);
+    }
+
     bool isBesideAllowedDocument(const QUrl &url) const
     {
         const auto folder = url.adjusted(QUrl::RemoveFilename);
@@ -178,32 +195,99 @@ bool isStoredPathSafe(const QString &path)
 
 } // namespace
 
-// Provider documents, the downloaded one above all, are code from outside the program: they
+// Provider documents and downloaded structure models are code from outside the program: they
 // run here, with no network, no file but their own, and only the modules and types the
-// registry marks for confined engines.
+// registry marks for their kind of document. A watched engine is interrupted when its
+// scripts run away; it then runs none again.
 class VehicleConfigurationProviderService::ConfinedEngine
 {
 public:
-    explicit ConfinedEngine(std::function<bool(const QUrl &)> isServiceFile)
+    ConfinedEngine(ValkornMobile::ConfinedDocuments documents, std::function<bool(const QUrl &)> isAllowedFile, bool watched)
     {
-        m_urlInterceptor.isServiceFile = std::move(isServiceFile);
-        ValkornMobile::QmlRegistry::confine(&m_engine);
+        m_urlInterceptor.isAllowedFile = std::move(isAllowedFile);
+        m_urlInterceptor.allowsProgramTypes = documents == ValkornMobile::ConfinedDocuments::StructureModels;
+        ValkornMobile::QmlRegistry::confine(&m_engine, documents);
         m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
         m_engine.setUrlInterceptor(&m_urlInterceptor);
         m_engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)});
         m_engine.setOfflineStoragePath(QString{});
+        if (watched)
+            m_watch = std::make_unique<ValkornMobile::RunawayWatch>(&m_engine);
     }
 
     QQmlEngine *engine() { return &m_engine; }
+    ValkornMobile::RunawayWatch *watch() const { return m_watch.get(); }
+    // What the engine's scripts overran, looking at its heap too; empty while they did not.
+    QString overrun() const
+    {
+        if (!m_watch)
+            return {};
+        m_watch->checkHeap();
+        return m_watch->overrun();
+    }
     // The document may be loaded while it is compiled, and never again: nothing a document
     // does later reaches another one.
     void allow(const QUrl &url) { m_urlInterceptor.allowedDocuments.insert(url.adjusted(QUrl::RemoveFragment)); }
     void closeDocuments() { m_urlInterceptor.allowedDocuments.clear(); }
 
+    // Compiles the document and creates its object, or names what it was refused for.
+    std::unique_ptr<QObject> create(const QByteArray &document, const QUrl &url, QString *refusal)
+    {
+        allow(url);
+        QQmlComponent component{&m_engine};
+        component.setData(document, url);
+        closeDocuments();
+        if (!component.isReady()) {
+            *refusal = component.errorString().trimmed();
+            return {};
+        }
+        if (const auto refused = ValkornMobile::QmlRegistry::refusedParts(component); !refused.isEmpty()) {
+            *refusal = QStringLiteral("it uses %1").arg(refused.join(QLatin1String(", ")));
+            return {};
+        }
+        ValkornMobile::QmlRegistry::takeRefusals(&m_engine);
+        std::unique_ptr<QObject> object{component.create()};
+        // What the document reached for while it was created (a service, a desktop opener).
+        if (const auto refused = ValkornMobile::QmlRegistry::takeRefusals(&m_engine); !refused.isEmpty()) {
+            *refusal = QStringLiteral("it uses %1").arg(refused.join(QLatin1String(", ")));
+            return {};
+        }
+        if (const auto overrun = this->overrun(); !overrun.isEmpty()) {
+            *refusal = QStringLiteral("it %1 while it was created").arg(overrun);
+            return {};
+        }
+        if (!object)
+            *refusal = component.errorString().trimmed();
+        return object;
+    }
+
 private:
     BlockedNetworkFactory m_networkFactory;
     UrlInterceptor m_urlInterceptor;
     QQmlEngine m_engine;
+    std::unique_ptr<ValkornMobile::RunawayWatch> m_watch;
+};
+
+// A downloaded vehicle model and the confined engine it lives in, which goes when the model
+// goes.
+class VehicleConfigurationProviderService::ConfinedModel : public QObject
+{
+public:
+    ConfinedModel(std::unique_ptr<ConfinedEngine> engine, VehicleModel *model, QObject *parent)
+        : QObject{parent}
+        , m_engine{std::move(engine)}
+        , m_model{model}
+    {
+        connect(model, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+    ~ConfinedModel() override { delete m_model.data(); }
+
+    ConfinedEngine *engine() const { return m_engine.get(); }
+
+private:
+    std::unique_ptr<ConfinedEngine> m_engine;
+    QPointer<VehicleModel> m_model;
 };
 
 VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreApplication *parent)
@@ -214,11 +298,14 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
         qCCritical(lcConfigProvider, "No QML engine configured");
         return;
     }
-    m_confinedEngine = std::make_unique<ConfinedEngine>([this](const QUrl &url) { return isAllowedDownload(url); });
+    // The program's own provider, apart from any downloaded one, so that nothing a downloaded
+    // provider leaves in its engine reaches it.
+    m_builtInEngine = std::make_unique<ConfinedEngine>(ValkornMobile::ConfinedDocuments::Providers, nullptr, false);
 
     QFile file{QStringLiteral(":/config/structures/FallbackConfigurationProvider.qml")};
     QString error;
-    m_fallback = file.open(QFile::ReadOnly) ? createProvider(file.readAll(), FallbackProviderUrl, &error) : nullptr;
+    m_fallback = file.open(QFile::ReadOnly) ? createProvider(m_builtInEngine.get(), file.readAll(), FallbackProviderUrl, &error)
+                                            : nullptr;
     if (!m_fallback)
         qCCritical(lcConfigProvider, "Could not create fallback configuration provider: %ls", qUtf16Printable(error));
 
@@ -228,48 +315,36 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
 
 VehicleConfigurationProviderService::~VehicleConfigurationProviderService()
 {
-    // The providers belong to the confined engine's documents: they go before the engine.
+    // The providers and models belong to the confined engines' documents: they go before the
+    // engines.
     delete m_provider;
     delete m_fallback;
+    QList<ConfinedModel *> models;
+    for (const auto child : children()) {
+        if (const auto model = dynamic_cast<ConfinedModel *>(child))
+            models.append(model);
+    }
+    qDeleteAll(models);
 }
 
-VehicleConfigurationProvider *VehicleConfigurationProviderService::createProvider(const QByteArray &document,
+VehicleConfigurationProvider *VehicleConfigurationProviderService::createProvider(ConfinedEngine *engine,
+                                                                                  const QByteArray &document,
                                                                                   const QUrl &url, QString *error)
 {
-    m_confinedEngine->allow(url);
-    QQmlComponent component{m_confinedEngine->engine()};
-    component.setData(document, url);
-    m_confinedEngine->closeDocuments();
-    const auto refuse = [&url, error](const QStringList &refused) {
-        *error = QStringLiteral("it uses %1").arg(refused.join(QLatin1String(", ")));
+    auto object = engine->create(document, url, error);
+    if (!object) {
         qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls", qUtf16Printable(url.toDisplayString()),
                   qUtf16Printable(*error));
-    };
-    if (!component.isReady()) {
-        *error = component.errorString();
         return nullptr;
     }
-    if (const auto refused = ValkornMobile::QmlRegistry::refusedParts(component); !refused.isEmpty()) {
-        refuse(refused);
-        return nullptr;
-    }
-    ValkornMobile::QmlRegistry::takeRefusals(m_confinedEngine->engine());
-    const auto object = component.create();
-    // What the document reached for while it was created (a service, a desktop opener).
-    const auto refused = ValkornMobile::QmlRegistry::takeRefusals(m_confinedEngine->engine());
-    const auto provider = qobject_cast<VehicleConfigurationProvider *>(object);
-    if (provider && refused.isEmpty()) {
-        QQmlEngine::setObjectOwnership(provider, QQmlEngine::CppOwnership);
-        return provider;
-    }
-    if (!refused.isEmpty())
-        refuse(refused);
-    else if (object)
+    const auto provider = qobject_cast<VehicleConfigurationProvider *>(object.get());
+    if (!provider) {
         *error = QStringLiteral("Unexpected type %1").arg(QString::fromLatin1(object->metaObject()->className()));
-    else
-        *error = component.errorString();
-    delete object;
-    return nullptr;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(provider, QQmlEngine::CppOwnership);
+    object.release();
+    return provider;
 }
 
 QString VehicleConfigurationProviderService::localProviderFilePath()
@@ -287,23 +362,33 @@ QString VehicleConfigurationProviderService::storedFilesPath()
 
 void VehicleConfigurationProviderService::loadLocalProvider()
 {
-    delete m_provider;
-    m_provider = nullptr;
+    clearLocalProvider();
 
     const auto path = localProviderFilePath();
     QFile file{path};
     if (!file.exists()) {
         qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
-    } else if (m_confinedEngine && file.open(QFile::ReadOnly)) {
+    } else if (m_engine && file.open(QFile::ReadOnly)) {
         QFile originFile{ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName)};
         QUrl origin = originFile.open(QFile::ReadOnly) ? QUrl{QString::fromUtf8(originFile.readAll().trimmed())} : QUrl{};
         if (!isAllowedDownload(origin))
             origin = QUrl::fromLocalFile(path);
         QString error;
-        m_provider = createProvider(file.readAll(), origin, &error);
+        m_providerEngine = std::make_unique<ConfinedEngine>(
+                ValkornMobile::ConfinedDocuments::Providers, [this](const QUrl &url) { return isAllowedDownload(url); }, true);
+        connect(m_providerEngine->watch(), &ValkornMobile::RunawayWatch::ranAway, this,
+                [this](const QString &overrun) { refuseDownloadedProvider(QStringLiteral("it %1").arg(overrun)); });
+        m_provider = createProvider(m_providerEngine.get(), file.readAll(), origin, &error);
         m_providerOrigin = origin;
-        if (!m_provider)
+        if (m_provider) {
+            for (const auto &url : m_provider->allUrls()) {
+                if (const auto copy = storedCopy(origin.resolved(url)); !copy.isEmpty())
+                    m_providerFiles.insert(QDir::cleanPath(copy.toLocalFile()));
+            }
+        } else {
             qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(error));
+            m_providerEngine.reset();
+        }
     }
 
     const auto source = m_provider ? m_provider : m_fallback;
@@ -320,6 +405,41 @@ void VehicleConfigurationProviderService::clearLocalProvider()
 {
     delete m_provider;
     m_provider = nullptr;
+    m_providerRefused = false;
+    m_providerFiles.clear();
+    m_providerEngine.reset();
+}
+
+// A provider refused while it answers stays until the answer is through; it answers nothing
+// more meanwhile.
+void VehicleConfigurationProviderService::refuseDownloadedProvider(const QString &reason) const
+{
+    if (!m_provider || m_providerRefused)
+        return;
+    m_providerRefused = true;
+    qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls; the built-in provider answers",
+              qUtf16Printable(m_providerOrigin.toDisplayString()), qUtf16Printable(reason));
+    QMetaObject::invokeMethod(const_cast<VehicleConfigurationProviderService *>(this),
+                              &VehicleConfigurationProviderService::dropRefusedProvider, Qt::QueuedConnection);
+}
+
+void VehicleConfigurationProviderService::dropRefusedProvider()
+{
+    if (m_providerRefused)
+        clearLocalProvider();
+}
+
+template<class Answer, class Ask>
+Answer VehicleConfigurationProviderService::askDownloaded(const char *function, Ask ask) const
+{
+    if (!m_provider || m_providerRefused)
+        return {};
+    const auto answer = ask(*m_provider);
+    if (const auto overrun = m_providerEngine->overrun(); !overrun.isEmpty()) {
+        refuseDownloadedProvider(QStringLiteral("its %1 %2").arg(QLatin1String{function}, overrun));
+        return {};
+    }
+    return answer;
 }
 
 bool VehicleConfigurationProviderService::isAllowedDownload(const QUrl &url) const
@@ -328,6 +448,14 @@ bool VehicleConfigurationProviderService::isAllowedDownload(const QUrl &url) con
     return url.isValid() && url.scheme() == QLatin1String("https") && !host.host().isEmpty()
         && url.host().compare(host.host(), Qt::CaseInsensitive) == 0 && url.port(443) == host.port(443)
         && isStoredPathSafe(url.path(QUrl::FullyDecoded));
+}
+
+bool VehicleConfigurationProviderService::isStoredFile(const QUrl &url)
+{
+    if (!url.isLocalFile())
+        return false;
+    const QString root = QDir::cleanPath(storedFilesPath()) + QLatin1Char('/');
+    return QDir::cleanPath(url.toLocalFile()).startsWith(root);
 }
 
 QUrl VehicleConfigurationProviderService::storedCopy(const QUrl &url) const
@@ -349,10 +477,8 @@ QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) cons
         return {};
     if (url.scheme() == QLatin1String("qrc"))
         return url;
-    if (url.isLocalFile()) {
-        const QString root = QDir::cleanPath(storedFilesPath()) + QLatin1Char('/');
-        return QDir::cleanPath(url.toLocalFile()).startsWith(root) ? url : QUrl{};
-    }
+    if (url.isLocalFile())
+        return isStoredFile(url) ? url : QUrl{};
     const auto copy = storedCopy(url);
     if (copy.isEmpty())
         qCWarning(lcConfigProvider, "Ignoring %ls: not a stored file of the web service",
@@ -360,44 +486,69 @@ QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) cons
     return copy;
 }
 
+// A downloaded provider's model is one of its own files or a built-in structure model: a
+// model is created, so no other file of the program's resources (the built-in provider
+// itself among them) and no other download may become one.
+QUrl VehicleConfigurationProviderService::checkedModelAnswer(const QUrl &answer) const
+{
+    if (answer.isEmpty())
+        return {};
+    const auto url = m_providerOrigin.resolved(answer);
+    if (url.scheme() == QLatin1String("qrc")) {
+        const auto path = QDir::cleanPath(url.path(QUrl::FullyDecoded));
+        const bool builtIn = url.host().isEmpty() && !url.hasQuery() && !url.hasFragment()
+            && path.startsWith(StructureModelsFolder) && path.indexOf(QLatin1Char('/'), StructureModelsFolder.size()) < 0
+            && path.endsWith(QLatin1String(".qml")) && path != FallbackProviderUrl.path()
+            && QFile::exists(QLatin1Char(':') + path);
+        if (builtIn)
+            return QUrl{QStringLiteral("qrc://") + path};
+    } else {
+        const auto copy = url.isLocalFile() ? url : storedCopy(url);
+        if (!copy.isEmpty() && m_providerFiles.contains(QDir::cleanPath(copy.toLocalFile())))
+            return copy;
+    }
+    qCWarning(lcConfigProvider, "Ignoring the vehicle model %ls: neither a file of the provider nor a built-in structure model",
+              qUtf16Printable(url.toDisplayString()));
+    return {};
+}
+
 QUrl VehicleConfigurationProviderService::modelUrl(int truckVendor, int structureId, const QString &equipmentNumber,
                                                    const QVariantMap &firmwareVersion) const
 {
-    if (m_provider) {
-        const auto url = checkedAnswer(m_provider->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion));
-        if (!url.isEmpty())
-            return url;
-    }
+    const auto url = checkedModelAnswer(askDownloaded<QUrl>("modelUrlFunction", [&](const VehicleConfigurationProvider &provider) {
+        return provider.modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion);
+    }));
+    if (!url.isEmpty())
+        return url;
     return m_fallback ? m_fallback->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion) : QUrl{};
 }
 
 QUrl VehicleConfigurationProviderService::imageUrl(int truckVendor, int structureId) const
 {
-    if (m_provider) {
-        const auto url = checkedAnswer(m_provider->imageUrl(truckVendor, structureId));
-        if (!url.isEmpty())
-            return url;
-    }
+    const auto url = checkedAnswer(askDownloaded<QUrl>("imageUrlFunction", [&](const VehicleConfigurationProvider &provider) {
+        return provider.imageUrl(truckVendor, structureId);
+    }));
+    if (!url.isEmpty())
+        return url;
     return m_fallback ? m_fallback->imageUrl(truckVendor, structureId) : QUrl{};
 }
 
 QString VehicleConfigurationProviderService::vendorName(int truckVendor) const
 {
-    if (m_provider) {
-        const auto name = m_provider->vendorName(truckVendor);
-        if (!name.isEmpty())
-            return name;
-    }
+    const auto name = askDownloaded<QString>(
+            "vendorNameFunction", [&](const VehicleConfigurationProvider &provider) { return provider.vendorName(truckVendor); });
+    if (!name.isEmpty())
+        return name;
     return m_fallback ? m_fallback->vendorName(truckVendor) : QString{};
 }
 
 QString VehicleConfigurationProviderService::structureName(int structureId) const
 {
-    if (m_provider) {
-        const auto name = m_provider->structureName(structureId);
-        if (!name.isEmpty())
-            return name;
-    }
+    const auto name = askDownloaded<QString>("structureNameFunction", [&](const VehicleConfigurationProvider &provider) {
+        return provider.structureName(structureId);
+    });
+    if (!name.isEmpty())
+        return name;
     return m_fallback ? m_fallback->structureName(structureId) : QString{};
 }
 
@@ -432,13 +583,17 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
         callback(nullptr);
         return;
     }
-    // Structure files run with every service in reach: a file of the web service runs
-    // only from the copy that an update fetched from it.
+    // A file of the web service runs only from the copy that an update fetched from it, and
+    // confined as its provider is; the program's own structure files run in its engine.
     const auto source = url.isLocalFile() || url.scheme() == QLatin1String("qrc") ? url : storedCopy(url);
     if (source.isEmpty()) {
         qCCritical(lcConfigProvider, "Failed reading vehicle configuration from %ls: no stored copy",
                    qUtf16Printable(url.toDisplayString()));
         callback(nullptr);
+        return;
+    }
+    if (isStoredFile(source)) {
+        loadConfinedModel(source, url, callback);
         return;
     }
     const auto component = new QQmlComponent{m_engine, this};
@@ -466,6 +621,42 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
     };
     connect(component, &QQmlComponent::statusChanged, this, handler);
     component->loadUrl(source, QQmlComponent::Asynchronous);
+}
+
+void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, const QUrl &url,
+                                                            const LoadModelCallback &callback)
+{
+    const auto refuse = [&url, &callback](const QString &reason) {
+        qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: %ls", qUtf16Printable(url.toDisplayString()),
+                   qUtf16Printable(reason));
+        callback(nullptr);
+    };
+    QFile file{source.toLocalFile()};
+    if (!file.open(QFile::ReadOnly)) {
+        refuse(file.errorString());
+        return;
+    }
+    auto engine = std::make_unique<ConfinedEngine>(ValkornMobile::ConfinedDocuments::StructureModels, &isStoredFile, true);
+    engine->engine()->rootContext()->setContextProperty(QStringLiteral("_assetPath"),
+                                                        ValkornMobile::AssetProvider::basePath());
+    QString refusal;
+    auto object = engine->create(file.readAll(), source, &refusal);
+    const auto model = qobject_cast<VehicleModel *>(object.get());
+    if (!model) {
+        refuse(object ? QStringLiteral("not a vehicle model") : refusal);
+        return;
+    }
+    object.release();
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    model->setParent(this);
+    const auto holder = new ConfinedModel{std::move(engine), model, this};
+    // Scripts a model runs later (a binding, a timer) that run away leave it without scripts.
+    connect(holder->engine()->watch(), &ValkornMobile::RunawayWatch::ranAway, model, [this, model, url](const QString &overrun) {
+        qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls", qUtf16Printable(url.toDisplayString()),
+                   qUtf16Printable(overrun));
+        emit vehicleModelRefused(model);
+    });
+    callback(model);
 }
 
 void VehicleConfigurationProviderService::tryUpdate()
@@ -532,8 +723,11 @@ void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
     if (m_newProvider.isEmpty()) {
         QString error;
         // Relative addresses are taken against the download address, so that the files
-        // they name can be fetched.
-        const auto provider = createProvider(body, m_newProviderUrl, &error);
+        // they name can be fetched. The document is tried in an engine of its own, as it
+        // will run.
+        ConfinedEngine engine{ValkornMobile::ConfinedDocuments::Providers,
+                              [this](const QUrl &url) { return isAllowedDownload(url); }, true};
+        const std::unique_ptr<VehicleConfigurationProvider> provider{createProvider(&engine, body, m_newProviderUrl, &error)};
         if (!provider) {
             qCDebug(lcConfigProvider, "Error creating new provider from %ls: %ls",
                     qUtf16Printable(reply->url().toDisplayString()), qUtf16Printable(error));
@@ -544,7 +738,6 @@ void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
         m_prefetchUrls.clear();
         for (const auto &url : provider->allUrls())
             m_prefetchUrls.append(m_newProviderUrl.resolved(url));
-        delete provider;
         for (const auto &url : qAsConst(m_prefetchUrls)) {
             if (!isAllowedDownload(url)) {
                 qCWarning(lcConfigProvider, "Refusing config provider: it names %ls, not a file of the web service",

@@ -1,0 +1,240 @@
+#include "runawaywatch.h"
+
+#include <QFile>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlEngine>
+
+#include <private/qv4engine_p.h>
+#include <private/qv4mm_p.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace ValkornMobile {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcRunaway, "valkorn.mobile.confined.runaway")
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds SampleInterval{50};
+constexpr std::chrono::seconds HeapCheckInterval{2};
+
+std::atomic<std::chrono::milliseconds::rep> s_timeLimit{RunawayWatch::TimeLimit.count()};
+std::atomic<qint64> s_memoryLimit{RunawayWatch::MemoryLimit};
+
+std::chrono::milliseconds timeLimit()
+{
+    return std::chrono::milliseconds{s_timeLimit.load()};
+}
+
+qint64 residentBytes()
+{
+    QFile statm{QStringLiteral("/proc/self/statm")};
+    if (!statm.open(QFile::ReadOnly))
+        return 0;
+    const auto fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * ::sysconf(_SC_PAGESIZE) : 0;
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QStringLiteral("%1 MB").arg(bytes >> 20);
+}
+
+struct Entry
+{
+    RunawayWatch *watch;
+    QQmlEngine *engine;
+    QV4::ExecutionEngine *v4;
+    std::optional<Clock::time_point> busySince;
+    qint64 residentAtStart = 0;
+    QString overrun;
+};
+
+// The thread that samples every watched engine: an engine is busy while a script of it is on
+// its thread's stack; one that stays busy past the limit, or grows the program past the
+// limit while busy, is interrupted.
+class Watchdog
+{
+public:
+    static Watchdog &instance()
+    {
+        static Watchdog watchdog;
+        return watchdog;
+    }
+
+    ~Watchdog()
+    {
+        {
+            std::lock_guard lock{m_mutex};
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    void add(RunawayWatch *watch, QQmlEngine *engine)
+    {
+        std::lock_guard lock{m_mutex};
+        m_entries.push_back(Entry{watch, engine, engine->handle(), std::nullopt, 0, {}});
+        if (!m_thread.joinable())
+            m_thread = std::thread{[this] { run(); }};
+        m_wake.notify_all();
+    }
+
+    void remove(RunawayWatch *watch)
+    {
+        std::lock_guard lock{m_mutex};
+        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                       [watch](const Entry &entry) { return entry.watch == watch; }),
+                        m_entries.end());
+    }
+
+    QString overrun(const RunawayWatch *watch)
+    {
+        std::lock_guard lock{m_mutex};
+        const auto entry = find(watch);
+        return entry ? entry->overrun : QString{};
+    }
+
+    void interrupt(const RunawayWatch *watch, const QString &overrun)
+    {
+        std::lock_guard lock{m_mutex};
+        if (const auto entry = find(watch))
+            interruptLocked(entry, overrun);
+    }
+
+private:
+    Watchdog() = default;
+
+    Entry *find(const RunawayWatch *watch)
+    {
+        const auto entry = std::find_if(m_entries.begin(), m_entries.end(),
+                                        [watch](const Entry &candidate) { return candidate.watch == watch; });
+        return entry == m_entries.end() ? nullptr : &*entry;
+    }
+
+    // The watch is still registered while the lock is held, so the queued report reaches it
+    // or is dropped with it.
+    void interruptLocked(Entry *entry, const QString &overrun)
+    {
+        if (!entry->overrun.isEmpty())
+            return;
+        entry->overrun = overrun;
+        entry->engine->setInterrupted(true);
+        // A call checks the stack before it runs, not the interruption: with no stack left,
+        // a recursion that catches its own failures unwinds instead of going down again.
+        __atomic_store_n(&entry->v4->jsStackLimit, entry->v4->jsStackBase, __ATOMIC_RELAXED);
+        const QPointer<RunawayWatch> watch{entry->watch};
+        QMetaObject::invokeMethod(
+                entry->watch,
+                [watch, overrun] {
+                    if (watch)
+                        emit watch->ranAway(overrun);
+                },
+                Qt::QueuedConnection);
+    }
+
+    void run()
+    {
+        std::unique_lock lock{m_mutex};
+        while (!m_stopping) {
+            if (m_entries.empty())
+                m_wake.wait(lock, [this] { return m_stopping || !m_entries.empty(); });
+            else
+                m_wake.wait_for(lock, SampleInterval);
+            for (auto &entry : m_entries)
+                sample(&entry);
+        }
+    }
+
+    void sample(Entry *entry)
+    {
+        if (!entry->overrun.isEmpty())
+            return;
+        // Written by the engine's thread as its scripts come and go; read here only to see
+        // whether one is running.
+        if (!__atomic_load_n(&entry->v4->currentStackFrame, __ATOMIC_RELAXED)) {
+            entry->busySince.reset();
+            return;
+        }
+        const auto now = Clock::now();
+        if (!entry->busySince) {
+            entry->busySince = now;
+            entry->residentAtStart = residentBytes();
+            return;
+        }
+        if (now - *entry->busySince > timeLimit()) {
+            interruptLocked(entry, QStringLiteral("ran for more than %1 s").arg(std::chrono::duration<double>(timeLimit()).count()));
+        } else if (residentBytes() - entry->residentAtStart > s_memoryLimit) {
+            interruptLocked(entry, QStringLiteral("grew the program by more than %1").arg(megabytes(s_memoryLimit)));
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::vector<Entry> m_entries;
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
+} // namespace
+
+RunawayWatch::RunawayWatch(QQmlEngine *engine, QObject *parent)
+    : QObject{parent}
+    , m_engine{engine}
+{
+    Watchdog::instance().add(this, engine);
+    // Scripts that a timer or a signal runs may each end in time and still pile up.
+    m_heapTimer.setInterval(HeapCheckInterval);
+    connect(&m_heapTimer, &QTimer::timeout, this, &RunawayWatch::checkHeap);
+    m_heapTimer.start();
+}
+
+RunawayWatch::~RunawayWatch()
+{
+    Watchdog::instance().remove(this);
+}
+
+QString RunawayWatch::overrun() const
+{
+    return Watchdog::instance().overrun(this);
+}
+
+bool RunawayWatch::checkHeap()
+{
+    if (!overrun().isEmpty())
+        return true;
+    const auto heap = [this] {
+        const auto memory = m_engine->handle()->memoryManager;
+        return qint64(memory->getUsedMem() + memory->getLargeItemsMem());
+    };
+    if (heap() <= s_memoryLimit)
+        return false;
+    // Garbage counts until it is collected.
+    m_engine->collectGarbage();
+    if (heap() <= s_memoryLimit)
+        return false;
+    qCDebug(lcRunaway, "A confined engine holds %lld bytes", heap());
+    Watchdog::instance().interrupt(this, QStringLiteral("held more than %1").arg(megabytes(s_memoryLimit)));
+    return true;
+}
+
+void RunawayWatch::setLimits(std::chrono::milliseconds time, qint64 memory)
+{
+    s_timeLimit = time.count();
+    s_memoryLimit = memory;
+}
+
+} // namespace ValkornMobile

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "valkornmobile_global.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <chrono>
+
+class QQmlEngine;
+
+namespace ValkornMobile {
+
+// Interrupts the scripts of a confined engine that run away: that keep the engine's thread
+// for longer than a real document ever does, or grow the program or the engine's heap by more
+// than one ever needs. Once interrupted, the engine runs no script again; its owner hears of
+// it and drops what the engine holds. One thread watches every such engine.
+// Threads: the watch lives in the engine's thread; the watching thread only reads whether
+// a script runs and interrupts the engine.
+class VALKORNMOBILE_EXPORT RunawayWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds TimeLimit{1000};
+    static constexpr qint64 MemoryLimit = qint64{256} << 20;
+
+    explicit RunawayWatch(QQmlEngine *engine, QObject *parent = nullptr);
+    ~RunawayWatch() override;
+
+    // What the engine's scripts overran ("ran for more than 1 s"), empty while they did not.
+    QString overrun() const;
+    // Looks at the heap the engine's scripts hold; true, and an overrun, when it passes the limit.
+    bool checkHeap();
+
+    // The limits of every watch, for tests that need other ones than TimeLimit and MemoryLimit.
+    static void setLimits(std::chrono::milliseconds time, qint64 memory);
+
+signals:
+    // The watch has interrupted the engine; delivered in the engine's thread.
+    void ranAway(const QString &overrun);
+
+private:
+    QQmlEngine *m_engine;
+    QTimer m_heapTimer;
+};
+
+} // namespace ValkornMobile
