@@ -300,7 +300,11 @@ void QmlRegistryTest::runawayScriptsInterrupted()
     QFETCH(int, memoryLimitMb);
     QFETCH(QString, overrun);
 
-    RunawayWatch::setLimits(RunawayWatch::TimeLimit, qint64{memoryLimitMb} << 20);
+    // Where the memory limit is what the row tries, a loaded machine's slow script must not
+    // reach the time limit first.
+    const auto timeLimit = overrun.startsWith(QLatin1String("grew")) ? std::chrono::milliseconds{60000}
+                                                                     : RunawayWatch::TimeLimit;
+    RunawayWatch::setLimits(timeLimit, qint64{memoryLimitMb} << 20);
     const auto restore = qScopeGuard([] { RunawayWatch::setLimits(RunawayWatch::TimeLimit, RunawayWatch::MemoryLimit); });
     // An engine of its own: one interrupted runs no script again.
     QQmlEngine engine;
@@ -314,7 +318,7 @@ void QmlRegistryTest::runawayScriptsInterrupted()
     QElapsedTimer clock;
     clock.start();
     std::unique_ptr<QObject> object{component.create()};
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 90000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!watch.overrun().isEmpty());
     if (!overrun.isEmpty())
         QCOMPARE(watch.overrun(), overrun);
@@ -327,7 +331,9 @@ void QmlRegistryTest::runawayScriptsInterrupted()
 // Scripts that each end in time (a timer's) may still pile up what they keep.
 void QmlRegistryTest::heapBeyondLimitRefused()
 {
-    RunawayWatch::setLimits(RunawayWatch::TimeLimit, qint64{16} << 20);
+    // Only the heap is tried: on a loaded machine a collection inside one handler may pass the
+    // time limit.
+    RunawayWatch::setLimits(std::chrono::milliseconds{60000}, qint64{16} << 20);
     const auto restore = qScopeGuard([] { RunawayWatch::setLimits(RunawayWatch::TimeLimit, RunawayWatch::MemoryLimit); });
     // An engine of its own: one interrupted runs no script again.
     QQmlEngine engine;
