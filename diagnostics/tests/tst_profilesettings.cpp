@@ -264,12 +264,15 @@ bool ProfileSettingsTest::signIn(const QString &id, const QString &password)
     if (!dismissSnacks())
         return false;
     click(idField);
+    if (!QTest::qWaitFor([idField] { return idField->hasActiveFocus(); }, WaitMs))
+        return false;
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Backspace);
     typeText(id);
     // Enter moves on to the password, and there signs in.
     QTest::keyClick(window(), Qt::Key_Return);
-    if (!findItem(form, QStringLiteral("passwordField"))->hasActiveFocus())
+    const auto passwordField = findItem(form, QStringLiteral("passwordField"));
+    if (!QTest::qWaitFor([passwordField] { return passwordField->hasActiveFocus(); }, WaitMs))
         return false;
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Backspace);
