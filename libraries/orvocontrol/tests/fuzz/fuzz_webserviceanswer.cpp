@@ -9,6 +9,7 @@
 #include "fuzzsupport.h"
 #include "globalaccessors.h"
 #include "parameterrequest.h"
+#include "profileservice.h"
 #include "softwareactivationservicerequest.h"
 #include "vehicleconfigurationservicerequest.h"
 #include "vehicleparameterservice.h"
@@ -268,6 +269,8 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), QStringLiteral("00112233445566778899aabbccddeeff"));
     settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), QStringLiteral("{6f0c1e1a-9d36-4a8e-a1b5-0c8c2a6f4d11}"));
     silenceLogging();
+    // The user has accepted the privacy statement: requests that name the vehicle go at once.
+    ProfileService::get()->acceptPrivacyStatement();
 
     s_network = new AnswerNetwork{QCoreApplication::instance()};
     ValkornMobile::Detail::setGlobalNetworkAccessManager(s_network);
