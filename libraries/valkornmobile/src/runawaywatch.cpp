@@ -1,5 +1,6 @@
 #include "runawaywatch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPointer>
@@ -56,10 +57,23 @@ struct Entry
     RunawayWatch *watch;
     QQmlEngine *engine;
     QV4::ExecutionEngine *v4;
+    const std::atomic<quint64> *idleTurns;
     std::optional<Clock::time_point> busySince;
+    quint64 idleTurnsAtStart = 0;
     qint64 residentAtStart = 0;
     QString overrun;
 };
+
+} // namespace
+
+// The watch's count of idle turns, for the watching thread.
+class RunawayWatchTurns
+{
+public:
+    static const std::atomic<quint64> *of(const RunawayWatch *watch) { return &watch->m_idleTurns; }
+};
+
+namespace {
 
 // The thread that samples every watched engine: an engine is busy while a script of it is on
 // its thread's stack; one that stays busy past the limit, or grows the program past the
@@ -87,7 +101,7 @@ public:
     void add(RunawayWatch *watch, QQmlEngine *engine)
     {
         std::lock_guard lock{m_mutex};
-        m_entries.push_back(Entry{watch, engine, engine->handle(), std::nullopt, 0, {}});
+        m_entries.push_back(Entry{watch, engine, engine->handle(), RunawayWatchTurns::of(watch), std::nullopt, 0, 0, {}});
         if (!m_thread.joinable())
             m_thread = std::thread{[this] { run(); }};
         m_wake.notify_all();
@@ -169,9 +183,13 @@ private:
             entry->busySince.reset();
             return;
         }
+        // A timer or a signal may run one short script after another: the samples can fall
+        // into a script each time while the thread goes back to its event loop between them.
         const auto now = Clock::now();
-        if (!entry->busySince) {
+        const auto idleTurns = entry->idleTurns->load(std::memory_order_relaxed);
+        if (!entry->busySince || idleTurns != entry->idleTurnsAtStart) {
             entry->busySince = now;
+            entry->idleTurnsAtStart = idleTurns;
             entry->residentAtStart = residentBytes();
             return;
         }
@@ -195,6 +213,18 @@ RunawayWatch::RunawayWatch(QQmlEngine *engine, QObject *parent)
     : QObject{parent}
     , m_engine{engine}
 {
+    // A turn of the event loop while a script of the engine runs (a nested loop that a call
+    // of it started) does not count: the script is still the same one.
+    if (const auto dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        const auto v4 = engine->handle();
+        const auto turn = [this, v4] {
+            if (!v4->currentStackFrame)
+                m_idleTurns.fetch_add(1, std::memory_order_relaxed);
+        };
+        // A turn that may wait, and one that looks at what is there without waiting.
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, turn, Qt::DirectConnection);
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, turn, Qt::DirectConnection);
+    }
     Watchdog::instance().add(this, engine);
     // Scripts that a timer or a signal runs may each end in time and still pile up.
     m_heapTimer.setInterval(HeapCheckInterval);

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <atomic>
 #include <chrono>
 
 class QQmlEngine;
@@ -42,8 +43,13 @@ signals:
     void ranAway(const QString &overrun);
 
 private:
+    friend class RunawayWatchTurns;
+
     QQmlEngine *m_engine;
     QTimer m_heapTimer;
+    // Counts the turns of the engine thread's event loop that found no script of the engine
+    // running: two samples that see a script with a turn between them saw two scripts.
+    std::atomic<quint64> m_idleTurns{0};
 };
 
 } // namespace ValkornMobile

@@ -80,6 +80,7 @@ private slots:
     void runawayScriptsInterrupted_data();
     void runawayScriptsInterrupted();
     void heapBeyondLimitRefused();
+    void shortScriptsBackToBackRunOn();
     void refusedSingletonAnswersNothing();
     void qtFunctionsRefused_data();
     void qtFunctionsRefused();
@@ -350,6 +351,26 @@ void QmlRegistryTest::heapBeyondLimitRefused()
     QVERIFY(object);
     QVERIFY(ranAway.wait(30000));
     QCOMPARE(watch.overrun(), QStringLiteral("held more than 16 MB"));
+}
+
+// A timer whose scripts keep the thread busy nearly all the time, each well within the limit:
+// the watch's samples fall into one script after another, and still no script ran for long.
+void QmlRegistryTest::shortScriptsBackToBackRunOn()
+{
+    QQmlEngine engine;
+    QmlRegistry::confine(&engine);
+    RunawayWatch watch{&engine};
+    QQmlComponent component{&engine};
+    component.setData("import QtQml 2.15\nQtObject {\n    property int ticks\n"
+                      "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
+                      "        onTriggered: { const end = Date.now() + 40; while (Date.now() < end) {} ++ticks } }\n}",
+                      QUrl{QStringLiteral("file:///confined/Busy.qml")});
+    std::unique_ptr<QObject> object{component.create()};
+    QVERIFY(object);
+    // Three times the time limit.
+    QTest::qWait(3 * RunawayWatch::TimeLimit.count());
+    QCOMPARE(watch.overrun(), QString{});
+    QVERIFY(object->property("ticks").toInt() > 10);
 }
 
 void QmlRegistryTest::refusedSingletonAnswersNothing()
