@@ -342,13 +342,13 @@ QQuickItem *ParameterScreenTest::visibleNumberRow(const std::function<bool(OrvoC
 
 void ParameterScreenTest::click(QQuickItem *item)
 {
-    QTest::mouseClick(window(), Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
+    QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(item));
 }
 
 void ParameterScreenTest::typeInto(QQuickItem *row, const QString &text)
 {
-    click(editorItemOf(row));
-    QTRY_VERIFY(editorItemOf(row)->hasActiveFocus());
+    QString why;
+    QVERIFY2(clickForFocus(window(), [row] { return editorItemOf(row); }, &why), qPrintable(why));
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Delete);
     typeText(window(), text);

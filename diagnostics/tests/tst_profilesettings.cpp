@@ -162,8 +162,7 @@ void ProfileSettingsTest::cleanupTestCase()
 
 void ProfileSettingsTest::click(QQuickItem *item, Qt::MouseButton button) const
 {
-    const auto centre = item->mapToScene(QPointF{item->width() / 2, item->height() / 2}).toPoint();
-    QTest::mouseClick(window(), button, Qt::NoModifier, centre);
+    QTest::mouseClick(window(), button, Qt::NoModifier, stillPoint(item));
 }
 
 // A click beside a snack only dismisses it: the window's snacks go first.
@@ -180,14 +179,29 @@ bool ProfileSettingsTest::clickEntry(const QString &actionName, int screenId)
         const auto action = item->property("action").value<QObject *>();
         return action && action->objectName() == actionName && item->property("isEnabled").isValid();
     });
-    // A dialog on its way out still blocks the window.
-    if (!entry || !dismissSnacks() || !QTest::qWaitFor([this] { return !evaluate(window(), QStringLiteral("isContentBlocked()")).toBool(); }, WaitMs))
+    if (!entry) {
+        qWarning("No side bar entry %s", qPrintable(actionName));
         return false;
-    click(entry);
-    return QTest::qWaitFor([&] {
+    }
+    const auto arrived = [screenId] {
         const auto navigator = Diagnostics::ScreenNavigator::get();
         return navigator->currentScreen() == screenId && !navigator->transitionActive();
-    }, WaitMs);
+    };
+    // A dialog on its way out still blocks the window, and a snack that comes just then takes
+    // the click: the entry is clicked again, as a user would.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (!dismissSnacks()
+            || !QTest::qWaitFor([this] { return !evaluate(window(), QStringLiteral("isContentBlocked()")).toBool(); }, WaitMs))
+            break;
+        click(entry);
+        if (QTest::qWaitFor(arrived, WaitMs / 3))
+            return true;
+    }
+    qWarning("The side bar's %s did not lead to screen %d (on %d, the window's content %s, the focus on %s)",
+             qPrintable(actionName), screenId, Diagnostics::ScreenNavigator::get()->currentScreen(),
+             evaluate(window(), QStringLiteral("isContentBlocked()")).toBool() ? "blocked" : "free",
+             qPrintable(describeItem(window()->activeFocusItem())));
+    return false;
 }
 
 bool ProfileSettingsTest::clickFloatingAction(QQuickItem *screen, const char *action)
@@ -255,17 +269,22 @@ void ProfileSettingsTest::typeText(const QString &text) const
 
 bool ProfileSettingsTest::signIn(const QString &id, const QString &password)
 {
-    if (!clickEntry(QStringLiteral("menuProfile"), ScreenId::Profile))
+    // Each way this can fail says which, so that a run's log tells it.
+    const auto failed = [](const char *step) {
+        qWarning("Sign-in: %s", step);
         return false;
+    };
+    if (!clickEntry(QStringLiteral("menuProfile"), ScreenId::Profile))
+        return failed("the profile screen did not come");
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
     if (!form)
-        return false;
+        return failed("the profile screen has no form");
     const auto idField = findItem(form, QStringLiteral("customerIdField"));
-    if (!dismissSnacks())
-        return false;
-    click(idField);
-    if (!QTest::qWaitFor([idField] { return idField->hasActiveFocus(); }, WaitMs))
-        return false;
+    if (!idField || !dismissSnacks())
+        return failed("no customer id field, or a snack stayed");
+    QString why;
+    if (!clickForFocus(window(), [idField] { return idField; }, &why))
+        return failed(qPrintable(why));
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Backspace);
     typeText(id);
@@ -273,12 +292,12 @@ bool ProfileSettingsTest::signIn(const QString &id, const QString &password)
     QTest::keyClick(window(), Qt::Key_Return);
     const auto passwordField = findItem(form, QStringLiteral("passwordField"));
     if (!QTest::qWaitFor([passwordField] { return passwordField->hasActiveFocus(); }, WaitMs))
-        return false;
+        return failed("Enter in the customer id did not move on to the password");
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(window(), Qt::Key_Backspace);
     typeText(password);
     QTest::keyClick(window(), Qt::Key_Return);
-    return QTest::qWaitFor([] { return !profile()->isAuthenticating(); }, WaitMs);
+    return QTest::qWaitFor([] { return !profile()->isAuthenticating(); }, WaitMs) || failed("the sign-in did not end");
 }
 
 bool ProfileSettingsTest::signOut()

@@ -13,6 +13,7 @@
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 #include <QVariant>
 #include <QWindow>
@@ -87,6 +88,61 @@ inline QPoint stillPoint(QQuickItem *item, QPointF at = {-1, -1}, int timeoutMs 
         return still >= 3 && since.elapsed() >= StillMs;
     }, timeoutMs)); // a point that never settles is clicked where it is last
     return last;
+}
+
+// The topmost shown item under the scene point, and a name for it.
+inline QQuickItem *itemAt(QQuickItem *root, QPointF scenePoint)
+{
+    auto item = root;
+    for (;;) {
+        const auto local = item->mapFromScene(scenePoint);
+        const auto child = item->childAt(local.x(), local.y());
+        if (!child)
+            return item;
+        item = child;
+    }
+}
+
+inline QString describeItem(const QQuickItem *item)
+{
+    if (!item)
+        return QStringLiteral("nothing");
+    const auto name = item->objectName();
+    return QString::fromLatin1(item->metaObject()->className())
+            + (name.isEmpty() ? QString{} : QStringLiteral(" \"") + name + QLatin1Char('"'));
+}
+
+// Clicks the item (asked for anew each time, so that one rebuilt in its place is clicked)
+// where it stands still, until it has the keyboard focus. A click that a snack or a dialog
+// on its way out took, or that came while the item moved, is made again, as a user would.
+// Without the focus, `why` tells what had it and what lay under the last click.
+inline bool clickForFocus(QQuickWindow *window, const std::function<QQuickItem *()> &item, QString *why = nullptr)
+{
+    constexpr int Attempts = 3;
+    QPoint point;
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const auto target = item();
+        if (!target)
+            break;
+        point = stillPoint(target);
+        QTest::mouseClick(window, Qt::LeftButton, {}, point);
+        if (QTest::qWaitFor([&] {
+                const auto now = item();
+                return now && now->hasActiveFocus();
+            }, 5000))
+            return true;
+    }
+    if (why) {
+        *why = QStringLiteral("no focus for %1 after %2 clicks at (%3, %4): under the click %5, the focus on %6, window %7")
+                       .arg(describeItem(item()))
+                       .arg(Attempts)
+                       .arg(point.x())
+                       .arg(point.y())
+                       .arg(describeItem(itemAt(window->contentItem(), point)))
+                       .arg(describeItem(window->activeFocusItem()))
+                       .arg(window->isActive() ? QStringLiteral("active") : QStringLiteral("not active"));
+    }
+    return false;
 }
 
 // A QML function of the object, with up to three arguments.
