@@ -86,8 +86,9 @@ endfunction()
 # that ships (optimised, without the sanitizers' checks and instrumentation): the program
 # itself as it starts and runs, and the fuzz target that only the plain tree builds. It
 # gets the CTest label "release", and the targets it needs join valkorn-release-checks, all
-# that CI's Release half builds on a machine with fewer than four cores (.ci/run,
-# docs/ci.md); every other test there repeats one of the sanitizer half.
+# that CI's Release half builds on a machine with three cores (.ci/run, docs/ci.md; with
+# two or fewer it has no Release half); every other test there repeats one of the
+# sanitizer half.
 function(valkorn_release_check test)
     set_property(TEST ${test} APPEND PROPERTY LABELS release)
     set_property(GLOBAL APPEND PROPERTY VALKORN_RELEASE_CHECK_TARGETS ${ARGN})
