@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bitset>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -28,6 +29,10 @@ Q_LOGGING_CATEGORY(lcRunaway, "valkorn.mobile.confined.runaway")
 using Clock = std::chrono::steady_clock;
 
 constexpr std::chrono::milliseconds SampleInterval{50};
+// Scripts that each end in time may still keep the thread nearly always: an engine whose
+// scripts ran at more than this share of the last samples (some 10 s) is interrupted too.
+constexpr int BusyWindow = 200;
+constexpr int BusyShareLimit = 90; // percent
 constexpr std::chrono::seconds HeapCheckInterval{2};
 
 std::atomic<std::chrono::milliseconds::rep> s_timeLimit{RunawayWatch::TimeLimit.count()};
@@ -61,6 +66,10 @@ struct Entry
     std::optional<Clock::time_point> busySince;
     quint64 idleTurnsAtStart = 0;
     qint64 residentAtStart = 0;
+    // The last samples, busy or not, in a ring.
+    std::bitset<BusyWindow> busySamples;
+    int nextSample = 0;
+    int samplesTaken = 0;
     QString overrun;
 };
 
@@ -101,7 +110,7 @@ public:
     void add(RunawayWatch *watch, QQmlEngine *engine)
     {
         std::lock_guard lock{m_mutex};
-        m_entries.push_back(Entry{watch, engine, engine->handle(), RunawayWatchTurns::of(watch), std::nullopt, 0, 0, {}});
+        m_entries.push_back(Entry{watch, engine, engine->handle(), RunawayWatchTurns::of(watch)});
         if (!m_thread.joinable())
             m_thread = std::thread{[this] { run(); }};
         m_wake.notify_all();
@@ -179,7 +188,14 @@ private:
             return;
         // Written by the engine's thread as its scripts come and go; read here only to see
         // whether one is running.
-        if (!__atomic_load_n(&entry->v4->currentStackFrame, __ATOMIC_RELAXED)) {
+        const bool busy = __atomic_load_n(&entry->v4->currentStackFrame, __ATOMIC_RELAXED);
+        if (keptBusy(entry, busy)) {
+            interruptLocked(entry, QStringLiteral("kept the program busy for more than %1 % of %2 s")
+                                           .arg(BusyShareLimit)
+                                           .arg(BusyWindow * SampleInterval.count() / 1000));
+            return;
+        }
+        if (!busy) {
             entry->busySince.reset();
             return;
         }
@@ -198,6 +214,16 @@ private:
         } else if (residentBytes() - entry->residentAtStart > s_memoryLimit) {
             interruptLocked(entry, QStringLiteral("grew the program by more than %1").arg(megabytes(s_memoryLimit)));
         }
+    }
+
+    // Records the sample; true once the ring is full and more than the limit of it was busy.
+    static bool keptBusy(Entry *entry, bool busy)
+    {
+        entry->busySamples[entry->nextSample] = busy;
+        entry->nextSample = (entry->nextSample + 1) % BusyWindow;
+        entry->samplesTaken = std::min(entry->samplesTaken + 1, BusyWindow);
+        return entry->samplesTaken == BusyWindow
+               && int(entry->busySamples.count()) * 100 > BusyWindow * BusyShareLimit;
     }
 
     std::mutex m_mutex;

@@ -81,6 +81,7 @@ private slots:
     void runawayScriptsInterrupted();
     void heapBeyondLimitRefused();
     void shortScriptsBackToBackRunOn();
+    void scriptsWithoutPauseInterrupted();
     void refusedSingletonAnswersNothing();
     void qtFunctionsRefused_data();
     void qtFunctionsRefused();
@@ -371,6 +372,25 @@ void QmlRegistryTest::shortScriptsBackToBackRunOn()
     QTest::qWait(3 * RunawayWatch::TimeLimit.count());
     QCOMPARE(watch.overrun(), QString{});
     QVERIFY(object->property("ticks").toInt() > 10);
+}
+
+// A timer's scripts, each within the time limit, one after another with hardly a pause: the
+// program would answer its user only between them.
+void QmlRegistryTest::scriptsWithoutPauseInterrupted()
+{
+    QQmlEngine engine;
+    QmlRegistry::confine(&engine);
+    RunawayWatch watch{&engine};
+    QSignalSpy ranAway{&watch, &RunawayWatch::ranAway};
+    QQmlComponent component{&engine};
+    component.setData("import QtQml 2.15\nQtObject {\n"
+                      "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
+                      "        onTriggered: { const end = Date.now() + 300; while (Date.now() < end) {} } }\n}",
+                      QUrl{QStringLiteral("file:///confined/Hog.qml")});
+    std::unique_ptr<QObject> object{component.create()};
+    QVERIFY(object);
+    QVERIFY(ranAway.wait(60000));
+    QCOMPARE(watch.overrun(), QStringLiteral("kept the program busy for more than 90 % of 10 s"));
 }
 
 void QmlRegistryTest::refusedSingletonAnswersNothing()
