@@ -62,6 +62,24 @@ public:
 
 int Opener::s_opened = 0;
 
+// A document created in a confined engine of its own (one interrupted runs no script again)
+// under a runaway watch.
+struct Watched
+{
+    explicit Watched(const QByteArray &document)
+    {
+        QmlRegistry::confine(&engine);
+        QQmlComponent component{&engine};
+        component.setData(document, QUrl{QStringLiteral("file:///confined/Watched.qml")});
+        object.reset(component.create());
+    }
+
+    QQmlEngine engine;
+    RunawayWatch watch{&engine};
+    QSignalSpy ranAway{&watch, &RunawayWatch::ranAway};
+    std::unique_ptr<QObject> object;
+};
+
 class QmlRegistryTest : public QObject
 {
     Q_OBJECT
@@ -337,60 +355,39 @@ void QmlRegistryTest::heapBeyondLimitRefused()
     // time limit.
     RunawayWatch::setLimits(std::chrono::milliseconds{60000}, qint64{16} << 20);
     const auto restore = qScopeGuard([] { RunawayWatch::setLimits(RunawayWatch::TimeLimit, RunawayWatch::MemoryLimit); });
-    // An engine of its own: one interrupted runs no script again.
-    QQmlEngine engine;
-    QmlRegistry::confine(&engine);
-    RunawayWatch watch{&engine};
-    QSignalSpy ranAway{&watch, &RunawayWatch::ranAway};
-    QQmlComponent component{&engine};
-    component.setData("import QtQml 2.15\nQtObject {\n    property var kept: []\n    property var base: []\n"
-                      "    Component.onCompleted: { for (let i = 0; i < 4096; ++i) base.push(i) }\n"
-                      "    property Timer grow: Timer { interval: 50; repeat: true; running: true\n"
-                      "        onTriggered: { for (let i = 0; i < 16; ++i) kept.push(base.slice()) } }\n}",
-                      QUrl{QStringLiteral("file:///confined/Heap.qml")});
-    std::unique_ptr<QObject> object{component.create()};
-    QVERIFY(object);
-    QVERIFY(ranAway.wait(30000));
-    QCOMPARE(watch.overrun(), QStringLiteral("held more than 16 MB"));
+    Watched heap{"import QtQml 2.15\nQtObject {\n    property var kept: []\n    property var base: []\n"
+                 "    Component.onCompleted: { for (let i = 0; i < 4096; ++i) base.push(i) }\n"
+                 "    property Timer grow: Timer { interval: 50; repeat: true; running: true\n"
+                 "        onTriggered: { for (let i = 0; i < 16; ++i) kept.push(base.slice()) } }\n}"};
+    QVERIFY(heap.object);
+    QVERIFY(heap.ranAway.wait(30000));
+    QCOMPARE(heap.watch.overrun(), QStringLiteral("held more than 16 MB"));
 }
 
-// A timer whose scripts keep the thread busy nearly all the time, each well within the limit:
+// A timer whose scripts keep the thread busy most of the time, each well within the limit:
 // the watch's samples fall into one script after another, and still no script ran for long.
 void QmlRegistryTest::shortScriptsBackToBackRunOn()
 {
-    QQmlEngine engine;
-    QmlRegistry::confine(&engine);
-    RunawayWatch watch{&engine};
-    QQmlComponent component{&engine};
-    component.setData("import QtQml 2.15\nQtObject {\n    property int ticks\n"
-                      "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
-                      "        onTriggered: { const end = Date.now() + 40; while (Date.now() < end) {} ++ticks } }\n}",
-                      QUrl{QStringLiteral("file:///confined/Busy.qml")});
-    std::unique_ptr<QObject> object{component.create()};
-    QVERIFY(object);
+    Watched busy{"import QtQml 2.15\nQtObject {\n    property int ticks\n"
+                 "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
+                 "        onTriggered: { const end = Date.now() + 40; while (Date.now() < end) {} ++ticks } }\n}"};
+    QVERIFY(busy.object);
     // Three times the time limit.
     QTest::qWait(3 * RunawayWatch::TimeLimit.count());
-    QCOMPARE(watch.overrun(), QString{});
-    QVERIFY(object->property("ticks").toInt() > 10);
+    QCOMPARE(busy.watch.overrun(), QString{});
+    QVERIFY(busy.object->property("ticks").toInt() > 10);
 }
 
 // A timer's scripts, each within the time limit, one after another with hardly a pause: the
 // program would answer its user only between them.
 void QmlRegistryTest::scriptsWithoutPauseInterrupted()
 {
-    QQmlEngine engine;
-    QmlRegistry::confine(&engine);
-    RunawayWatch watch{&engine};
-    QSignalSpy ranAway{&watch, &RunawayWatch::ranAway};
-    QQmlComponent component{&engine};
-    component.setData("import QtQml 2.15\nQtObject {\n"
-                      "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
-                      "        onTriggered: { const end = Date.now() + 300; while (Date.now() < end) {} } }\n}",
-                      QUrl{QStringLiteral("file:///confined/Hog.qml")});
-    std::unique_ptr<QObject> object{component.create()};
-    QVERIFY(object);
-    QVERIFY(ranAway.wait(60000));
-    QCOMPARE(watch.overrun(), QStringLiteral("kept the program busy for more than 90 % of 10 s"));
+    Watched hog{"import QtQml 2.15\nQtObject {\n"
+                "    property Timer busy: Timer { interval: 1; repeat: true; running: true\n"
+                "        onTriggered: { const end = Date.now() + 300; while (Date.now() < end) {} } }\n}"};
+    QVERIFY(hog.object);
+    QVERIFY(hog.ranAway.wait(60000));
+    QCOMPARE(hog.watch.overrun(), QStringLiteral("kept the program busy for more than 90 % of 10 s"));
 }
 
 void QmlRegistryTest::refusedSingletonAnswersNothing()
