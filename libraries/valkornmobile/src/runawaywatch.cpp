@@ -85,8 +85,8 @@ public:
 namespace {
 
 // The thread that samples every watched engine: an engine is busy while a script of it is on
-// its thread's stack; one that stays busy past the limit, or grows the program past the
-// limit while busy, is interrupted.
+// its thread's stack; one that stays busy past the limit, grows the program past the limit
+// while busy, or is found busy at nearly every sample for a while, is interrupted.
 class Watchdog
 {
 public:
