@@ -198,7 +198,7 @@ void DemoWalkTest::initTestCase()
     qputenv("QVV_BLUETOOTH_DISABLED", "1");
     useProgramNames();
     QSettings settings;
-    settings.clear();
+    startAfresh(settings);
     trustStandIn(settings);
 
     const auto demo = demoFileWithEveryBody();

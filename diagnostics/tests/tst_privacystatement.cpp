@@ -138,7 +138,7 @@ void PrivacyStatementTest::initTestCase()
     ProgramWindow::useProgramNames();
     // A first start: no language chosen, no statement accepted, the shipped demo trucks.
     QSettings settings;
-    settings.clear();
+    ProgramWindow::startAfresh(settings);
     ProgramWindow::trustStandIn(settings);
     QVERIFY(ProgramWindow::installDemoData(QStringLiteral(VALKORN_DEMO_EXAMPLE)));
     s_previousHandler = qInstallMessageHandler(recordHeldRequests);

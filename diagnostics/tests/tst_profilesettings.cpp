@@ -132,7 +132,7 @@ void ProfileSettingsTest::initTestCase()
     ProgramWindow::useProgramNames();
     // A first start: no profile, no language chosen, no statement accepted.
     QSettings settings;
-    settings.clear();
+    ProgramWindow::startAfresh(settings);
     ProgramWindow::trustStandIn(settings);
 
     QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));

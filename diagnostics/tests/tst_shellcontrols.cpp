@@ -106,7 +106,7 @@ void ShellControlsTest::initTestCase()
     qputenv("QVV_BLUETOOTH_DISABLED", "");
     ProgramWindow::useProgramNames();
     QSettings settings;
-    settings.clear();
+    ProgramWindow::startAfresh(settings);
     pointCloudAtClosedPort(settings);
     settings.sync();
 

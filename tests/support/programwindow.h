@@ -22,6 +22,7 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTest>
 
 #include <functional>
@@ -38,6 +39,19 @@ inline void useProgramNames()
 {
     QCoreApplication::setOrganizationName(QLatin1String{Diagnostics::Application::OrganizationName});
     QCoreApplication::setApplicationName(QLatin1String{Desktop::ApplicationName});
+}
+
+// A first start in the test's home: no settings, and none of the program's local files. The
+// local databases' keys are settings, so an earlier run's files would no longer open, and the
+// window would say so in a dialog over the walk.
+inline void startAfresh(QSettings &settings)
+{
+    settings.clear();
+    settings.sync();
+    for (auto folder : {ValkornMobile::PlatformService::cacheLocation(), ValkornMobile::PlatformService::appDataLocation()}) {
+        folder.removeRecursively();
+        QDir{}.mkpath(folder.path());
+    }
 }
 
 inline QQuickWindow *window(Desktop *application)
