@@ -174,34 +174,7 @@ bool ProfileSettingsTest::dismissSnacks() const
 
 bool ProfileSettingsTest::clickEntry(const QString &actionName, int screenId)
 {
-    const auto sideBar = rootItem("sideBar");
-    const auto entry = findItem(sideBar, [&](QQuickItem *item) {
-        const auto action = item->property("action").value<QObject *>();
-        return action && action->objectName() == actionName && item->property("isEnabled").isValid();
-    });
-    if (!entry) {
-        qWarning("No side bar entry %s", qPrintable(actionName));
-        return false;
-    }
-    const auto arrived = [screenId] {
-        const auto navigator = Diagnostics::ScreenNavigator::get();
-        return navigator->currentScreen() == screenId && !navigator->transitionActive();
-    };
-    // A dialog on its way out still blocks the window, and a snack that comes just then takes
-    // the click: the entry is clicked again, as a user would.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        if (!dismissSnacks()
-            || !QTest::qWaitFor([this] { return !evaluate(window(), QStringLiteral("isContentBlocked()")).toBool(); }, WaitMs))
-            break;
-        click(entry);
-        if (QTest::qWaitFor(arrived, WaitMs / 3))
-            return true;
-    }
-    qWarning("The side bar's %s did not lead to screen %d (on %d, the window's content %s, the focus on %s)",
-             qPrintable(actionName), screenId, Diagnostics::ScreenNavigator::get()->currentScreen(),
-             evaluate(window(), QStringLiteral("isContentBlocked()")).toBool() ? "blocked" : "free",
-             qPrintable(describeItem(window()->activeFocusItem())));
-    return false;
+    return dismissSnacks() && ProgramWindow::clickEntry(window(), actionName, screenId);
 }
 
 bool ProfileSettingsTest::clickFloatingAction(QQuickItem *screen, const char *action)
