@@ -7,6 +7,7 @@
 #include "logredaction.h"
 #include "metaenum.h"
 #include "replysizelimit.h"
+#include "requestfailure.h"
 #include "softassert.h"
 #include "textutils.h"
 
@@ -358,6 +359,7 @@ QNetworkRequest BlobStorage::makeBaseRequest(const QUrl &resource, const QByteAr
 {
     QNetworkRequest request{withQuery(accountUrl().resolved(resource), query)};
     request.setAttribute(RequestStartTimeAttribute, QDateTime::currentDateTime());
+    request.setTransferTimeout(static_cast<int>(ValkornMobile::transferTimeout().count()));
     request.setRawHeader("x-ms-version", ServiceVersion);
     request.setRawHeader("x-ms-client-request-id", clientRequestId.toUtf8());
     return request;
@@ -460,9 +462,9 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
     connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, readAllOnFailure(reply), "Download blob data");
-        // Callers log the text; Qt's error texts name the signed address.
-        if (reply->error() != QNetworkReply::NoError)
-            callBack(finished, nullptr, ValkornMobile::redactSecrets(reply->errorString()));
+        // Callers show or log the text; Qt's error texts name the signed address.
+        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed())
+            callBack(finished, nullptr, ValkornMobile::redactSecrets(failure.text()));
         else
             callBack(finished, reply, QString{});
     });
@@ -498,7 +500,10 @@ void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, Progre
     connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Upload blob data");
-        callBack(finished, reply->error() == QNetworkReply::NoError ? NoError : GenericError);
+        const auto failure = ValkornMobile::RequestFailure::of(reply);
+        if (failure.failed())
+            qCWarning(lcBlobStorage, "Could not upload blob data: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+        callBack(finished, failure.failed() ? GenericError : NoError);
     });
 }
 
@@ -692,6 +697,7 @@ QNetworkReply *BlobStorage::sign(const SignRequest &signRequest)
 
     QNetworkRequest request{withQuery(m_signatureServiceUrl, encodeQuery(items))};
     request.setAttribute(RequestStartTimeAttribute, QDateTime::currentDateTime());
+    request.setTransferTimeout(static_cast<int>(ValkornMobile::transferTimeout().count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     return manager->get(request);
 }
@@ -710,9 +716,9 @@ void BlobStorage::signRequest(const SignRequest &signRequest, const Request &sto
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, body, "Sign blob storage request");
 
         auto signedRequest = storageRequest;
-        if (ValkornMobile::replyExceededSizeLimit(reply))
-            qCWarning(lcBlobStorage, "Invalid signature: the answer is larger than %lld bytes", MaximumReplySize);
-        else if (reply->error() == QNetworkReply::NoError)
+        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed())
+            qCWarning(lcBlobStorage, "Could not sign the request: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+        else
             signedRequest.setAccessSignature(QString::fromLatin1(ValkornMobile::trimmed(ValkornMobile::readLine(body))));
         callBack(callback, signedRequest);
     });
