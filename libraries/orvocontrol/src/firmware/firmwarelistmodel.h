@@ -20,10 +20,6 @@
 
 class QNetworkAccessManager;
 
-namespace ValkornMobile {
-class RequestFailure;
-}
-
 namespace OrvoControl {
 
 // The firmware files that can be written to one target: the rows of the target's firmware
@@ -176,7 +172,6 @@ private:
     void verifyLatestFirmwareArchive(FirmwareTarget target, ReloadMode mode);
     void downloadLatestFirmwareArchive(FirmwareTarget target, const DownloadContext &context);
     void fallBack(const DownloadContext &context, FirmwareTarget target, const QString &errorString);
-    static QString downloadFailureText(const ValkornMobile::RequestFailure &failure);
     void verifyLater(FirmwareTarget target);
     void prefetchDatabaseUpdates();
     void reloadWhenLoaded(ReloadMode mode);

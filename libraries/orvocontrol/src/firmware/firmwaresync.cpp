@@ -35,13 +35,14 @@ constexpr qint64 ChunkSize = 16384;
 
 constexpr auto DefaultFirmwareContainer = "https://valkornfirmware.blob.core.windows.net/firmware/";
 
-} // namespace
-
-QString FirmwareListModel::downloadFailureText(const ValkornMobile::RequestFailure &failure)
+QString downloadFailureText(const ValkornMobile::RequestFailure &failure)
 {
     qCWarning(lcFirmwareModel, "The firmware archive could not be had: %ls", qUtf16Printable(failure.logText()));
-    return tr("Download of firmware archive failed.") + QLatin1Char(' ') + failure.text();
+    return QCoreApplication::translate("OrvoControl::FirmwareListModel", "Download of firmware archive failed.")
+           + QLatin1Char(' ') + failure.text();
 }
+
+} // namespace
 
 QUrl FirmwareListModel::firmwareContainerUrl()
 {

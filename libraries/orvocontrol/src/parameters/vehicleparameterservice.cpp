@@ -52,8 +52,10 @@ QString translated(const char *text)
 // What failed and why, as the user reads it.
 QString failureText(const ValkornMobile::RequestFailure &failure, bool submitting)
 {
-    const auto what = submitting ? VehicleParameterService::tr("The parameter changes could not be sent to VALKORN for approval.")
-                                 : VehicleParameterService::tr("The documented body parameters could not be requested from VALKORN.");
+    const auto what = translated(submitting ? QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                                "The parameter changes could not be sent to VALKORN for approval.")
+                                            : QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                                "The documented body parameters could not be requested from VALKORN."));
     return what + QLatin1Char(' ') + failure.text();
 }
 
