@@ -8,7 +8,6 @@
 #include "jsonparsing.h"
 #include "modelhelper.h"
 #include "parametersetmodel.h"
-#include "profileservice.h"
 #include "replysizelimit.h"
 #include "requestfailure.h"
 #include "softassert.h"
@@ -59,12 +58,9 @@ QString failureText(const ValkornMobile::RequestFailure &failure, bool submittin
     return what + QLatin1Char(' ') + failure.text();
 }
 
-// The parameter web API knows a user only by the profile's customer id: without one, a
-// request could only be refused.
 bool signedIn()
 {
-    const auto profile = ProfileService::get();
-    return profile && !profile->customerId().isEmpty();
+    return AbstractWebServiceRequest::canSendJsonRequests();
 }
 
 template<class Model>

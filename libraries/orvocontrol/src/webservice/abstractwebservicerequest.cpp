@@ -408,6 +408,12 @@ QByteArray AbstractWebServiceRequest::basicCredentials(const QString &customerId
     return customerId.toUtf8() + ':' + digest;
 }
 
+bool AbstractWebServiceRequest::canSendJsonRequests()
+{
+    const auto profile = ProfileService::get();
+    return profile && !profile->customerId().isEmpty();
+}
+
 QNetworkRequest AbstractWebServiceRequest::createJsonRequest(const QUrl &servicePath)
 {
     const auto profile = ProfileService::get();

@@ -169,6 +169,9 @@ public:
         return httpStatus == 0 || (httpStatus >= 500 && httpStatus <= 599);
     }
 
+    // The parameter web API knows a user only by the profile's customer id: without one (the
+    // anonymous sign-in) a JSON request could only be refused, and none is sent.
+    static bool canSendJsonRequests();
     // The request prepared for the parameter web API, with the profile's Basic credentials.
     static QNetworkRequest createJsonRequest(const QUrl &servicePath);
     // Sends that request (a GET, or a POST of `body`). It names a vehicle and carries the
