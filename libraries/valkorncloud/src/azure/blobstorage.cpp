@@ -315,6 +315,17 @@ void callBackLater(QObject *context, Callback callback, Arguments... arguments)
             Qt::QueuedConnection);
 }
 
+// The end of an upload, traced and judged.
+std::pair<BlobStorage::Error, ValkornMobile::RequestFailure> putResult(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Upload blob data");
+    const auto failure = ValkornMobile::RequestFailure::of(reply);
+    if (failure.failed())
+        qCWarning(lcBlobStorage, "Could not upload blob data: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+    return {failure.failed() ? BlobStorage::GenericError : BlobStorage::NoError, failure};
+}
+
 } // namespace
 
 BlobStorage::BlobStorage(QObject *parent)
@@ -496,14 +507,25 @@ void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, Progre
         return;
     if (proceeded)
         connect(reply, &QNetworkReply::uploadProgress, this, proceeded);
-
     connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
-        reply->deleteLater();
-        TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Upload blob data");
-        const auto failure = ValkornMobile::RequestFailure::of(reply);
-        if (failure.failed())
-            qCWarning(lcBlobStorage, "Could not upload blob data: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
-        callBack(finished, failure.failed() ? GenericError : NoError);
+        callBack(finished, putResult(reply).first);
+    });
+}
+
+void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, PutFailureCallback finished)
+{
+    if (!isAddressable(request)) {
+        callBackLater(this, std::move(finished), GenericError,
+                      ValkornMobile::RequestFailure{ValkornMobile::RequestFailure::OtherFailure, downloadUrl(request), 0,
+                                                    tr("Invalid blob name")});
+        return;
+    }
+    const auto reply = put(request, data);
+    if (!reply)
+        return;
+    connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
+        const auto [error, failure] = putResult(reply);
+        callBack(finished, error, failure);
     });
 }
 
@@ -703,7 +725,8 @@ QNetworkReply *BlobStorage::sign(const SignRequest &signRequest)
 }
 
 template<class Request>
-void BlobStorage::signRequest(const SignRequest &signRequest, const Request &storageRequest, SignCallback<Request> callback)
+void BlobStorage::signRequest(const SignRequest &signRequest, const Request &storageRequest,
+                              SignFailureCallback<Request> callback)
 {
     const auto reply = sign(signRequest);
     if (!reply)
@@ -716,20 +739,38 @@ void BlobStorage::signRequest(const SignRequest &signRequest, const Request &sto
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, body, "Sign blob storage request");
 
         auto signedRequest = storageRequest;
-        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed())
+        const auto failure = ValkornMobile::RequestFailure::of(reply);
+        if (failure.failed())
             qCWarning(lcBlobStorage, "Could not sign the request: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
         else
             signedRequest.setAccessSignature(QString::fromLatin1(ValkornMobile::trimmed(ValkornMobile::readLine(body))));
-        callBack(callback, signedRequest);
+        callBack(callback, signedRequest, failure);
     });
 }
 
+namespace {
+
+template<class Request>
+BlobStorage::SignFailureCallback<Request> withoutFailure(BlobStorage::SignCallback<Request> callback)
+{
+    if (!callback)
+        return {};
+    return [callback = std::move(callback)](Request request, const ValkornMobile::RequestFailure &) { callback(request); };
+}
+
+} // namespace
+
 void BlobStorage::sign(const BlobStorageSignRequest &signRequest, SignCallback<BlobStorageRequest> callback)
 {
-    this->signRequest(signRequest, signRequest.storageRequest, std::move(callback));
+    this->signRequest(signRequest, signRequest.storageRequest, withoutFailure(std::move(callback)));
 }
 
 void BlobStorage::sign(const ContainerStorageSignRequest &signRequest, SignCallback<ContainerStorageRequest> callback)
+{
+    this->signRequest(signRequest, signRequest.storageRequest, withoutFailure(std::move(callback)));
+}
+
+void BlobStorage::sign(const BlobStorageSignRequest &signRequest, SignFailureCallback<BlobStorageRequest> callback)
 {
     this->signRequest(signRequest, signRequest.storageRequest, std::move(callback));
 }
