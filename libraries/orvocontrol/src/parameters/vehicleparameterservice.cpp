@@ -58,11 +58,6 @@ QString failureText(const ValkornMobile::RequestFailure &failure, bool submittin
     return what + QLatin1Char(' ') + failure.text();
 }
 
-bool signedIn()
-{
-    return AbstractWebServiceRequest::canSendJsonRequests();
-}
-
 template<class Model>
 void refuseUnsigned(VehicleParameterService *service, const char *caller, const QString &equipmentId,
                     const std::function<void(Model)> &callback, bool submitting)
@@ -96,7 +91,7 @@ QNetworkReply *sendGet(const QByteArray &path)
     const auto manager = ValkornMobile::networkAccessManager();
     if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
         return nullptr;
-    if (!signedIn())
+    if (!AbstractWebServiceRequest::canSendJsonRequests())
         return nullptr;
     const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(path), QNetworkAccessManager::GetOperation);
     ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
@@ -395,7 +390,7 @@ void VehicleParameterService::fetchParameters(const QString &equipmentId, const 
                                               FetchParametersCallback callback)
 {
     const auto id = ValkornMobile::trimmed(equipmentId);
-    if (!id.isEmpty() && !signedIn()) {
+    if (!id.isEmpty() && !AbstractWebServiceRequest::canSendJsonRequests()) {
         refuseUnsigned<ParameterModel>(this, "fetchParameters", id, callback, false);
         return;
     }
@@ -442,7 +437,8 @@ void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, 
 {
     const auto id = ValkornMobile::trimmed(equipmentId);
     qCInfo(lcParameterService, "fetching history for %ls", qUtf16Printable(id));
-    if (!id.isEmpty() && id != DtsClient::defaultEquipmentId() && !signedIn()) {
+    const bool askable = !id.isEmpty() && id != DtsClient::defaultEquipmentId();
+    if (askable && !AbstractWebServiceRequest::canSendJsonRequests()) {
         refuseUnsigned<HistoryModel>(this, "fetchParameterHistory", id, callback, false);
         return;
     }
@@ -480,7 +476,7 @@ QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmen
     const auto manager = ValkornMobile::networkAccessManager();
     if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
         return nullptr;
-    if (!signedIn())
+    if (!AbstractWebServiceRequest::canSendJsonRequests())
         return nullptr;
     const auto data = SubmitParametersRequest{equipmentId, QVariantList{QVariant{parameters}}}.data();
     qCDebug(lcParameterService, "Submitting: %s", data.constData());
@@ -493,7 +489,7 @@ QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmen
 void VehicleParameterService::submitParameters(const QString &equipmentId, const QVariantList &parameters,
                                                SubmitParametersCallback callback)
 {
-    if (!signedIn()) {
+    if (!AbstractWebServiceRequest::canSendJsonRequests()) {
         refuseUnsigned<ResponseModel>(this, "submitParameters", equipmentId, callback, true);
         return;
     }
