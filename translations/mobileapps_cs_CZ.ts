@@ -1057,6 +1057,14 @@ Přepnout také webové služby zpět na produkční server?</translation>
         <source>Maximum engine speed:</source>
         <translation>Maximální otáčky motoru:</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>Číslo výbavy řídicí jednotky ještě nebylo načteno.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN pro toto vozidlo nevede žádnou tovární sadu parametrů.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Přepnout také webové služby zpět na produkční server?</translation>
         <translation>nenalezeno</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>chyba sítě</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>chyba úložiště</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>selhalo</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2166,6 @@ ovladač</translation>
         <translation>Žádný přístup k síti</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>Žádná odpověď během %1 sekund</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Zpracování výsledku požadavku selhalo: %1</translation>
     </message>
@@ -2172,10 +2176,6 @@ ovladač</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>Výsledek požadavku je neplatný</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>Odpověď webové služby je větší než %1 MiB.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2412,10 +2412,6 @@ ovladač</translation>
         <translation>Komunální nástavba</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>Přístup k internetu není k dispozici.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Stažení archivu firmwaru selhalo.</translation>
     </message>
@@ -2426,6 +2422,14 @@ ovladač</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>Nelze přečíst místní kopii archivu firmwaru.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>Cloud pro archiv neposkytl kontrolní součet, proto jej nebylo možné ověřit a nebyl uložen. Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>Archiv dorazil neúplný nebo poškozený a nebyl uložen. Zkuste to později znovu.</translation>
     </message>
 </context>
 <context>
@@ -2676,6 +2680,10 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>Váš profil nebylo možné uložit do %1: disk je plný. Platí, dokud program neskončí; jakmile bude na disku místo, uloží ho jeho příští změna.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>Přihlášení k webové službě selhalo; uložený profil nadále platí.</translation>
     </message>
 </context>
 <context>
@@ -12463,6 +12471,85 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Nepodařilo se inicializovat podporu TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>Tento počítač není připojen k žádné síti. Připojte jej a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>Server %1 nebyl nalezen. Zkontrolujte síťové připojení a jeho jmennou službu (DNS), nebo se obraťte na své IT oddělení.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>Server %1 odmítl spojení. Služba může být mimo provoz kvůli údržbě: zkuste to později znovu, nebo se zeptejte svého IT oddělení, zda ji neblokuje firewall.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>Server %1 neodpověděl včas. Připojení může být pomalé nebo přerušené: zkontrolujte je a zkuste to později znovu.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>Spojení s %1 bylo přerušeno. Zkontrolujte síťové připojení a zkuste to znovu.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>Zabezpečené spojení s %1 nebylo možné navázat (%2). Zkontrolujte datum a čas počítače; příčinou může být i proxy nebo bezpečnostní program, který kontroluje spojení: obraťte se na své IT oddělení.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>Proxy server se nemohl spojit s %1 (%2). Zkontrolujte nastavení proxy, nebo se obraťte na své IT oddělení.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>K tomu je nutné přihlášení u VALKORN: zadejte na obrazovce profilu zákaznické číslo a heslo, které jste dostali od VALKORN.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN odmítl přihlášení. Zadejte na obrazovce profilu zákaznické číslo a heslo, které jste dostali od VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>Server %1 vyžaduje přihlášení, které program nemá. Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Váš profil k tomu nemá oprávnění. Požádejte svého servisního partnera VALKORN o potřebná práva.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>Server %1 odepřel přístup. Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Server %1 nezná požadovaný obsah (HTTP %2). Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Server %1 odmítl požadavek (HTTP %2). Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>Služba na %1 selhala (HTTP %2). Zkuste to později znovu; pokud chyba přetrvává, informujte svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>Služba na %1 je momentálně nedostupná (HTTP %2). Zkuste to později znovu.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>Odpověď od %1 je větší než %2 a nebyla přečtena. Informujte prosím svého servisního partnera VALKORN.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>Požadavek na %1 byl zrušen.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>Požadavek na %1 selhal (%2). Zkontrolujte síťové připojení a zkuste to znovu.</translation>
     </message>
 </context>
 <context>

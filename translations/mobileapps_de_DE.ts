@@ -1057,6 +1057,14 @@ Auch die Webdienste wieder auf den Produktionsserver umstellen?</translation>
         <source>Maximum engine speed:</source>
         <translation>Maximale Motordrehzahl:</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>Die Ausrüstungsnummer des Steuergeräts wurde noch nicht gelesen.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN führt für dieses Fahrzeug keinen Werksparametersatz.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Auch die Webdienste wieder auf den Produktionsserver umstellen?</translation>
         <translation>nicht gefunden</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>Netzwerkfehler</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>Speicherfehler</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -2155,10 +2163,6 @@ herunterladen</translation>
         <translation>Kein Netzwerkzugang</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>Keine Antwort innerhalb von %1 Sekunden</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Auswerten des Anfrageergebnisses fehlgeschlagen: %1</translation>
     </message>
@@ -2169,10 +2173,6 @@ herunterladen</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>Das Anfrageergebnis ist ungültig</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>Die Antwort des Webdienstes ist größer als %1 MiB.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2409,10 +2409,6 @@ herunterladen</translation>
         <translation>Kommunalaufbau</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>Kein Internetzugang verfügbar.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Herunterladen des Firmware-Archivs fehlgeschlagen.</translation>
     </message>
@@ -2423,6 +2419,14 @@ herunterladen</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>Lokale Kopie des Firmware-Archivs konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>Die Cloud lieferte keine Prüfsumme für das Archiv; es konnte daher nicht geprüft werden und wurde nicht übernommen. Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>Das Archiv kam unvollständig oder beschädigt an und wurde nicht übernommen. Versuchen Sie es später erneut.</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2677,10 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>Ihr Profil konnte nicht in %1 gespeichert werden: Der Datenträger ist voll. Es gilt, bis das Programm endet; sobald auf dem Datenträger wieder Platz ist, speichert es seine nächste Änderung.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>Die Anmeldung beim Webdienst ist fehlgeschlagen; das gespeicherte Profil gilt weiterhin.</translation>
     </message>
 </context>
 <context>
@@ -12455,6 +12463,85 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>TLS-Unterstützung konnte nicht initialisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>Dieser Computer ist mit keinem Netzwerk verbunden. Stellen Sie eine Verbindung her und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>Der Server %1 wurde nicht gefunden. Prüfen Sie die Netzwerkverbindung und deren Namensdienst (DNS) oder fragen Sie Ihre IT-Abteilung.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>Der Server %1 hat die Verbindung abgelehnt. Der Dienst ist vielleicht wegen Wartung außer Betrieb: Versuchen Sie es später erneut oder fragen Sie Ihre IT-Abteilung, ob eine Firewall ihn sperrt.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>Der Server %1 hat nicht rechtzeitig geantwortet. Die Verbindung ist vielleicht langsam oder unterbrochen: Prüfen Sie sie und versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>Die Verbindung zu %1 ist abgebrochen. Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>Es konnte keine sichere Verbindung zu %1 hergestellt werden (%2). Prüfen Sie Datum und Uhrzeit des Computers; auch ein Proxy oder ein Sicherheitsprogramm, das Verbindungen untersucht, kann die Ursache sein: Fragen Sie Ihre IT-Abteilung.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>Der Proxyserver konnte %1 nicht erreichen (%2). Prüfen Sie die Proxy-Einstellungen oder fragen Sie Ihre IT-Abteilung.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>Dafür ist eine Anmeldung bei VALKORN nötig: Geben Sie auf der Profilseite die Kundennummer und das Passwort ein, die Sie von VALKORN erhalten haben.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN hat die Anmeldung abgelehnt. Geben Sie auf der Profilseite die Kundennummer und das Passwort ein, die Sie von VALKORN erhalten haben.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>Der Server %1 verlangt eine Anmeldung, über die das Programm nicht verfügt. Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Ihr Profil hat dafür keine Berechtigung. Fragen Sie Ihren VALKORN-Servicepartner nach den nötigen Rechten.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>Der Server %1 hat den Zugriff verweigert. Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Der Server %1 kennt das Angefragte nicht (HTTP %2). Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Der Server %1 hat die Anfrage abgelehnt (HTTP %2). Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>Der Dienst auf %1 ist gescheitert (HTTP %2). Versuchen Sie es später erneut; wenn der Fehler bleibt, informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>Der Dienst auf %1 ist im Moment nicht erreichbar (HTTP %2). Versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>Die Antwort von %1 ist größer als %2 und wurde nicht gelesen. Bitte informieren Sie Ihren VALKORN-Servicepartner.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>Die Anfrage an %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>Die Anfrage an %1 ist fehlgeschlagen (%2). Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>

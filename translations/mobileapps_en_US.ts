@@ -1057,6 +1057,14 @@ Also switch web services back to production server?</translation>
         <source>Maximum engine speed:</source>
         <translation>Maximum engine speed:</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>The control unit&apos;s equipment id has not been read.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN documents no factory parameter set for this vehicle.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Also switch web services back to production server?</translation>
         <translation>not found</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>network error</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>storage error</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
     </message>
 </context>
 <context>
@@ -2155,10 +2163,6 @@ Driver</translation>
         <translation>No network access</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>No answer within %1 seconds</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Parsing the request result failed: %1</translation>
     </message>
@@ -2169,10 +2173,6 @@ Driver</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>The request result is invalid</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>The answer of the web service is larger than %1 MiB.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2409,10 +2409,6 @@ Driver</translation>
         <translation>Municipal Equipment</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>No internet access available.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Download of firmware archive failed.</translation>
     </message>
@@ -2423,6 +2419,14 @@ Driver</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>Could not read local copy of the firmware archive.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>The archive arrived incomplete or damaged and was not kept. Try again later.</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2677,10 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>The sign-in at the web service failed; the stored profile still applies.</translation>
     </message>
 </context>
 <context>
@@ -12455,6 +12463,85 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Could not initialize TLS support.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>This computer is not connected to a network. Connect it and try again.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>The connection to %1 broke off. Check the network connection and try again.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>The server %1 refused access. Please tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>The request to %1 was cancelled.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>The request to %1 failed (%2). Check the network connection and try again.</translation>
     </message>
 </context>
 <context>

@@ -1057,6 +1057,14 @@ Also switch web services back to production server?</source>
         <source>Maximum engine speed:</source>
         <translation>Régimen máximo del motor:</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>Todavía no se ha leído el número de equipo de la unidad de control.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN no tiene documentado ningún conjunto de parámetros de fábrica para este vehículo.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Also switch web services back to production server?</source>
         <translation>no encontrado</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>error de red</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>error de almacenamiento</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>error</translation>
     </message>
 </context>
 <context>
@@ -2155,10 +2163,6 @@ controlador</translation>
         <translation>Sin acceso a la red</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>Sin respuesta en %1 segundos</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Error al analizar el resultado de la solicitud: %1</translation>
     </message>
@@ -2169,10 +2173,6 @@ controlador</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>El resultado de la solicitud no es válido</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>La respuesta del servicio web supera los %1 MiB.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2409,10 +2409,6 @@ controlador</translation>
         <translation>Equipamiento municipal</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>No hay acceso a Internet.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Error al descargar el archivo de firmware.</translation>
     </message>
@@ -2423,6 +2419,14 @@ controlador</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>No se pudo leer la copia local del archivo de firmware.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>La nube no proporcionó ninguna suma de comprobación para el archivo, por lo que no se pudo verificar y no se conservó. Informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>El archivo llegó incompleto o dañado y no se conservó. Vuelva a intentarlo más tarde.</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2677,10 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>No se pudo guardar su perfil en %1: el disco está lleno. Se mantiene hasta que termine el programa; en cuanto haya espacio en el disco, su próximo cambio lo guardará.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>El inicio de sesión en el servicio web ha fallado; el perfil guardado sigue siendo válido.</translation>
     </message>
 </context>
 <context>
@@ -12455,6 +12463,85 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>No se pudo inicializar la compatibilidad con TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>Este ordenador no está conectado a ninguna red. Conéctelo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>No se encontró el servidor %1. Compruebe la conexión de red y su servicio de nombres (DNS), o consulte a su departamento de informática.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>El servidor %1 rechazó la conexión. Puede que el servicio esté fuera de servicio por mantenimiento: vuelva a intentarlo más tarde o pregunte a su departamento de informática si un cortafuegos lo bloquea.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>El servidor %1 no respondió a tiempo. Puede que la conexión sea lenta o esté interrumpida: compruébela y vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>La conexión con %1 se interrumpió. Compruebe la conexión de red y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>No se pudo establecer una conexión segura con %1 (%2). Compruebe la fecha y la hora del ordenador; también puede deberse a un proxy o a un programa de seguridad que inspecciona las conexiones: consulte a su departamento de informática.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>El servidor proxy no pudo acceder a %1 (%2). Compruebe la configuración del proxy o consulte a su departamento de informática.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>Para ello es necesario iniciar sesión en VALKORN: introduzca en la pantalla del perfil el número de cliente y la contraseña que le ha dado VALKORN.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN rechazó el inicio de sesión. Introduzca en la pantalla del perfil el número de cliente y la contraseña que le ha dado VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>El servidor %1 exige un inicio de sesión del que el programa no dispone. Informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Su perfil no tiene permiso para hacer esto. Solicite los derechos necesarios a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>El servidor %1 denegó el acceso. Informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>El servidor %1 no conoce lo que se ha solicitado (HTTP %2). Informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>El servidor %1 rechazó la solicitud (HTTP %2). Informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>El servicio en %1 ha fallado (HTTP %2). Vuelva a intentarlo más tarde; si el fallo persiste, informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>En este momento no se puede acceder al servicio en %1 (HTTP %2). Vuelva a intentarlo más tarde.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>La respuesta de %1 supera %2 y no se ha leído. Informe a su socio de servicio VALKORN.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>Se canceló la solicitud a %1.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>La solicitud a %1 ha fallado (%2). Compruebe la conexión de red y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>

@@ -1057,6 +1057,14 @@ Rebasculer aussi les services web vers le serveur de production ?</translation>
         <source>Maximum engine speed:</source>
         <translation>Régime moteur maximal :</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>Le numéro d&apos;équipement de l&apos;unité de commande n&apos;a pas encore été lu.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN ne documente aucun jeu de paramètres d&apos;usine pour ce véhicule.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Rebasculer aussi les services web vers le serveur de production ?</translation>
         <translation>introuvable</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>erreur réseau</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>erreur d&apos;enregistrement</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>échec</translation>
     </message>
 </context>
 <context>
@@ -2155,10 +2163,6 @@ le pilote</translation>
         <translation>Pas d&apos;accès réseau</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>Pas de réponse dans les %1 secondes</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Échec de l&apos;analyse du résultat de la requête : %1</translation>
     </message>
@@ -2169,10 +2173,6 @@ le pilote</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>Le résultat de la requête est invalide</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>La réponse du service web dépasse %1 Mio.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2409,10 +2409,6 @@ le pilote</translation>
         <translation>Équipement municipal</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>Aucun accès à Internet disponible.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Échec du téléchargement de l&apos;archive du micrologiciel.</translation>
     </message>
@@ -2423,6 +2419,14 @@ le pilote</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>Impossible de lire la copie locale de l&apos;archive du micrologiciel.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>Le cloud n&apos;a fourni aucune somme de contrôle pour l&apos;archive ; elle n&apos;a donc pas pu être vérifiée et n&apos;a pas été conservée. Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>L&apos;archive est arrivée incomplète ou endommagée et n&apos;a pas été conservée. Réessayez plus tard.</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2677,10 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>Votre profil n&apos;a pas pu être enregistré dans %1 : le disque est plein. Il reste valable jusqu&apos;à la fin du programme ; dès qu&apos;il y aura de la place sur le disque, sa prochaine modification l&apos;enregistrera.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>La connexion au service web a échoué ; le profil enregistré reste valable.</translation>
     </message>
 </context>
 <context>
@@ -12455,6 +12463,85 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Impossible d&apos;initialiser la prise en charge de TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>Cet ordinateur n&apos;est connecté à aucun réseau. Connectez-le et réessayez.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>Le serveur %1 est introuvable. Vérifiez la connexion réseau et son service de noms (DNS), ou adressez-vous à votre service informatique.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>Le serveur %1 a refusé la connexion. Le service est peut-être en maintenance : réessayez plus tard, ou demandez à votre service informatique si un pare-feu le bloque.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>Le serveur %1 n&apos;a pas répondu à temps. La connexion est peut-être lente ou interrompue : vérifiez-la et réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>La connexion à %1 a été interrompue. Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>Aucune connexion sécurisée à %1 n&apos;a pu être établie (%2). Vérifiez la date et l&apos;heure de l&apos;ordinateur ; un proxy ou un logiciel de sécurité qui inspecte les connexions peut aussi en être la cause : adressez-vous à votre service informatique.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>Le serveur proxy n&apos;a pas pu joindre %1 (%2). Vérifiez les paramètres du proxy ou adressez-vous à votre service informatique.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>Cela nécessite une connexion à VALKORN : saisissez sur l&apos;écran du profil le numéro client et le mot de passe que VALKORN vous a communiqués.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN a refusé la connexion. Saisissez sur l&apos;écran du profil le numéro client et le mot de passe que VALKORN vous a communiqués.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>Le serveur %1 demande une authentification dont le programme ne dispose pas. Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Votre profil n&apos;est pas autorisé à effectuer cette opération. Demandez les droits nécessaires à votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>Le serveur %1 a refusé l&apos;accès. Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Le serveur %1 ne connaît pas ce qui a été demandé (HTTP %2). Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Le serveur %1 a refusé la requête (HTTP %2). Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>Le service sur %1 a échoué (HTTP %2). Réessayez plus tard ; si l&apos;échec persiste, informez-en votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>Le service sur %1 est injoignable pour le moment (HTTP %2). Réessayez plus tard.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>La réponse de %1 dépasse %2 et n&apos;a pas été lue. Veuillez en informer votre partenaire de service VALKORN.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>La requête vers %1 a été annulée.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>La requête vers %1 a échoué (%2). Vérifiez la connexion réseau et réessayez.</translation>
     </message>
 </context>
 <context>

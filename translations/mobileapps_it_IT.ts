@@ -1057,6 +1057,14 @@ Riportare anche i servizi web al server di produzione?</translation>
         <source>Maximum engine speed:</source>
         <translation>Regime motore massimo:</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>Il numero di equipaggiamento della centralina non è ancora stato letto.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN non documenta alcun set di parametri di fabbrica per questo veicolo.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Riportare anche i servizi web al server di produzione?</translation>
         <translation>non trovato</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>errore di rete</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>errore di memorizzazione</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>non riuscito</translation>
     </message>
 </context>
 <context>
@@ -2155,10 +2163,6 @@ driver</translation>
         <translation>Nessun accesso alla rete</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>Nessuna risposta entro %1 secondi</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Analisi del risultato della richiesta non riuscita: %1</translation>
     </message>
@@ -2169,10 +2173,6 @@ driver</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>Il risultato della richiesta non è valido</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>La risposta del servizio web supera %1 MiB.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2409,10 +2409,6 @@ driver</translation>
         <translation>Allestimento municipale</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>Nessun accesso a Internet disponibile.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Download dell&apos;archivio firmware non riuscito.</translation>
     </message>
@@ -2423,6 +2419,14 @@ driver</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>Impossibile leggere la copia locale dell&apos;archivio firmware.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>Il cloud non ha fornito alcun checksum per l&apos;archivio, che quindi non è stato possibile verificare e non è stato conservato. Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>L&apos;archivio è arrivato incompleto o danneggiato e non è stato conservato. Riprova più tardi.</translation>
     </message>
 </context>
 <context>
@@ -2673,6 +2677,10 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>Non è stato possibile salvare il tuo profilo in %1: il disco è pieno. Resta valido fino alla chiusura del programma; appena ci sarà spazio sul disco, la sua prossima modifica lo salverà.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>L&apos;accesso al servizio web non è riuscito; il profilo memorizzato resta valido.</translation>
     </message>
 </context>
 <context>
@@ -12455,6 +12463,85 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Impossibile inizializzare il supporto TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>Questo computer non è connesso a una rete. Collegalo e riprova.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>Il server %1 non è stato trovato. Controlla la connessione di rete e il suo servizio dei nomi (DNS), oppure rivolgiti al tuo reparto IT.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>Il server %1 ha rifiutato la connessione. Il servizio potrebbe essere fermo per manutenzione: riprova più tardi, oppure chiedi al tuo reparto IT se un firewall lo blocca.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>Il server %1 non ha risposto in tempo. La connessione potrebbe essere lenta o interrotta: controllala e riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>La connessione a %1 si è interrotta. Controlla la connessione di rete e riprova.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>Non è stato possibile stabilire una connessione sicura con %1 (%2). Controlla la data e l&apos;ora del computer; la causa può essere anche un proxy o un programma di sicurezza che ispeziona le connessioni: rivolgiti al tuo reparto IT.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>Il server proxy non ha potuto raggiungere %1 (%2). Controlla le impostazioni del proxy oppure rivolgiti al tuo reparto IT.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>Per questo è necessario accedere a VALKORN: inserisci nella schermata del profilo il codice cliente e la password che ti ha fornito VALKORN.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN ha rifiutato l&apos;accesso. Inserisci nella schermata del profilo il codice cliente e la password che ti ha fornito VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>Il server %1 richiede un accesso di cui il programma non dispone. Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Il tuo profilo non è autorizzato a farlo. Chiedi i diritti necessari al tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>Il server %1 ha negato l&apos;accesso. Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Il server %1 non conosce ciò che è stato richiesto (HTTP %2). Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Il server %1 ha rifiutato la richiesta (HTTP %2). Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>Il servizio su %1 non è riuscito (HTTP %2). Riprova più tardi; se l&apos;errore persiste, informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>Il servizio su %1 al momento non è raggiungibile (HTTP %2). Riprova più tardi.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>La risposta di %1 supera %2 e non è stata letta. Informa il tuo partner di assistenza VALKORN.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>La richiesta a %1 è stata annullata.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>La richiesta a %1 non è riuscita (%2). Controlla la connessione di rete e riprova.</translation>
     </message>
 </context>
 <context>

@@ -1057,6 +1057,14 @@ Czy przełączyć także usługi sieciowe z powrotem na serwer produkcyjny?</tra
         <source>Maximum engine speed:</source>
         <translation>Maksymalna prędkość obrotowa silnika:</translation>
     </message>
+    <message>
+        <source>The control unit&apos;s equipment id has not been read.</source>
+        <translation>Numer wyposażenia sterownika nie został jeszcze odczytany.</translation>
+    </message>
+    <message>
+        <source>VALKORN documents no factory parameter set for this vehicle.</source>
+        <translation>VALKORN nie dokumentuje dla tego pojazdu fabrycznego zestawu parametrów.</translation>
+    </message>
 </context>
 <context>
     <name>EquipmentIdInputDialog</name>
@@ -1085,16 +1093,16 @@ Czy przełączyć także usługi sieciowe z powrotem na serwer produkcyjny?</tra
         <translation>nie znaleziono</translation>
     </message>
     <message>
-        <source>network error</source>
-        <translation>błąd sieci</translation>
-    </message>
-    <message>
         <source>storage error</source>
         <translation>błąd zapisu</translation>
     </message>
     <message>
         <source> %</source>
         <translation> %</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>niepowodzenie</translation>
     </message>
 </context>
 <context>
@@ -2158,10 +2166,6 @@ sterownik</translation>
         <translation>Brak dostępu do sieci</translation>
     </message>
     <message>
-        <source>No answer within %1 seconds</source>
-        <translation>Brak odpowiedzi w ciągu %1 sekund</translation>
-    </message>
-    <message>
         <source>Parsing the request result failed: %1</source>
         <translation>Nie udało się przetworzyć wyniku żądania: %1</translation>
     </message>
@@ -2172,10 +2176,6 @@ sterownik</translation>
     <message>
         <source>The request result is invalid</source>
         <translation>Wynik żądania jest nieprawidłowy</translation>
-    </message>
-    <message>
-        <source>The answer of the web service is larger than %1 MiB.</source>
-        <translation>Odpowiedź usługi sieciowej jest większa niż %1 MiB.</translation>
     </message>
     <message>
         <source>The queue of requests waiting to be sent to the web service (%1) could not be read: the requests it held will not be sent, and how many there were cannot be known. The damaged file has been kept as %2, and a new, empty queue has been started.</source>
@@ -2412,10 +2412,6 @@ sterownik</translation>
         <translation>Zabudowa komunalna</translation>
     </message>
     <message>
-        <source>No internet access available.</source>
-        <translation>Brak dostępu do internetu.</translation>
-    </message>
-    <message>
         <source>Download of firmware archive failed.</source>
         <translation>Pobieranie archiwum oprogramowania nie powiodło się.</translation>
     </message>
@@ -2426,6 +2422,14 @@ sterownik</translation>
     <message>
         <source>Could not read local copy of the firmware archive.</source>
         <translation>Nie można odczytać lokalnej kopii archiwum oprogramowania.</translation>
+    </message>
+    <message>
+        <source>The cloud gave no checksum for the archive, so it could not be checked and was not kept. Please tell your VALKORN service partner.</source>
+        <translation>Chmura nie podała sumy kontrolnej archiwum, więc nie można go było sprawdzić i nie zostało zachowane. Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>The archive arrived incomplete or damaged and was not kept. Try again later.</source>
+        <translation>Archiwum dotarło niekompletne lub uszkodzone i nie zostało zachowane. Spróbuj ponownie później.</translation>
     </message>
 </context>
 <context>
@@ -2676,6 +2680,10 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
         <translation>Nie można było zapisać Twojego profilu w %1: dysk jest pełny. Obowiązuje do zakończenia programu; gdy na dysku znów będzie miejsce, jego następna zmiana go zapisze.</translation>
+    </message>
+    <message>
+        <source>The sign-in at the web service failed; the stored profile still applies.</source>
+        <translation>Logowanie do usługi sieciowej nie powiodło się; zapisany profil nadal obowiązuje.</translation>
     </message>
 </context>
 <context>
@@ -12463,6 +12471,85 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Nie można zainicjować obsługi TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::RequestFailure</name>
+    <message>
+        <source>This computer is not connected to a network. Connect it and try again.</source>
+        <translation>Ten komputer nie jest połączony z żadną siecią. Połącz go i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>The server %1 was not found. Check the network connection and its name service (DNS), or ask your IT department.</source>
+        <translation>Nie znaleziono serwera %1. Sprawdź połączenie sieciowe i jego usługę nazw (DNS) albo zwróć się do działu IT.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the connection. The service may be down for maintenance: try again later, or ask your IT department whether a firewall blocks it.</source>
+        <translation>Serwer %1 odrzucił połączenie. Usługa może być wyłączona z powodu konserwacji: spróbuj ponownie później albo zapytaj dział IT, czy nie blokuje jej zapora sieciowa.</translation>
+    </message>
+    <message>
+        <source>The server %1 did not answer in time. The connection may be slow or interrupted: check it and try again later.</source>
+        <translation>Serwer %1 nie odpowiedział na czas. Połączenie może być wolne lub przerwane: sprawdź je i spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The connection to %1 broke off. Check the network connection and try again.</source>
+        <translation>Połączenie z %1 zostało przerwane. Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
+    <message>
+        <source>No secure connection to %1 could be made (%2). Check the computer&apos;s date and time; a proxy or security program that inspects connections may be the cause: ask your IT department.</source>
+        <translation>Nie udało się nawiązać bezpiecznego połączenia z %1 (%2). Sprawdź datę i godzinę komputera; przyczyną może być też serwer proxy lub program zabezpieczający, który sprawdza połączenia: zwróć się do działu IT.</translation>
+    </message>
+    <message>
+        <source>The proxy server could not reach %1 (%2). Check the proxy settings, or ask your IT department.</source>
+        <translation>Serwer proxy nie mógł połączyć się z %1 (%2). Sprawdź ustawienia proxy albo zwróć się do działu IT.</translation>
+    </message>
+    <message>
+        <source>This needs a sign-in at VALKORN: enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>Wymaga to zalogowania się w VALKORN: wprowadź na ekranie profilu numer klienta i hasło otrzymane od VALKORN.</translation>
+    </message>
+    <message>
+        <source>VALKORN refused the sign-in. Enter the customer id and password VALKORN gave you on the profile screen.</source>
+        <translation>VALKORN odrzucił logowanie. Wprowadź na ekranie profilu numer klienta i hasło otrzymane od VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 asks for a sign-in the program does not have. Please tell your VALKORN service partner.</source>
+        <translation>Serwer %1 wymaga logowania, którego program nie posiada. Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>Your profile is not permitted to do this. Ask your VALKORN service partner for the rights you need.</source>
+        <translation>Twój profil nie ma do tego uprawnień. Poproś swojego partnera serwisowego VALKORN o potrzebne uprawnienia.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused access. Please tell your VALKORN service partner.</source>
+        <translation>Serwer %1 odmówił dostępu. Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 does not know what was asked for (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Serwer %1 nie zna żądanego zasobu (HTTP %2). Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>The server %1 refused the request (HTTP %2). Please tell your VALKORN service partner.</source>
+        <translation>Serwer %1 odrzucił żądanie (HTTP %2). Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 failed (HTTP %2). Try again later; if it keeps failing, tell your VALKORN service partner.</source>
+        <translation>Usługa na %1 zawiodła (HTTP %2). Spróbuj ponownie później; jeśli błąd się powtarza, poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>The service at %1 cannot be reached at the moment (HTTP %2). Try again later.</source>
+        <translation>Usługa na %1 jest w tej chwili nieosiągalna (HTTP %2). Spróbuj ponownie później.</translation>
+    </message>
+    <message>
+        <source>The answer of %1 is larger than %2 and was not read. Please tell your VALKORN service partner.</source>
+        <translation>Odpowiedź z %1 przekracza %2 i nie została odczytana. Poinformuj swojego partnera serwisowego VALKORN.</translation>
+    </message>
+    <message>
+        <source>The request to %1 was cancelled.</source>
+        <translation>Żądanie do %1 zostało anulowane.</translation>
+    </message>
+    <message>
+        <source>The request to %1 failed (%2). Check the network connection and try again.</source>
+        <translation>Żądanie do %1 nie powiodło się (%2). Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
     </message>
 </context>
 <context>

@@ -3937,16 +3937,8 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
         <translation>Řídicí jednotka nemůže uložit hodnotu těchto parametrů.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>Obecná chyba při vyžádání zdokumentovaných parametrů nástavby. Zkontrolujte připojení k internetu.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Neočekávaná odpověď při vyžádání zdokumentovaných parametrů nástavby.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Chyba sítě, pokus bude opakován později.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Autorizace při vyžádání zdokumentovaných parametrů nástavby selhala. Zkontrolujte použité číslo výbavy a nastavení svého profilu.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Síťový požadavek byl odmítnut. Požádejte své IT oddělení o kontrolu pravidel brány firewall. Ve vzácných případech může jít i o dočasný problém serveru na straně VALKORN.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Obraťte se na svého servisního partnera VALKORN.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>Stále probíhá jiný zápis parametrů.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>Toto číslo výbavy nelze ověřit, zkontrolujte připojení k internetu.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ Do řídicí jednotky nebylo nic zapsáno.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Nedokončenou změnu nebylo možné zahodit: %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>Změny parametrů nebylo možné odeslat společnosti VALKORN ke schválení.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>Dokumentované parametry nástavby nebylo možné od VALKORN vyžádat.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>Toto číslo výbavy nebylo možné ověřit: %1</translation>
     </message>
 </context>
 <context>

@@ -3937,16 +3937,8 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
         <translation>Das Steuergerät kann den Wert dieser Parameter nicht speichern.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>Allgemeiner Fehler beim Abrufen der dokumentierten Aufbauparameter. Bitte prüfen Sie Ihre Internetverbindung.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Unerwartete Antwort beim Abrufen der dokumentierten Aufbauparameter.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Netzwerkfehler, neuer Versuch später.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Autorisierung beim Abrufen der dokumentierten Aufbauparameter fehlgeschlagen. Bitte prüfen Sie die verwendete Ausrüstungsnummer und Ihre Profileinstellungen.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Netzwerkanfrage abgelehnt. Bitte lassen Sie Ihre IT-Abteilung die Firewall-Regeln prüfen. In seltenen Fällen kann dies auch ein vorübergehendes Serverproblem bei VALKORN sein.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Wenden Sie sich an Ihren VALKORN-Servicepartner.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>Ein anderer Parameter-Schreibvorgang läuft noch.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>Diese Ausrüstungsnummer konnte nicht bestätigt werden, bitte prüfen Sie Ihre Internetverbindung.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ Es wurde nichts in das Steuergerät geschrieben.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Die nicht abgeschlossene Änderung konnte nicht verworfen werden: %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>Die Parameteränderungen konnten nicht zur Freigabe an VALKORN gesendet werden.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>Die dokumentierten Aufbauparameter konnten nicht bei VALKORN abgerufen werden.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>Diese Ausrüstungsnummer konnte nicht bestätigt werden: %1</translation>
     </message>
 </context>
 <context>

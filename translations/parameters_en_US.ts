@@ -3937,16 +3937,8 @@ Contact your VALKORN service partner.</translation>
         <translation>The control unit cannot store the value of these parameters.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>General error while requesting documented body parameters. Please check your Internet connection.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Unexpected response while requesting documented body parameters.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Network error, retrying later.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Contact your VALKORN service partner.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Contact your VALKORN service partner.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>Another parameter write is still running.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>Could not verify this equipment id, please check your Internet connection.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ Nothing has been written to the control unit.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>The unfinished change could not be dropped: %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>The parameter changes could not be sent to VALKORN for approval.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>The documented body parameters could not be requested from VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>Could not verify this equipment id: %1</translation>
     </message>
 </context>
 <context>

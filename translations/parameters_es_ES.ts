@@ -3937,16 +3937,8 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
         <translation>La unidad de control no puede guardar el valor de estos parámetros.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>Error general al solicitar los parámetros documentados de la carrocería. Compruebe su conexión a Internet.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Respuesta inesperada al solicitar los parámetros documentados de la carrocería.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Error de red, se reintentará más tarde.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Error de autorización al solicitar los parámetros documentados de la carrocería. Compruebe el número de equipo utilizado y los ajustes de su perfil.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Solicitud de red rechazada. Pida a su departamento de TI que compruebe las reglas del cortafuegos. En casos excepcionales también puede tratarse de un problema temporal del servidor de VALKORN.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Póngase en contacto con su socio de servicio VALKORN.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>Todavía hay otra escritura de parámetros en curso.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>No se pudo verificar este número de equipo, compruebe su conexión a Internet.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ No se ha escrito nada en la unidad de control.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>No se pudo descartar el cambio sin completar: %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>No se pudieron enviar los cambios de parámetros a VALKORN para su aprobación.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>No se pudieron solicitar a VALKORN los parámetros de carrocería documentados.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>No se pudo verificar este número de equipo: %1</translation>
     </message>
 </context>
 <context>

@@ -3937,16 +3937,8 @@ Contactez votre partenaire de service VALKORN.</translation>
         <translation>L&apos;unité de commande ne peut pas enregistrer la valeur de ces paramètres.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>Erreur générale lors de la demande des paramètres documentés de la carrosserie. Veuillez vérifier votre connexion Internet.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Réponse inattendue lors de la demande des paramètres documentés de la carrosserie.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Erreur réseau, nouvelle tentative plus tard.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Contactez votre partenaire de service VALKORN.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Échec de l&apos;autorisation lors de la demande des paramètres documentés de la carrosserie. Veuillez vérifier le numéro d&apos;équipement utilisé et les réglages de votre profil.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Requête réseau rejetée. Veuillez demander à votre service informatique de vérifier les règles du pare-feu. Dans de rares cas, il peut aussi s&apos;agir d&apos;un problème temporaire du serveur chez VALKORN.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Contactez votre partenaire de service VALKORN.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>Une autre écriture de paramètres est encore en cours.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>Impossible de vérifier ce numéro d&apos;équipement, veuillez vérifier votre connexion Internet.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>La modification inachevée n&apos;a pas pu être abandonnée : %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>Les modifications des paramètres n&apos;ont pas pu être envoyées à VALKORN pour approbation.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>Les paramètres de carrosserie documentés n&apos;ont pas pu être demandés à VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>Impossible de vérifier ce numéro d&apos;équipement : %1</translation>
     </message>
 </context>
 <context>

@@ -3937,16 +3937,8 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
         <translation>La centralina non può memorizzare il valore di questi parametri.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>Errore generico durante la richiesta dei parametri documentati dell&apos;allestimento. Controlla la connessione a Internet.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Risposta inattesa durante la richiesta dei parametri documentati dell&apos;allestimento.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Errore di rete, nuovo tentativo più tardi.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Autorizzazione non riuscita durante la richiesta dei parametri documentati dell&apos;allestimento. Verifica il numero di equipaggiamento usato e le impostazioni del profilo.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Richiesta di rete rifiutata. Chiedi al reparto IT di verificare le regole del firewall. In rari casi potrebbe trattarsi anche di un problema temporaneo del server di VALKORN.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Contatta il tuo partner di assistenza VALKORN.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>È ancora in corso un&apos;altra scrittura dei parametri.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>Impossibile verificare questo numero di equipaggiamento, controlla la connessione a Internet.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ Nella centralina non è stato scritto nulla.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Non è stato possibile scartare la modifica non completata: %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>Non è stato possibile inviare le modifiche dei parametri a VALKORN per l&apos;approvazione.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>Non è stato possibile richiedere a VALKORN i parametri dell&apos;allestimento documentati.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>Impossibile verificare questo numero di equipaggiamento: %1</translation>
     </message>
 </context>
 <context>

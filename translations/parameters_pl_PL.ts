@@ -3937,16 +3937,8 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
         <translation>Sterownik nie może zapisać wartości tych parametrów.</translation>
     </message>
     <message>
-        <source>General error while requesting documented body parameters. Please check your Internet connection.</source>
-        <translation>Ogólny błąd podczas pobierania udokumentowanych parametrów zabudowy. Sprawdź połączenie z internetem.</translation>
-    </message>
-    <message>
         <source>Unexpected response while requesting documented body parameters.</source>
         <translation>Nieoczekiwana odpowiedź podczas pobierania udokumentowanych parametrów zabudowy.</translation>
-    </message>
-    <message>
-        <source>Network error, retrying later.</source>
-        <translation>Błąd sieci, ponowna próba później.</translation>
     </message>
     <message>
         <source>No such VALKORN body found, please verify the equipment id used.</source>
@@ -3955,10 +3947,6 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
     <message>
         <source>Authorization failed while requesting documented body parameters. Please verify the equipment id used, and your profile settings.</source>
         <translation>Autoryzacja nie powiodła się podczas pobierania udokumentowanych parametrów zabudowy. Sprawdź użyty numer wyposażenia i ustawienia profilu.</translation>
-    </message>
-    <message>
-        <source>Network request rejected. Please contact your IT department to verify your firewall rules. In rare cases this might also be a temporary server issue at VALKORN&apos;s side.</source>
-        <translation>Żądanie sieciowe odrzucone. Poproś dział IT o sprawdzenie reguł zapory. W rzadkich przypadkach może to być także przejściowy problem serwera po stronie VALKORN.</translation>
     </message>
     <message>
         <source>Malformed response while requesting documented body parameters.</source>
@@ -3991,10 +3979,6 @@ Skontaktuj się ze swoim partnerem serwisowym VALKORN.</translation>
     <message>
         <source>Another parameter write is still running.</source>
         <translation>Trwa jeszcze inny zapis parametrów.</translation>
-    </message>
-    <message>
-        <source>Could not verify this equipment id, please check your Internet connection.</source>
-        <translation>Nie można zweryfikować tego numeru wyposażenia, sprawdź połączenie z internetem.</translation>
     </message>
     <message>
         <source>An internal error ocurred.</source>
@@ -4111,6 +4095,18 @@ Niczego nie zapisano w sterowniku.</translation>
     <message>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Nie udało się odrzucić niedokończonej zmiany: %1</translation>
+    </message>
+    <message>
+        <source>The parameter changes could not be sent to VALKORN for approval.</source>
+        <translation>Nie udało się wysłać zmian parametrów do VALKORN do zatwierdzenia.</translation>
+    </message>
+    <message>
+        <source>The documented body parameters could not be requested from VALKORN.</source>
+        <translation>Nie udało się pobrać z VALKORN udokumentowanych parametrów zabudowy.</translation>
+    </message>
+    <message>
+        <source>Could not verify this equipment id: %1</source>
+        <translation>Nie udało się zweryfikować tego numeru wyposażenia: %1</translation>
     </message>
 </context>
 <context>

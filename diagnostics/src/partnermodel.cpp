@@ -6,6 +6,7 @@
 #include "jsonparsing.h"
 #include "modelhelper.h"
 #include "networkaccessibility.h"
+#include "requestfailure.h"
 
 #include "httpsupport.h"
 
@@ -135,6 +136,9 @@ void PartnerModel::onReplyFinished(QNetworkReply *reply)
             return;
         }
         qCWarning(lcPartners, "No new data, ignoring");
+    } else {
+        qCWarning(lcPartners, "Could not download the partner list, keeping the cache: %ls",
+                  qUtf16Printable(ValkornMobile::RequestFailure::of(reply).logText()));
     }
     startParse([path] { return loadServicePartnersFile(path); });
 }

@@ -314,7 +314,7 @@ void DiagnosticsReportTest::reportQueuedAsSentAndDeliveredLater()
     Diagnostics::ScreenNavigator::get()->selectScreen(ScreenId::Readings, {}, 0);
     QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), ReportTimeoutMs);
     AbstractWebServiceRequest::setTransferTimeout(timeout);
-    QVERIFY2(failed.first().first().toString().startsWith(QLatin1String("Network error")),
+    QVERIFY2(failed.first().first().toString().contains(QLatin1String("did not answer in time")),
              qPrintable(failed.first().first().toString()));
 
     const auto queued = queuedBodies();

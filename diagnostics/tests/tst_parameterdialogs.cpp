@@ -519,7 +519,12 @@ void ParameterDialogsTest::readAheadSplitsEnteredListsAndShowsProgress()
     QTRY_COMPARE_WITH_TIMEOUT(status(1, "statusText")->property("text").toString(), QStringLiteral("50 %"), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(status(2, "statusText")->property("text").toString(), QStringLiteral("not found"), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(status(0, "statusCircle")->property("status").toInt(), int{ValkornMobile::Status::Good}, WaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(status(3, "statusText")->property("text").toString(), QStringLiteral("network error"), WaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status(3, "statusText")->property("text").toString(), QStringLiteral("failed"), WaitMs);
+    // Below the field, why: the service does not know that body.
+    QCOMPARE(status(3, "failureText")->property("text").toString(),
+             QStringLiteral("No such VALKORN body found, please verify the equipment id used."));
+    QVERIFY(status(3, "failureText")->isVisible());
+    QVERIFY(!status(0, "failureText")->isVisible());
     QTRY_COMPARE(fields().size(), 4);
     QVERIFY(!field(0)->isEnabled());
     QVERIFY(call(input, "isCurrentlyPrefetching").toBool());
@@ -634,14 +639,18 @@ void ParameterDialogsTest::assistantWithoutFactoryParametersTakesDefaults_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("ratio");
     QTest::addColumn<QString>("flowRate");
+    QTest::addColumn<QString>("reason"); // why the download failed, its beginning
 
     // 4712's factory set lacks the ratio and has 0 for the speeds.
-    QTest::newRow("partial factory set") << "4712" << "" << "1.000" << "90";
-    QTest::newRow("no factory set") << "4720" << "" << "1.000" << "80";
-    QTest::newRow("history fails") << "9999" << "" << "1.000" << "80";
+    QTest::newRow("partial factory set") << "4712" << "" << "1.000" << "90" << "";
+    QTest::newRow("no factory set") << "4720" << "" << "1.000" << "80"
+                                    << "VALKORN documents no factory parameter set for this vehicle.";
+    QTest::newRow("history fails") << "9999" << "" << "1.000" << "80" << "No such VALKORN body found";
     // A body of its own: the HTTP cache holds what was fetched before.
-    QTest::newRow("factory set fails") << "4730" << "/api/Parameter/history/4730/K" << "1.000" << "80";
-    QTest::newRow("no equipment id") << "" << "" << "1.000" << "80";
+    QTest::newRow("factory set fails") << "4730" << "/api/Parameter/history/4730/K" << "1.000" << "80"
+                                       << "The documented body parameters could not be requested from VALKORN. The "
+                                          "service at 127.0.0.1:";
+    QTest::newRow("no equipment id") << "" << "" << "1.000" << "80" << "The control unit's equipment id has not been read.";
 }
 
 void ParameterDialogsTest::assistantWithoutFactoryParametersTakesDefaults()
@@ -650,6 +659,7 @@ void ParameterDialogsTest::assistantWithoutFactoryParametersTakesDefaults()
     QFETCH(QString, rule);
     QFETCH(QString, ratio);
     QFETCH(QString, flowRate);
+    QFETCH(QString, reason);
 
     if (!rule.isEmpty()) {
         // A refusal: the local copy of the set may not stand in for it.
@@ -661,10 +671,10 @@ void ParameterDialogsTest::assistantWithoutFactoryParametersTakesDefaults()
     QTRY_VERIFY_WITH_TIMEOUT(dialogOpen(assistant), WaitMs);
     const auto form = itemProperty(assistant, "contentItem");
     const auto field = [&](const char *name) { return findItem(form, QLatin1String{name}); };
-    const bool partial = equipmentId == QLatin1String("4712");
-    const QString failed = partial ? QString{} : QStringLiteral("Could not download parameters from cloud.");
-    QTRY_COMPARE_WITH_TIMEOUT(field("adviceLabel")->property("text").toString(),
-                              partial ? QString{} : failed, WaitMs);
+    // The failure and, on a line of its own, why.
+    const QString failed = reason.isEmpty() ? QString{} : QStringLiteral("Could not download parameters from cloud.\n") + reason;
+    const auto advice = [&] { return field("adviceLabel")->property("text").toString(); };
+    QTRY_VERIFY2_WITH_TIMEOUT(reason.isEmpty() ? advice().isEmpty() : advice().startsWith(failed), qPrintable(advice()), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(field("flowRateField")->property("text").toString(), flowRate, WaitMs);
     QCOMPARE(field("gearRatioField")->property("text").toString(), ratio);
     QCOMPARE(field("minimumEngineSpeedField")->property("text").toString(), QStringLiteral("700"));

@@ -444,14 +444,15 @@ void ProfileSettingsTest::signInFailuresSayWhy_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("setup");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // its beginning: a server's port may follow
 
     QTest::newRow("wrong password") << "4711" << "wrong" << ""
                                     << "The web service refused the customer id and password.";
     QTest::newRow("anonymous, no such account") << "" << "" << ""
                                                 << "The web service refused the anonymous sign-in.";
     QTest::newRow("service out of reach") << "4712" << "Service#1" << "closed port"
-                                          << "The web service could not be reached. Please check the network connection.";
+                                          << "The sign-in at the web service failed; the stored profile still applies. "
+                                             "The server 127.0.0.1:";
     QTest::newRow("anonymous password base not valid")
             << "" << "" << "bad base"
             << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";
@@ -487,7 +488,7 @@ void ProfileSettingsTest::signInFailuresSayWhy()
     const auto form = profileScreen()->property("form").value<QQuickItem *>();
     const auto error = findItem(form, QStringLiteral("signInError"));
     QVERIFY(error);
-    QTRY_COMPARE(error->property("text").toString(), reason);
+    QTRY_VERIFY2(error->property("text").toString().startsWith(reason), qPrintable(error->property("text").toString()));
     QTRY_VERIFY(shown(error));
     QTRY_VERIFY(profileScreen()->property("signInAction").value<QObject *>()->property("enabled").toBool());
     QTRY_COMPARE(shown(findItem(form, QStringLiteral("anonymousNote"))), id.isEmpty());

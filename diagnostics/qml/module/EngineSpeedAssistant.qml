@@ -14,6 +14,8 @@ Dialog {
     // The factory set as fetchParameters delivers it; null while none is loaded.
     property var model: null
     property int downloadAdvice: EngineSpeedAssistant.Advice.None
+    // Why the download failed, as the service or the program tells it.
+    property string downloadFailure: ""
     readonly property var computation: contentItem ? contentItem.computation : null
     readonly property int advice: Math.max(downloadAdvice, computation ? computation.advice : 0)
     readonly property bool applicable: !!contentItem && contentItem.inputsValid && !!computation
@@ -40,11 +42,13 @@ Dialog {
         model = null
         if (contentItem)
             contentItem.fill()
+        downloadFailure = ""
         downloadAdvice = EngineSpeedAssistant.Advice.Downloading
         const id = String(equipmentId === undefined || equipmentId === null ? "" : equipmentId).trim()
         // The service would never answer for these.
         if (id === "" || id === DtsClient.defaultEquipmentId()) {
             console.warn(logging, "No equipment id to download proposed parameters for")
+            downloadFailure = _(qsTr("The control unit's equipment id has not been read."))
             downloadAdvice = EngineSpeedAssistant.Advice.DownloadFailed
             show("showForVehicle()")
             return
@@ -61,6 +65,8 @@ Dialog {
             }
             if (!factory) {
                 console.warn(logging, "No factory parameters of %1: %2".arg(id).arg(answer.errorString || "none in the history"))
+                dialog.downloadFailure = answer.errorString
+                        || _(qsTr("VALKORN documents no factory parameter set for this vehicle."))
                 dialog.downloadAdvice = EngineSpeedAssistant.Advice.DownloadFailed
                 return
             }
@@ -69,6 +75,7 @@ Dialog {
                     return
                 if (result.errorCode || !result.parameters) {
                     console.warn(logging, "Could not fetch factory parameters of %1: %2".arg(id).arg(result.errorString))
+                    dialog.downloadFailure = result.errorString || ""
                     dialog.downloadAdvice = EngineSpeedAssistant.Advice.DownloadFailed
                     return
                 }
@@ -82,8 +89,10 @@ Dialog {
         switch (advice) {
         case EngineSpeedAssistant.Advice.Downloading:
             return _(qsTr("Downloading proposed parameters from cloud."))
-        case EngineSpeedAssistant.Advice.DownloadFailed:
-            return _(qsTr("Could not download parameters from cloud."))
+        case EngineSpeedAssistant.Advice.DownloadFailed: {
+            const failed = _(qsTr("Could not download parameters from cloud."))
+            return downloadFailure !== "" ? failed + "\n" + downloadFailure : failed
+        }
         case EngineSpeedAssistant.Advice.LowerSpeedIncreased:
             return _(qsTr("The lower engine speed had to be increased to match the engine's minimum speed."))
         case EngineSpeedAssistant.Advice.UpperSpeedIncreased:

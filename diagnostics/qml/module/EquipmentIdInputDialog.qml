@@ -179,10 +179,12 @@ Dialog {
                     readonly property alias textField: textField
                     readonly property alias statusText: statusText
                     readonly property alias statusCircle: statusCircle
+                    readonly property alias failureText: failureText
 
                     objectName: "equipmentIdField"
                     width: column.width
                     height: textField.height + progressBar.height + spr(4)
+                            + (failureText.visible ? failureText.height + spr(4) : 0)
 
                     TextField {
                         id: textField
@@ -213,6 +215,20 @@ Dialog {
                                ? textField.width * fieldRow.progress.finished / fieldRow.progress.total : 0
                         visible: !!fieldRow.progress
                         color: interfaceStyle.focusIndicatorColor
+                    }
+
+                    // Why the history of this body could not be read, and what to do.
+                    TextBase {
+                        id: failureText
+                        objectName: "prefetchFailure"
+                        anchors.top: progressBar.bottom
+                        anchors.topMargin: spr(4)
+                        width: parent.width
+                        wrapMode: Text.Wrap
+                        font.pixelSize: spr(12)
+                        color: interfaceStyle.notifyStatusTextColor
+                        text: fieldRow.progress ? fieldRow.progress.errorString : ""
+                        visible: text !== ""
                     }
 
                     Row {
@@ -248,7 +264,7 @@ Dialog {
                                     return ""
                                 switch (progress.error) {
                                 case PrefetchProgress.NotFoundError: return _(qsTr("not found"))
-                                case PrefetchProgress.NetworkError: return _(qsTr("network error"))
+                                case PrefetchProgress.NetworkError: return _(qsTr("failed"))
                                 case PrefetchProgress.StorageError: return _(qsTr("storage error"))
                                 }
                                 if (progress.isFinished)

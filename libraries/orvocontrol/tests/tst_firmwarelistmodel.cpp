@@ -469,7 +469,9 @@ private slots:
         ValkornMobile::setNetworkAccessible(&m_manager, false);
         const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
         QCOMPARE(model->rowCount(), 0);
-        QCOMPARE(model->errorString(), QStringLiteral("No internet access available."));
+        const auto offline = QStringLiteral("Download of firmware archive failed. This computer is not connected to a "
+                                            "network. Connect it and try again.");
+        QCOMPARE(model->errorString(), offline);
         QCOMPARE(model->state(), FirmwareListModel::IdleState);
         QVERIFY(retryTimer(*model));
 
@@ -479,7 +481,7 @@ private slots:
         QVERIFY(reloadAndWait(*model));
         QCOMPARE(fileNamesOf(*model), QStringList{QStringLiteral("ECU_Local.Rev1.encrypted")});
         QCOMPARE(model->state(), FirmwareListModel::ErrorState);
-        QCOMPARE(model->errorString(), QStringLiteral("No internet access available."));
+        QCOMPARE(model->errorString(), offline);
 
         model->resetError();
         QCOMPARE(model->state(), FirmwareListModel::IdleState);
@@ -492,15 +494,17 @@ private slots:
     {
         QTest::addColumn<bool>("cutOff");
         QTest::addColumn<bool>("withDigest");
-        QTest::newRow("cut off half-way") << true << true;
-        QTest::newRow("content not matching its Content-MD5") << false << true;
-        QTest::newRow("whole content without Content-MD5") << false << false;
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("cut off half-way") << true << true << "The connection to 127.0.0.1:";
+        QTest::newRow("content not matching its Content-MD5") << false << true << "The archive arrived incomplete or damaged";
+        QTest::newRow("whole content without Content-MD5") << false << false << "The cloud gave no checksum for the archive";
     }
 
     void failedDownloadKeepsLocalCopy()
     {
         QFETCH(bool, cutOff);
         QFETCH(bool, withDigest);
+        QFETCH(QString, cause);
         const QString local = m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db"));
         QVERIFY(m_firmwareFolder.mkpath(QStringLiteral(".")));
         QVERIFY(FirmwareArchives::makeArchive(smallArchive("ECU_orvo3", "ECU_Local.Rev1.encrypted"), local, true));
@@ -526,7 +530,8 @@ private slots:
         // Asked for by the user: reported.
         QVERIFY(reloadAndWait(*model));
         QCOMPARE(model->state(), FirmwareListModel::ErrorState);
-        QCOMPARE(model->errorString(), QStringLiteral("Download of firmware archive failed."));
+        QVERIFY2(model->errorString().startsWith(QLatin1String("Download of firmware archive failed. ") + cause),
+                 qPrintable(model->errorString()));
         QCOMPARE(fileNamesOf(*model), QStringList{QStringLiteral("ECU_Local.Rev1.encrypted")});
         QCOMPARE(fileContent(local), before);
         QCOMPARE(m_firmwareFolder.entryList(QDir::Files), QStringList{QStringLiteral("firmware-orvo3.db")});

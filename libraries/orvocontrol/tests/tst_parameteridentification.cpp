@@ -337,10 +337,11 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
 
-        const auto internet = QStringLiteral("Could not verify this equipment id, please check your Internet connection.");
+        const auto unknown = QStringLiteral("Could not verify this equipment id: No such VALKORN body found, please verify "
+                                            "the equipment id used.");
         const auto documents = QStringLiteral("Could not verify this equipment id, please verify your vehicle documents.");
         const auto id = QStringLiteral("EQ-404");
-        QTest::newRow("unknown to the service") << QJsonObject{} << int{Service::NetworkError} << internet;
+        QTest::newRow("unknown to the service") << QJsonObject{} << int{Service::NetworkError} << unknown;
         QTest::newRow("no documented set") << vehicle(id, {}, {}) << int{Service::VehicleNotFoundError} << documents;
         QTest::newRow("first set not delivered, a later one is")
                 << vehicle(id, {QStringLiteral("S9"), QStringLiteral("S1")},

@@ -303,14 +303,15 @@ private slots:
         QTest::addColumn<int>("error");
         QTest::addColumn<QString>("text");
 
+        const auto sending = QStringLiteral("The parameter changes could not be sent to VALKORN for approval. ");
         // Taken for "offline", a refused user's changes would be written without approval.
         QTest::newRow("credential refused (401)") << 401 << int{Service::AuthorizationError}
-                                                  << QStringLiteral("Network request rejected.");
+                                                  << sending + QStringLiteral("VALKORN refused the sign-in.");
         QTest::newRow("access denied (403)")
                 << 403 << int{Service::AuthorizationError}
                 << QStringLiteral("Authorization failed while requesting documented body parameters.");
         QTest::newRow("server error (500)") << 500 << int{Service::GenericError}
-                                            << QStringLiteral("General error while requesting documented body parameters.");
+                                            << sending + QStringLiteral("The service at 127.0.0.1:");
     }
 
     void refusalsReachTheCallback()

@@ -290,6 +290,26 @@ private slots:
         signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
     }
 
+    // Without a customer id (the anonymous sign-in) the web service could only refuse a JSON
+    // row: it stays, unsent and not counted against a password, until a customer signs in.
+    void apiRowWaitsForACustomer()
+    {
+        signIn(QString{}, QString{});
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("/api/Parameter/"), QDateTime::currentDateTimeUtc(),
+                                            "{\"customer\": \"none\"}"));
+        QSignalSpy waiting{PostponedRequestEvents::instance(), &PostponedRequestEvents::requestsWaitForPassword};
+        runPass();
+        QVERIFY(resentRequests().isEmpty());
+        QCOMPARE(queuedServices(), QStringList{QStringLiteral("/api/Parameter/")});
+        QVERIFY(waiting.isEmpty());
+
+        QSqlQuery clear{QStringLiteral("DELETE FROM PendingRequest"),
+                        Request::postponedRequestDatabase(QStringLiteral("test.reader"), queueFile(),
+                                                          ValkornMobile::DatabaseOpenMode::DoNotCreate)};
+        QVERIFY(queuedRows().isEmpty());
+        signIn(QStringLiteral("1001"), QStringLiteral("Geheim!1"));
+    }
+
     void rowsOfOlderBuildsKeepTheirOwnCredentials()
     {
         // Rows written before the queue kept each request's origin.

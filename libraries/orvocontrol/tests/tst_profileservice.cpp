@@ -438,10 +438,11 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused_data()
     QTest::addColumn<QString>("body");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("signalled"); // authenticationError
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("reason"); // the text's beginning, before the server's port
 
     const auto named = QStringLiteral("The web service refused the customer id and password.");
-    const auto unreachable = QStringLiteral("The web service could not be reached. Please check the network connection.");
+    const auto unreachable = QStringLiteral("The sign-in at the web service failed; the stored profile still applies. "
+                                            "The service at 127.0.0.1:");
     QTest::newRow("wrong password") << "4001" << "Falsch" << 0 << "" << true << true << named;
     QTest::newRow("anonymous refused") << "" << "" << 403 << "" << true << true
                                        << "The web service refused the anonymous sign-in.";
@@ -449,7 +450,7 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused_data()
     QTest::newRow("an answer that is no XML") << "4001" << "Kipper#4" << 200 << "<html>" << false << true
                                               << "The answer of the web service could not be read.";
     QTest::newRow("an answer over the size limit") << "4001" << "Kipper#4" << 200 << "oversized" << false << true
-                                                   << "The answer of the web service is larger than 16 MiB.";
+                                                   << "The answer of 127.0.0.1:";
     QTest::newRow("anonymous password base not valid")
             << "" << "" << 0 << "malformed base" << false << true
             << "The sign-in could not be made: the setting WebService/AnonymousPasswordBase is not valid.";
@@ -490,10 +491,10 @@ void ProfileServiceTest::failedSignInSaysWhyAndKeepsWhatIsNotRefused()
     profile()->authenticate();
     QVERIFY(waitForSignInEnd());
 
-    QCOMPARE(profile()->authenticationErrorString(), reason);
+    QVERIFY2(profile()->authenticationErrorString().startsWith(reason), qPrintable(profile()->authenticationErrorString()));
     QCOMPARE(errors.count(), signalled ? 1 : 0);
     if (signalled)
-        QCOMPARE(errors.first().first().toString(), reason);
+        QCOMPARE(errors.first().first().toString(), profile()->authenticationErrorString());
     QCOMPARE(int(profile()->roles()), refused ? int{ProfileService::DriverRole} : roles);
     QCOMPARE(profile()->offlineProfileExpiryStatus(), ProfileService::ExpiryNone);
     QCOMPARE(profile()->offlineProfileDaysLeft(), refused ? 0 : 14);

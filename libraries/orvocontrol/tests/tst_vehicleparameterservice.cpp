@@ -449,10 +449,12 @@ private slots:
                                             << QStringLiteral("No such VALKORN body found, please verify the equipment id used.");
         QTest::newRow("access denied (403)") << rule(path, 403, QStringLiteral("{}")) << int(Service::AuthorizationError)
                                              << QStringLiteral("Authorization failed while requesting documented body parameters.");
-        QTest::newRow("credential refused (401)") << rule(path, 401, QStringLiteral("{}")) << int(Service::NetworkError)
-                                                  << QStringLiteral("Network request rejected.");
+        const auto requesting = QStringLiteral("The documented body parameters could not be requested from VALKORN. ");
+        // The service refuses the user: a sign-in to mend, never a network to check.
+        QTest::newRow("credential refused (401)") << rule(path, 401, QStringLiteral("{}")) << int(Service::AuthorizationError)
+                                                  << requesting + QStringLiteral("VALKORN refused the sign-in.");
         QTest::newRow("server error (500)") << rule(path, 500, QStringLiteral("oops")) << int(Service::GenericError)
-                                            << QStringLiteral("General error while requesting documented body parameters.");
+                                            << requesting + QStringLiteral("The service at 127.0.0.1:");
         QTest::newRow("malformed body") << rule(path, 200, QStringLiteral("{\"equipmentId\": ")) << int(Service::GenericError)
                                         << QStringLiteral("Malformed response while requesting documented body parameters.");
         // Qt's reader would keep the first definition's object for good.
@@ -465,7 +467,7 @@ private slots:
                 << rule(path, 200, QString::fromUtf8(QJsonDocument{parametersReply(QStringLiteral("8008"), {})}.toJson()))
                 << int(Service::GenericError) << QStringLiteral("Unexpected response while requesting documented body parameters.");
         QTest::newRow("service went silent") << stall(path) << int(Service::NetworkError)
-                                             << QStringLiteral("Network error, retrying later.");
+                                             << requesting + QStringLiteral("The server 127.0.0.1:");
     }
 
     void failuresAreClassified()
@@ -536,7 +538,7 @@ private slots:
         QTest::newRow("silent service") << stall(path) << true << 0;
         QTest::newRow("unknown body (404)") << rule(path, 404, QStringLiteral("{}")) << false << int(Service::AuthorizationError);
         QTest::newRow("access denied (403)") << rule(path, 403, QStringLiteral("{}")) << false << int(Service::AuthorizationError);
-        QTest::newRow("credential refused (401)") << rule(path, 401, QStringLiteral("{}")) << false << int(Service::NetworkError);
+        QTest::newRow("credential refused (401)") << rule(path, 401, QStringLiteral("{}")) << false << int(Service::AuthorizationError);
     }
 
     void qmlFetchFallsBackToTheCacheOnlyWithoutAnAnswer()
@@ -572,6 +574,68 @@ private slots:
             QCOMPARE(object.value(QStringLiteral("errorCode")).toInt(), error);
             QVERIFY(!object.value(QStringLiteral("errorString")).toString().isEmpty());
         }
+    }
+
+    // The parameter web API knows a user only by a customer id: without one (the anonymous
+    // sign-in) nothing is asked, every caller hears that a sign-in is needed, and no local
+    // copy stands in for the service.
+    void withoutSignInNothingIsAsked()
+    {
+        const auto service = Service::get();
+        const Service::ParameterModel cachedSet{
+                QJsonDocument{parametersReply(QStringLiteral("9009"),
+                                              {parameter(QStringLiteral("Lock"), QStringLiteral("bool"), 0x1100101, 0x1100101, "\x00\x01")})},
+                QDateTime{}};
+        QVERIFY(service->cacheParameters(cachedSet, QStringLiteral("S1")));
+        QVERIFY(service->cacheParameterHistory(Service::HistoryModel{QJsonDocument{QJsonArray{set(
+                                                       QStringLiteral("S1"), QStringLiteral("2024-01-01T00:00:00.000Z"), true)}},
+                                                                       QDateTime{}},
+                                               QStringLiteral("9009")));
+        const auto profile = ProfileService::get();
+        profile->setCustomerId(QString{});
+        const auto signBackIn = qScopeGuard([profile] {
+            profile->setCustomerId(CustomerId);
+            profile->setPassword(Password);
+        });
+        const auto needsSignIn = QStringLiteral("This needs a sign-in at VALKORN");
+
+        const auto stored = awaitReply<Service::ParameterModel>([](auto callback) {
+            Service::get()->fetchParameters(QStringLiteral("9009"), QStringLiteral("S1"), callback);
+        });
+        const auto history = awaitReply<Service::HistoryModel>([](auto callback) {
+            Service::get()->fetchParameterHistory(QStringLiteral("9009"), callback);
+        });
+        const auto submission = awaitReply<Service::ResponseModel>([](auto callback) {
+            Service::get()->submitParameters(QStringLiteral("9009"), {}, callback);
+        });
+        for (const auto &model : {std::optional<Service::ResponseModel>{stored}, std::optional<Service::ResponseModel>{history},
+                                  submission}) {
+            QVERIFY(model);
+            QCOMPARE(model->errorCode(), Service::AuthorizationError);
+            QVERIFY2(model->errorString().contains(needsSignIn), qPrintable(model->errorString()));
+            QVERIFY(!model->unreached());
+        }
+
+        // Where the window asks: the QML form and the model of stored sets.
+        const auto function = m_engine.evaluate(QStringLiteral("(function (result) { received.push(result) })"));
+        m_engine.evaluate(QStringLiteral("received = []"));
+        QMetaObject::invokeMethod(service, "fetchParameters", Q_ARG(QString, QStringLiteral("9009")),
+                                  Q_ARG(QString, QStringLiteral("S1")), Q_ARG(QJSValue, function));
+        QTRY_COMPARE_WITH_TIMEOUT(m_engine.evaluate(QStringLiteral("received.length")).toInt(), 1, Timeout);
+        const auto result = QJsonDocument::fromJson(
+                m_engine.evaluate(QStringLiteral("JSON.stringify(received[0])")).toString().toUtf8()).object();
+        QVERIFY(!result.contains(QStringLiteral("parameters")));
+        QCOMPARE(result.value(QStringLiteral("errorCode")).toInt(), int(Service::AuthorizationError));
+        const auto sets = service->parameterSetModel();
+        sets->load(QStringLiteral("9009"));
+        QTRY_COMPARE_WITH_TIMEOUT(sets->state(), ParameterSetModel::ErrorState, Timeout);
+        QCOMPARE(sets->rowCount(), 0);
+        QVERIFY2(sets->errorString().contains(needsSignIn), qPrintable(sets->errorString()));
+
+        QVERIFY(m_service.sync());
+        for (const auto &request : m_service.requests())
+            QVERIFY2(!request.value(QStringLiteral("path")).toString().startsWith(QLatin1String("/api/")),
+                     qPrintable(request.value(QStringLiteral("path")).toString()));
     }
 
     void historyMarksTheFirstOfEachKind()
@@ -720,9 +784,12 @@ private slots:
             return service->prefetchProgress().value(QLatin1String{id}).value<ParameterPrefetchProgress>();
         };
         QTRY_VERIFY_WITH_TIMEOUT(record("3232").isFinished() && record("3333").isFinished() && record("3434").isFinished(), Timeout);
-        QCOMPARE(record("3232"), (ParameterPrefetchProgress{3, 3, ParameterPrefetchProgress::StorageError}));
-        QCOMPARE(record("3333"), (ParameterPrefetchProgress{0, 0, ParameterPrefetchProgress::NotFoundError}));
-        QCOMPARE(record("3434"), (ParameterPrefetchProgress{0, 0, ParameterPrefetchProgress::NetworkError}));
+        QCOMPARE(record("3232"), (ParameterPrefetchProgress{3, 3, ParameterPrefetchProgress::StorageError, {}}));
+        QCOMPARE(record("3333"), (ParameterPrefetchProgress{0, 0, ParameterPrefetchProgress::NotFoundError, {}}));
+        // Whatever failed, the record says why.
+        QCOMPARE(record("3434"), (ParameterPrefetchProgress{0, 0, ParameterPrefetchProgress::NetworkError,
+                                                            QStringLiteral("No such VALKORN body found, please verify the "
+                                                                           "equipment id used.")}));
         QTRY_COMPARE_WITH_TIMEOUT(service->state(), Service::Idle, Timeout);
         QCOMPARE(historyRequests(), 3);
         QVERIFY(!changed.isEmpty());

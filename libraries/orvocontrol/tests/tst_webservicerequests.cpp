@@ -189,10 +189,10 @@ private slots:
                 << "malformed anonymous base" << 0 << "" << int(Request::BadPassword) << "Invalid request parameters" << 0;
         QTest::newRow("serialisation fails") << "failing body" << 0 << "" << int(Request::NoDiagnostics)
                                              << "Request creation failed" << 0;
-        QTest::newRow("closed port") << "closed port" << 0 << "" << int(Request::NetworkError) << "Network error: " << 0;
-        QTest::newRow("401") << "" << 401 << "" << int(Request::NetworkError) << "Network error: " << 401;
+        QTest::newRow("closed port") << "closed port" << 0 << "" << int(Request::NetworkError) << "The server 127.0.0.1:" << 0;
+        QTest::newRow("401") << "" << 401 << "" << int(Request::NetworkError) << "VALKORN refused the sign-in." << 401;
         QTest::newRow("500 with an XML body is not parsed")
-                << "" << 500 << reply(ok + user + vehicle) << int(Request::NetworkError) << "Network error: " << 500;
+                << "" << 500 << reply(ok + user + vehicle) << int(Request::NetworkError) << "The service at 127.0.0.1:" << 500;
         QTest::newRow("malformed XML") << "" << 200 << "<activationResponse><resultState>ok</activationResponse>"
                                        << int(Request::XmlParseError) << "Parsing the request result failed: " << 200;
         QTest::newRow("wrong root") << "" << 200 << "<configurationUpdateResponse>" + ok + "</configurationUpdateResponse>"
@@ -331,7 +331,7 @@ private slots:
         QVERIFY2(outcome.finished, "a stalled server left the request waiting");
         QCOMPARE(outcome.code, Request::NetworkError);
         QCOMPARE(outcome.httpStatus, 0);
-        QCOMPARE(outcome.text, QStringLiteral("Network error: No answer within 1.5 seconds"));
+        QVERIFY2(outcome.text.contains(QLatin1String("did not answer in time")), qPrintable(outcome.text));
     }
 
     void requestDocumentFollowsTheWritingRules()

@@ -39,22 +39,34 @@ QString makeFeedbackId(const QJsonObject &report)
     return customerId.isEmpty() ? digits : customerId + QLatin1Char('-') + digits;
 }
 
-// Signs the request for creating its blob, then uploads the data with it. The data belongs
-// to the storage client until the upload has ended.
-void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data, std::function<void(bool)> finished)
+// Signs the request for creating its blob, then uploads the data with it; `finished` hears
+// why it failed, NoFailure when it did not. An upload without its signature is still tried,
+// but its refusal is told by what kept the signature away. The data belongs to the storage
+// client until the upload has ended.
+void uploadBlob(const Azure::BlobStorageRequest &request, QIODevice *data,
+                std::function<void(ValkornMobile::RequestFailure)> finished)
 {
+    using Failure = ValkornMobile::RequestFailure;
     const auto storage = Azure::BlobStorage::shared();
     data->setParent(storage);
     storage->sign(Azure::BlobStorageSignRequest{request, Azure::Create, {}},
-                  [storage, data, finished = std::move(finished)](const Azure::BlobStorageRequest &signedRequest) {
+                  [storage, data, finished = std::move(finished)](const Azure::BlobStorageRequest &signedRequest,
+                                                                  const Failure &signing) {
                       const auto blobName = signedRequest.blobName();
-                      storage->put(signedRequest, data, [data, finished, blobName](Azure::BlobStorage::Error error) {
-                          data->deleteLater();
-                          if (error != Azure::BlobStorage::NoError)
-                              qCWarning(lcFeedback, "Failed to upload %ls", qUtf16Printable(blobName));
-                          finished(error == Azure::BlobStorage::NoError);
-                      });
+                      storage->put(signedRequest, data,
+                                   [data, finished, blobName, signing](Azure::BlobStorage::Error, const Failure &upload) {
+                                       data->deleteLater();
+                                       if (upload.failed())
+                                           qCWarning(lcFeedback, "Failed to upload %ls", qUtf16Printable(blobName));
+                                       finished(upload.failed() && signing.failed() ? signing : upload);
+                                   });
                   });
+}
+
+// A failed upload tells its cause after the failure itself.
+QString failureMessage(const QString &failed, const ValkornMobile::RequestFailure &failure)
+{
+    return failed + QLatin1Char('\n') + failure.text();
 }
 
 // Names the file that failed, unless it is one of the application's own logs.
@@ -153,9 +165,9 @@ void FeedbackService::sendReport(const QJsonObject &reportObject, SendReportCall
     buffer->open(QIODevice::ReadOnly);
 
     const auto submitLogFile = reportObject.value(QLatin1String{"submitLogFile"}).toBool();
-    uploadBlob(request, buffer, [this, report, submitLogFile](bool succeeded) {
-        if (!succeeded)
-            report->callBack(tr("Failed to submit your issue report."), UploadFailed);
+    uploadBlob(request, buffer, [this, report, submitLogFile](const ValkornMobile::RequestFailure &failure) {
+        if (failure.failed())
+            report->callBack(failureMessage(tr("Failed to submit your issue report."), failure), UploadFailed);
         else if (submitLogFile)
             sendLogFiles(report);
         else
@@ -197,9 +209,9 @@ void FeedbackService::sendAttachments(const std::shared_ptr<Report> &report)
     request.setMetaData(QStringLiteral("metadata_content_type"), attachment.contentType);
     request.setMetaData(QStringLiteral("feedbackId"), report->feedbackId);
 
-    uploadBlob(request, file, [this, report, attachment](bool succeeded) {
-        if (!succeeded) {
-            report->callBack(tr("Failed to submit application log."), UploadFailed);
+    uploadBlob(request, file, [this, report, attachment](const ValkornMobile::RequestFailure &failure) {
+        if (failure.failed()) {
+            report->callBack(failureMessage(tr("Failed to submit application log."), failure), UploadFailed);
             return;
         }
         report->uploadedAttachments.append(attachment);

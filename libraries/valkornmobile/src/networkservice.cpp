@@ -2,12 +2,15 @@
 
 #include "networkaccessibility.h"
 #include "platformservice.h"
+#include "requestfailure.h"
 #include "softassert.h"
 
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkInterface>
+#include <QNetworkReply>
+#include <QSslError>
 
 namespace ValkornMobile {
 
@@ -42,7 +45,14 @@ protected:
         } else {
             request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysCache);
         }
-        return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        const auto reply = QNetworkAccessManager::createRequest(operation, request, outgoingData);
+        connect(reply, &QNetworkReply::sslErrors, reply, [reply](const QList<QSslError> &errors) {
+            QStringList texts;
+            for (const auto &error : errors)
+                texts.append(error.errorString());
+            reply->setProperty(CertificateErrorsProperty, texts);
+        });
+        return reply;
     }
 
 private:

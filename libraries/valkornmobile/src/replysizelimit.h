@@ -13,5 +13,7 @@ namespace ValkornMobile {
 // reply then finishes with an error; replyExceededSizeLimit tells that cause apart.
 VALKORNMOBILE_EXPORT void limitReplySize(QNetworkReply *reply, qint64 maximumBytes);
 VALKORNMOBILE_EXPORT bool replyExceededSizeLimit(const QNetworkReply *reply);
+// The limit set for the reply; 0 when it has none.
+VALKORNMOBILE_EXPORT qint64 replySizeLimit(const QNetworkReply *reply);
 
 } // namespace ValkornMobile

@@ -6,6 +6,7 @@
 #include "qmlhelpers.h"
 #include "qmlregistry.h"
 #include "replysizelimit.h"
+#include "requestfailure.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
@@ -403,6 +404,8 @@ void TranslationsModel::fetchNextTranslation()
         QNetworkRequest request{url};
         // A redirection could lead to another host.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
+        // A stalled host would hold the catalogues after it for the rest of the run.
+        request.setTransferTimeout(static_cast<int>(transferTimeout().count()));
         const auto reply = manager->get(request);
         limitReplySize(reply, s_maximumCatalogueSize);
         m_pendingDownload = reply;
@@ -427,11 +430,12 @@ void TranslationsModel::onDownloadFinished(QNetworkReply *reply)
     }
 
     auto bytes = reply->readAll();
-    if (replyExceededSizeLimit(reply)) {
-        qCWarning(lcTranslations, "Failed to fetch external translation: %ls is larger than %lld bytes",
-                  qUtf16Printable(displayUrl(reply->url())), s_maximumCatalogueSize);
-    } else if (reply->error() != QNetworkReply::NoError || bytes.isEmpty()) {
-        qCWarning(lcTranslations, "Failed to fetch external translation: %ls", qUtf16Printable(reply->errorString()));
+    if (const auto failure = RequestFailure::of(reply); failure.failed()) {
+        qCWarning(lcTranslations, "Failed to fetch external translation %ls: %ls", qUtf16Printable(displayUrl(reply->url())),
+                  qUtf16Printable(failure.logText()));
+    } else if (bytes.isEmpty()) {
+        qCWarning(lcTranslations, "Failed to fetch external translation %ls: it is empty",
+                  qUtf16Printable(displayUrl(reply->url())));
     } else {
         auto translator = std::make_unique<QTranslator>(this);
         if (translator->load(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()))

@@ -1,8 +1,14 @@
-// The network service: cache-preferring managers, the offline mode and privacy tracking.
+// The network service: cache-preferring managers, the offline mode and privacy tracking;
+// and how a failed request is told by its cause.
 #include "developerservice.h"
+#include "failingserver.h"
 #include "globalaccessors.h"
+#include "metaenum.h"
+#include "networkaccessibility.h"
 #include "networkservice.h"
 #include "platformservice.h"
+#include "replysizelimit.h"
+#include "requestfailure.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,7 +17,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using namespace ValkornMobile;
 
@@ -92,6 +100,11 @@ Answer fetch(QNetworkAccessManager *manager, QNetworkRequest request)
     return {reply->error(), reply->readAll(), reply->attribute(QNetworkRequest::SourceIsFromCacheAttribute).toBool(),
             reply->request().attribute(QNetworkRequest::CacheLoadControlAttribute)};
 }
+
+enum class Target { Server, TlsServer, RefusingPort, UnresolvableName };
+
+// How the request of a failure case is made to fail besides the server's behaviour.
+enum Twist { Plain = 0, ProfileSigned = 1, SizeLimited = 2, ManagerOffline = 4, AbortedByUs = 8 };
 
 } // namespace
 
@@ -176,6 +189,98 @@ private slots:
         PlatformService::get()->setOnlineStatus(std::make_unique<FixedOnlineStatus>(OnlineStatus::State::Online));
         QTRY_COMPARE_WITH_TIMEOUT(PlatformService::lastOnlineState(), OnlineStatus::State::Online, 3000);
         QTRY_VERIFY(fetch(engineManager.get(), QNetworkRequest{server.url("/engine")}).error == QNetworkReply::NoError);
+    }
+
+    void failuresAreToldByTheirCause_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("behaviour");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("twists");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<bool>("noAnswer");
+        QTest::addColumn<QString>("advice");
+
+        using F = RequestFailure;
+        const auto row = [](const char *name, Target target, FailingServer::Behaviour behaviour, int status, int twists,
+                            F::Cause cause, bool noAnswer, const char *advice) {
+            QTest::newRow(name) << int(target) << int(behaviour) << status << twists << int(cause) << noAnswer
+                                << QString::fromLatin1(advice);
+        };
+        row("refused port", Target::RefusingPort, {}, 0, Plain, F::ConnectionRefused, true, "refused the connection");
+        row("unresolvable name", Target::UnresolvableName, {}, 0, Plain, F::HostNotFound, true, "was not found");
+        row("silent server", Target::Server, FailingServer::StaySilent, 0, Plain, F::TimedOut, true, "did not answer in time");
+        row("answer broken off", Target::Server, FailingServer::BreakOff, 0, Plain, F::ConnectionLost, true, "broke off");
+        row("untrusted certificate", Target::TlsServer, FailingServer::AnswerStatus, 200, Plain, F::SecureConnectionFailed,
+            true, "(The certificate is self-signed, and untrusted)");
+        row("401 to the profile's credentials", Target::Server, FailingServer::AnswerStatus, 401, ProfileSigned,
+            F::SignInRefused, false, "customer id and password");
+        row("401 to a request without credentials", Target::Server, FailingServer::AnswerStatus, 401, Plain,
+            F::SignInRefused, false, "asks for a sign-in the program does not have");
+        row("403 to the profile's credentials", Target::Server, FailingServer::AnswerStatus, 403, ProfileSigned,
+            F::PermissionDenied, false, "Your profile is not permitted");
+        row("403 to a request without credentials", Target::Server, FailingServer::AnswerStatus, 403, Plain,
+            F::PermissionDenied, false, "refused access");
+        row("404", Target::Server, FailingServer::AnswerStatus, 404, Plain, F::NotFound, false, "(HTTP 404)");
+        row("418", Target::Server, FailingServer::AnswerStatus, 418, Plain, F::Refused, false, "(HTTP 418)");
+        row("500", Target::Server, FailingServer::AnswerStatus, 500, Plain, F::ServiceFailed, false, "(HTTP 500)");
+        row("503 from a gateway", Target::Server, FailingServer::AnswerStatus, 503, Plain, F::ServiceUnavailable, true,
+            "cannot be reached at the moment (HTTP 503)");
+        row("answer past the size limit", Target::Server, FailingServer::AnswerStatus, 200, SizeLimited, F::AnswerTooLarge,
+            false, "is larger than 10 bytes and was not read");
+        row("computer offline", Target::Server, FailingServer::AnswerStatus, 200, ManagerOffline, F::Offline, true,
+            "not connected to a network");
+        row("given up by the program", Target::Server, FailingServer::StaySilent, 0, AbortedByUs, F::Cancelled, false,
+            "was cancelled");
+    }
+
+    void failuresAreToldByTheirCause()
+    {
+        QFETCH(int, target);
+        QFETCH(int, behaviour);
+        QFETCH(int, status);
+        QFETCH(int, twists);
+        QFETCH(int, cause);
+        QFETCH(bool, noAnswer);
+        QFETCH(QString, advice);
+
+        FailingServer server;
+        if (Target(target) == Target::TlsServer) {
+            QVERIFY(server.useTls(QStringLiteral(VALKORN_LOOPBACK_CERTIFICATE), QStringLiteral(VALKORN_LOOPBACK_KEY)));
+        }
+        server.fail(FailingServer::Behaviour(behaviour), status);
+        const auto url = Target(target) == Target::RefusingPort       ? refusingUrl()
+                         : Target(target) == Target::UnresolvableName ? unresolvableUrl()
+                                                                      : server.url(QStringLiteral("/archive"));
+
+        // The framework's manager, as every request of the program has it; offline it answers
+        // from its cache alone.
+        const auto manager = m_manager;
+        DeveloperService::get()->setOfflineModeEnabled(twists & ManagerOffline);
+        const auto online = qScopeGuard([] { DeveloperService::get()->setOfflineModeEnabled(false); });
+        QNetworkRequest request{url};
+        if (!(twists & AbortedByUs))
+            request.setTransferTimeout(300);
+        const std::unique_ptr<QNetworkReply> reply{manager->get(request)};
+        if (twists & SizeLimited)
+            limitReplySize(reply.get(), 10);
+        if (twists & AbortedByUs)
+            QTimer::singleShot(200, reply.get(), &QNetworkReply::abort);
+        QSignalSpy finished{reply.get(), &QNetworkReply::finished};
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+
+        const auto credentials = twists & ProfileSigned ? RequestFailure::ProfileCredentials : RequestFailure::NoCredentials;
+        const auto failure = RequestFailure::of(reply.get(), credentials);
+        QVERIFY2(failure.cause() == cause, qPrintable(failure.logText()));
+        QCOMPARE(failure.noAnswer(), noAnswer);
+        const auto text = failure.text();
+        QVERIFY2(text.contains(advice), qPrintable(text));
+        // The user can tell which server failed, unless the computer itself is offline or
+        // the refusal is the user's own.
+        if (!(twists & (ManagerOffline | ProfileSigned)))
+            QVERIFY2(text.contains(url.host()), qPrintable(text));
+        QVERIFY2(failure.logText().startsWith(QString::fromLatin1(valueToText(RequestFailure::Cause(cause)))),
+                 qPrintable(failure.logText()));
     }
 
     void privacyTasksAreTracked()

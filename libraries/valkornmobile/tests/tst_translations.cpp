@@ -14,6 +14,7 @@
 #include <QSslKey>
 #include <QSslSocket>
 #include <QTcpServer>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace ValkornMobile;
@@ -296,8 +297,9 @@ private slots:
         const auto foreign = QUrl{QStringLiteral("https://127.0.0.2:%1/de.qm").arg(m_server.serverPort())};
         QTest::ignoreMessage(QtWarningMsg, qPrintable("Refused external translation from another host than 127.0.0.1: "
                                                       + foreign.toString()));
-        QTest::ignoreMessage(QtWarningMsg, qPrintable("Failed to fetch external translation: " + m_server.url("/huge.qm").toString()
-                                                      + " is larger than 4194304 bytes"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression{"^Failed to fetch external translation "
+                                                              + QRegularExpression::escape(m_server.url("/huge.qm").toString())
+                                                              + ": AnswerTooLarge"});
         const auto plain = QUrl{QStringLiteral("http://127.0.0.1:%1/tlh.qm").arg(m_server.serverPort())};
         QVERIFY(download(model, {plain, foreign, m_server.url("/missing.qm"), m_server.url("/huge.qm"), m_server.url("/de.qm"),
                                  m_server.url("/broken.qm"), m_server.url("/tlh.qm")}));

@@ -8,6 +8,7 @@
 #include "globalaccessors.h"
 #include "httpsupport.h"
 #include "networkaccessibility.h"
+#include "requestfailure.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,13 @@ constexpr int RetryInterval = 60000;
 constexpr qint64 ChunkSize = 16384;
 
 constexpr auto DefaultFirmwareContainer = "https://valkornfirmware.blob.core.windows.net/firmware/";
+
+QString downloadFailureText(const ValkornMobile::RequestFailure &failure)
+{
+    qCWarning(lcFirmwareModel, "The firmware archive could not be had: %ls", qUtf16Printable(failure.logText()));
+    return QCoreApplication::translate("OrvoControl::FirmwareListModel", "Download of firmware archive failed.")
+           + QLatin1Char(' ') + failure.text();
+}
 
 } // namespace
 
@@ -62,6 +70,8 @@ std::optional<FirmwareListModel::DownloadContext> FirmwareListModel::DownloadCon
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     const QString userAgent = QCoreApplication::applicationName() + QLatin1Char('/') + QCoreApplication::applicationVersion();
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    // A server that accepted the connection and went silent would keep the list updating for ever.
+    request.setTransferTimeout(static_cast<int>(ValkornMobile::transferTimeout().count()));
     return DownloadContext{mode, *databaseFileName, *fallbackFileName, request};
 }
 
@@ -85,7 +95,8 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
 
     const auto manager = networkAccessManager();
     if (!manager || ValkornMobile::isNetworkNotAccessible(manager)) {
-        fallBack(*context, target, tr("No internet access available."));
+        fallBack(*context, target, downloadFailureText(ValkornMobile::RequestFailure{ValkornMobile::RequestFailure::Offline,
+                                                                                       context->request.url()}));
         return;
     }
 
@@ -95,8 +106,8 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcFirmwareModel, reply, reply->readAll(), "Update check for firmware file (%s)",
                             firmwareTargetKey(target));
-        if (reply->error() != QNetworkReply::NoError) {
-            fallBack(context, target, tr("Download of firmware archive failed."));
+        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
+            fallBack(context, target, downloadFailureText(failure));
             return;
         }
 
@@ -150,9 +161,9 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
     connect(reply, &QNetworkReply::finished, this, [this, reply, temporaryFile, digest, store, target, context] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcFirmwareModel, reply, QByteArray{}, "Download of firmware file (%s)", firmwareTargetKey(target));
-        if (reply->error() != QNetworkReply::NoError) {
+        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
             delete temporaryFile; // removes the unfinished file at once
-            fallBack(context, target, tr("Download of firmware archive failed."));
+            fallBack(context, target, downloadFailureText(failure));
             return;
         }
         store();
@@ -163,7 +174,11 @@ void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, con
             qCWarning(lcFirmwareModel, "%s: Downloaded firmware archive does not match its Content-MD5 %s",
                       firmwareTargetKey(target), expected.isEmpty() ? "(none given)" : expected.constData());
             delete temporaryFile;
-            fallBack(context, target, tr("Download of firmware archive failed."));
+            const auto cause = expected.isEmpty()
+                                       ? tr("The cloud gave no checksum for the archive, so it could not be checked and "
+                                            "was not kept. Please tell your VALKORN service partner.")
+                                       : tr("The archive arrived incomplete or damaged and was not kept. Try again later.");
+            fallBack(context, target, tr("Download of firmware archive failed.") + QLatin1Char(' ') + cause);
             return;
         }
 

@@ -3,6 +3,7 @@
 #include "orvocontrol_global.h"
 
 #include <QMetaType>
+#include <QString>
 
 namespace OrvoControl {
 
@@ -14,6 +15,7 @@ class ORVOCONTROL_EXPORT ParameterPrefetchProgress
     Q_PROPERTY(int finished MEMBER finished CONSTANT)
     Q_PROPERTY(int total MEMBER total CONSTANT)
     Q_PROPERTY(bool isFinished READ isFinished CONSTANT)
+    Q_PROPERTY(QString errorString MEMBER errorString CONSTANT)
 
 public:
     enum Error {
@@ -29,13 +31,16 @@ public:
 
     bool operator==(const ParameterPrefetchProgress &other) const
     {
-        return total == other.total && finished == other.finished && error == other.error;
+        return total == other.total && finished == other.finished && error == other.error
+               && errorString == other.errorString;
     }
     bool operator!=(const ParameterPrefetchProgress &other) const { return !(*this == other); }
 
     int total = 0;
     int finished = 0;
     Error error = NoError;
+    // Why the history request failed, for the user: its cause and what to do.
+    QString errorString;
 };
 
 } // namespace OrvoControl

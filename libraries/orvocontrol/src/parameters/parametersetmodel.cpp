@@ -138,8 +138,8 @@ void ParameterSetModel::load(const QString &equipmentId)
             return;
         }
         // Only a service that never answered may be stood in for by the cached history; a
-        // refusal must not show the sets to a user the service refuses.
-        const auto cached = reply.httpStatus() == 0 ? service->parameterHistoryFromCache(equipmentId)
+        // refusal, or a request not sent for want of a sign-in, must not show the sets.
+        const auto cached = reply.unreached() ? service->parameterHistoryFromCache(equipmentId)
                                                     : VehicleParameterService::HistoryModel{};
         if (cached.document().isEmpty()) {
             self->m_errorString = reply.errorString();

@@ -9,6 +9,7 @@
 #include "modelhelper.h"
 #include "parametersetmodel.h"
 #include "replysizelimit.h"
+#include "requestfailure.h"
 #include "softassert.h"
 #include "staticparametermodel.h"
 #include "submitparametersrequest.h"
@@ -39,15 +40,38 @@ constexpr int TransmissionRatioReader = 0x1100201;
 // A set the service once delivered broken; it must never be offered.
 const auto BadParameterSetId = QStringLiteral("f79248e6-37ae-45ae-8e6c-4a2f05abbcc8");
 
-const char *const GeneralErrorText =
-        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                          "General error while requesting documented body parameters. Please check your Internet connection.");
 const char *const UnexpectedResponseText =
         QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "Unexpected response while requesting documented body parameters.");
 
 QString translated(const char *text)
 {
     return VehicleParameterService::tr(text);
+}
+
+// What failed and why, as the user reads it.
+QString failureText(const ValkornMobile::RequestFailure &failure, bool submitting)
+{
+    const auto what = translated(submitting ? QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                                "The parameter changes could not be sent to VALKORN for approval.")
+                                            : QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                                "The documented body parameters could not be requested from VALKORN."));
+    return what + QLatin1Char(' ') + failure.text();
+}
+
+template<class Model>
+void refuseUnsigned(VehicleParameterService *service, const char *caller, const QString &equipmentId,
+                    const std::function<void(Model)> &callback, bool submitting)
+{
+    qCInfo(lcParameterService, "%s() for \"%ls\" is not sent: no customer id is signed in", caller,
+           qUtf16Printable(equipmentId));
+    if (!callback)
+        return;
+    const ValkornMobile::RequestFailure failure{ValkornMobile::RequestFailure::NotSignedIn,
+                                                QUrl::fromEncoded(parameterServiceAddress())};
+    // The caller waits for an answer; it gets one, after this call like any other.
+    QTimer::singleShot(0, service, [callback, text = failureText(failure, submitting)] {
+        callback(Model{VehicleParameterService::AuthorizationError, text});
+    });
 }
 
 QByteArray encodedSegment(const QString &text)
@@ -66,6 +90,8 @@ QNetworkReply *sendGet(const QByteArray &path)
 {
     const auto manager = ValkornMobile::networkAccessManager();
     if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
+        return nullptr;
+    if (!AbstractWebServiceRequest::canSendJsonRequests())
         return nullptr;
     const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(path), QNetworkAccessManager::GetOperation);
     ValkornMobile::limitReplySize(reply, ValkornCloud::MaximumReplySize);
@@ -271,6 +297,7 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
                                                                const QString &equipmentId,
                                                                const ResponseModelCallback<Model> &callback)
 {
+    using ValkornMobile::RequestFailure;
     reply->deleteLater();
     const auto body = reply->readAll();
     TRACE_NETWORK_REPLY(lcParameterService, reply, body, "%s() for equipment id \"%ls\"", caller,
@@ -278,35 +305,43 @@ QJsonDocument VehicleParameterService::handleAndParseJsonReply(const char *calle
 
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const auto error = reply->error();
-    const auto fail = [&callback, status](Error code, const char *text) {
-        Model model{code, translated(text)};
+    const auto failure = RequestFailure::of(reply, RequestFailure::ProfileCredentials);
+    const bool submitting = qstrcmp(caller, "submitParameters") == 0;
+    const auto fail = [&callback, status, &failure](Error code, const QString &text) {
+        Model model{code, text};
         model.setHttpStatus(status);
+        model.setUnreached(failure.noAnswer() && failure.httpStatus() == 0);
         if (callback)
             callback(model);
         return QJsonDocument{};
     };
+    if (failure.failed())
+        qCWarning(lcParameterService, "%s() for \"%ls\" failed: %ls", caller, qUtf16Printable(equipmentId),
+                  qUtf16Printable(failure.logText()));
 
-    if (ValkornMobile::replyExceededSizeLimit(reply))
-        return fail(GenericError, GeneralErrorText);
-    if (error >= QNetworkReply::ConnectionRefusedError && error < QNetworkReply::ProxyConnectionRefusedError)
-        return fail(NetworkError, QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "Network error, retrying later."));
-    if (error != QNetworkReply::NoError) {
-        if (status == 404)
-            return fail(AuthorizationError, QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                                              "No such VALKORN body found, please verify the equipment id used."));
-        if (status == 403)
-            return fail(AuthorizationError,
-                        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                          "Authorization failed while requesting documented body parameters. Please verify "
-                                          "the equipment id used, and your profile settings."));
-        if (status == 401)
-            return fail(NetworkError,
-                        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                                          "Network request rejected. Please contact your IT department to verify your "
-                                          "firewall rules. In rare cases this might also be a temporary server issue at "
-                                          "VALKORN's side."));
-        if (status != 400)
-            return fail(GenericError, GeneralErrorText);
+    switch (failure.cause()) {
+    case RequestFailure::NoFailure:
+        break;
+    case RequestFailure::NotFound:
+        return fail(AuthorizationError, translated(QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                                     "No such VALKORN body found, please verify the equipment id used.")));
+    case RequestFailure::PermissionDenied:
+        return fail(AuthorizationError,
+                    translated(QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                                 "Authorization failed while requesting documented body parameters. Please "
+                                                 "verify the equipment id used, and your profile settings.")));
+    // The service refused the user, whatever else: never a network fault, never queued.
+    case RequestFailure::SignInRefused:
+        return fail(AuthorizationError, failureText(failure, submitting));
+    case RequestFailure::Refused:
+        // A 400 carries the service's judgement of the submitted values.
+        if (status == 400)
+            break;
+        return fail(GenericError, failureText(failure, submitting));
+    default:
+        // Only a service that was not reached is worth a later try; anything it answered is
+        // its verdict.
+        return fail(failure.noAnswer() && status == 0 ? NetworkError : GenericError, failureText(failure, submitting));
     }
 
     if (error == QNetworkReply::NoError && status == 204) {
@@ -355,6 +390,10 @@ void VehicleParameterService::fetchParameters(const QString &equipmentId, const 
                                               FetchParametersCallback callback)
 {
     const auto id = ValkornMobile::trimmed(equipmentId);
+    if (!id.isEmpty() && !AbstractWebServiceRequest::canSendJsonRequests()) {
+        refuseUnsigned<ParameterModel>(this, "fetchParameters", id, callback, false);
+        return;
+    }
     const auto reply = fetchParameters(id, parameterSetId);
     if (!reply)
         return;
@@ -398,6 +437,11 @@ void VehicleParameterService::fetchParameterHistory(const QString &equipmentId, 
 {
     const auto id = ValkornMobile::trimmed(equipmentId);
     qCInfo(lcParameterService, "fetching history for %ls", qUtf16Printable(id));
+    const bool askable = !id.isEmpty() && id != DtsClient::defaultEquipmentId();
+    if (askable && !AbstractWebServiceRequest::canSendJsonRequests()) {
+        refuseUnsigned<HistoryModel>(this, "fetchParameterHistory", id, callback, false);
+        return;
+    }
     const auto reply = fetchParameterHistory(id);
     if (!reply) {
         // The caller waits for an answer; it gets one, after this call like any other.
@@ -432,6 +476,8 @@ QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmen
     const auto manager = ValkornMobile::networkAccessManager();
     if (SOFT_ASSERT(lcParameterService(), manager != nullptr))
         return nullptr;
+    if (!AbstractWebServiceRequest::canSendJsonRequests())
+        return nullptr;
     const auto data = SubmitParametersRequest{equipmentId, QVariantList{QVariant{parameters}}}.data();
     qCDebug(lcParameterService, "Submitting: %s", data.constData());
     const auto reply = AbstractWebServiceRequest::sendJsonRequest(QUrl::fromEncoded(serviceAddress()),
@@ -443,6 +489,10 @@ QNetworkReply *VehicleParameterService::submitParameters(const QString &equipmen
 void VehicleParameterService::submitParameters(const QString &equipmentId, const QVariantList &parameters,
                                                SubmitParametersCallback callback)
 {
+    if (!AbstractWebServiceRequest::canSendJsonRequests()) {
+        refuseUnsigned<ResponseModel>(this, "submitParameters", equipmentId, callback, true);
+        return;
+    }
     const auto reply = submitParameters(equipmentId, parameters);
     if (!reply)
         return;
@@ -498,10 +548,11 @@ QJSValue historyObject(QJSEngine *engine, const VehicleParameterService::History
 }
 
 // Only a service that never answered may be stood in for by the local copy: a refusal
-// (401, 403, 404) must not hand a refused user what an earlier user fetched.
+// (401, 403, 404), or a request not sent for want of a sign-in, must not hand the user what
+// an earlier user fetched.
 bool mayUseCache(const VehicleParameterService::ResponseModel &model)
 {
-    return model.errorCode() != VehicleParameterService::NoError && model.httpStatus() == 0;
+    return model.errorCode() != VehicleParameterService::NoError && model.unreached();
 }
 
 void call(QJSValue function, const QJSValue &argument)

@@ -115,10 +115,13 @@ public:
         QJsonDocument document() const { return m_document; }
         QByteArray toJson() const { return m_document.toJson(QJsonDocument::Indented); }
 
-        // The HTTP status of a failed reply; 0 when the service never answered, which is the
-        // only failure that local copies may stand in for.
+        // The HTTP status of a failed reply; 0 when the service never answered.
         int httpStatus() const { return m_httpStatus; }
         void setHttpStatus(int httpStatus) { m_httpStatus = httpStatus; }
+        // The request went out and nothing came back from the service: the only failure that
+        // local copies may stand in for (not a refusal, nor a request that was never sent).
+        bool unreached() const { return m_unreached; }
+        void setUnreached(bool unreached) { m_unreached = unreached; }
 
     private:
         QJsonDocument m_document;
@@ -126,6 +129,7 @@ public:
         QString m_errorString;
         QDateTime m_dateTime;
         int m_httpStatus = 0;
+        bool m_unreached = false;
     };
 
     // One parameter of a parameters reply, with its raw value bytes.

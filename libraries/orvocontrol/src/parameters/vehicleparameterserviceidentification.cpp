@@ -145,9 +145,10 @@ bool VehicleParameterService::continueIdentification(const QString &equipmentId,
     if (!record.isFinished())
         return false;
     if (record.error == ParameterPrefetchProgress::NetworkError) {
-        qCWarning(lcIdentification, "Network error while verifying \"%ls\"", qUtf16Printable(equipmentId));
-        reportResult(callback, NetworkError,
-                     tr("Could not verify this equipment id, please check your Internet connection."), QVector<int>{});
+        qCWarning(lcIdentification, "Could not verify \"%ls\": %ls", qUtf16Printable(equipmentId),
+                  qUtf16Printable(record.errorString));
+        reportResult(callback, NetworkError, tr("Could not verify this equipment id: %1").arg(record.errorString),
+                     QVector<int>{});
         return true;
     }
     // A set that could not be stored is no reason to stop: the cache may hold it from before.

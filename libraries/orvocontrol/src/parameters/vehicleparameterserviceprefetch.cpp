@@ -85,6 +85,7 @@ void VehicleParameterService::handlePrefetchHistory(const QString &equipmentId, 
     auto &record = prefetchRecord(records, equipmentId);
     if (model.errorCode() != NoError) {
         record.error = ParameterPrefetchProgress::NetworkError;
+        record.errorString = model.errorString();
         showPrefetchRecord(records, equipmentId);
         if (reportPrefetchProgress)
             reportPrefetchProgress();

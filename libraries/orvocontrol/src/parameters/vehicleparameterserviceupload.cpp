@@ -135,10 +135,6 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
         accept({});
         return;
     case NetworkError: {
-        // A 401 is the service refusing the user, not a service out of reach: taken for
-        // offline, the changes would reach the unit without anyone's approval.
-        if (model.httpStatus() == 401)
-            break;
         // Accepted means the service will see the changes, exactly as they were sent: if
         // they could not be kept for later, they are refused here rather than written
         // without anyone knowing.
@@ -160,8 +156,7 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
         break;
     }
     ParameterWriteJournal::remove(recorded);
-    const auto error = model.errorCode() == NetworkError ? AuthorizationError : model.errorCode();
-    reportParametersRejected(error, model.errorString(), {}, std::move(callback));
+    reportParametersRejected(model.errorCode(), model.errorString(), {}, std::move(callback));
 }
 
 qint64 VehicleParameterService::takeAcceptedChange(const QVariantList &parameters, ValidationCallback &callback)

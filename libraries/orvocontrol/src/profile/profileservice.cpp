@@ -741,6 +741,9 @@ QString ProfileService::failureText(int outcome, const SoftwareActivationService
 {
     switch (static_cast<SignInOutcome>(outcome)) {
     case SignInOutcome::Unreachable:
+        if (const auto failure = request.failure(); failure.failed())
+            return tr("The sign-in at the web service failed; the stored profile still applies.") + QLatin1Char(' ')
+                   + failure.text();
         return tr("The web service could not be reached. Please check the network connection.");
     case SignInOutcome::Unreadable:
         if (request.answerTooLarge())

@@ -9,6 +9,7 @@
 #include "globalaccessors.h"
 #include "platformservice.h"
 #include "qmlregistry.h"
+#include "requestfailure.h"
 #include "runawaywatch.h"
 #include "translationsmodel.h"
 
@@ -715,7 +716,9 @@ void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
     reply->deleteLater();
     const auto body = reply->readAll();
     TRACE_NETWORK_REPLY(lcConfigProvider, reply, body, "Download of vehicle configuration provider");
-    if (reply->error() != QNetworkReply::NoError) {
+    if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed()) {
+        qCWarning(lcConfigProvider, "The vehicle configuration provider could not be downloaded: %ls",
+                  qUtf16Printable(failure.logText()));
         endUpdate();
         return;
     }

@@ -7,6 +7,7 @@
 #include "postponedrequestprocessor_p.h"
 #include "privacygate_p.h"
 #include "replysizelimit.h"
+#include "requestfailure.h"
 #include "webservicesettings_p.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,6 @@ using WebService::lcServiceRequest;
 namespace {
 
 constexpr auto DefaultApplicationVersion = "2025.5.26.1";
-std::chrono::milliseconds s_transferTimeout{30000};
 
 QUrl s_baseUrl;
 
@@ -334,6 +334,7 @@ bool AbstractWebServiceRequest::start(SerializationFlags flags)
     m_errorString.clear();
     m_result.clear();
     m_httpStatus = 0;
+    m_failure = {};
     m_answerTooLarge = false;
     setRunning(true);
 
@@ -386,7 +387,7 @@ QNetworkReply *AbstractWebServiceRequest::startRequest(const QString &serviceNam
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/xml"));
     }
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
-    request.setTransferTimeout(static_cast<int>(s_transferTimeout.count()));
+    request.setTransferTimeout(static_cast<int>(transferTimeout().count()));
 
     // The user section holds the password.
     qCDebug(lcServiceRequest, "calling %ls with %s", qUtf16Printable(request.url().toDisplayString()),
@@ -407,6 +408,12 @@ QByteArray AbstractWebServiceRequest::basicCredentials(const QString &customerId
     return customerId.toUtf8() + ':' + digest;
 }
 
+bool AbstractWebServiceRequest::canSendJsonRequests()
+{
+    const auto profile = ProfileService::get();
+    return profile && !profile->customerId().isEmpty();
+}
+
 QNetworkRequest AbstractWebServiceRequest::createJsonRequest(const QUrl &servicePath)
 {
     const auto profile = ProfileService::get();
@@ -416,7 +423,7 @@ QNetworkRequest AbstractWebServiceRequest::createJsonRequest(const QUrl &service
     request.setAttribute(ValkornCloud::RequestStartTimeAttribute, QDateTime::currentDateTime());
     request.setRawHeader("Authorization", "Basic " + credentials.toBase64());
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-    request.setTransferTimeout(static_cast<int>(s_transferTimeout.count()));
+    request.setTransferTimeout(static_cast<int>(transferTimeout().count()));
     return request;
 }
 
@@ -462,12 +469,12 @@ void AbstractWebServiceRequest::setBaseUrl(const QUrl &url)
 
 std::chrono::milliseconds AbstractWebServiceRequest::transferTimeout()
 {
-    return s_transferTimeout;
+    return ValkornMobile::transferTimeout();
 }
 
 void AbstractWebServiceRequest::setTransferTimeout(std::chrono::milliseconds timeout)
 {
-    s_transferTimeout = timeout;
+    ValkornMobile::setTransferTimeout(timeout);
 }
 
 void AbstractWebServiceRequest::networkRequestFinished()
@@ -477,12 +484,12 @@ void AbstractWebServiceRequest::networkRequestFinished()
         return;
 
     m_httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_failure = ValkornMobile::RequestFailure::of(reply, ValkornMobile::RequestFailure::ProfileCredentials);
     // The limit's abort comes too late when the whole answer arrived at once (the reply has
     // then already finished): an answer past the limit is refused either way, unread.
-    if (ValkornMobile::replyExceededSizeLimit(reply)) {
+    if (m_failure.cause() == ValkornMobile::RequestFailure::AnswerTooLarge) {
         m_answerTooLarge = true;
-        reportError(NetworkError, tr("The answer of the web service is larger than %1 MiB.")
-                                          .arg(ValkornCloud::MaximumReplySize / (1024 * 1024)));
+        reportError(NetworkError, m_failure.text());
         return;
     }
 
@@ -490,12 +497,8 @@ void AbstractWebServiceRequest::networkRequestFinished()
     const auto data = reply->isOpen() ? reply->readAll() : QByteArray{};
     TRACE_NETWORK_REPLY(lcServiceRequest, reply, data, "%ls request", qUtf16Printable(m_serviceName));
 
-    if (reply->error() != QNetworkReply::NoError) {
-        // Only the transfer time-out cancels a reply that this request still waits for.
-        const auto text = reply->error() == QNetworkReply::OperationCanceledError
-                                  ? tr("No answer within %1 seconds").arg(s_transferTimeout.count() / 1000.0)
-                                  : reply->errorString();
-        reportError(NetworkError, tr("Network error: %1").arg(ValkornMobile::redactSecrets(text)));
+    if (m_failure.failed()) {
+        reportError(NetworkError, ValkornMobile::redactSecrets(m_failure.text()));
         return;
     }
 

@@ -3,6 +3,7 @@
 #include "orvocontrol_global.h"
 
 #include "profileservice.h"
+#include "requestfailure.h"
 #include "softassert.h"
 #include "sqlsupport.h"
 
@@ -156,6 +157,8 @@ public:
     int httpStatus() const { return m_httpStatus; }
     // The service's answer passed the size limit and was refused unread (a NetworkError).
     bool answerTooLarge() const { return m_answerTooLarge; }
+    // Why the request failed on its way (a NetworkError); NoFailure otherwise.
+    ValkornMobile::RequestFailure failure() const { return m_failure; }
     // No answer of the service itself: nothing came back, or a server error (5xx), which a
     // gateway in front of the service gives when it cannot reach it and the service when it
     // fails on its own. Such a request is worth another try; one the service answered and
@@ -166,6 +169,9 @@ public:
         return httpStatus == 0 || (httpStatus >= 500 && httpStatus <= 599);
     }
 
+    // The parameter web API knows a user only by the profile's customer id: without one (the
+    // anonymous sign-in) a JSON request could only be refused, and none is sent.
+    static bool canSendJsonRequests();
     // The request prepared for the parameter web API, with the profile's Basic credentials.
     static QNetworkRequest createJsonRequest(const QUrl &servicePath);
     // Sends that request (a GET, or a POST of `body`). It names a vehicle and carries the
@@ -236,6 +242,7 @@ private:
     PrivacyLevel m_privacyLevel = PrivacyHarmless;
     QPointer<QNetworkReply> m_reply;
     int m_httpStatus = 0;
+    ValkornMobile::RequestFailure m_failure;
     bool m_answerTooLarge = false;
 };
 

@@ -480,7 +480,11 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
                 qCInfo(lcServiceRequest, "Keeping postponed %ls request of another customer", qUtf16Printable(row.service));
                 continue;
             }
-            if (!currentCustomer.isEmpty() && !profile->hasCredentials()) {
+            if (!AbstractWebServiceRequest::canSendJsonRequests()) {
+                qCInfo(lcServiceRequest, "Keeping postponed %ls request until a customer signs in", qUtf16Printable(row.service));
+                continue;
+            }
+            if (!profile->hasCredentials()) {
                 keepForPassword(row);
                 continue;
             }

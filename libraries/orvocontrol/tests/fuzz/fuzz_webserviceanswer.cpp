@@ -271,6 +271,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
     silenceLogging();
     // The user has accepted the privacy statement: requests that name the vehicle go at once.
     ProfileService::get()->acceptPrivacyStatement();
+    // The parameter web API is asked only for a customer who signs in.
+    ProfileService::get()->setCustomerId(QStringLiteral("1001"));
+    ProfileService::get()->setPassword(QStringLiteral("Fuzz#1"));
 
     s_network = new AnswerNetwork{QCoreApplication::instance()};
     ValkornMobile::Detail::setGlobalNetworkAccessManager(s_network);

@@ -100,7 +100,7 @@ TestCase {
             }))
         })
         compare(unknown.code, VehicleParameterService.NetworkError)
-        compare(unknown.text, "Could not verify this equipment id, please check your Internet connection.")
+        compare(unknown.text, "Could not verify this equipment id: No such VALKORN body found, please verify the equipment id used.")
         compare(unknown.ids.length, 0)
     }
 }

@@ -7,6 +7,7 @@
 #include "logredaction.h"
 #include "metaenum.h"
 #include "replysizelimit.h"
+#include "requestfailure.h"
 #include "softassert.h"
 #include "textutils.h"
 
@@ -314,6 +315,17 @@ void callBackLater(QObject *context, Callback callback, Arguments... arguments)
             Qt::QueuedConnection);
 }
 
+// The end of an upload, traced and judged.
+std::pair<BlobStorage::Error, ValkornMobile::RequestFailure> putResult(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Upload blob data");
+    const auto failure = ValkornMobile::RequestFailure::of(reply);
+    if (failure.failed())
+        qCWarning(lcBlobStorage, "Could not upload blob data: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+    return {failure.failed() ? BlobStorage::GenericError : BlobStorage::NoError, failure};
+}
+
 } // namespace
 
 BlobStorage::BlobStorage(QObject *parent)
@@ -358,6 +370,7 @@ QNetworkRequest BlobStorage::makeBaseRequest(const QUrl &resource, const QByteAr
 {
     QNetworkRequest request{withQuery(accountUrl().resolved(resource), query)};
     request.setAttribute(RequestStartTimeAttribute, QDateTime::currentDateTime());
+    request.setTransferTimeout(static_cast<int>(ValkornMobile::transferTimeout().count()));
     request.setRawHeader("x-ms-version", ServiceVersion);
     request.setRawHeader("x-ms-client-request-id", clientRequestId.toUtf8());
     return request;
@@ -460,9 +473,9 @@ void BlobStorage::get(const BlobStorageRequest &request, ProgressCallback procee
     connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
         reply->deleteLater();
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, readAllOnFailure(reply), "Download blob data");
-        // Callers log the text; Qt's error texts name the signed address.
-        if (reply->error() != QNetworkReply::NoError)
-            callBack(finished, nullptr, ValkornMobile::redactSecrets(reply->errorString()));
+        // Callers show or log the text; Qt's error texts name the signed address.
+        if (const auto failure = ValkornMobile::RequestFailure::of(reply); failure.failed())
+            callBack(finished, nullptr, ValkornMobile::redactSecrets(failure.text()));
         else
             callBack(finished, reply, QString{});
     });
@@ -494,11 +507,25 @@ void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, Progre
         return;
     if (proceeded)
         connect(reply, &QNetworkReply::uploadProgress, this, proceeded);
-
     connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
-        reply->deleteLater();
-        TRACE_NETWORK_REPLY(lcBlobStorage, reply, reply->readAll(), "Upload blob data");
-        callBack(finished, reply->error() == QNetworkReply::NoError ? NoError : GenericError);
+        callBack(finished, putResult(reply).first);
+    });
+}
+
+void BlobStorage::put(const BlobStorageRequest &request, QIODevice *data, PutFailureCallback finished)
+{
+    if (!isAddressable(request)) {
+        callBackLater(this, std::move(finished), GenericError,
+                      ValkornMobile::RequestFailure{ValkornMobile::RequestFailure::OtherFailure, downloadUrl(request), 0,
+                                                    tr("Invalid blob name")});
+        return;
+    }
+    const auto reply = put(request, data);
+    if (!reply)
+        return;
+    connect(reply, &QNetworkReply::finished, this, [reply, finished = std::move(finished)] {
+        const auto [error, failure] = putResult(reply);
+        callBack(finished, error, failure);
     });
 }
 
@@ -692,12 +719,14 @@ QNetworkReply *BlobStorage::sign(const SignRequest &signRequest)
 
     QNetworkRequest request{withQuery(m_signatureServiceUrl, encodeQuery(items))};
     request.setAttribute(RequestStartTimeAttribute, QDateTime::currentDateTime());
+    request.setTransferTimeout(static_cast<int>(ValkornMobile::transferTimeout().count()));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     return manager->get(request);
 }
 
 template<class Request>
-void BlobStorage::signRequest(const SignRequest &signRequest, const Request &storageRequest, SignCallback<Request> callback)
+void BlobStorage::signRequest(const SignRequest &signRequest, const Request &storageRequest,
+                              SignFailureCallback<Request> callback)
 {
     const auto reply = sign(signRequest);
     if (!reply)
@@ -710,20 +739,38 @@ void BlobStorage::signRequest(const SignRequest &signRequest, const Request &sto
         TRACE_NETWORK_REPLY(lcBlobStorage, reply, body, "Sign blob storage request");
 
         auto signedRequest = storageRequest;
-        if (ValkornMobile::replyExceededSizeLimit(reply))
-            qCWarning(lcBlobStorage, "Invalid signature: the answer is larger than %lld bytes", MaximumReplySize);
-        else if (reply->error() == QNetworkReply::NoError)
+        const auto failure = ValkornMobile::RequestFailure::of(reply);
+        if (failure.failed())
+            qCWarning(lcBlobStorage, "Could not sign the request: %ls", qUtf16Printable(ValkornMobile::redactSecrets(failure.logText())));
+        else
             signedRequest.setAccessSignature(QString::fromLatin1(ValkornMobile::trimmed(ValkornMobile::readLine(body))));
-        callBack(callback, signedRequest);
+        callBack(callback, signedRequest, failure);
     });
 }
 
+namespace {
+
+template<class Request>
+BlobStorage::SignFailureCallback<Request> withoutFailure(BlobStorage::SignCallback<Request> callback)
+{
+    if (!callback)
+        return {};
+    return [callback = std::move(callback)](Request request, const ValkornMobile::RequestFailure &) { callback(request); };
+}
+
+} // namespace
+
 void BlobStorage::sign(const BlobStorageSignRequest &signRequest, SignCallback<BlobStorageRequest> callback)
 {
-    this->signRequest(signRequest, signRequest.storageRequest, std::move(callback));
+    this->signRequest(signRequest, signRequest.storageRequest, withoutFailure(std::move(callback)));
 }
 
 void BlobStorage::sign(const ContainerStorageSignRequest &signRequest, SignCallback<ContainerStorageRequest> callback)
+{
+    this->signRequest(signRequest, signRequest.storageRequest, withoutFailure(std::move(callback)));
+}
+
+void BlobStorage::sign(const BlobStorageSignRequest &signRequest, SignFailureCallback<BlobStorageRequest> callback)
 {
     this->signRequest(signRequest, signRequest.storageRequest, std::move(callback));
 }

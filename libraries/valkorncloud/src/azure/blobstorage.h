@@ -5,6 +5,8 @@
 #include "containerstoragerequest.h"
 #include "signrequest.h"
 
+#include "requestfailure.h"
+
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -50,6 +52,11 @@ public:
     using SignCallback = std::function<void(T)>;
     template<class T>
     using AuthenticationCallback = std::function<void(T)>;
+    // The same, with why the operation failed (NoFailure when it did not), for callers that
+    // tell the user.
+    using PutFailureCallback = std::function<void(Error, ValkornMobile::RequestFailure)>;
+    template<class T>
+    using SignFailureCallback = std::function<void(T, ValkornMobile::RequestFailure)>;
 
     explicit BlobStorage(QObject *parent = nullptr);
 
@@ -81,6 +88,7 @@ public:
     QNetworkReply *put(const BlobStorageRequest &request, QIODevice *data);
     void put(const BlobStorageRequest &request, QIODevice *data, PutCallback finished);
     void put(const BlobStorageRequest &request, QIODevice *data, ProgressCallback proceeded, PutCallback finished);
+    void put(const BlobStorageRequest &request, QIODevice *data, PutFailureCallback finished);
 
     QNetworkReply *describe(const BlobStorageRequest &request);
     void describe(const BlobStorageRequest &request, InfoCallback callback);
@@ -97,6 +105,7 @@ public:
     QNetworkReply *sign(const SignRequest &signRequest);
     void sign(const BlobStorageSignRequest &signRequest, SignCallback<BlobStorageRequest> callback);
     void sign(const ContainerStorageSignRequest &signRequest, SignCallback<ContainerStorageRequest> callback);
+    void sign(const BlobStorageSignRequest &signRequest, SignFailureCallback<BlobStorageRequest> callback);
 
     // Signs for the user of the identity platform's sign-in: signs in for Azure Storage,
     // asks the blob service for a user delegation key and computes a user-delegation
@@ -123,7 +132,7 @@ private:
     void handleListReply(QNetworkReply *reply, QList<BlobInfo> blobs, ListCallback callback, QStringList markers, int page);
 
     template<class Request>
-    void signRequest(const SignRequest &signRequest, const Request &storageRequest, SignCallback<Request> callback);
+    void signRequest(const SignRequest &signRequest, const Request &storageRequest, SignFailureCallback<Request> callback);
 
     QString m_accountName;
     QUrl m_signatureServiceUrl;
