@@ -29,6 +29,10 @@ QString translated(const LocalFileNotices::Notice &notice)
 {
     const auto text = QCoreApplication::translate(notice.context, notice.sourceText, nullptr, notice.count);
     auto arguments = notice.arguments;
+    for (const auto &argument : notice.texts) {
+        const auto text = QCoreApplication::translate(argument.context, argument.sourceText);
+        arguments.append(argument.argument.isNull() ? text : text.arg(argument.argument));
+    }
     if (!notice.items.isEmpty()) {
         QString lines;
         for (const auto item : notice.items)

@@ -34,7 +34,16 @@ public:
         int count = -1;
         // Source texts of the same context, translated with the notice and put one a line
         // in the place of the placeholder after the arguments.
-        QList<const char *> items;
+        QList<const char *> items{};
+        // Arguments translated with the notice, numbered after `arguments` and before the
+        // items: a text of its own context, its %1 filled by `argument` where that is not null.
+        struct Text
+        {
+            const char *context = nullptr;
+            const char *sourceText = nullptr;
+            QString argument;
+        };
+        QList<Text> texts{};
     };
 
     explicit LocalFileNotices(QObject *parent = nullptr);
