@@ -247,8 +247,10 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
                               return writeFile(path, bytes);
                           },
                           Kept});
+    // The record's own notice says what may be lost with it.
     damaged.told = QStringList{QStringLiteral("der Schlüssel der Aufzeichnung der an einem Steuergerät begonnenen "
-                                              "Parameteränderungen")};
+                                              "Parameteränderungen"),
+                               QStringLiteral("für welches Steuergerät, lässt sich nicht mehr feststellen")};
     damaged.files.insert(demoPath, {[](const QString &path) { return writeFile(path, randomBytes(4000, 88)); },
                                     QStringLiteral("UTF-8")});
     QTest::newRow("random bytes") << damaged;

@@ -1,5 +1,7 @@
 #include "localfilenotices.h"
 
+#include "settingsfile.h"
+
 #include <QCoreApplication>
 
 #include <mutex>
@@ -94,6 +96,11 @@ int LocalFileNotices::pendingCount() const
     auto &notices = store();
     const std::lock_guard<std::mutex> lock{notices.mutex};
     return int(notices.notices.size() - notices.taken);
+}
+
+bool LocalFileNotices::settingsUsable() const
+{
+    return ValkornMobile::settingsUsable();
 }
 
 QVariantList LocalFileNotices::takePending()
