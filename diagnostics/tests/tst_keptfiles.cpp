@@ -129,6 +129,11 @@ int runChild(int argc, char *argv[])
 
     for (auto text : ValkornMobile::LocalFileNotices::get()->texts())
         out << "file notice: " << text.replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
+    // A file system of the child's own goes with it: what it holds is told here.
+    if (!fillFolder.isEmpty()) {
+        for (const auto &file : QDir{fillFolder}.entryInfoList(QDir::Files))
+            out << "left: " << file.fileName() << ' ' << file.size() << Qt::endl;
+    }
     out << "done" << Qt::endl;
     return 0;
 }
@@ -333,6 +338,7 @@ void KeptFilesTest::everyFileMeetsEveryFault_data()
 
     Row grown = created;
     grown.environment.remove(QStringLiteral("VALKORN_FILL_FIRST"));
+    grown.absent.clear();
     grown.output = QStringList{QStringLiteral("queued 1"), QStringLiteral("grown 0"), QStringLiteral("unqueued 1")};
     QTest::newRow("full disk when the queue grows") << grown;
 
@@ -399,9 +405,16 @@ void KeptFilesTest::everyFileMeetsEveryFault()
         QVERIFY2(now == it.value(), qPrintable(it.key() + QStringLiteral(" lost what it held")));
     }
 
+    // On a file system of the child's own, the child tells what it left.
+    const auto left = output.split(QLatin1Char('\n')).filter(QRegularExpression{QStringLiteral("^left: ")});
+    for (const auto &line : left) {
+        QVERIFY2(!line.contains(QLatin1String{".unreadable-"}) || !line.endsWith(QLatin1String{" 0"}),
+                 qPrintable(line + QStringLiteral(": kept aside, holding nothing")));
+    }
     for (const auto &name : row.absent) {
         const auto path = keptPath(home, *LocalFile::keptFile(name));
         QVERIFY2(!QFileInfo::exists(path), qPrintable(path + QStringLiteral(" was left behind")));
+        QVERIFY2(left.filter(QStringLiteral("left: %1 ").arg(name)).isEmpty(), qPrintable(name + QStringLiteral(" was left behind")));
     }
 
     // The window names each faulted file and its cause, in the user's language.
@@ -450,6 +463,8 @@ void KeptFilesTest::secondStartWithAnotherRuntimeFolderMeetsTheFirst()
     const auto otherRuntime = m_homes.filePath(QStringLiteral("twice-other-runtime"));
     QVERIFY(QDir{}.mkpath(otherRuntime));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherRuntime);
+    // Run as a first start, it ends at once and says so.
+    environment.remove(QStringLiteral("VALKORN_HOLD"));
     const auto second = runChildIn(environment, {});
     QVERIFY2(second.output.contains("instance 1\n"), QByteArray{second.output + second.errors.right(2000)}.constData());
 
