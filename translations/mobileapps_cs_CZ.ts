@@ -3907,6 +3907,21 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>staženou definici nástaveb vozidel</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>adresu, odkud definice nástaveb vozidel pochází</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Program zobrazuje vozidla s nástavbami, které měl dříve, nebo s těmi, které obsahuje.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

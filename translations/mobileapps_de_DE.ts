@@ -3904,6 +3904,21 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>die heruntergeladene Beschreibung der Aufbauten der Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>die Adresse, von der die Beschreibung der Aufbauten der Fahrzeuge stammt</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Das Programm zeigt die Fahrzeuge mit den Aufbauten, die es zuvor hatte, oder mit den im Programm enthaltenen.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

@@ -3904,6 +3904,21 @@ Please upgrade as soon as possible.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>the downloaded description of the vehicles&apos; structures</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>the address the description of the vehicles&apos; structures came from</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>The program shows the vehicles with the structures it had before or with those built into it.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

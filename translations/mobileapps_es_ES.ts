@@ -3904,6 +3904,21 @@ Actualícelo lo antes posible.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>la descripción descargada de las carrocerías de los vehículos</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>la dirección de la que procede la descripción de las carrocerías de los vehículos</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>El programa muestra los vehículos con las carrocerías que tenía antes o con las incluidas en él.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

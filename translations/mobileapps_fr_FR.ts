@@ -3904,6 +3904,21 @@ Veuillez le mettre à jour dès que possible.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>la description téléchargée des carrosseries des véhicules</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>l’adresse d’où provient la description des carrosseries des véhicules</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Le programme affiche les véhicules avec les carrosseries qu’il avait auparavant ou avec celles qu’il contient.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

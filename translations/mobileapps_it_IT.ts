@@ -3904,6 +3904,21 @@ Aggiornalo il prima possibile.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>la descrizione scaricata degli allestimenti dei veicoli</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>l’indirizzo da cui proviene la descrizione degli allestimenti dei veicoli</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Il programma mostra i veicoli con gli allestimenti che aveva prima o con quelli incorporati.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

@@ -3907,6 +3907,21 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
 </context>
 <context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>pobrany opis zabudów pojazdów</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>adres, z którego pochodzi opis zabudów pojazdów</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Program pokazuje pojazdy z zabudowami, które miał wcześniej, lub z tymi, które ma wbudowane.</translation>
+    </message>
+</context>
+<context>
     <name>OrvoControl::VehicleModel</name>
     <message>
         <source>LTP</source>

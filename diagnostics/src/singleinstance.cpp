@@ -29,14 +29,14 @@ constexpr int RetryPauseMs = 100;
 // What the user is told of the lock and the note of the running copy's socket, both beside
 // the program's data (with its log), whatever runtime folder a start has.
 const ValkornMobile::KeptFile &LockFile = ValkornMobile::LocalFile::keep(
-        {"instance.lock", ValkornMobile::KeptFile::Log, "Diagnostics::Desktop::SingleInstance",
+        {"instance.lock", ValkornMobile::KeptFile::Data, "Diagnostics::Desktop::SingleInstance",
          QT_TRANSLATE_NOOP("Diagnostics::Desktop::SingleInstance", "the mark of the program running on this home")});
 const char *const LockConsequence =
         QT_TRANSLATE_NOOP("Diagnostics::Desktop::SingleInstance",
                           "Whether the program already runs on this home cannot be told, so a second copy could run "
                           "beside this one and write the same settings and log.");
 const ValkornMobile::KeptFile &SocketNoteFile = ValkornMobile::LocalFile::keep(
-        {"instance.socket", ValkornMobile::KeptFile::Log, "Diagnostics::Desktop::SingleInstance",
+        {"instance.socket", ValkornMobile::KeptFile::Data, "Diagnostics::Desktop::SingleInstance",
          QT_TRANSLATE_NOOP("Diagnostics::Desktop::SingleInstance",
                            "where a later start finds the program running on this home"),
          nullptr, 4096});

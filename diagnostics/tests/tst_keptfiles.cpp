@@ -58,7 +58,7 @@ QString keptPath(const QDir &home, const KeptFile &file)
     switch (file.folder) {
     case KeptFile::Settings:
         return childSettingsFile(home);
-    case KeptFile::Log:
+    case KeptFile::Data:
         return home.filePath(DataFolder + QLatin1Char('/') + QLatin1String{file.name});
     case KeptFile::Cache:
         return home.filePath(CacheFolder + QLatin1Char('/') + QLatin1String{file.name});

@@ -110,7 +110,7 @@ QByteArray repeatLine(const ApplicationLog &log)
 
 // The log among the files the program keeps.
 const KeptFile &LogFile = LocalFile::keep(
-        {"application.log", KeptFile::Log, "ValkornMobile::ApplicationLog",
+        {"application.log", KeptFile::Data, "ValkornMobile::ApplicationLog",
          QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog", "the program's messages, for its support")});
 
 // Once per process: on the console (the handler beneath, as this thread is inside the

@@ -36,7 +36,7 @@ struct KeptFile
     // The file's name, also where a test makes it: "pending-requests.db".
     const char *name;
     // Where the file lies, for the table of every kept file: a folder of PlatformService.
-    enum Folder { Settings, Log, Cache, Documents } folder;
+    enum Folder { Settings, Data, Cache, Documents } folder; // Data: with the log
     const char *context;
     // What it holds, as a noun phrase: "the queue of requests waiting to be sent".
     const char *holds;
