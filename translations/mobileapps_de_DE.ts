@@ -12563,7 +12563,7 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     </message>
     <message>
         <source>The file %1, which holds %2, could not be read: %3. %4</source>
-        <translation>Die Datei %1, die %2 enthält, konnte nicht gelesen werden: %3. %4</translation>
+        <translation>Die Datei %1 (Inhalt: %2) konnte nicht gelesen werden: %3. %4</translation>
     </message>
     <message>
         <source>It has been left as it is, and the program goes on without what it holds.</source>
@@ -12571,7 +12571,7 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     </message>
     <message>
         <source>The file %1, which holds %2, could not be written: %3. %4</source>
-        <translation>Die Datei %1, die %2 enthält, konnte nicht geschrieben werden: %3. %4</translation>
+        <translation>Die Datei %1 (Inhalt: %2) konnte nicht geschrieben werden: %3. %4</translation>
     </message>
     <message>
         <source>What was to be written to it is kept only while the program runs.</source>
@@ -12579,7 +12579,7 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     </message>
     <message>
         <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
-        <translation>Die Datei %1, die %3 enthält, war beschädigt. Sie wurde als %2 aufbewahrt, und eine neue, leere wurde angelegt.</translation>
+        <translation>Die Datei %1 (Inhalt: %3) war beschädigt. Sie wurde als %2 aufbewahrt, und eine neue, leere wurde angelegt.</translation>
     </message>
 </context>
 <context>
