@@ -477,14 +477,21 @@ void KeptFilesTest::secondStartWithAnotherRuntimeFolderMeetsTheFirst()
 // it beside the door, unchecked and untold.
 void KeptFilesTest::keptFilesAreNamedOnlyWhereTheyAreRegistered()
 {
-    QStringList sources;
+    // The code of each source, read once; comments may name a file, code that does opens it.
+    QMap<QString, QByteArray> sources;
     for (const auto folder : {"libraries", "diagnostics", "tools"}) {
         QDirIterator it{QStringLiteral(VALKORN_SOURCE_DIR "/") + QLatin1String{folder}, {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
                         QDir::Files, QDirIterator::Subdirectories};
         while (it.hasNext()) {
             const auto path = it.next();
-            if (!path.contains(QLatin1String{"/tests/"}))
-                sources.append(path);
+            if (path.contains(QLatin1String{"/tests/"}))
+                continue;
+            QByteArray code;
+            for (const auto &line : readFile(path).split('\n')) {
+                if (!line.trimmed().startsWith("//"))
+                    code += line + '\n';
+            }
+            sources.insert(path, code);
         }
     }
     QVERIFY(sources.size() > 100);
@@ -493,16 +500,12 @@ void KeptFilesTest::keptFilesAreNamedOnlyWhereTheyAreRegistered()
             continue;
         const QByteArray literal = QByteArray{"\""} + file->name + '"';
         QStringList naming;
-        for (const auto &path : std::as_const(sources)) {
-            const auto lines = readFile(path).split('\n');
-            // Comments may name a file; code that does opens it.
-            if (std::any_of(lines.cbegin(), lines.cend(), [&literal](const QByteArray &line) {
-                    return !line.trimmed().startsWith("//") && line.contains(literal);
-                }))
-                naming.append(path);
+        for (auto it = sources.cbegin(); it != sources.cend(); ++it) {
+            if (it.value().contains(literal))
+                naming.append(it.key());
         }
         QVERIFY2(naming.size() == 1, qPrintable(QLatin1String{file->name} + QStringLiteral(" is named in: ") + naming.join(QStringLiteral(", "))));
-        QVERIFY2(readFile(naming.first()).contains("LocalFile::keep("), qPrintable(naming.first()));
+        QVERIFY2(sources.value(naming.first()).contains("LocalFile::keep("), qPrintable(naming.first()));
     }
 }
 
