@@ -379,6 +379,8 @@ void KeptFilesTest::everyFileMeetsEveryFault()
     }
 
     const auto result = runChildIn(environment, row);
+    if (result.exitCode == 77 && !row.wrapperFolders.isEmpty())
+        QSKIP("no mount namespace can be made here");
     QVERIFY2(result.exitCode == 0, QByteArray{result.output + result.errors.right(3000)}.constData());
     const auto output = QString::fromUtf8(result.output);
     QVERIFY2(output.contains(QStringLiteral("\ndone\n")), qPrintable(output));
@@ -533,10 +535,11 @@ ChildResult KeptFilesTest::runChildIn(const QProcessEnvironment &environment, co
     auto childEnvironment = environment;
     for (auto it = row.environment.cbegin(); it != row.environment.cend(); ++it)
         childEnvironment.insert(it.key(), home.filePath(it.value()));
-    if (row.wrapper == QLatin1String{"unshare"}) {
+    // An ordinary user is one already; root becomes one in a user namespace of its own.
+    if (row.wrapper == QLatin1String{"unshare"} && ::geteuid() == 0) {
         arguments = QStringList{QStringLiteral("--map-user=1000"), QStringLiteral("--map-group=1000"), program} + arguments;
         program = QStringLiteral("unshare");
-    } else if (!row.wrapper.isEmpty()) {
+    } else if (!row.wrapper.isEmpty() && row.wrapper != QLatin1String{"unshare"}) {
         QStringList wrapped{row.wrapperSize};
         for (const auto &folder : row.wrapperFolders)
             wrapped.append(home.filePath(folder));
@@ -556,8 +559,6 @@ ChildResult KeptFilesTest::runChildIn(const QProcessEnvironment &environment, co
     result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
     result.output = child.readAllStandardOutput();
     result.errors = child.readAllStandardError();
-    if (result.exitCode == 77)
-        result.errors.prepend("skipped: ");
     return result;
 }
 
