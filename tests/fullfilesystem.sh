@@ -1,10 +1,11 @@
 #!/bin/sh
 # Runs a command with a small file system of its own (tmpfs of SIZE) over each FOLDER, in a
 # mount namespace that nothing outside the command sees, so that a test can fill them as a
-# full disk is filled. Exits 77 (skipped) where no mount namespace can be made: as root a
+# full disk is filled; with "ro" for SIZE each FOLDER is itself, read-only, as a home on a
+# read-only drive is. Exits 77 (skipped) where no mount namespace can be made: as root a
 # mount namespace will do, otherwise a user namespace maps the user to root within it.
 #
-#   tests/fullfilesystem.sh SIZE FOLDER... -- COMMAND [ARGUMENT...]
+#   tests/fullfilesystem.sh SIZE|ro FOLDER... -- COMMAND [ARGUMENT...]
 set -eu
 if [ "${VALKORN_FULL_FILE_SYSTEM_NAMESPACE:-}" != 1 ]; then
     export VALKORN_FULL_FILE_SYSTEM_NAMESPACE=1
@@ -21,7 +22,12 @@ size=$1
 shift
 while [ "$1" != "--" ]; do
     mkdir -p "$1"
-    mount -t tmpfs -o "size=$size,mode=0700" tmpfs "$1"
+    if [ "$size" = ro ]; then
+        mount --bind "$1" "$1"
+        mount -o remount,bind,ro "$1"
+    else
+        mount -t tmpfs -o "size=$size,mode=0700" tmpfs "$1"
+    fi
     shift
 done
 shift

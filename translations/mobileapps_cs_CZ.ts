@@ -807,12 +807,31 @@ Poté lze dálkové ovládání používat v nabíjecí kolébce.</translation>
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>Soubor nastavení %1 byl poškozen. Byl uschován jako %2 a program se spouští s tím, co z něj ještě šlo přečíst. Nenalezeno v tom, a proto nastaveno znovu:%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>klíč záznamu změn parametrů zahájených na řídicí jednotce</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Protokol řídicí jednotky není znám.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>značku, že program v této domovské složce běží</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>Nelze zjistit, zda program v této domovské složce již běží; vedle této kopie by tak mohla běžet druhá a zapisovat stejná nastavení a stejný protokol.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>kde pozdější spuštění najde program běžící v této domovské složce</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2208,18 @@ ovladač</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>Frontu požadavků čekajících na odeslání nebylo možné otevřít.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>požadavky čekající na odeslání webové službě</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>Požadavky, které nebylo možné zařadit do fronty, jsou uchovány, dokud program běží, a každých několik minut se znovu zařazují; pokud program skončí dříve, než se to podaří, budou ztraceny.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>Frontu požadavků čekajících na odeslání nelze otevřít: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2678,12 +2709,12 @@ Aktualizujte jej co nejdříve.</translation>
         <translation>Tento systém nemá úložiště tajných údajů, které by heslo uchovalo (%1): zůstane jen do ukončení programu a při příštím spuštění je nutné jej zadat znovu.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>Váš profil nebylo možné uložit do %1: disk je plný. Platí, dokud program neskončí; jakmile bude na disku místo, uloží ho jeho příští změna.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>Přihlášení k webové službě selhalo; uložený profil nadále platí.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>Váš profil nelze uložit do %1: %2. Platí, dokud program neskončí; jakmile bude příčina odstraněna, uloží ho jeho příští změna.</translation>
     </message>
 </context>
 <context>
@@ -3881,6 +3912,21 @@ Aktualizujte jej co nejdříve.</translation>
     <message>
         <source>off</source>
         <translation>vyp.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>staženou definici nástaveb vozidel</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>adresu, odkud definice nástaveb vozidel pochází</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Program zobrazuje vozidla s nástavbami, které měl dříve, nebo s těmi, které obsahuje.</translation>
     </message>
 </context>
 <context>
@@ -12397,6 +12443,22 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>kořenový objekt je %1, ne DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>vámi popsaná ukázková nákladní vozidla</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>příklad ukázkového souboru</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>od tohoto místa text není v UTF-8; uložte soubor v UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>Bylo ponecháno tak, jak je, a žádný příklad se nezapíše.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12465,12 +12527,75 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>Protokol programu %1 nebylo možné zapsat: %2. Jeho zprávy se ztrácejí, dokud ho nebude možné opět zapisovat.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>zprávy programu pro jeho podporu</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Nepodařilo se inicializovat podporu TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>neexistuje</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>není to soubor, ale složka, roura nebo zařízení</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>je větší než %1 MiB, mnohem víc, než program zapisuje</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>není to text v UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>disk je plný</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>uživatel nemá oprávnění jej tam číst ani zapisovat</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>jednotka, na které leží, je jen pro čtení</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>je poškozený</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>systém to odmítl (protokol programu uvádí jeho znění)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>Soubor %1, který obsahuje %2, nelze přečíst: %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>Byl ponechán tak, jak je, a program pokračuje bez jeho obsahu.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>Soubor %1, který obsahuje %2, nelze zapsat: %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>Co do něj mělo být zapsáno, zůstane zachováno jen po dobu běhu programu.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>Soubor %1, který obsahuje %3, byl poškozen. Byl uchován jako %2 a byl založen nový, prázdný.</translation>
     </message>
 </context>
 <context>
@@ -12550,6 +12675,21 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>Požadavek na %1 selhal (%2). Zkontrolujte síťové připojení a zkuste to znovu.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>Byl ponechán tak, jak je. Program se spustí bez vašich nastavení a nemůže uložit žádnou provedenou volbu, dokud soubor nepůjde znovu číst a zapisovat.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Vaše nastavení se z něj čtou, ale žádnou provedenou volbu nelze uložit, dokud do něj nepůjde znovu zapisovat.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>vaše nastavení: váš profil, jazyk, zvolenou webovou službu a klíče místních souborů programu</translation>
     </message>
 </context>
 <context>

@@ -807,12 +807,31 @@ Danach kann die Fernbedienung in der Ladeschale verwendet werden.</translation>
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>Die Einstellungsdatei %1 war beschädigt. Sie wurde als %2 aufbewahrt, und das Programm startet mit dem, was noch aus ihr gelesen werden konnte. Nicht darin gefunden und daher neu gesetzt:%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>der Schlüssel der Aufzeichnung der an einem Steuergerät begonnenen Parameteränderungen</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Das Protokoll des Steuergeräts ist unbekannt.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>die Markierung, dass das Programm in diesem Benutzerverzeichnis läuft</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>Ob das Programm in diesem Benutzerverzeichnis bereits läuft, lässt sich nicht feststellen; eine zweite Kopie könnte daneben laufen und dieselben Einstellungen und dasselbe Protokoll schreiben.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>wo ein späterer Start das in diesem Benutzerverzeichnis laufende Programm findet</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2205,18 @@ herunterladen</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>Die Warteschlange der Anfragen, die auf das Senden warten, konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>die Anfragen, die darauf warten, an den Webdienst gesendet zu werden</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>Die Anfragen, die nicht eingereiht werden konnten, werden aufbewahrt, solange das Programm läuft, und alle paar Minuten erneut eingereiht; sie gehen verloren, wenn das Programm vorher beendet wird.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>Die Warteschlange der zu sendenden Anfragen konnte nicht geöffnet werden: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2675,12 +2706,12 @@ Bitte so bald wie möglich aktualisieren.</translation>
         <translation>Dieses System hat keinen Schlüsselspeicher für das Passwort (%1): Es bleibt nur bis zum Ende des Programms erhalten und muss beim nächsten Start erneut eingegeben werden.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>Ihr Profil konnte nicht in %1 gespeichert werden: Der Datenträger ist voll. Es gilt, bis das Programm endet; sobald auf dem Datenträger wieder Platz ist, speichert es seine nächste Änderung.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>Die Anmeldung beim Webdienst ist fehlgeschlagen; das gespeicherte Profil gilt weiterhin.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>Ihr Profil konnte nicht in %1 gespeichert werden: %2. Es gilt, bis das Programm beendet wird; sobald die Ursache behoben ist, speichert seine nächste Änderung es.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3909,21 @@ Bitte so bald wie möglich aktualisieren.</translation>
     <message>
         <source>off</source>
         <translation>aus</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>die heruntergeladene Beschreibung der Aufbauten der Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>die Adresse, von der die Beschreibung der Aufbauten der Fahrzeuge stammt</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Das Programm zeigt die Fahrzeuge mit den Aufbauten, die es zuvor hatte, oder mit den im Programm enthaltenen.</translation>
     </message>
 </context>
 <context>
@@ -12390,6 +12436,22 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>das Wurzelobjekt ist ein %1, kein DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>die von Ihnen beschriebenen Demo-Lkw</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>das Beispiel einer Demodatei</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>ab hier ist der Text kein UTF-8; speichern Sie die Datei als UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>Es wurde so belassen, wie es ist, und es wird kein Beispiel geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12457,12 +12519,75 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>Das Protokoll des Programms %1 konnte nicht geschrieben werden: %2. Seine Meldungen gehen verloren, bis es wieder geschrieben werden kann.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>die Meldungen des Programms, für seinen Support</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>TLS-Unterstützung konnte nicht initialisiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>sie ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>sie ist keine Datei, sondern ein Ordner, eine Pipe oder ein Gerät</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>sie ist größer als %1 MiB, weit mehr, als das Programm schreibt</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>sie ist kein Text in UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>der Benutzer darf sie dort nicht lesen oder schreiben</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>das Laufwerk, auf dem sie liegt, ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>sie ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>das System hat es abgelehnt (das Protokoll des Programms nennt seinen Wortlaut)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>Die Datei %1 (Inhalt: %2) konnte nicht gelesen werden: %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>Sie wurde so belassen, wie sie ist, und das Programm arbeitet ohne ihren Inhalt weiter.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>Die Datei %1 (Inhalt: %2) konnte nicht geschrieben werden: %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>Was darin gespeichert werden sollte, bleibt nur erhalten, solange das Programm läuft.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>Die Datei %1 (Inhalt: %3) war beschädigt. Sie wurde als %2 aufbewahrt, und eine neue, leere wurde angelegt.</translation>
     </message>
 </context>
 <context>
@@ -12542,6 +12667,21 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>Die Anfrage an %1 ist fehlgeschlagen (%2). Prüfen Sie die Netzwerkverbindung und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>Sie wurde so belassen, wie sie ist. Das Programm startet ohne Ihre Einstellungen und kann keine der getroffenen Entscheidungen speichern, bis die Datei wieder gelesen und geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Ihre Einstellungen werden daraus gelesen, aber keine der getroffenen Entscheidungen kann gespeichert werden, bis sie wieder geschrieben werden kann.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>Ihre Einstellungen: Ihr Profil, die Sprache, den gewählten Webdienst und die Schlüssel der lokalen Dateien des Programms</translation>
     </message>
 </context>
 <context>

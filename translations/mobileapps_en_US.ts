@@ -807,12 +807,31 @@ Afterwards the remote control can be used in the charging cradle.</translation>
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>the key of the record of parameter changes begun on a control unit</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>The control unit&apos;s protocol is unknown.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>the mark of the program running on this home</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>where a later start finds the program running on this home</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2205,18 @@ Driver</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>The queue of requests waiting to be sent could not be opened.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>the requests waiting to be sent to the web service</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>The queue of requests waiting to be sent could not be opened: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2675,12 +2706,12 @@ Please upgrade as soon as possible.</translation>
         <translation>This system has no secret store that keeps the password (%1): it is kept until the program ends and must be entered again at the next start.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>The sign-in at the web service failed; the stored profile still applies.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3909,21 @@ Please upgrade as soon as possible.</translation>
     <message>
         <source>off</source>
         <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>the downloaded description of the vehicles&apos; structures</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>the address the description of the vehicles&apos; structures came from</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>The program shows the vehicles with the structures it had before or with those built into it.</translation>
     </message>
 </context>
 <context>
@@ -12390,6 +12436,22 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>the root object is a %1, not a DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>the demo trucks you described</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>the example of a demo file</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>the text is not UTF-8 from here on; save the file as UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>It has been left as it is, and no example is written.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12457,12 +12519,75 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>the program&apos;s messages, for its support</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Could not initialize TLS support.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>it is not there</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>it is not a file but a folder, a pipe or a device</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>it is larger than %1 MiB, far more than the program writes</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>it is not text in UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>the user has no permission to read or write it there</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>the drive it lies on is read-only</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>it is damaged</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>the system refused it (the program&apos;s log has its words)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>The file %1, which holds %2, could not be read: %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>It has been left as it is, and the program goes on without what it holds.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>The file %1, which holds %2, could not be written: %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>What was to be written to it is kept only while the program runs.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</translation>
     </message>
 </context>
 <context>
@@ -12542,6 +12667,21 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>The request to %1 failed (%2). Check the network connection and try again.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Your settings are read from it, but none of the choices made can be saved until it can be written again.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</translation>
     </message>
 </context>
 <context>

@@ -807,12 +807,31 @@ Después se puede usar el mando a distancia en el soporte de carga.</translation
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>El archivo de configuración %1 estaba dañado. Se ha guardado como %2 y el programa se inicia con lo que aún se pudo leer de él. No se encontró allí y, por tanto, se establece de nuevo:%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>la clave del registro de cambios de parámetros iniciados en una unidad de control</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>El protocolo de la unidad de control es desconocido.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>la marca de que el programa se está ejecutando en esta carpeta personal</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>No se puede saber si el programa ya se está ejecutando en esta carpeta personal, así que una segunda copia podría ejecutarse junto a esta y escribir la misma configuración y el mismo registro.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>dónde un inicio posterior encuentra el programa que se ejecuta en esta carpeta personal</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2205,18 @@ controlador</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>No se pudo abrir la cola de solicitudes pendientes de envío.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>las solicitudes que esperan ser enviadas al servicio web</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>Las solicitudes que no se pudieron poner en cola se conservan mientras el programa se ejecuta y se vuelven a poner en cola cada pocos minutos; se pierden si el programa termina antes de lograrlo.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>No se pudo abrir la cola de solicitudes pendientes de envío: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2675,12 +2706,12 @@ Actualícelo lo antes posible.</translation>
         <translation>Este sistema no tiene un almacén de secretos que guarde la contraseña (%1): se conserva hasta que termine el programa y habrá que introducirla de nuevo en el próximo inicio.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>No se pudo guardar su perfil en %1: el disco está lleno. Se mantiene hasta que termine el programa; en cuanto haya espacio en el disco, su próximo cambio lo guardará.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>El inicio de sesión en el servicio web ha fallado; el perfil guardado sigue siendo válido.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>No se pudo guardar su perfil en %1: %2. Sigue vigente hasta que termine el programa; una vez resuelta la causa, su próximo cambio lo guardará.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3909,21 @@ Actualícelo lo antes posible.</translation>
     <message>
         <source>off</source>
         <translation>apagado</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>la descripción descargada de las carrocerías de los vehículos</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>la dirección de la que procede la descripción de las carrocerías de los vehículos</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>El programa muestra los vehículos con las carrocerías que tenía antes o con las incluidas en él.</translation>
     </message>
 </context>
 <context>
@@ -12390,6 +12436,22 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>el objeto raíz es un %1, no un DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>los camiones de demostración que usted describió</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>el ejemplo de un archivo de demostración</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>a partir de aquí el texto no es UTF-8; guarde el archivo como UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>Se ha dejado como está y no se escribe ningún ejemplo.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12457,12 +12519,75 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>No se pudo escribir el registro del programa %1: %2. Sus mensajes se pierden hasta que se pueda volver a escribir.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>los mensajes del programa, para su soporte técnico</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>No se pudo inicializar la compatibilidad con TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>no existe</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>no es un archivo, sino una carpeta, una tubería o un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>tiene más de %1 MiB, mucho más de lo que escribe el programa</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>no es texto en UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>el usuario no tiene permiso para leerlo o escribirlo allí</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>la unidad en la que se encuentra es de solo lectura</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>está dañado</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>el sistema lo rechazó (el registro del programa recoge sus palabras)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>No se pudo leer el archivo %1, que contiene %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>Se ha dejado como está y el programa continúa sin su contenido.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>No se pudo escribir el archivo %1, que contiene %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>Lo que debía escribirse en él se conserva solo mientras el programa se ejecuta.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>El archivo %1, que contiene %3, estaba dañado. Se ha conservado como %2 y se ha creado uno nuevo y vacío.</translation>
     </message>
 </context>
 <context>
@@ -12542,6 +12667,21 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>La solicitud a %1 ha fallado (%2). Compruebe la conexión de red y vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>Se ha dejado como está. El programa se inicia sin su configuración y no puede guardar ninguna de las elecciones hechas hasta que el archivo pueda volver a leerse y escribirse.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Su configuración se lee de él, pero no se puede guardar ninguna de las elecciones hechas hasta que pueda volver a escribirse.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>su configuración: su perfil, el idioma, el servicio web elegido y las claves de los archivos locales del programa</translation>
     </message>
 </context>
 <context>

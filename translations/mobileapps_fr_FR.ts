@@ -807,12 +807,31 @@ Ensuite, la télécommande peut être utilisée dans son support de charge.</tra
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>Le fichier de paramètres %1 était endommagé. Il a été conservé sous %2, et le programme démarre avec ce qui a encore pu en être lu. Introuvable dans celui-ci, et donc redéfini :%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>la clé de l’enregistrement des modifications de paramètres commencées sur un boîtier de commande</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Le protocole de l&apos;unité de commande est inconnu.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>la marque indiquant que le programme s’exécute dans ce dossier personnel</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>Il est impossible de savoir si le programme s’exécute déjà dans ce dossier personnel ; une seconde copie pourrait donc s’exécuter à côté de celle-ci et écrire les mêmes paramètres et le même journal.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>où un démarrage ultérieur trouve le programme qui s’exécute dans ce dossier personnel</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2205,18 @@ le pilote</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>La file des requêtes en attente d&apos;envoi n&apos;a pas pu être ouverte.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>les requêtes en attente d’envoi au service web</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>Les requêtes qui n’ont pas pu être mises en file d’attente sont conservées tant que le programme s’exécute et remises en file toutes les quelques minutes ; elles sont perdues si le programme se termine avant.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>La file des requêtes en attente d’envoi n’a pas pu être ouverte : %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2675,12 +2706,12 @@ Veuillez le mettre à jour dès que possible.</translation>
         <translation>Ce système n&apos;a pas de coffre de secrets pour le mot de passe (%1) : il est conservé jusqu&apos;à la fin du programme et devra être saisi de nouveau au prochain démarrage.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>Votre profil n&apos;a pas pu être enregistré dans %1 : le disque est plein. Il reste valable jusqu&apos;à la fin du programme ; dès qu&apos;il y aura de la place sur le disque, sa prochaine modification l&apos;enregistrera.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>La connexion au service web a échoué ; le profil enregistré reste valable.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>Votre profil n’a pas pu être enregistré dans %1 : %2. Il reste valable jusqu’à la fin du programme ; une fois la cause corrigée, sa prochaine modification l’enregistre.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3909,21 @@ Veuillez le mettre à jour dès que possible.</translation>
     <message>
         <source>off</source>
         <translation>arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>la description téléchargée des carrosseries des véhicules</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>l’adresse d’où provient la description des carrosseries des véhicules</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Le programme affiche les véhicules avec les carrosseries qu’il avait auparavant ou avec celles qu’il contient.</translation>
     </message>
 </context>
 <context>
@@ -12390,6 +12436,22 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>l&apos;objet racine est un %1, pas un DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>les camions de démonstration que vous avez décrits</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>l’exemple d’un fichier de démonstration</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>à partir d’ici, le texte n’est pas en UTF-8 ; enregistrez le fichier en UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>Il a été laissé tel quel, et aucun exemple n’est écrit.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12457,12 +12519,75 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>Le journal du programme %1 n&apos;a pas pu être écrit : %2. Ses messages sont perdus jusqu&apos;à ce qu&apos;il puisse de nouveau être écrit.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>les messages du programme, pour son support</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Impossible d&apos;initialiser la prise en charge de TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>il n’existe pas</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>ce n’est pas un fichier mais un dossier, un tube ou un périphérique</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>il dépasse %1 Mio, bien plus que ce que le programme écrit</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>ce n’est pas du texte en UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>l’utilisateur n’a pas le droit de le lire ou de l’écrire à cet endroit</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>le lecteur sur lequel il se trouve est en lecture seule</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>le système l’a refusé (le journal du programme en donne les termes)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>Le fichier %1, qui contient %2, n’a pas pu être lu : %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>Il a été laissé tel quel, et le programme continue sans son contenu.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>Le fichier %1, qui contient %2, n’a pas pu être écrit : %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>Ce qui devait y être écrit n’est conservé que tant que le programme s’exécute.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>Le fichier %1, qui contient %3, était endommagé. Il a été conservé sous %2, et un nouveau fichier vide a été créé.</translation>
     </message>
 </context>
 <context>
@@ -12542,6 +12667,21 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>La requête vers %1 a échoué (%2). Vérifiez la connexion réseau et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>Il a été laissé tel quel. Le programme démarre sans vos paramètres et ne peut enregistrer aucun des choix faits tant que le fichier ne peut pas être de nouveau lu et écrit.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Vos paramètres y sont lus, mais aucun des choix faits ne peut être enregistré tant qu’il ne peut pas être de nouveau écrit.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>vos paramètres : votre profil, la langue, le service web choisi et les clés des fichiers locaux du programme</translation>
     </message>
 </context>
 <context>

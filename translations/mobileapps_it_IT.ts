@@ -807,12 +807,31 @@ In seguito il radiocomando può essere usato nella base di ricarica.</translatio
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>Il file delle impostazioni %1 era danneggiato. È stato conservato come %2 e il programma si avvia con ciò che se ne è ancora potuto leggere. Non trovato lì e quindi reimpostato:%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>la chiave del registro delle modifiche dei parametri iniziate su una centralina</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Il protocollo della centralina è sconosciuto.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>il segno che il programma è in esecuzione in questa cartella utente</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>Non è possibile sapere se il programma è già in esecuzione in questa cartella utente, quindi una seconda copia potrebbe essere eseguita accanto a questa e scrivere le stesse impostazioni e lo stesso registro.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>dove un avvio successivo trova il programma in esecuzione in questa cartella utente</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2205,18 @@ driver</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>le richieste in attesa di essere inviate al servizio web</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>Le richieste che non è stato possibile mettere in coda vengono conservate finché il programma è in esecuzione e rimesse in coda ogni pochi minuti; vanno perse se il programma termina prima che ciò riesca.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>Non è stato possibile aprire la coda delle richieste in attesa di invio: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2675,12 +2706,12 @@ Aggiornalo il prima possibile.</translation>
         <translation>Questo sistema non ha un archivio di segreti per la password (%1): viene conservata fino alla chiusura del programma e va reinserita al prossimo avvio.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>Non è stato possibile salvare il tuo profilo in %1: il disco è pieno. Resta valido fino alla chiusura del programma; appena ci sarà spazio sul disco, la sua prossima modifica lo salverà.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>L&apos;accesso al servizio web non è riuscito; il profilo memorizzato resta valido.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>Non è stato possibile salvare il profilo in %1: %2. Resta valido fino alla chiusura del programma; una volta rimossa la causa, la sua prossima modifica lo salva.</translation>
     </message>
 </context>
 <context>
@@ -3878,6 +3909,21 @@ Aggiornalo il prima possibile.</translation>
     <message>
         <source>off</source>
         <translation>spento</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>la descrizione scaricata degli allestimenti dei veicoli</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>l’indirizzo da cui proviene la descrizione degli allestimenti dei veicoli</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Il programma mostra i veicoli con gli allestimenti che aveva prima o con quelli incorporati.</translation>
     </message>
 </context>
 <context>
@@ -12390,6 +12436,22 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>l&apos;oggetto radice è un %1, non un DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>i camion dimostrativi che ha descritto</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>l’esempio di un file dimostrativo</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>da qui in poi il testo non è UTF-8; salvi il file come UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>È stato lasciato com’è e non viene scritto alcun esempio.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12457,12 +12519,75 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>Non è stato possibile scrivere il registro del programma %1: %2. I suoi messaggi vanno persi finché non potrà essere scritto di nuovo.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>i messaggi del programma, per la sua assistenza</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Impossibile inizializzare il supporto TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>non esiste</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>non è un file ma una cartella, una pipe o un dispositivo</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>è più grande di %1 MiB, molto più di quanto scriva il programma</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>non è testo in UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>l’utente non ha il permesso di leggerlo o scriverlo lì</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>l’unità su cui si trova è di sola lettura</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>è danneggiato</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>il sistema l’ha rifiutato (il registro del programma ne riporta le parole)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>Non è stato possibile leggere il file %1, che contiene %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>È stato lasciato com’è e il programma prosegue senza il suo contenuto.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>Non è stato possibile scrivere il file %1, che contiene %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>Ciò che doveva esservi scritto viene conservato solo finché il programma è in esecuzione.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>Il file %1, che contiene %3, era danneggiato. È stato conservato come %2 ed è stato creato un nuovo file vuoto.</translation>
     </message>
 </context>
 <context>
@@ -12542,6 +12667,21 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>La richiesta a %1 non è riuscita (%2). Controlla la connessione di rete e riprova.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>È stato lasciato com’è. Il programma si avvia senza le sue impostazioni e non può salvare nessuna delle scelte fatte finché il file non potrà essere di nuovo letto e scritto.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Le sue impostazioni vengono lette da esso, ma nessuna delle scelte fatte può essere salvata finché non potrà essere di nuovo scritto.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>le sue impostazioni: il suo profilo, la lingua, il servizio web scelto e le chiavi dei file locali del programma</translation>
     </message>
 </context>
 <context>

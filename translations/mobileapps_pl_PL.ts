@@ -807,12 +807,31 @@ Następnie pilota można używać w stacji ładującej.</translation>
         <source>The settings file %1 was damaged. It has been kept as %2, and the program starts with what could still be read from it. Not found there, and so set anew:%3</source>
         <translation>Plik ustawień %1 był uszkodzony. Zachowano go jako %2, a program uruchamia się z tym, co dało się z niego jeszcze odczytać. Nie znaleziono tam, więc ustawiono na nowo:%3</translation>
     </message>
+    <message>
+        <source>the key of the record of parameter changes begun on a control unit</source>
+        <translation>klucz zapisu zmian parametrów rozpoczętych w sterowniku</translation>
+    </message>
 </context>
 <context>
     <name>Diagnostics::DataUpdateService</name>
     <message>
         <source>The control unit&apos;s protocol is unknown.</source>
         <translation>Protokół sterownika jest nieznany.</translation>
+    </message>
+</context>
+<context>
+    <name>Diagnostics::Desktop::SingleInstance</name>
+    <message>
+        <source>the mark of the program running on this home</source>
+        <translation>znacznik, że program działa w tym katalogu domowym</translation>
+    </message>
+    <message>
+        <source>Whether the program already runs on this home cannot be told, so a second copy could run beside this one and write the same settings and log.</source>
+        <translation>Nie można ustalić, czy program już działa w tym katalogu domowym, więc obok tej kopii mogłaby działać druga i zapisywać te same ustawienia i ten sam dziennik.</translation>
+    </message>
+    <message>
+        <source>where a later start finds the program running on this home</source>
+        <translation>gdzie późniejsze uruchomienie znajduje program działający w tym katalogu domowym</translation>
     </message>
 </context>
 <context>
@@ -2189,6 +2208,18 @@ sterownik</translation>
         <source>The queue of requests waiting to be sent could not be opened.</source>
         <translation>Nie udało się otworzyć kolejki żądań oczekujących na wysłanie.</translation>
     </message>
+    <message>
+        <source>the requests waiting to be sent to the web service</source>
+        <translation>żądania oczekujące na wysłanie do usługi internetowej</translation>
+    </message>
+    <message>
+        <source>The requests that could not be queued are kept while the program runs and queued again every few minutes; they are lost if the program ends before that succeeds.</source>
+        <translation>Żądania, których nie udało się umieścić w kolejce, są przechowywane, dopóki program działa, i co kilka minut ponownie kolejkowane; przepadną, jeśli program zakończy się wcześniej.</translation>
+    </message>
+    <message>
+        <source>The queue of requests waiting to be sent could not be opened: %1.</source>
+        <translation>Nie można otworzyć kolejki żądań oczekujących na wysłanie: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::AutoCanMessageDecoder</name>
@@ -2678,12 +2709,12 @@ Zaktualizuj go jak najszybciej.</translation>
         <translation>Ten system nie ma magazynu sekretów dla hasła (%1): jest ono przechowywane do zamknięcia programu i trzeba je podać ponownie przy następnym uruchomieniu.</translation>
     </message>
     <message>
-        <source>Your profile could not be saved in %1: the disk is full. It holds until the program ends; once there is room on the disk, its next change saves it.</source>
-        <translation>Nie można było zapisać Twojego profilu w %1: dysk jest pełny. Obowiązuje do zakończenia programu; gdy na dysku znów będzie miejsce, jego następna zmiana go zapisze.</translation>
-    </message>
-    <message>
         <source>The sign-in at the web service failed; the stored profile still applies.</source>
         <translation>Logowanie do usługi sieciowej nie powiodło się; zapisany profil nadal obowiązuje.</translation>
+    </message>
+    <message>
+        <source>Your profile could not be saved in %1: %2. It holds until the program ends; once the cause is mended, its next change saves it.</source>
+        <translation>Nie można zapisać profilu w %1: %2. Obowiązuje do zakończenia programu; po usunięciu przyczyny następna zmiana go zapisze.</translation>
     </message>
 </context>
 <context>
@@ -3881,6 +3912,21 @@ Zaktualizuj go jak najszybciej.</translation>
     <message>
         <source>off</source>
         <translation>wył.</translation>
+    </message>
+</context>
+<context>
+    <name>OrvoControl::VehicleConfigurationProviderService</name>
+    <message>
+        <source>the downloaded description of the vehicles&apos; structures</source>
+        <translation>pobrany opis zabudów pojazdów</translation>
+    </message>
+    <message>
+        <source>the address the description of the vehicles&apos; structures came from</source>
+        <translation>adres, z którego pochodzi opis zabudów pojazdów</translation>
+    </message>
+    <message>
+        <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
+        <translation>Program pokazuje pojazdy z zabudowami, które miał wcześniej, lub z tymi, które ma wbudowane.</translation>
     </message>
 </context>
 <context>
@@ -12397,6 +12443,22 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>obiekt główny to %1, a nie DemoData</translation>
     </message>
+    <message>
+        <source>the demo trucks you described</source>
+        <translation>opisane przez Ciebie pojazdy demonstracyjne</translation>
+    </message>
+    <message>
+        <source>the example of a demo file</source>
+        <translation>przykład pliku demonstracyjnego</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8 from here on; save the file as UTF-8</source>
+        <translation>od tego miejsca tekst nie jest w UTF-8; zapisz plik jako UTF-8</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and no example is written.</source>
+        <translation>Pozostawiono je bez zmian i żaden przykład nie zostanie zapisany.</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12465,12 +12527,75 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>The program&apos;s log %1 could not be written: %2. Its messages are lost until it can be written again.</source>
         <translation>Nie można było zapisać dziennika programu %1: %2. Jego komunikaty są tracone, dopóki nie będzie można go znów zapisać.</translation>
     </message>
+    <message>
+        <source>the program&apos;s messages, for its support</source>
+        <translation>komunikaty programu dla jego wsparcia technicznego</translation>
+    </message>
 </context>
 <context>
     <name>ValkornMobile::Initialization</name>
     <message>
         <source>Could not initialize TLS support.</source>
         <translation>Nie można zainicjować obsługi TLS.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::LocalFile</name>
+    <message>
+        <source>it is not there</source>
+        <translation>nie istnieje</translation>
+    </message>
+    <message>
+        <source>it is not a file but a folder, a pipe or a device</source>
+        <translation>nie jest plikiem, lecz folderem, potokiem lub urządzeniem</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB, far more than the program writes</source>
+        <translation>jest większy niż %1 MiB, o wiele więcej, niż program zapisuje</translation>
+    </message>
+    <message>
+        <source>it is not text in UTF-8</source>
+        <translation>nie jest tekstem w UTF-8</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message>
+        <source>the user has no permission to read or write it there</source>
+        <translation>użytkownik nie ma uprawnień, by go tam czytać lub zapisywać</translation>
+    </message>
+    <message>
+        <source>the drive it lies on is read-only</source>
+        <translation>dysk, na którym się znajduje, jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>jest uszkodzony</translation>
+    </message>
+    <message>
+        <source>the system refused it (the program&apos;s log has its words)</source>
+        <translation>system odmówił (dziennik programu podaje jego treść)</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be read: %3. %4</source>
+        <translation>Nie można odczytać pliku %1, który zawiera %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>It has been left as it is, and the program goes on without what it holds.</source>
+        <translation>Pozostawiono go bez zmian, a program działa dalej bez jego zawartości.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %2, could not be written: %3. %4</source>
+        <translation>Nie można zapisać pliku %1, który zawiera %2: %3. %4</translation>
+    </message>
+    <message>
+        <source>What was to be written to it is kept only while the program runs.</source>
+        <translation>To, co miało zostać w nim zapisane, jest przechowywane tylko do zakończenia programu.</translation>
+    </message>
+    <message>
+        <source>The file %1, which holds %3, was damaged. It has been kept as %2, and a new, empty one has been started.</source>
+        <translation>Plik %1, który zawiera %3, był uszkodzony. Zachowano go jako %2 i utworzono nowy, pusty.</translation>
     </message>
 </context>
 <context>
@@ -12550,6 +12675,21 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>The request to %1 failed (%2). Check the network connection and try again.</source>
         <translation>Żądanie do %1 nie powiodło się (%2). Sprawdź połączenie sieciowe i spróbuj ponownie.</translation>
+    </message>
+</context>
+<context>
+    <name>ValkornMobile::SettingsFile</name>
+    <message>
+        <source>It has been left as it is. The program starts without your settings and can save none of the choices made until the file can be read and written again.</source>
+        <translation>Pozostawiono go bez zmian. Program uruchamia się bez Twoich ustawień i nie może zapisać żadnego dokonanego wyboru, dopóki pliku nie będzie można znowu odczytać i zapisać.</translation>
+    </message>
+    <message>
+        <source>Your settings are read from it, but none of the choices made can be saved until it can be written again.</source>
+        <translation>Twoje ustawienia są z niego odczytywane, ale żadnego dokonanego wyboru nie można zapisać, dopóki nie będzie można go znowu zapisać.</translation>
+    </message>
+    <message>
+        <source>your settings: your profile, the language, the web service chosen and the keys of the program&apos;s local files</source>
+        <translation>Twoje ustawienia: Twój profil, język, wybraną usługę internetową i klucze lokalnych plików programu</translation>
     </message>
 </context>
 <context>

@@ -4108,6 +4108,26 @@ Do řídicí jednotky nebylo nic zapsáno.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>Toto číslo výbavy nebylo možné ověřit: %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>místní kopii sad parametrů vozidel</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>místní kopii historie parametrů</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>místní kopii definic parametrů</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>záznam změn parametrů zahájených na řídicí jednotce</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>Záznam změn parametrů zahájených na řídicí jednotce (%1) nelze přečíst. Mohla v něm být zaznamenána zahájená a nedokončená změna; pro kterou jednotku, už nelze zjistit, a proto ji nelze znovu nabídnout. Zkontrolujte parametry naposledy změněné jednotky. Poškozený soubor byl uchován jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

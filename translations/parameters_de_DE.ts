@@ -4108,6 +4108,26 @@ Es wurde nichts in das Steuergerät geschrieben.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>Diese Ausrüstungsnummer konnte nicht bestätigt werden: %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>die lokale Kopie der Parametersätze der Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>die lokale Kopie des Parameterverlaufs</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>die lokale Kopie der Parameterdefinitionen</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>die Aufzeichnung der an einem Steuergerät begonnenen Parameteränderungen</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>Die Aufzeichnung der an einem Steuergerät begonnenen Parameteränderungen (%1) konnte nicht gelesen werden. Darin kann eine begonnene und nicht abgeschlossene Änderung festgehalten gewesen sein; für welches Steuergerät, lässt sich nicht mehr feststellen, daher kann sie nicht erneut angeboten werden. Prüfen Sie die Parameter des zuletzt geänderten Steuergeräts. Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4108,6 +4108,26 @@ Nothing has been written to the control unit.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>Could not verify this equipment id: %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>the local copy of the vehicles&apos; parameter sets</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>the local copy of the parameter history</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>the local copy of the parameter definitions</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>the record of parameter changes begun on a control unit</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4108,6 +4108,26 @@ No se ha escrito nada en la unidad de control.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>No se pudo verificar este número de equipo: %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>la copia local de los conjuntos de parámetros de los vehículos</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>la copia local del historial de parámetros</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>la copia local de las definiciones de parámetros</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>el registro de cambios de parámetros iniciados en una unidad de control</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>No se pudo leer el registro de cambios de parámetros iniciados en una unidad de control (%1). Puede haber registrado un cambio iniciado y no terminado; ya no se puede saber para qué unidad era, por lo que no se puede volver a ofrecer. Compruebe los parámetros de la última unidad que modificó. El archivo dañado se ha conservado como %2.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

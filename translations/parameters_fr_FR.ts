@@ -4108,6 +4108,26 @@ Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>Impossible de vérifier ce numéro d&apos;équipement : %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>la copie locale des jeux de paramètres des véhicules</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>la copie locale de l’historique des paramètres</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>la copie locale des définitions de paramètres</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>l’enregistrement des modifications de paramètres commencées sur un boîtier de commande</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>L’enregistrement des modifications de paramètres commencées sur un boîtier de commande (%1) n’a pas pu être lu. Une modification commencée et non terminée a pu y être enregistrée ; pour quel boîtier, on ne peut plus le savoir, elle ne peut donc pas être proposée à nouveau. Vérifiez les paramètres du dernier boîtier modifié. Le fichier endommagé a été conservé sous %2.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

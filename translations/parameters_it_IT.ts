@@ -4108,6 +4108,26 @@ Nella centralina non è stato scritto nulla.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>Impossibile verificare questo numero di equipaggiamento: %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>la copia locale dei set di parametri dei veicoli</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>la copia locale della cronologia dei parametri</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>la copia locale delle definizioni dei parametri</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>il registro delle modifiche dei parametri iniziate su una centralina</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>Non è stato possibile leggere il registro delle modifiche dei parametri iniziate su una centralina (%1). Potrebbe contenere una modifica iniziata e non conclusa; per quale centralina non è più possibile saperlo, quindi non può essere riproposta. Controlli i parametri dell’ultima centralina modificata. Il file danneggiato è stato conservato come %2.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

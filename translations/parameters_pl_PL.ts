@@ -4108,6 +4108,26 @@ Niczego nie zapisano w sterowniku.</translation>
         <source>Could not verify this equipment id: %1</source>
         <translation>Nie udało się zweryfikować tego numeru wyposażenia: %1</translation>
     </message>
+    <message>
+        <source>the local copy of the vehicles&apos; parameter sets</source>
+        <translation>lokalną kopię zestawów parametrów pojazdów</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter history</source>
+        <translation>lokalną kopię historii parametrów</translation>
+    </message>
+    <message>
+        <source>the local copy of the parameter definitions</source>
+        <translation>lokalną kopię definicji parametrów</translation>
+    </message>
+    <message>
+        <source>the record of parameter changes begun on a control unit</source>
+        <translation>zapis zmian parametrów rozpoczętych w sterowniku</translation>
+    </message>
+    <message>
+        <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
+        <translation>Nie można odczytać zapisu zmian parametrów rozpoczętych w sterowniku (%1). Mogła być w nim zapisana rozpoczęta i niedokończona zmiana; dla którego sterownika, nie da się już ustalić, więc nie można jej ponownie zaproponować. Sprawdź parametry ostatnio zmienianego sterownika. Uszkodzony plik zachowano jako %2.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -58,12 +58,19 @@ const UserSetting UserSettings[] = {
         {{QStringLiteral("ParameterCache/ParametersKey"), QStringLiteral("ParameterCache/HistoryKey"),
           QStringLiteral("ParameterCache/DefinitionsKey")},
          QT_TRANSLATE_NOOP("Diagnostics::Application", "the keys of the local copies of parameters")},
+        // Without it the record of a change left unfinished on a unit cannot be read.
+        {{QStringLiteral("ParameterCache/WritesKey")},
+         QT_TRANSLATE_NOOP("Diagnostics::Application",
+                           "the key of the record of parameter changes begun on a control unit")},
 };
 
 // A damaged settings file is kept and the program starts with what could still be read;
 // the user hears what that leaves out.
 void recoverDamagedSettings()
 {
+    // A file that cannot be read at all is left as it is and told; nothing is made anew.
+    if (ValkornMobile::checkSettingsFile(lcApplication()) != ValkornMobile::FileFault::None)
+        return;
     const auto damaged = ValkornMobile::recoverDamagedSettings(lcApplication());
     if (!damaged)
         return;

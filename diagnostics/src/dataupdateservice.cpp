@@ -65,9 +65,14 @@ void DataUpdateService::reportFinished(DiagnosticsServiceRequest *request)
     }
 
     // Only a service out of reach is worth another try; one that answered with an error
-    // would refuse the same document at every later pass.
-    if (request->serviceUnreachable())
-        request->retryLater();
+    // would refuse the same document at every later pass. A report that cannot be queued
+    // either is kept in memory by the queue, and the window has been told why.
+    QString failure;
+    if (request->serviceUnreachable() && !request->retryLater({}, &failure)) {
+        qCWarning(lcDataUpdates, "The diagnostic report could not be queued: %ls", qUtf16Printable(failure));
+        reportFailed(request->errorString() + QLatin1Char('\n') + failure);
+        return;
+    }
     reportFailed(request->errorString());
 }
 

@@ -1,5 +1,7 @@
 #include "singleinstance.h"
 
+#include "localfile.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,11 +26,30 @@ const QByteArray RaisedAnswer = QByteArrayLiteral("raised\n");
 constexpr int SocketPathLimit = 100;
 constexpr int RetryPauseMs = 100;
 
-// The same for every start that shares the program's data folder, that is the home.
+// What the user is told of the lock and the note of the running copy's socket, both beside
+// the program's data (with its log), whatever runtime folder a start has.
+const ValkornMobile::KeptFile &LockFile = ValkornMobile::LocalFile::keep(
+        {"instance.lock", ValkornMobile::KeptFile::Data, "Diagnostics::Desktop::SingleInstance",
+         QT_TRANSLATE_NOOP("Diagnostics::Desktop::SingleInstance", "the mark of the program running on this home")});
+const char *const LockConsequence =
+        QT_TRANSLATE_NOOP("Diagnostics::Desktop::SingleInstance",
+                          "Whether the program already runs on this home cannot be told, so a second copy could run "
+                          "beside this one and write the same settings and log.");
+const ValkornMobile::KeptFile &SocketNoteFile = ValkornMobile::LocalFile::keep(
+        {"instance.socket", ValkornMobile::KeptFile::Data, "Diagnostics::Desktop::SingleInstance",
+         QT_TRANSLATE_NOOP("Diagnostics::Desktop::SingleInstance",
+                           "where a later start finds the program running on this home"),
+         nullptr, 4096});
+
+QDir dataFolder()
+{
+    return QDir{QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
+}
+
+// Tells homes apart where the socket lies in a folder they share.
 QString instanceName()
 {
-    const QFileInfo data{QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)};
-    const auto digest = QCryptographicHash::hash(QDir::cleanPath(data.absoluteFilePath()).toUtf8(),
+    const auto digest = QCryptographicHash::hash(QDir::cleanPath(dataFolder().absolutePath()).toUtf8(),
                                                  QCryptographicHash::Sha256);
     return QStringLiteral("valkorn-vavudurovavavadoze-") + QString::fromLatin1(digest.toHex().left(16));
 }
@@ -46,7 +67,9 @@ SingleInstance::SingleInstance(QObject *parent)
 {
     const auto name = instanceName();
     const auto folder = runtimeFolder();
-    m_lock = std::make_unique<QLockFile>(folder.filePath(name + QStringLiteral(".lock")));
+    m_lockPath = dataFolder().filePath(QLatin1String{LockFile.name});
+    m_lock = std::make_unique<QLockFile>(m_lockPath);
+    m_socketNotePath = dataFolder().filePath(QLatin1String{SocketNoteFile.name});
     // Held for the whole run: only an owner that has ended leaves it stale, never its age.
     m_lock->setStaleLockTime(0);
     // The first of these folders whose path leaves room for the socket's name; the name alone
@@ -68,6 +91,20 @@ SingleInstance::~SingleInstance()
 SingleInstance::Role SingleInstance::claim(int limitMs)
 {
     const QDeadlineTimer deadline{limitMs};
+    dataFolder().mkpath(QStringLiteral("."));
+    // Something other than a file where the note goes keeps later starts from finding this one.
+    if (const auto kind = ValkornMobile::LocalFile::check(m_socketNotePath);
+        kind == ValkornMobile::FileFault::NotRegularFile) {
+        ValkornMobile::LocalFile::tell(lcInstance(), SocketNoteFile, m_socketNotePath, ValkornMobile::LocalFile::Writing,
+                                       kind, LockConsequence);
+    }
+    // A pipe in its place would hold the start in the lock's read of its owner.
+    if (const auto kind = ValkornMobile::LocalFile::check(m_lockPath);
+        kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
+        ValkornMobile::LocalFile::tell(lcInstance(), LockFile, m_lockPath, ValkornMobile::LocalFile::Writing,
+                                       kind, LockConsequence);
+        return First;
+    }
     for (;;) {
         if (m_lock->tryLock(0)) {
             // A copy that ended without a word may have left its socket behind.
@@ -77,16 +114,30 @@ SingleInstance::Role SingleInstance::claim(int limitMs)
                 qCWarning(lcInstance, "Cannot listen for later starts at %ls: %ls", qUtf16Printable(m_socketPath),
                           qUtf16Printable(m_server.errorString()));
             }
+            // A later start may have another runtime folder (su, ssh): it reads where to ask.
+            if (auto fault = ValkornMobile::FileFault::None; !ValkornMobile::LocalFile::save(
+                        lcInstance(), SocketNoteFile, m_socketNotePath, QFile::encodeName(m_socketPath), &fault)) {
+                ValkornMobile::LocalFile::tell(lcInstance(), SocketNoteFile, m_socketNotePath,
+                                               ValkornMobile::LocalFile::Writing, fault, LockConsequence);
+            }
             return First;
         }
         if (m_lock->error() != QLockFile::LockFailedError) {
-            qCWarning(lcInstance, "Cannot tell whether the program runs already (lock error %d); starting",
-                      int(m_lock->error()));
+            // The program starts all the same, and the user hears that two copies could run.
+            const auto fault = ValkornMobile::LocalFile::whyNotWritable(m_lockPath);
+            qCWarning(lcInstance, "Cannot tell whether the program runs already (lock error %d: %ls); starting",
+                      int(m_lock->error()), qUtf16Printable(ValkornMobile::LocalFile::logReason(fault)));
+            ValkornMobile::LocalFile::tell(lcInstance(), LockFile, m_lockPath, ValkornMobile::LocalFile::Writing,
+                                           fault, LockConsequence);
             return First;
         }
 
+        // The running copy's own socket, wherever its runtime folder is; this start's as a
+        // fall-back while the note is not written yet.
+        const auto noted = QFile::decodeName(
+                ValkornMobile::LocalFile::read(lcInstance(), SocketNoteFile, m_socketNotePath).trimmed());
         QLocalSocket socket;
-        socket.connectToServer(m_socketPath);
+        socket.connectToServer(noted.isEmpty() ? m_socketPath : noted);
         if (socket.waitForConnected(int(std::max<qint64>(0, deadline.remainingTime())))) {
             socket.write(RaiseRequest);
             while (socket.state() == QLocalSocket::ConnectedState && !socket.canReadLine()

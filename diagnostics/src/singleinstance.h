@@ -10,9 +10,11 @@
 namespace Diagnostics::Desktop {
 
 // One running copy of the program per home: two would write one log and one settings file
-// at once. The first start holds a lock file and listens on a local socket, both in the
-// user's runtime folder and named after the folder of the program's data; a later start on
-// the same home asks it to bring its window to the front and ends.
+// at once. The first start holds a lock file beside the program's data (with its log), so
+// that every start on the home meets it whatever its runtime folder, and listens on a local
+// socket in its runtime folder, whose path it notes beside the lock; a later start on the
+// same home asks it to bring its window to the front and ends. A lock that cannot be taken
+// at all (a read-only home) is told, and the program starts.
 // Lives in the GUI thread, for the life of the run.
 class SingleInstance : public QObject
 {
@@ -42,6 +44,8 @@ private:
     void answer();
 
     QString m_socketPath;
+    QString m_lockPath;
+    QString m_socketNotePath;
     std::unique_ptr<QLockFile> m_lock;
     QLocalServer m_server;
 };

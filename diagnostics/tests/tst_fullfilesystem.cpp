@@ -7,6 +7,7 @@
 // the one that was there. Screenshots land in "fullfilesystem" beside the test.
 #include "programwindow.h"
 #include "childhome.h"
+#include "localfiletesting.h"
 
 #include "abstractwebservicerequest.h"
 #include "applicationlog.h"
@@ -43,12 +44,6 @@ Q_LOGGING_CATEGORY(lcFullDisk, "valkorn.test.fulldisk")
 
 constexpr int ProgramLimitMs = 120000;
 
-QByteArray readFile(const QString &path)
-{
-    QFile file{path};
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
-}
-
 // The folders that tests/fullfilesystem.sh mounted a file system of their own over.
 QString settingsFolder()
 {
@@ -80,15 +75,7 @@ QString fillerPath(const QString &folder)
 // The file system of `folder` to its last byte, as a full disk is.
 bool fill(const QString &folder)
 {
-    QFile filler{fillerPath(folder)};
-    if (!filler.open(QFile::WriteOnly | QFile::Append | QFile::Unbuffered))
-        return false;
-    for (int chunk = 64 * 1024; chunk > 0; chunk /= 2) {
-        const QByteArray bytes(chunk, 'x');
-        while (filler.write(bytes) == chunk) {
-        }
-    }
-    return QStorageInfo{folder}.bytesAvailable() == 0;
+    return fillFileSystem(folder) && QStorageInfo{folder}.bytesAvailable() == 0;
 }
 
 bool makeRoom(const QString &folder)

@@ -8,6 +8,7 @@
 // program as it starts (homes of their own under a temporary folder); screenshots land in
 // "localfiles" beside the test.
 #include "programrun.h"
+#include "localfiletesting.h"
 #include "childhome.h"
 #include "programwindow.h"
 
@@ -41,28 +42,6 @@ using namespace WindowTesting;
 namespace {
 
 constexpr int WaitMs = 15000;
-
-QByteArray randomBytes(int size, quint32 seed)
-{
-    QRandomGenerator generator{seed};
-    QByteArray bytes(size, '\0');
-    for (auto &byte : bytes)
-        byte = char(generator.bounded(256));
-    return bytes;
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file{path};
-    return file.open(QFile::ReadOnly) ? file.readAll() : QByteArray{};
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir{}.mkpath(QFileInfo{path}.absolutePath());
-    QFile file{path};
-    return file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size();
-}
 
 // The files beside `path` that keep a damaged copy of it.
 QStringList keptCopies(const QString &path)

@@ -144,12 +144,15 @@ FramelessWindow {
 
     // What could not be kept of the program's own files (a damaged file moved aside, a write
     // the full disk refused): told once, after the language and the privacy statement and
-    // before what follows from it (an expired profile), and gathered while it shows.
+    // before what follows from it (an expired profile), and gathered while it shows. Settings
+    // that could not be read at all are told before the privacy statement, which is asked for
+    // again only because of them.
     GenericWarningDialog {
         id: localFileNotice
 
         property var noticeIds: []
-        readonly property bool permitted: !languageDialog.enabled && !privacyStatement.enabled
+        readonly property bool permitted: !languageDialog.enabled
+                                          && (!privacyStatement.enabled || !LocalFileNotices.settingsUsable)
 
         function takeNotices() {
             if (!permitted)

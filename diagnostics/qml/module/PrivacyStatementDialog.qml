@@ -13,6 +13,9 @@ Dialog {
                                      && !ProfileService.privacyStatementAccepted
                                      && !(typeof languageSelectionDialog !== "undefined" && languageSelectionDialog
                                           && languageSelectionDialog.visible)
+                                     && (LocalFileNotices.settingsUsable
+                                         || !(typeof localFileNoticeDialog !== "undefined" && localFileNoticeDialog
+                                              && localFileNoticeDialog.enabled))
     readonly property bool _wanted: requested || required
 
     function _update() {

@@ -30,6 +30,8 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <sys/stat.h>
+
 // The program links the encrypted driver the same way.
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
@@ -535,6 +537,28 @@ private slots:
         QCOMPARE(fileNamesOf(*model), QStringList{QStringLiteral("ECU_Local.Rev1.encrypted")});
         QCOMPARE(fileContent(local), before);
         QCOMPARE(m_firmwareFolder.entryList(QDir::Files), QStringList{QStringLiteral("firmware-orvo3.db")});
+    }
+
+    // A pipe where the local copy goes would hold the digest's read, and the new copy would
+    // take the pipe's place (through a link, a device's): neither is read nor written.
+    void archiveThatIsNoFileIsLeftAsItIs()
+    {
+        const QString local = m_firmwareFolder.filePath(QStringLiteral("firmware-orvo3.db"));
+        QVERIFY(m_firmwareFolder.mkpath(QStringLiteral(".")));
+        QVERIFY(::mkfifo(QFile::encodeName(local).constData(), 0600) == 0);
+
+        CuttingServer server;
+        QVERIFY(server.isListening());
+        server.body = QByteArray(1024, 'x');
+        server.announced = server.body;
+        QSettings{}.setValue(QStringLiteral("Cloud/Endpoints/FirmwareContainer"), server.url());
+
+        const auto model = startModel(DeviceInfo::Orvo3ControlUnit);
+        QVERIFY(reloadAndWait(*model));
+        QCOMPARE(model->errorString(), QStringLiteral("Could not create local copy of firmware archive."));
+        QVERIFY(!m_manager.operations.contains(QStringLiteral("GET orvo3.db")));
+        QVERIFY(QFileInfo{local}.exists() && !QFileInfo{local}.isFile());
+        QVERIFY(QFile::remove(local));
     }
 
     void prefetchVisitsEveryTarget()

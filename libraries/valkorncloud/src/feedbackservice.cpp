@@ -75,7 +75,7 @@ QString unreadableAttachmentMessage(const QString &filePath)
     const auto applicationName = QCoreApplication::applicationName();
     const QFileInfo file{filePath};
     if (file.dir() == QFileInfo{ValkornMobile::applicationLogFile(0)}.dir()
-        && file.fileName().startsWith(QLatin1String{"application.log"})) {
+        && file.fileName().startsWith(QFileInfo{ValkornMobile::applicationLogFile(0)}.fileName())) {
         return FeedbackService::tr("Your issue report has been submitted,\nbut no application log could be found.\n"
                                    "Thank you for helping to improve VALKORN %1.")
                 .arg(applicationName);

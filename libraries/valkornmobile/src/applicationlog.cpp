@@ -1,6 +1,7 @@
 #include "applicationlog.h"
 
 #include "fileutils.h"
+#include "localfile.h"
 #include "localfilenotices.h"
 #include "logredaction.h"
 #include "platformservice.h"
@@ -107,31 +108,48 @@ QByteArray repeatLine(const ApplicationLog &log)
            + QByteArray::number(last.count) + " times\n";
 }
 
+// The log among the files the program keeps.
+const KeptFile &LogFile = LocalFile::keep(
+        {"application.log", KeptFile::Data, "ValkornMobile::ApplicationLog",
+         QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog", "the program's messages, for its support")});
+
 // Once per process: on the console (the handler beneath, as this thread is inside the
-// handler) and in the window.
-void tellWriteFailure(ApplicationLog &log)
+// handler) and in the window. `fault` is the cause where it is known before opening.
+void tellWriteFailure(ApplicationLog &log, FileFault fault = FileFault::None)
 {
     if (log.failureTold)
         return;
     log.failureTold = true;
     const auto path = QDir::toNativeSeparators(log.file->fileName());
-    const auto diskFull = isDiskFull(*log.file);
-    const auto reason = diskFull ? QStringLiteral("the disk is full") : log.file->errorString();
+    if (fault == FileFault::None)
+        fault = LocalFile::faultOf(*log.file);
+    // A folder that could not be made leaves "no such file" as the error: the folder on the
+    // way tells the cause (a read-only home, a folder of another user).
+    if (fault == FileFault::Missing || fault == FileFault::Other) {
+        if (const auto cause = LocalFile::whyNotWritable(log.file->fileName()); cause != FileFault::Other)
+            fault = cause;
+    }
+    const auto reason = fault == FileFault::Other ? log.file->errorString() : LocalFile::logReason(fault);
     qCCritical(lcMobile, "Cannot write the application log (\"%ls\"): %ls; messages are lost until it can be written",
                qUtf16Printable(path), qUtf16Printable(reason));
-    if (diskFull) {
-        LocalFileNotices::post({QStringLiteral("application log"), "ValkornMobile::ApplicationLog",
+    if (fault == FileFault::DiskFull) {
+        LocalFileNotices::post({QStringLiteral("application log"), LogFile.context,
                                 QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog",
                                                   "The program's log %1 could not be written: the disk is full. Its "
                                                   "messages are lost until there is room on the disk again."),
                                 {path}});
-    } else {
-        LocalFileNotices::post({QStringLiteral("application log"), "ValkornMobile::ApplicationLog",
-                                QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog",
-                                                  "The program's log %1 could not be written: %2. Its messages are "
-                                                  "lost until it can be written again."),
-                                {path, reason}});
+        return;
     }
+    LocalFileNotices::Notice notice{QStringLiteral("application log"), LogFile.context,
+                                    QT_TRANSLATE_NOOP("ValkornMobile::ApplicationLog",
+                                                      "The program's log %1 could not be written: %2. Its messages are "
+                                                      "lost until it can be written again."),
+                                    {path}};
+    if (fault == FileFault::Other)
+        notice.arguments.append(reason);
+    else
+        notice.texts = {LocalFile::reasonText(fault)};
+    LocalFileNotices::post(notice);
 }
 
 // Each record goes out in one piece, so that a refused write leaves at most one record cut
@@ -173,6 +191,12 @@ bool openLogFile(ApplicationLog &log)
         return true;
 
     PlatformService::loggingLocation().mkpath(QStringLiteral("."));
+    // A pipe would hold the start until something reads it; a folder is nothing to append to.
+    if (LocalFile::check(log.file->fileName()) == FileFault::NotRegularFile) {
+        ++log.lostMessages;
+        tellWriteFailure(log, FileFault::NotRegularFile);
+        return false;
+    }
     if (!log.file->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text | QIODevice::Unbuffered)) {
         qCCritical(lcMobile, "Cannot open application log (\"%ls\"): %ls", qUtf16Printable(log.file->fileName()),
                    qUtf16Printable(QString::number(log.file->error())));

@@ -1,5 +1,7 @@
 #include "localfilenotices.h"
 
+#include "settingsfile.h"
+
 #include <QCoreApplication>
 
 #include <mutex>
@@ -29,6 +31,10 @@ QString translated(const LocalFileNotices::Notice &notice)
 {
     const auto text = QCoreApplication::translate(notice.context, notice.sourceText, nullptr, notice.count);
     auto arguments = notice.arguments;
+    for (const auto &argument : notice.texts) {
+        const auto text = QCoreApplication::translate(argument.context, argument.sourceText);
+        arguments.append(argument.argument.isNull() ? text : text.arg(argument.argument));
+    }
     if (!notice.items.isEmpty()) {
         QString lines;
         for (const auto item : notice.items)
@@ -90,6 +96,11 @@ int LocalFileNotices::pendingCount() const
     auto &notices = store();
     const std::lock_guard<std::mutex> lock{notices.mutex};
     return int(notices.notices.size() - notices.taken);
+}
+
+bool LocalFileNotices::settingsUsable() const
+{
+    return ValkornMobile::settingsUsable();
 }
 
 QVariantList LocalFileNotices::takePending()

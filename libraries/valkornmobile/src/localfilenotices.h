@@ -20,6 +20,9 @@ class VALKORNMOBILE_EXPORT LocalFileNotices : public QObject, public Service<Loc
 {
     Q_OBJECT
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY pendingChanged)
+    // False when the settings file could not be read at the start: the window tells that
+    // first, before it asks for what it would otherwise find there.
+    Q_PROPERTY(bool settingsUsable READ settingsUsable NOTIFY pendingChanged)
 
 public:
     struct Notice
@@ -34,7 +37,16 @@ public:
         int count = -1;
         // Source texts of the same context, translated with the notice and put one a line
         // in the place of the placeholder after the arguments.
-        QList<const char *> items;
+        QList<const char *> items{};
+        // Arguments translated with the notice, numbered after `arguments` and before the
+        // items: a text of its own context, its %1 filled by `argument` where that is not null.
+        struct Text
+        {
+            const char *context = nullptr;
+            const char *sourceText = nullptr;
+            QString argument;
+        };
+        QList<Text> texts{};
     };
 
     explicit LocalFileNotices(QObject *parent = nullptr);
@@ -43,6 +55,7 @@ public:
     static bool post(const Notice &notice);
 
     int pendingCount() const;
+    bool settingsUsable() const;
     // The ids of the notices not taken yet, oldest first; they count as taken from then on.
     Q_INVOKABLE QVariantList takePending();
     // The notice's text in the current language; empty for an unknown id.

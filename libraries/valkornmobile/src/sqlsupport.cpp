@@ -2,7 +2,7 @@
 
 #include "fileutils.h"
 #include "literals.h"
-#include "localfilenotices.h"
+#include "localfile.h"
 #include "softassert.h"
 
 #include <QDir>
@@ -162,42 +162,70 @@ void removeConnection(QSqlDatabase &database, const QString &connectionName)
 
 QSqlDatabase database(const QLoggingCategory &category, QString connectionName, QString fileName,
                       QString schemaFileName, QUuid key, DatabaseOpenMode openMode,
-                      DatabaseEncryptionMode encryptionMode)
+                      DatabaseEncryptionMode encryptionMode, FileFault *fault)
 {
+    const auto failed = [fault](FileFault cause) {
+        if (fault)
+            *fault = cause;
+        return QSqlDatabase{};
+    };
+    if (fault)
+        *fault = FileFault::None;
     if (SOFT_ASSERT(category, openMode != DatabaseOpenMode::CreateIfNeeded || !schemaFileName.isEmpty()))
-        return {};
+        return failed(FileFault::Other);
 
-    const bool databaseExists = QFile::exists(fileName);
+    const auto kind = LocalFile::check(fileName);
+    const bool databaseExists = kind != FileFault::Missing;
     if (openMode == DatabaseOpenMode::DoNotCreate && !databaseExists)
-        return {};
+        return failed(FileFault::Missing);
 
     if (QSqlDatabase::contains(connectionName))
         return QSqlDatabase::database(connectionName, true);
+
+    // A pipe would hang the first read, a device or a folder is nothing SQLite made.
+    if (databaseExists && kind != FileFault::None) {
+        qCWarning(category, "Could not open database at %ls: %ls", qUtf16Printable(fileName),
+                  qUtf16Printable(LocalFile::logReason(kind)));
+        return failed(kind);
+    }
 
     auto type = DatabaseType::Encrypted;
     if (encryptionMode == DatabaseEncryptionMode::PreserveEncryption && databaseExists)
         type = databaseType(category, fileName);
     if (type == DatabaseType::Invalid)
-        return {};
+        return failed(LocalFile::whyNotWritable(fileName));
 
+    // What this call made and could not finish holds nothing: it goes again.
+    const auto abandon = [&](QSqlDatabase &database, FileFault cause) {
+        removeConnection(database, connectionName);
+        if (!databaseExists)
+            QFile::remove(fileName);
+        return failed(cause);
+    };
     const QString driver = type == DatabaseType::Unencrypted ? QStringLiteral("QSQLITE") : QStringLiteral("QSQLCRYPT");
     QSqlDatabase database = QSqlDatabase::addDatabase(driver, connectionName);
     database.setDatabaseName(fileName);
     if (!database.open()) {
-        qCWarning(category, "Could not open database at %ls: %ls", qUtf16Printable(fileName),
-                  qUtf16Printable(database.lastError().text()));
-        removeConnection(database, connectionName);
-        return {};
+        const auto cause = LocalFile::faultOf(database.lastError(), fileName);
+        qCWarning(category, "Could not open database at %ls: %ls (%ls)", qUtf16Printable(fileName),
+                  qUtf16Printable(LocalFile::logReason(cause)), qUtf16Printable(database.lastError().text()));
+        return abandon(database, cause);
     }
 
     if (type == DatabaseType::Encrypted && !enableEncryption(category, database, key, encryptionMode)) {
-        removeConnection(database, connectionName);
-        return {};
+        // A new file that cannot even be keyed found no room; an existing one is not ours to read.
+        const auto cause = databaseExists ? FileFault::Damaged : LocalFile::whyNotWritable(fileName);
+        return abandon(database, cause);
     }
 
-    if (!schemaFileName.isEmpty() && !createDatabaseSchema(category, database, schemaFileName)) {
-        removeConnection(database, connectionName);
-        return {};
+    if (!schemaFileName.isEmpty()) {
+        QSqlError error;
+        if (!createDatabaseSchema(category, database, schemaFileName, &error)) {
+            auto cause = LocalFile::faultOf(error, fileName);
+            if (cause == FileFault::None || cause == FileFault::Other)
+                cause = databaseExists ? FileFault::Damaged : LocalFile::whyNotWritable(fileName);
+            return abandon(database, cause);
+        }
     }
     return database;
 }
@@ -210,29 +238,14 @@ bool enableEncryption(const QLoggingCategory &category, QSqlDatabase database, Q
     return enableEncryptionWithHexKey(category, database, uuid.toString(QUuid::Id128), encryptionMode);
 }
 
-bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName,
-                                 const DatabaseNotice &notice)
-{
-    const QString aside = fileName + QStringLiteral(".unreadable-")
-                       + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddThhmmsszzz"));
-    if (!QFile::rename(fileName, aside)) {
-        qCCritical(category, "The database %ls cannot be read, nor moved aside", qUtf16Printable(fileName));
-        return false;
-    }
-    qCWarning(category, "The database %ls could not be read; moved it to %ls and starting a new one",
-              qUtf16Printable(fileName), qUtf16Printable(aside));
-    LocalFileNotices::post({QStringLiteral("moved aside: ") + aside, notice.context, notice.sourceText,
-                            {QDir::toNativeSeparators(fileName), QDir::toNativeSeparators(aside)}});
-    return true;
-}
-
 bool databaseAccessible(QSqlDatabase database)
 {
     QSqlQuery query{database};
     return query.exec(QStringLiteral("PRAGMA schema_version")) && query.next();
 }
 
-bool createDatabaseSchema(const QLoggingCategory &category, QSqlDatabase database, QString fileName)
+bool createDatabaseSchema(const QLoggingCategory &category, QSqlDatabase database, QString fileName,
+                          QSqlError *failure)
 {
     const QString script = readQueryString(category, fileName);
     QueryScriptIterator statements{script};
@@ -242,6 +255,8 @@ bool createDatabaseSchema(const QLoggingCategory &category, QSqlDatabase databas
     const auto fail = [&](const QSqlError &error) {
         qCWarning(category, "Could not create database scheme from %ls: %ls (at line %d)", qUtf16Printable(fileName),
                   qUtf16Printable(error.text()), statements.currentLineNumber());
+        if (failure)
+            *failure = error;
         database.rollback();
         return false;
     };

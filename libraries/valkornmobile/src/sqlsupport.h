@@ -1,11 +1,13 @@
 #pragma once
 
+#include "localfile.h"
 #include "valkornmobile_global.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <QUuid>
@@ -30,11 +32,13 @@ enum class DatabaseEncryptionMode {
 // Opens (or returns the already registered) connection `connectionName` on `fileName`:
 // the plain driver "QSQLITE" for an existing plain file under PreserveEncryption, else the
 // encrypted driver "QSQLCRYPT" keyed from `key`; then runs the schema script, if named.
-// Failures log one warning in `category` and give an invalid database; a connection that
-// failed is not left registered.
+// Failures log one warning in `category` and give an invalid database, with the cause in
+// `fault` (LocalFile): a file that is not a regular one is not opened, and a file this call
+// made and could not finish is removed again, so that a full disk leaves no empty file to be
+// taken for a damaged one. A connection that failed is not left registered.
 VALKORNMOBILE_EXPORT QSqlDatabase database(const QLoggingCategory &category, QString connectionName, QString fileName,
                                            QString schemaFileName, QUuid key, DatabaseOpenMode openMode,
-                                           DatabaseEncryptionMode encryptionMode);
+                                           DatabaseEncryptionMode encryptionMode, FileFault *fault = nullptr);
 
 // Keys an open connection of the encrypted driver with the UUID's 32 hexadecimal digits,
 // falling back to the older key of its first 8 digits, which is then replaced where the
@@ -42,29 +46,14 @@ VALKORNMOBILE_EXPORT QSqlDatabase database(const QLoggingCategory &category, QSt
 VALKORNMOBILE_EXPORT bool enableEncryption(const QLoggingCategory &category, QSqlDatabase database, QUuid uuid,
                                            DatabaseEncryptionMode encryptionMode);
 
-// What the user is told when a database is moved aside: a text marked with
-// QT_TRANSLATE_NOOP that says what the file held and what is lost, with %1 for the file
-// and %2 for the copy kept.
-struct DatabaseNotice
-{
-    const char *context;
-    const char *sourceText;
-};
-
-// Renames a database file that no longer opens (its key lost with the settings, the file
-// damaged) to "<file>.unreadable-<UTC time>", kept for a look by hand, so that a new one can
-// take its place, and tells the user once (LocalFileNotices). Logs the outcome in
-// `category`; false when the file could not be moved.
-VALKORNMOBILE_EXPORT bool moveUnreadableDatabaseAside(const QLoggingCategory &category, const QString &fileName,
-                                                      const DatabaseNotice &notice);
-
 // True when "PRAGMA schema_version" runs and yields a row.
 VALKORNMOBILE_EXPORT bool databaseAccessible(QSqlDatabase database);
 
 // Runs every statement of the script file in one transaction; nothing of it stays when a
 // statement fails.
+// `failure` takes the error that stopped it.
 VALKORNMOBILE_EXPORT bool createDatabaseSchema(const QLoggingCategory &category, QSqlDatabase database,
-                                               QString fileName);
+                                               QString fileName, QSqlError *failure = nullptr);
 
 // The rest of an open file, as UTF-8 up to the first NUL, without "--" comments.
 VALKORNMOBILE_EXPORT QString readQueryString(QFile *file);

@@ -1,5 +1,7 @@
 #include "translationsmodel.h"
 
+#include "settingsfile.h"
+
 #include "globalaccessors.h"
 #include "logredaction.h"
 #include "modelhelper.h"
@@ -210,6 +212,9 @@ void TranslationsModel::setSelectedLanguageCode(const QString &languageCode)
 
 bool TranslationsModel::isManualLanguageSelectionAdvised() const
 {
+    // A choice that cannot be saved would be asked for again at every start.
+    if (!settingsUsable())
+        return false;
     const auto stored = QSettings{}.value(s_languageKey);
     qCDebug(lcTranslations).nospace() << "user locale: " << m_userLocale.name()
                                       << ", selected language:" << selectedLanguageCode();

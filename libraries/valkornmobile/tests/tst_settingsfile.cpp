@@ -80,8 +80,14 @@ void SettingsFileTest::damagedFileIsKeptAndReadWhereItCanBe_data()
     QTest::newRow("whole") << WholeSettings << false << all;
     QTest::newRow("hand edit with a comment and UTF-8")
             << WholeSettings + "; mine\n[Notes]\ntext=Grüße\n" << false << all + QStringList{"Notes/text"};
-    QTest::newRow("last line cut without its line feed") << WholeSettings + "extra=1" << false
-                                                         << all + QStringList{"WebService/extra"};
+    // QSettings ends every line: one without its end was cut, whatever it looks like.
+    QTest::newRow("last line cut without its line feed") << WholeSettings + "extra=1" << true << all;
+    QTest::newRow("a UUID cut short") << WholeSettings + "[Cut]\nKey={8da3e8e9\n" << true << all;
+    QTest::newRow("a quoted text cut short") << WholeSettings + "[Cut]\nText=\"a, \\\"b\\\"\n" << true << all;
+    QTest::newRow("a byte array cut short") << WholeSettings + "[Cut]\nBytes=@ByteArray(abc\n" << true << all;
+    QTest::newRow("whole quoted text and byte array")
+            << WholeSettings + "[Whole]\nText=\"a, \\\"b\\\"\"\nBytes=@ByteArray(abc)\n" << false
+            << all + QStringList{"Whole/Bytes", "Whole/Text"};
     QTest::newRow("random bytes in the profile")
             << withDamage(WholeSettings, "temporaryProfile=@Byte", randomBytes(300)) << true
             << QStringList{"Cloud/WebSite", "WebService/PendingRequestsKey", "WebServiceId", "language"};

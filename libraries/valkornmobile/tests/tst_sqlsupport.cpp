@@ -336,11 +336,9 @@ private slots:
                                 "statement (at line 4)")
                      .arg(schema));
         QVERIFY(!QSqlDatabase::contains(QStringLiteral("readings")));
-
-        QSqlDatabase db = database(lcTest(), QStringLiteral("readings"), path, QString(), Key,
-                                   DatabaseOpenMode::DoNotCreate, DatabaseEncryptionMode::ForceEncryption);
-        QVERIFY(db.isOpen());
-        QCOMPARE(db.tables(), QStringList());
+        // The file this call made goes with it: left empty, it would later be taken for a
+        // damaged database and kept aside.
+        QVERIFY(!QFile::exists(path));
     }
 
     // Under PreserveEncryption a file too short for the plain signature goes to the
@@ -373,10 +371,14 @@ private slots:
                      .isValid());
         QCOMPARE(log.messages(), QStringList());
 
+        // Not opened at all, and the cause named: a pipe there would hang the first read.
+        FileFault fault = FileFault::None;
         QVERIFY(!database(lcTest(), QStringLiteral("folder"), folder.path(), QString(), Key,
-                          DatabaseOpenMode::DoNotCreate, DatabaseEncryptionMode::PreserveEncryption)
+                          DatabaseOpenMode::DoNotCreate, DatabaseEncryptionMode::PreserveEncryption, &fault)
                      .isValid());
-        QVERIFY(log.messages().value(0).startsWith(QStringLiteral("Could not identify database type of %1: ").arg(folder.path())));
+        QCOMPARE(fault, FileFault::NotRegularFile);
+        QCOMPARE(log.messages().value(0), QStringLiteral("Could not open database at %1: it is not a file but a folder, "
+                                                         "a pipe or a device").arg(folder.path()));
 
         QVERIFY(!database(lcTest(), QStringLiteral("no schema"), folder.filePath(QStringLiteral("new.db")), QString(),
                           Key, DatabaseOpenMode::CreateIfNeeded, DatabaseEncryptionMode::ForceEncryption)

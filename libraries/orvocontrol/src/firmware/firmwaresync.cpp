@@ -3,6 +3,8 @@
 // revisions of all targets.
 
 #include "firmwarelistmodel.h"
+
+#include "localfile.h"
 #include "firmwarelistmodel_p.h"
 
 #include "globalaccessors.h"
@@ -111,8 +113,10 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
             return;
         }
 
+        // A pipe in the copy's place would hold the digest's read.
         QFile localCopy{context.databaseFileName};
-        if (localCopy.open(QFile::ReadOnly)) {
+        if (ValkornMobile::LocalFile::check(context.databaseFileName) == ValkornMobile::FileFault::None
+            && localCopy.open(QFile::ReadOnly)) {
             QCryptographicHash digest{QCryptographicHash::Md5};
             digest.addData(&localCopy);
             if (digest.result().toBase64() == reply->rawHeader("Content-MD5")) {
@@ -132,6 +136,14 @@ void FirmwareListModel::verifyLatestFirmwareArchive(FirmwareTarget target, Reloa
 // cloud gave for it; until then the previous copy stays as it was.
 void FirmwareListModel::downloadLatestFirmwareArchive(FirmwareTarget target, const DownloadContext &context)
 {
+    // The local copy is replaced through a link as a file: never where a folder, pipe or
+    // device stands (as root, a link to /dev/zero would lose the device).
+    if (ValkornMobile::LocalFile::check(context.databaseFileName) == ValkornMobile::FileFault::NotRegularFile) {
+        qCWarning(lcFirmwareModel, "Could not write firmware archive to %ls: it is not a file",
+                  qUtf16Printable(context.databaseFileName));
+        reportError(tr("Could not create local copy of firmware archive."));
+        return;
+    }
     auto file = std::make_unique<QSaveFile>(context.databaseFileName);
     if (!file->open(QIODevice::WriteOnly)) {
         qCWarning(lcFirmwareModel, "Could not write firmware archive to %ls: %ls", qUtf16Printable(context.databaseFileName),

@@ -4,6 +4,7 @@
 #include "vehicleparameterservice_p.h"
 
 #include "dtsclient.h"
+#include "localfile.h"
 #include "platformservice.h"
 #include "softassert.h"
 #include "sqlsupport.h"
@@ -26,35 +27,58 @@ using ValkornMobile::DatabaseOpenMode;
 
 struct CacheDatabase
 {
-    const char *fileName;
+    const ValkornMobile::KeptFile &file;
     const char *connectionName;
     const char *schema;
     const char *keySetting;
-    // What the user is told when the file no longer opens: %1 the file, %2 the copy kept.
-    const char *unreadableNotice;
 };
 
 constexpr char NoticeContext[] = "OrvoControl::VehicleParameterService";
 
+// What the user is told when a file no longer opens: %1 the file, %2 the copy kept.
 const CacheDatabase ParametersCache{
-        "vehicle-parameters.db", "Valkorn::OrvoControl::VehicleParameterService::cache",
-        ":/com.valkorn.orvocontrol/sql/vehicleparameters.sql", "ParameterCache/ParametersKey",
-        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                          "The local copy of the vehicles' parameter sets (%1) could not be read. The damaged file has "
-                          "been kept as %2; the sets are read again from the web service when it can be reached.")};
+        ValkornMobile::LocalFile::keep(
+                {"vehicle-parameters.db", ValkornMobile::KeptFile::Cache, NoticeContext,
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "the local copy of the vehicles' parameter sets"),
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                   "The local copy of the vehicles' parameter sets (%1) could not be read. The damaged "
+                                   "file has been kept as %2; the sets are read again from the web service when it can "
+                                   "be reached.")}),
+        "Valkorn::OrvoControl::VehicleParameterService::cache", ":/com.valkorn.orvocontrol/sql/vehicleparameters.sql",
+        "ParameterCache/ParametersKey"};
 const CacheDatabase HistoryCache{
-        "vehicle-parameters-history.db", "Valkorn::OrvoControl::VehicleParameterSetHistory::cache",
-        ":/com.valkorn.orvocontrol/sql/vehicleparameterhistory.sql", "ParameterCache/HistoryKey",
-        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                          "The local copy of the parameter history (%1) could not be read. The damaged file has been "
-                          "kept as %2; the history is read again from the web service when it can be reached.")};
+        ValkornMobile::LocalFile::keep(
+                {"vehicle-parameters-history.db", ValkornMobile::KeptFile::Cache, NoticeContext,
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "the local copy of the parameter history"),
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                   "The local copy of the parameter history (%1) could not be read. The damaged file "
+                                   "has been kept as %2; the history is read again from the web service when it can be "
+                                   "reached.")}),
+        "Valkorn::OrvoControl::VehicleParameterSetHistory::cache",
+        ":/com.valkorn.orvocontrol/sql/vehicleparameterhistory.sql", "ParameterCache/HistoryKey"};
 const CacheDatabase DefinitionsCache{
-        "parameter-model.db", "Valkorn::OrvoControl::StaticParameterModel::cache",
-        ":/com.valkorn.orvocontrol/sql/staticparametermodel.sql", "ParameterCache/DefinitionsKey",
-        QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
-                          "The local copy of the parameter definitions (%1) could not be read. The damaged file has "
-                          "been kept as %2; the definitions built into the program apply until a newer copy is "
-                          "downloaded.")};
+        ValkornMobile::LocalFile::keep(
+                {"parameter-model.db", ValkornMobile::KeptFile::Cache, NoticeContext,
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService", "the local copy of the parameter definitions"),
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                   "The local copy of the parameter definitions (%1) could not be read. The damaged "
+                                   "file has been kept as %2; the definitions built into the program apply until a "
+                                   "newer copy is downloaded.")}),
+        "Valkorn::OrvoControl::StaticParameterModel::cache", ":/com.valkorn.orvocontrol/sql/staticparametermodel.sql",
+        "ParameterCache/DefinitionsKey"};
+// The record cannot say which unit its lost change was for once it cannot be read.
+const CacheDatabase WritesJournal{
+        ValkornMobile::LocalFile::keep(
+                {"parameter-writes.db", ValkornMobile::KeptFile::Cache, NoticeContext,
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                   "the record of parameter changes begun on a control unit"),
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleParameterService",
+                                   "The record of parameter changes begun on a control unit (%1) could not be read. A "
+                                   "change that was begun and not finished may have been recorded in it; which unit it "
+                                   "was for cannot be known any more, so it cannot be offered again. Check the "
+                                   "parameters of the unit you last changed. The damaged file has been kept as %2.")}),
+        "Valkorn::OrvoControl::ParameterWriteJournal", ":/com.valkorn.orvocontrol/sql/parameterwrites.sql",
+        "ParameterCache/WritesKey"};
 
 // The key lives in the settings, not in the program: the first start of an installation
 // makes one of its own. A key that cannot be kept would make the cache unreadable at the
@@ -77,7 +101,7 @@ QUuid cacheKey(const CacheDatabase &cache)
 
 QString cacheFilePath(const CacheDatabase &cache)
 {
-    return ValkornMobile::PlatformService::cacheLocation().filePath(QLatin1String{cache.fileName});
+    return ValkornMobile::PlatformService::cacheLocation().filePath(QLatin1String{cache.file.name});
 }
 
 QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName, const QString &fileName,
@@ -90,18 +114,24 @@ QSqlDatabase openCache(const CacheDatabase &cache, const QString &connectionName
     const auto key = cacheKey(cache);
     if (key.isNull())
         return {};
+    auto fault = ValkornMobile::FileFault::None;
     const auto open = [&] {
         return ValkornMobile::database(lcParameterService(), connectionName, fileName, QLatin1String{cache.schema}, key,
-                                       openMode, ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+                                       openMode, ValkornMobile::DatabaseEncryptionMode::ForceEncryption, &fault);
     };
     if (auto database = open(); database.isValid())
         return database;
     // A cache whose key was lost from the settings, or whose file is damaged, is read by
-    // nothing any more: it holds only copies of the web service's data, so it is kept aside
-    // for a look and started anew.
-    if (!QFileInfo::exists(fileName)
-        || !ValkornMobile::moveUnreadableDatabaseAside(lcParameterService(), fileName,
-                                                        {NoticeContext, cache.unreadableNotice}))
+    // nothing any more: it is kept aside for a look and started anew. One that could not be
+    // made or opened for another cause (a full disk, a read-only home) is not damaged and
+    // stays as it is.
+    if (fault != ValkornMobile::FileFault::Damaged) {
+        if (fault != ValkornMobile::FileFault::Missing)
+            ValkornMobile::LocalFile::tell(lcParameterService(), cache.file, fileName, ValkornMobile::LocalFile::Writing,
+                                           fault);
+        return {};
+    }
+    if (!ValkornMobile::LocalFile::moveAside(lcParameterService(), cache.file, fileName))
         return {};
     if (openMode != DatabaseOpenMode::CreateIfNeeded)
         return {};
@@ -339,9 +369,7 @@ QStringList VehicleParameterService::recentlyUsedEquipmentIds(const QString &pre
 
 QSqlDatabase parameterWriteJournalDatabase(DatabaseOpenMode openMode)
 {
-    static const CacheDatabase Journal{"parameter-writes.db", "Valkorn::OrvoControl::ParameterWriteJournal",
-                                       ":/com.valkorn.orvocontrol/sql/parameterwrites.sql", "ParameterCache/WritesKey"};
-    return openCache(Journal, QLatin1String{Journal.connectionName}, cacheFilePath(Journal), openMode);
+    return openCache(WritesJournal, QLatin1String{WritesJournal.connectionName}, cacheFilePath(WritesJournal), openMode);
 }
 
 } // namespace OrvoControl

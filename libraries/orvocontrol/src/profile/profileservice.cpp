@@ -6,6 +6,7 @@
 #include "entryid.h"
 #include "fileutils.h"
 #include "globalaccessors.h"
+#include "localfile.h"
 #include "localfilenotices.h"
 #include "metaenum.h"
 #include "modelhelper.h"
@@ -172,25 +173,28 @@ void restrictToOwner(const QString &fileName)
         qCWarning(lcProfile, "Could not make %ls readable by the user only", qUtf16Printable(fileName));
 }
 
-// QSettings keeps the reason of a failed write to itself; a full disk is the one the user
-// can mend, and is told.
+// QSettings keeps the reason of a failed write to itself: the folder and the disk tell it,
+// and the user hears it, whatever it is, since every change is lost with the run.
 void reportStoreFailure(QSettings::Status status, const QString &fileName)
 {
-    const auto room = status == QSettings::AccessError
-                              ? ValkornMobile::probeWriteRoom(fileName, QFileInfo{fileName}.size() + 4096)
-                              : ValkornMobile::WriteRoom::Available;
-    if (room != ValkornMobile::WriteRoom::DiskFull) {
-        qCWarning(lcProfile, "Could not write the profile to %ls (%s)", qUtf16Printable(fileName),
-                  status == QSettings::AccessError ? "access error" : "format error");
-        return;
+    using ValkornMobile::FileFault;
+    auto fault = FileFault::Other;
+    if (status == QSettings::AccessError) {
+        fault = ValkornMobile::probeWriteRoom(fileName, QFileInfo{fileName}.size() + 4096) == ValkornMobile::WriteRoom::DiskFull
+                        ? FileFault::DiskFull
+                        : ValkornMobile::LocalFile::whyNotWritable(fileName);
     }
-    qCWarning(lcProfile, "Could not write the profile to %ls: the disk is full", qUtf16Printable(fileName));
-    ValkornMobile::LocalFileNotices::post(
-            {QStringLiteral("profile not saved"), "OrvoControl::ProfileService",
-             QT_TRANSLATE_NOOP("OrvoControl::ProfileService",
-                               "Your profile could not be saved in %1: the disk is full. It holds until the program "
-                               "ends; once there is room on the disk, its next change saves it."),
-             {QDir::toNativeSeparators(fileName)}});
+    qCWarning(lcProfile, "Could not write the profile to %ls: %ls (%s)", qUtf16Printable(fileName),
+              qUtf16Printable(ValkornMobile::LocalFile::logReason(fault)),
+              status == QSettings::AccessError ? "access error" : "format error");
+    ValkornMobile::LocalFileNotices::Notice notice{
+            QStringLiteral("profile not saved"), "OrvoControl::ProfileService",
+            QT_TRANSLATE_NOOP("OrvoControl::ProfileService",
+                              "Your profile could not be saved in %1: %2. It holds until the program ends; once the "
+                              "cause is mended, its next change saves it."),
+            {QDir::toNativeSeparators(fileName)}};
+    notice.texts = {ValkornMobile::LocalFile::reasonText(fault)};
+    ValkornMobile::LocalFileNotices::post(notice);
 }
 
 std::function<QDateTime()> &clock()

@@ -1,5 +1,7 @@
 #include "vehicleconfigurationproviderservice.h"
 
+#include "localfile.h"
+
 #include "abstractwebservicerequest.h"
 #include "vehicleconfigurationprovider.h"
 #include "vehicleconfigurationservicerequest.h"
@@ -37,6 +39,7 @@
 
 #include <deque>
 #include <functional>
+#include <tuple>
 
 template class ValkornMobile::Service<OrvoControl::VehicleConfigurationProvider>;
 
@@ -50,10 +53,26 @@ const QUrl FallbackProviderUrl{QStringLiteral("qrc:///config/structures/Fallback
 // The built-in structure models: every file of this folder but the built-in provider.
 const QString StructureModelsFolder = QStringLiteral("/config/structures/");
 const QUrl BlockedUrl{QStringLiteral("qrc:/valkorn/config-provider/blocked")};
-const QString LocalProviderFileName = QStringLiteral("configurationProvider.qml");
+// The downloaded provider and the address it came from; replies are cut off at 16 MiB.
+const ValkornMobile::KeptFile &ProviderFile = ValkornMobile::LocalFile::keep(
+        {"configurationProvider.qml", ValkornMobile::KeptFile::Data, "OrvoControl::VehicleConfigurationProviderService",
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                           "the downloaded description of the vehicles' structures"),
+         nullptr, 16 * 1024 * 1024});
+const ValkornMobile::KeptFile &ProviderOriginFile = ValkornMobile::LocalFile::keep(
+        {"configurationProvider.origin", ValkornMobile::KeptFile::Data, "OrvoControl::VehicleConfigurationProviderService",
+         QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                           "the address the description of the vehicles' structures came from"),
+         nullptr, 4096});
+// Said when the provider cannot be read or kept.
+const char *const ProviderConsequence =
+        QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                          "The program shows the vehicles with the structures it had before or with those built into "
+                          "it.");
+const QString LocalProviderFileName = QLatin1String{ProviderFile.name};
 // Where the stored provider was downloaded from, so that its relative addresses keep
 // naming the files on the web-service host.
-const QString LocalProviderOriginFileName = QStringLiteral("configurationProvider.origin");
+const QString LocalProviderOriginFileName = QLatin1String{ProviderOriginFile.name};
 const QString StoredFilesFolderName = QStringLiteral("configurationFiles");
 
 class BlockedNetworkAccessManager : public QNetworkAccessManager
@@ -366,12 +385,23 @@ void VehicleConfigurationProviderService::loadLocalProvider()
     clearLocalProvider();
 
     const auto path = localProviderFilePath();
-    QFile file{path};
-    if (!file.exists()) {
+    auto fault = ValkornMobile::FileFault::None;
+    const auto bytes = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderFile, path, &fault);
+    // An origin that cannot be read leaves the provider's addresses local, and is told.
+    const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
+    auto originFault = ValkornMobile::FileFault::None;
+    const auto originBytes = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath, &originFault);
+    if (originFault != ValkornMobile::FileFault::None && originFault != ValkornMobile::FileFault::Missing) {
+        ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderOriginFile, originPath,
+                                       ValkornMobile::LocalFile::Reading, originFault, ProviderConsequence);
+    }
+    if (fault == ValkornMobile::FileFault::Missing) {
         qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
-    } else if (m_engine && file.open(QFile::ReadOnly)) {
-        QFile originFile{ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName)};
-        QUrl origin = originFile.open(QFile::ReadOnly) ? QUrl{QString::fromUtf8(originFile.readAll().trimmed())} : QUrl{};
+    } else if (fault != ValkornMobile::FileFault::None) {
+        ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderFile, path, ValkornMobile::LocalFile::Reading, fault,
+                                       ProviderConsequence);
+    } else if (m_engine) {
+        QUrl origin{QString::fromUtf8(originBytes.trimmed())};
         if (!isAllowedDownload(origin))
             origin = QUrl::fromLocalFile(path);
         QString error;
@@ -379,7 +409,7 @@ void VehicleConfigurationProviderService::loadLocalProvider()
                 ValkornMobile::ConfinedDocuments::Providers, [this](const QUrl &url) { return isAllowedDownload(url); }, true);
         connect(m_providerEngine->watch(), &ValkornMobile::RunawayWatch::ranAway, this,
                 [this](const QString &overrun) { refuseDownloadedProvider(QStringLiteral("it %1").arg(overrun)); });
-        m_provider = createProvider(m_providerEngine.get(), file.readAll(), origin, &error);
+        m_provider = createProvider(m_providerEngine.get(), bytes, origin, &error);
         m_providerOrigin = origin;
         if (m_provider) {
             for (const auto &url : m_provider->allUrls()) {
@@ -632,6 +662,12 @@ void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, 
                    qUtf16Printable(reason));
         callback(nullptr);
     };
+    // A stored model is the program's own download: a pipe or a device in its place is not read.
+    if (const auto kind = ValkornMobile::LocalFile::check(source.toLocalFile());
+        kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
+        refuse(ValkornMobile::LocalFile::logReason(kind));
+        return;
+    }
     QFile file{source.toLocalFile()};
     if (!file.open(QFile::ReadOnly)) {
         refuse(file.errorString());
@@ -786,17 +822,19 @@ void VehicleConfigurationProviderService::storeNewProvider()
     // The origin counts as much as the text: the provider's relative addresses resolve against
     // it, and the same provider may come from another address (another port or service).
     const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
-    QFile current{path};
-    QFile currentOrigin{originPath};
-    const bool unchanged = current.open(QFile::ReadOnly) && current.readAll() == m_newProvider
-        && currentOrigin.open(QFile::ReadOnly) && currentOrigin.readAll() == m_newProviderUrl.toEncoded();
-    current.close();
-    currentOrigin.close();
-    if (!unchanged
-        && !(write(originPath, m_newProviderUrl.toEncoded(), &error) && write(path, m_newProvider, &error))) {
-        qCDebug(lcConfigProvider, "Failed to update %ls: %ls", qUtf16Printable(path), qUtf16Printable(error));
-        endUpdate();
-        return;
+    using ValkornMobile::LocalFile;
+    const bool unchanged = LocalFile::read(lcConfigProvider(), ProviderFile, path) == m_newProvider
+                        && LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath) == m_newProviderUrl.toEncoded();
+    if (!unchanged) {
+        // The user hears why the new structures do not come: a full disk, a read-only home.
+        for (const auto &[file, filePath, bytes] : {std::tuple{&ProviderOriginFile, originPath, m_newProviderUrl.toEncoded()},
+                                                    std::tuple{&ProviderFile, path, m_newProvider}}) {
+            if (auto fault = ValkornMobile::FileFault::None; !LocalFile::save(lcConfigProvider(), *file, filePath, bytes, &fault)) {
+                LocalFile::tell(lcConfigProvider(), *file, filePath, LocalFile::Writing, fault, ProviderConsequence);
+                endUpdate();
+                return;
+            }
+        }
     }
     loadLocalProvider();
     endUpdate();

@@ -131,7 +131,9 @@ public:
     void stop();
 
     // Stores the request document for a later resend by the queue of postponed requests.
-    bool retryLater(SerializationFlags flags = {});
+    // False when it could not be queued, with the reason for the user in `failure`; the
+    // document is then kept in memory and queued again at the queue's next pass.
+    bool retryLater(SerializationFlags flags = {}, QString *failure = nullptr);
     // False when the request could not be kept; `failure` then says why, for the user (the
     // disk is full, the queue's file cannot be written).
     static bool queueFailedRequest(const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
@@ -141,10 +143,16 @@ public:
     // name several requests.
     static bool queueHeldRequest(const QString &hold, const QString &serviceName, const QDateTime &timestamp,
                                  const QByteArray &data, QString *failure = nullptr);
+    // Requests that could be neither sent nor queued (a full disk), kept in memory until the
+    // queue takes them.
+    static int unqueuedRequestCount();
     static bool releaseHeldRequests(const QString &hold, QString *failure = nullptr);
     static bool dropHeldRequests(const QString &hold, QString *failure = nullptr);
+    // An invalid database with the cause in `fault` when the queue cannot be opened or made;
+    // only a damaged one is moved aside and started anew.
     static QSqlDatabase postponedRequestDatabase(const QString &connectionName, const QString &fileName,
-                                                 ValkornMobile::DatabaseOpenMode openMode);
+                                                 ValkornMobile::DatabaseOpenMode openMode,
+                                                 ValkornMobile::FileFault *fault = nullptr);
 
     QVariantMap result() const { return m_result; }
     bool isRunning() const { return m_running; }

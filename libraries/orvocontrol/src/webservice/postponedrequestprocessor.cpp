@@ -7,6 +7,7 @@
 #include "platformservice.h"
 #include "profileservice.h"
 #include "softassert.h"
+#include "localfile.h"
 #include "storagefull_p.h"
 #include "webservicesettings_p.h"
 
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QNetworkInterface>
 #include <QNetworkReply>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -36,24 +38,47 @@ const auto ConnectionName = QStringLiteral("Valkorn::OrvoControl::WebService::pe
 const auto FileName = QStringLiteral("pending-requests.db");
 const auto SchemaFileName = QStringLiteral(":/com.valkorn.orvocontrol/sql/pendingrequests.sql");
 // An unreadable queue gives no count of what it held.
-constexpr ValkornMobile::DatabaseNotice UnreadableQueueNotice{
-        "OrvoControl::AbstractWebServiceRequest",
+const auto &QueueFile = ValkornMobile::LocalFile::keep(
+        {"pending-requests.db", ValkornMobile::KeptFile::Cache, "OrvoControl::AbstractWebServiceRequest",
+         QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
+                           "the requests waiting to be sent to the web service"),
+         QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
+                           "The queue of requests waiting to be sent to the web service (%1) could not be read: the "
+                           "requests it held will not be sent, and how many there were cannot be known. The damaged "
+                           "file has been kept as %2, and a new, empty queue has been started.")});
+// Said of a request that could not be queued.
+const char *const NotQueuedConsequence =
         QT_TRANSLATE_NOOP("OrvoControl::AbstractWebServiceRequest",
-                          "The queue of requests waiting to be sent to the web service (%1) could not be read: the "
-                          "requests it held will not be sent, and how many there were cannot be known. The damaged "
-                          "file has been kept as %2, and a new, empty queue has been started.")};
+                          "The requests that could not be queued are kept while the program runs and queued again "
+                          "every few minutes; they are lost if the program ends before that succeeds.");
+
+// Requests that could neither be sent nor queued, in the order they came; they are queued
+// again at every pass. GUI thread.
+struct UnqueuedRequest
+{
+    QString serviceName;
+    QDateTime timestamp;
+    QByteArray data;
+};
+
+QList<UnqueuedRequest> &unqueuedRequests()
+{
+    static QList<UnqueuedRequest> requests;
+    return requests;
+}
 
 bool isJsonService(const QString &serviceName)
 {
     return serviceName.startsWith(QLatin1String("/api/"));
 }
 
-QSqlDatabase openQueue(ValkornMobile::DatabaseOpenMode openMode)
+QSqlDatabase openQueue(ValkornMobile::DatabaseOpenMode openMode, ValkornMobile::FileFault *fault = nullptr)
 {
     const auto folder = ValkornMobile::PlatformService::cacheLocation();
     if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded)
         folder.mkpath(QStringLiteral("."));
-    return AbstractWebServiceRequest::postponedRequestDatabase(ConnectionName, folder.filePath(FileName), openMode);
+    return AbstractWebServiceRequest::postponedRequestDatabase(ConnectionName, folder.filePath(FileName), openMode,
+                                                               fault);
 }
 
 QT_WARNING_PUSH
@@ -143,31 +168,41 @@ PostponedRequestEvents *PostponedRequestEvents::instance()
 }
 
 QSqlDatabase AbstractWebServiceRequest::postponedRequestDatabase(const QString &connectionName, const QString &fileName,
-                                                                 ValkornMobile::DatabaseOpenMode openMode)
+                                                                 ValkornMobile::DatabaseOpenMode openMode,
+                                                                 ValkornMobile::FileFault *fault)
 {
+    using ValkornMobile::FileFault;
+    using ValkornMobile::LocalFile;
+    auto cause = FileFault::None;
+    const auto result = [&](const QSqlDatabase &database) {
+        if (fault)
+            *fault = cause;
+        return database;
+    };
     const auto key = WebService::pendingRequestsKey();
-    if (!key)
-        return {};
+    if (!key) {
+        // Without a key kept in the settings the queue could not be read at the next start.
+        cause = LocalFile::whyNotWritable(QSettings{}.fileName());
+        return result({});
+    }
 
     const auto open = [&] {
         return ValkornMobile::database(lcServiceRequest(), connectionName, fileName, SchemaFileName, *key, openMode,
-                                       ValkornMobile::DatabaseEncryptionMode::ForceEncryption);
+                                       ValkornMobile::DatabaseEncryptionMode::ForceEncryption, &cause);
     };
     auto database = open();
     // A queue that no longer opens (its key lost with the settings, the file damaged) would
     // refuse every later postponement: it is kept aside for a look by hand, and a new one
-    // takes its place.
-    if (!database.isOpen() && QFile::exists(fileName)
-        && ValkornMobile::moveUnreadableDatabaseAside(lcServiceRequest(), fileName, UnreadableQueueNotice))
+    // takes its place. One that could not be made, or lies on a full or read-only disk, is
+    // not damaged and stays as it is.
+    if (!database.isOpen() && cause == FileFault::Damaged && LocalFile::moveAside(lcServiceRequest(), QueueFile, fileName))
         database = open();
-    if (openMode == ValkornMobile::DatabaseOpenMode::CreateIfNeeded || QFile::exists(fileName)) {
-        if (SOFT_ASSERT(lcServiceRequest, database.isOpen()))
-            return {};
-    }
-    return database;
+    if (!database.isOpen() && cause != FileFault::Missing)
+        LocalFile::tell(lcServiceRequest(), QueueFile, fileName, LocalFile::Writing, cause, NotQueuedConsequence);
+    return result(database);
 }
 
-bool AbstractWebServiceRequest::retryLater(SerializationFlags flags)
+bool AbstractWebServiceRequest::retryLater(SerializationFlags flags, QString *failure)
 {
     const auto document = createRequestXmlDocument(flags);
     if (const auto code = std::get_if<ErrorCode>(&document)) {
@@ -175,7 +210,7 @@ bool AbstractWebServiceRequest::retryLater(SerializationFlags flags)
         announceError(*code, tr("Request creation failed"));
         return false;
     }
-    return queueFailedRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document));
+    return queueFailedRequest(m_serviceName, m_timestamp, std::get<QByteArray>(document), failure);
 }
 
 namespace {
@@ -185,9 +220,13 @@ QString writeFailure(const QSqlError &error)
     return writeFailureText(error, AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be written: %1"));
 }
 
-QString openFailure()
+QString openFailure(ValkornMobile::FileFault fault)
 {
-    return openFailureText(AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened."));
+    using ValkornMobile::FileFault;
+    if (fault == FileFault::None || fault == FileFault::Other || fault == FileFault::Missing)
+        return openFailureText(AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened."));
+    return AbstractWebServiceRequest::tr("The queue of requests waiting to be sent could not be opened: %1.")
+            .arg(ValkornMobile::LocalFile::reason(fault));
 }
 
 bool postpone(const QString &hold, const QString &serviceName, const QDateTime &timestamp, const QByteArray &data,
@@ -207,16 +246,22 @@ bool postpone(const QString &hold, const QString &serviceName, const QDateTime &
         body = stripped;
     }
 
-    auto database = openQueue(ValkornMobile::DatabaseOpenMode::CreateIfNeeded);
-    if (SOFT_ASSERT(lcServiceRequest, database.isValid())) {
+    auto fault = ValkornMobile::FileFault::None;
+    auto database = openQueue(ValkornMobile::DatabaseOpenMode::CreateIfNeeded, &fault);
+    if (!database.isValid()) {
+        qCWarning(lcServiceRequest, "Could not postpone request: the queue cannot be opened (%ls)",
+                  qUtf16Printable(ValkornMobile::LocalFile::logReason(fault)));
         if (failure)
-            *failure = openFailure();
+            *failure = openFailure(fault);
         return false;
     }
 
     const auto fail = [&database, failure](const QSqlError &error) {
         qCWarning(lcServiceRequest, "Could not postpone request: %ls", qUtf16Printable(error.text()));
         database.rollback();
+        const auto path = database.databaseName();
+        ValkornMobile::LocalFile::tell(lcServiceRequest(), QueueFile, path, ValkornMobile::LocalFile::Writing,
+                                       ValkornMobile::LocalFile::faultOf(error, path), NotQueuedConsequence);
         if (failure)
             *failure = writeFailure(error);
         return false;
@@ -290,7 +335,7 @@ bool changeHeldRequests(const QString &hold, bool drop, QString *failure)
         if (!QFile::exists(ValkornMobile::PlatformService::cacheLocation().filePath(FileName)))
             return true;
         if (failure)
-            *failure = openFailure();
+            *failure = openFailure(ValkornMobile::FileFault::Other);
         return false;
     }
     const auto fail = [&database, failure, drop](const QSqlError &error) {
@@ -334,7 +379,10 @@ bool changeHeldRequests(const QString &hold, bool drop, QString *failure)
 bool AbstractWebServiceRequest::queueFailedRequest(const QString &serviceName, const QDateTime &timestamp,
                                                    const QByteArray &data, QString *failure)
 {
-    return postpone({}, serviceName, timestamp, data, failure);
+    if (postpone({}, serviceName, timestamp, data, failure))
+        return true;
+    unqueuedRequests().append({serviceName, timestamp, data});
+    return false;
 }
 
 bool AbstractWebServiceRequest::queueHeldRequest(const QString &hold, const QString &serviceName,
@@ -415,6 +463,7 @@ void PostponedRequestProcessor::findPostponedRequests()
     m_keptForPassword = 0;
     m_refusedPassword = 0;
 
+    queueUnqueuedRequests();
     if (!m_database.isValid())
         m_database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
 
@@ -531,6 +580,25 @@ void PostponedRequestProcessor::sendNextPostponedRequest()
     qCDebug(lcServiceRequest, "no postponed requests remaining; sleeping now");
     m_pass.clear();
     restartTimer();
+}
+
+// What a full disk kept out of the queue goes in once there is room again; the order stays.
+void PostponedRequestProcessor::queueUnqueuedRequests()
+{
+    auto &requests = unqueuedRequests();
+    while (!requests.isEmpty()) {
+        const auto &request = requests.first();
+        if (!postpone({}, request.serviceName, request.timestamp, request.data, nullptr))
+            return;
+        qCInfo(lcServiceRequest, "Queued the %ls request from %ls that was kept in memory",
+               qUtf16Printable(request.serviceName), qUtf16Printable(request.timestamp.toString(Qt::ISODate)));
+        requests.removeFirst();
+    }
+}
+
+int AbstractWebServiceRequest::unqueuedRequestCount()
+{
+    return int(unqueuedRequests().size());
 }
 
 void PostponedRequestProcessor::keepForPassword(const Row &row)

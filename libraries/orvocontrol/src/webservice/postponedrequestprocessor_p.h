@@ -49,6 +49,7 @@ private:
     };
 
     void findPostponedRequests();
+    void queueUnqueuedRequests();
     void sendNextPostponedRequest();
     void restartTimer();
     // Qt 5.15 keeps the accessibility only as a deprecated interface.

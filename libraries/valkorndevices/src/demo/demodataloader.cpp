@@ -2,6 +2,8 @@
 
 #include "demodata.h"
 
+#include "localfile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
@@ -473,6 +475,53 @@ QStringList errorTexts(const QList<QQmlError> &errors)
 
 } // namespace
 
+const ValkornMobile::KeptFile &demoDataFile()
+{
+    // Some hundred times the example's size: a file beyond it is no demo data.
+    static const auto &file = ValkornMobile::LocalFile::keep(
+            {"DemoData.qml", ValkornMobile::KeptFile::Documents, "ValkornDevices::Demo::DemoDataLoader",
+             QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the demo trucks you described"), nullptr,
+             DemoDataSizeBound});
+    return file;
+}
+
+const ValkornMobile::KeptFile &demoExampleFile()
+{
+    static const auto &file = ValkornMobile::LocalFile::keep(
+            {"DemoData.qml.example", ValkornMobile::KeptFile::Documents, "ValkornDevices::Demo::DemoDataLoader",
+             QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the example of a demo file"), nullptr,
+             DemoDataSizeBound});
+    return file;
+}
+
+namespace {
+
+// Among the kept files from the library's load on, as every other one is.
+[[maybe_unused]] const auto &s_demoFile = demoDataFile();
+[[maybe_unused]] const auto &s_exampleFile = demoExampleFile();
+
+// The first place where the bytes are not UTF-8, as "line:column" of the text read.
+QString firstPlaceNotUtf8(const QByteArray &bytes)
+{
+    int line = 1;
+    for (int start = 0; start < bytes.size();) {
+        auto end = bytes.indexOf('\n', start);
+        if (end < 0)
+            end = bytes.size();
+        const auto text = bytes.mid(start, end - start);
+        const auto decoded = QString::fromUtf8(text);
+        // A replacement character that the file holds as such is text.
+        const auto column = decoded.indexOf(QChar::ReplacementCharacter);
+        if (column >= 0 && decoded.count(QChar::ReplacementCharacter) != text.count("\xEF\xBF\xBD"))
+            return QStringLiteral("%1:%2").arg(line).arg(column + 1);
+        start = end + 1;
+        ++line;
+    }
+    return {};
+}
+
+} // namespace
+
 DemoDataLoader::DemoDataLoader() = default;
 
 DemoDataLoader::~DemoDataLoader() = default;
@@ -481,12 +530,19 @@ DemoData *DemoDataLoader::load(const QString &filePath, QStringList *errors)
 {
     errors->clear();
 
-    QFile file{filePath};
-    if (!file.open(QFile::ReadOnly)) {
-        errors->append(file.errorString());
+    // A pipe, a device or a huge file is not read at all.
+    auto fault = ValkornMobile::FileFault::None;
+    const auto bytes = ValkornMobile::LocalFile::read(lcDemoMode(), demoDataFile(), filePath, &fault);
+    if (fault != ValkornMobile::FileFault::None) {
+        errors->append(ValkornMobile::LocalFile::reason(fault, DemoDataSizeBound));
         return nullptr;
     }
-    const auto bytes = file.readAll();
+    if (const auto place = firstPlaceNotUtf8(bytes); !place.isEmpty()) {
+        errors->append(place + QStringLiteral(": ")
+                       + translated(QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader",
+                                                      "the text is not UTF-8 from here on; save the file as UTF-8")));
+        return nullptr;
+    }
 
     *errors = checkDocument(QString::fromUtf8(bytes));
     if (!errors->isEmpty())

@@ -10,7 +10,18 @@
 
 class QJSEngine;
 
+namespace ValkornMobile {
+struct KeptFile;
+}
+
 namespace ValkornDevices::Demo {
+
+// Far above the example's few kilobytes; a larger file is refused unread.
+constexpr qint64 DemoDataSizeBound = 1024 * 1024;
+
+// The user's demo file and the example beside it, among the files the program keeps.
+VALKORNDEVICES_EXPORT const ValkornMobile::KeptFile &demoDataFile();
+VALKORNDEVICES_EXPORT const ValkornMobile::KeptFile &demoExampleFile();
 
 class DemoData;
 

@@ -8,6 +8,7 @@
 #include "vehiclelistbasemodel.h"
 
 #include "fileutils.h"
+#include "localfile.h"
 #include "metaenum.h"
 #include "platformservice.h"
 
@@ -24,8 +25,11 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDemoMode, "valkorn.demomode", QtInfoMsg)
 
-const auto DemoDataFileName = QStringLiteral("DemoData.qml");
-const auto ExampleFileName = QStringLiteral("DemoData.qml.example");
+const auto DemoDataFileName = QLatin1String{demoDataFile().name};
+const auto ExampleFileName = QLatin1String{demoExampleFile().name};
+// Said when something other than a file stands where the example goes.
+const char *const ExampleLeftConsequence =
+        QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "It has been left as it is, and no example is written.");
 const auto TemplatePath = QStringLiteral(":/demo/DemoData.qml");
 
 // A file that once went out by mistake as the user's own demo data.
@@ -168,20 +172,30 @@ bool DemoService::installDemoData(const QDir &folder, const QString &templatePat
     const auto demoDataPath = folder.filePath(DemoDataFileName);
     const auto examplePath = folder.filePath(ExampleFileName);
 
-    // Most users never made demo data of their own.
-    const auto userBytes = QFile::exists(demoDataPath) ? ValkornMobile::readBytes(lcDemoMode(), demoDataPath) : QByteArray{};
+    // Most users never made demo data of their own; a pipe, a device or a huge file is not
+    // read here (the vehicle list says why).
+    const auto userBytes = ValkornMobile::LocalFile::read(lcDemoMode(), demoDataFile(), demoDataPath);
     if (QCryptographicHash::hash(userBytes, QCryptographicHash::Md5).toHex() == AccidentallyDeployedDigest) {
         qCInfo(lcDemoMode, "Removing accidentally deployed demo data");
         QFile::remove(demoDataPath);
     }
 
-    const auto example = QFile::exists(examplePath) ? ValkornMobile::readText(lcDemoMode(), examplePath) : QByteArray{};
+    // An example that cannot be read is written anew.
+    const auto example = withLineFeeds(ValkornMobile::LocalFile::read(lcDemoMode(), demoExampleFile(), examplePath));
     const auto expanded =
             expandPlaceholders(QString::fromUtf8(ValkornMobile::readText(lcDemoMode(), templatePath))).toUtf8();
     if (expanded == example)
         return true;
 
     folder.mkpath(QStringLiteral("."));
+    if (const auto kind = ValkornMobile::LocalFile::check(examplePath);
+        kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
+        ValkornMobile::LocalFile::tell(lcDemoMode(), demoExampleFile(), examplePath, ValkornMobile::LocalFile::Writing,
+                                       kind, ExampleLeftConsequence);
+        if (error)
+            *error = ValkornMobile::LocalFile::logReason(kind);
+        return false;
+    }
     // The files are written with the platform's line ends; the comparison must not see them.
     if (!userBytes.isEmpty() && withLineFeeds(userBytes) == example && !extractDemoData(expanded, demoDataPath, error))
         return false;
