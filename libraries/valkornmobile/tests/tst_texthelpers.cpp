@@ -391,6 +391,54 @@ private slots:
         }
     }
 
+    // Fields and texts where numbers are typed or shown beside one go through the reader and
+    // the formatter: Qt's validators drop keystrokes and cut, and a text parsed or a number
+    // formatted apart from them may take another language's form.
+    void everyTypedNumberGoesThroughTheReader()
+    {
+        // Shown numbers that stand beside no typed one and keep a form of their own: partner
+        // distances without groups, and the sensor texts that downloaded structure models run
+        // in an engine of their own, which offers no formatter.
+        const QStringList ownForms{QStringLiteral("diagnostics/qml/module/partners.js"),
+                                   QStringLiteral("libraries/orvocontrol/qml/qml/CurrentSensor.qml"),
+                                   QStringLiteral("libraries/orvocontrol/qml/qml/DigitalSensor.qml")};
+        const QList<QPair<QRegularExpression, const char *>> bypasses{
+                {QRegularExpression{QStringLiteral("\\b(IntValidator|DoubleValidator|RegExpValidator)\\b")}, "a validator of Qt's"},
+                {QRegularExpression{QStringLiteral("fromLocaleString")}, "a number read apart"},
+                {QRegularExpression{QStringLiteral("\\bparseFloat\\s*\\(")}, "a number read apart"},
+                {QRegularExpression{QStringLiteral("\\b(parseInt|Number)\\s*\\([^()]*\\btext\\b")}, "a typed text read apart"},
+                {QRegularExpression{QStringLiteral("toLocaleString\\s*\\([^;]*,\\s*\"[a-zA-Z]\"")}, "a number formatted apart"},
+                {QRegularExpression{QStringLiteral("\\.(decimalPoint|groupSeparator)\\b")}, "a number formatted apart"},
+                {QRegularExpression{QStringLiteral("QLocale\\s*(\\{\\s*\\}|\\(\\s*\\))\\s*\\.\\s*to(String|U?Int|Double|Float|U?Short|U?Long|U?LongLong)\\s*\\(")},
+                 "a number read or formatted apart"},
+        };
+        const QString root = QStringLiteral(VALKORN_SOURCE_DIR);
+        QStringList offenders;
+        for (const auto folder : {"libraries", "diagnostics", "configurations", "tools"}) {
+            QDirIterator files{root + QLatin1Char('/') + QLatin1String{folder},
+                               {QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                               QDir::Files, QDirIterator::Subdirectories};
+            while (files.hasNext()) {
+                const auto path = files.next();
+                const auto relative = path.mid(root.size() + 1);
+                if (relative.contains(QLatin1String("/tests/")) || relative.contains(QLatin1String("/bench/"))
+                    || relative.startsWith(QLatin1String("libraries/valkornmobile/src/localnumbers.")))
+                    continue;
+                QFile file{path};
+                QVERIFY(file.open(QFile::ReadOnly));
+                const auto lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+                for (int i = 0; i < lines.size(); ++i) {
+                    for (const auto &[pattern, what] : bypasses) {
+                        const auto formats = QLatin1String{what} == QLatin1String("a number formatted apart");
+                        if (lines.at(i).contains(pattern) && !(formats && ownForms.contains(relative)))
+                            offenders.append(QStringLiteral("%1:%2 (%3)").arg(relative).arg(i + 1).arg(QLatin1String{what}));
+                    }
+                }
+            }
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
+    }
+
     void stripTagsAtFirstBar()
     {
         QCOMPARE(stripTags(QStringLiteral("plain")), QStringLiteral("plain"));
