@@ -406,8 +406,8 @@ private slots:
                 {QRegularExpression{QStringLiteral("\\b(IntValidator|DoubleValidator|RegExpValidator)\\b")}, "a validator of Qt's"},
                 {QRegularExpression{QStringLiteral("fromLocaleString")}, "a number read apart"},
                 {QRegularExpression{QStringLiteral("\\bparseFloat\\s*\\(")}, "a number read apart"},
-                {QRegularExpression{QStringLiteral("\\b(parseInt|Number)\\s*\\([^()]*\\btext\\b")}, "a typed text read apart"},
-                {QRegularExpression{QStringLiteral("toLocaleString\\s*\\([^;]*,\\s*\"[a-zA-Z]\"")}, "a number formatted apart"},
+                {QRegularExpression{QStringLiteral("\\b(parseInt|Number)\\s*\\([^()\\n]*\\btext\\b")}, "a typed text read apart"},
+                {QRegularExpression{QStringLiteral("toLocaleString\\s*\\([^;\\n]*,\\s*\"[a-zA-Z]\"")}, "a number formatted apart"},
                 {QRegularExpression{QStringLiteral("\\.(decimalPoint|groupSeparator)\\b")}, "a number formatted apart"},
                 {QRegularExpression{QStringLiteral("QLocale\\s*(\\{\\s*\\}|\\(\\s*\\))\\s*\\.\\s*to(String|U?Int|Double|Float|U?Short|U?Long|U?LongLong)\\s*\\(")},
                  "a number read or formatted apart"},
@@ -426,12 +426,14 @@ private slots:
                     continue;
                 QFile file{path};
                 QVERIFY(file.open(QFile::ReadOnly));
-                const auto lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-                for (int i = 0; i < lines.size(); ++i) {
-                    for (const auto &[pattern, what] : bypasses) {
-                        const auto formats = QLatin1String{what} == QLatin1String("a number formatted apart");
-                        if (lines.at(i).contains(pattern) && !(formats && ownForms.contains(relative)))
-                            offenders.append(QStringLiteral("%1:%2 (%3)").arg(relative).arg(i + 1).arg(QLatin1String{what}));
+                const auto text = QString::fromUtf8(file.readAll());
+                for (const auto &[pattern, what] : bypasses) {
+                    const auto formats = QLatin1String{what} == QLatin1String("a number formatted apart");
+                    if (formats && ownForms.contains(relative))
+                        continue;
+                    for (auto match = pattern.globalMatch(text); match.hasNext();) {
+                        const auto line = text.leftRef(match.next().capturedStart()).count(QLatin1Char('\n')) + 1;
+                        offenders.append(QStringLiteral("%1:%2 (%3)").arg(relative).arg(line).arg(QLatin1String{what}));
                     }
                 }
             }
