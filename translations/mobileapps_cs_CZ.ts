@@ -977,6 +977,10 @@ Přepnout také webové služby zpět na produkční server?</translation>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
 </context>
 <context>
     <name>EngineSpeedAssistant</name>
@@ -12599,6 +12603,41 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornMobile::LocalNumbers</name>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Zadejte číslo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ není číslo.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal separator.</source>
+        <translation>%1 obsahuje více než jeden desetinný oddělovač.</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: write numbers as in %2.</source>
+        <translation>%1 je nejednoznačné: pište čísla jako %2.</translation>
+    </message>
+    <message>
+        <source>%1 has decimals, but only whole numbers are allowed here.</source>
+        <translation>%1 má desetinná místa, zde jsou však povolena jen celá čísla.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimal places.</source>
+        <translation>%1 má příliš mnoho desetinných míst (nejvýše %2).</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 je příliš velké.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 leží mimo rozsah %2 až %3.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::RequestFailure</name>
     <message>
         <source>This computer is not connected to a network. Connect it and try again.</source>
@@ -12920,6 +12959,10 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>This parameter is not supported.</source>
         <translation>Tento parametr není podporován.</translation>
     </message>
+    <message>
+        <source>%1 is none of the values this parameter takes.</source>
+        <translation>%1 není žádná z hodnot, které tento parametr přijímá.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameterSetSelection</name>
@@ -13013,6 +13056,14 @@ Změny musí schválit VALKORN.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Při načítání datové sady z cloudu VALKORN došlo k problémům. Pečlivě zkontrolujte níže uvedené parametry.</translation>
+    </message>
+    <message>
+        <source>the value is not valid.</source>
+        <translation>hodnota není platná.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. These values cannot be written to the control unit:</source>
+        <translation>Nic nebylo zapsáno. Tyto hodnoty nelze zapsat do řídicí jednotky:</translation>
     </message>
 </context>
 <context>

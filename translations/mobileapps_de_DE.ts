@@ -977,6 +977,10 @@ Auch die Webdienste wieder auf den Produktionsserver umstellen?</translation>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
 </context>
 <context>
     <name>EngineSpeedAssistant</name>
@@ -12591,6 +12595,41 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornMobile::LocalNumbers</name>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Geben Sie eine Zahl ein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1“ ist keine Zahl.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal separator.</source>
+        <translation>%1 enthält mehr als ein Dezimaltrennzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: write numbers as in %2.</source>
+        <translation>%1 ist mehrdeutig: Schreiben Sie Zahlen wie %2.</translation>
+    </message>
+    <message>
+        <source>%1 has decimals, but only whole numbers are allowed here.</source>
+        <translation>%1 hat Nachkommastellen, hier sind aber nur ganze Zahlen erlaubt.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimal places.</source>
+        <translation>%1 hat mehr als %2 Nachkommastellen.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 ist zu groß.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 liegt außerhalb von %2 bis %3.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::RequestFailure</name>
     <message>
         <source>This computer is not connected to a network. Connect it and try again.</source>
@@ -12912,6 +12951,10 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>This parameter is not supported.</source>
         <translation>Dieser Parameter wird nicht unterstützt.</translation>
     </message>
+    <message>
+        <source>%1 is none of the values this parameter takes.</source>
+        <translation>%1 ist keiner der Werte, die dieser Parameter annimmt.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameterSetSelection</name>
@@ -13005,6 +13048,14 @@ VALKORN muss Änderungen freigeben.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Beim Laden des Datensatzes aus der VALKORN-Cloud sind Probleme aufgetreten. Bitte prüfen Sie die unten aufgeführten Parameter sorgfältig.</translation>
+    </message>
+    <message>
+        <source>the value is not valid.</source>
+        <translation>der Wert ist ungültig.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. These values cannot be written to the control unit:</source>
+        <translation>Es wurde nichts geschrieben. Diese Werte können nicht in das Steuergerät geschrieben werden:</translation>
     </message>
 </context>
 <context>

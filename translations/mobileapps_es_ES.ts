@@ -977,6 +977,10 @@ Also switch web services back to production server?</source>
         <source>Maximum</source>
         <translation>Máximo</translation>
     </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
 </context>
 <context>
     <name>EngineSpeedAssistant</name>
@@ -12591,6 +12595,41 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornMobile::LocalNumbers</name>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Introduzca un número.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» no es un número.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal separator.</source>
+        <translation>%1 tiene más de un separador decimal.</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: write numbers as in %2.</source>
+        <translation>%1 es ambiguo: escriba los números como en %2.</translation>
+    </message>
+    <message>
+        <source>%1 has decimals, but only whole numbers are allowed here.</source>
+        <translation>%1 tiene decimales, pero aquí solo se admiten números enteros.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimal places.</source>
+        <translation>%1 tiene más de %2 decimales.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 está fuera de %2 a %3.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::RequestFailure</name>
     <message>
         <source>This computer is not connected to a network. Connect it and try again.</source>
@@ -12912,6 +12951,10 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>This parameter is not supported.</source>
         <translation>Este parámetro no es compatible.</translation>
     </message>
+    <message>
+        <source>%1 is none of the values this parameter takes.</source>
+        <translation>%1 no es ninguno de los valores que admite este parámetro.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameterSetSelection</name>
@@ -13005,6 +13048,14 @@ VALKORN tendrá que aprobar las modificaciones.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
+    </message>
+    <message>
+        <source>the value is not valid.</source>
+        <translation>el valor no es válido.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. These values cannot be written to the control unit:</source>
+        <translation>No se ha escrito nada. Estos valores no se pueden escribir en la unidad de control:</translation>
     </message>
 </context>
 <context>

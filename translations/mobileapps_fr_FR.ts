@@ -977,6 +977,10 @@ Rebasculer aussi les services web vers le serveur de production ?</translation>
         <source>Maximum</source>
         <translation>Maximum</translation>
     </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
 </context>
 <context>
     <name>EngineSpeedAssistant</name>
@@ -12591,6 +12595,41 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornMobile::LocalNumbers</name>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Saisissez un nombre.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>« %1 » n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal separator.</source>
+        <translation>%1 contient plus d’un séparateur décimal.</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: write numbers as in %2.</source>
+        <translation>%1 est ambigu : écrivez les nombres comme dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 has decimals, but only whole numbers are allowed here.</source>
+        <translation>%1 comporte des décimales, mais seuls les nombres entiers sont autorisés ici.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimal places.</source>
+        <translation>%1 a plus de %2 décimales.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 est trop grand.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 est hors de la plage %2 à %3.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::RequestFailure</name>
     <message>
         <source>This computer is not connected to a network. Connect it and try again.</source>
@@ -12912,6 +12951,10 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>This parameter is not supported.</source>
         <translation>Ce paramètre n&apos;est pas pris en charge.</translation>
     </message>
+    <message>
+        <source>%1 is none of the values this parameter takes.</source>
+        <translation>%1 ne fait pas partie des valeurs que ce paramètre accepte.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameterSetSelection</name>
@@ -13005,6 +13048,14 @@ VALKORN devra approuver les modifications.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Des problèmes sont survenus lors du chargement du jeu de données depuis le cloud VALKORN. Veuillez vérifier attentivement les paramètres ci-dessous.</translation>
+    </message>
+    <message>
+        <source>the value is not valid.</source>
+        <translation>la valeur n’est pas valide.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. These values cannot be written to the control unit:</source>
+        <translation>Rien n’a été écrit. Ces valeurs ne peuvent pas être écrites dans l’unité de commande :</translation>
     </message>
 </context>
 <context>

@@ -977,6 +977,10 @@ Riportare anche i servizi web al server di produzione?</translation>
         <source>Maximum</source>
         <translation>Massimo</translation>
     </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
 </context>
 <context>
     <name>EngineSpeedAssistant</name>
@@ -12591,6 +12595,41 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornMobile::LocalNumbers</name>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Inserire un numero.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>«%1» non è un numero.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal separator.</source>
+        <translation>%1 contiene più di un separatore decimale.</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: write numbers as in %2.</source>
+        <translation>%1 è ambiguo: scrivere i numeri come in %2.</translation>
+    </message>
+    <message>
+        <source>%1 has decimals, but only whole numbers are allowed here.</source>
+        <translation>%1 ha dei decimali, ma qui sono ammessi solo numeri interi.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimal places.</source>
+        <translation>%1 ha più di %2 cifre decimali.</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 è troppo grande.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 è al di fuori da %2 a %3.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::RequestFailure</name>
     <message>
         <source>This computer is not connected to a network. Connect it and try again.</source>
@@ -12912,6 +12951,10 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>This parameter is not supported.</source>
         <translation>Questo parametro non è supportato.</translation>
     </message>
+    <message>
+        <source>%1 is none of the values this parameter takes.</source>
+        <translation>%1 non è tra i valori accettati da questo parametro.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameterSetSelection</name>
@@ -13005,6 +13048,14 @@ VALKORN dovrà approvare le modifiche.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
+    </message>
+    <message>
+        <source>the value is not valid.</source>
+        <translation>il valore non è valido.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. These values cannot be written to the control unit:</source>
+        <translation>Non è stato scritto nulla. Questi valori non possono essere scritti nella centralina:</translation>
     </message>
 </context>
 <context>

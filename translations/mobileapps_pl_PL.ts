@@ -977,6 +977,10 @@ Czy przełączyć także usługi sieciowe z powrotem na serwer produkcyjny?</tra
         <source>Maximum</source>
         <translation>Maksimum</translation>
     </message>
+    <message>
+        <source>1/min</source>
+        <translation>1/min</translation>
+    </message>
 </context>
 <context>
     <name>EngineSpeedAssistant</name>
@@ -12599,6 +12603,41 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     </message>
 </context>
 <context>
+    <name>ValkornMobile::LocalNumbers</name>
+    <message>
+        <source>Enter a number.</source>
+        <translation>Wprowadź liczbę.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number.</source>
+        <translation>„%1” nie jest liczbą.</translation>
+    </message>
+    <message>
+        <source>%1 has more than one decimal separator.</source>
+        <translation>%1 zawiera więcej niż jeden separator dziesiętny.</translation>
+    </message>
+    <message>
+        <source>%1 is ambiguous: write numbers as in %2.</source>
+        <translation>%1 jest niejednoznaczne: zapisuj liczby tak jak %2.</translation>
+    </message>
+    <message>
+        <source>%1 has decimals, but only whole numbers are allowed here.</source>
+        <translation>%1 ma miejsca po przecinku, a tutaj dozwolone są tylko liczby całkowite.</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 decimal places.</source>
+        <translation>%1 ma za dużo miejsc po przecinku (najwyżej %2).</translation>
+    </message>
+    <message>
+        <source>%1 is too large.</source>
+        <translation>%1 jest za duże.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside %2 to %3.</source>
+        <translation>%1 leży poza zakresem od %2 do %3.</translation>
+    </message>
+</context>
+<context>
     <name>ValkornMobile::RequestFailure</name>
     <message>
         <source>This computer is not connected to a network. Connect it and try again.</source>
@@ -12920,6 +12959,10 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>This parameter is not supported.</source>
         <translation>Ten parametr nie jest obsługiwany.</translation>
     </message>
+    <message>
+        <source>%1 is none of the values this parameter takes.</source>
+        <translation>%1 nie jest żadną z wartości, które przyjmuje ten parametr.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParameterSetSelection</name>
@@ -13013,6 +13056,14 @@ VALKORN musi zatwierdzić zmiany.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
+    </message>
+    <message>
+        <source>the value is not valid.</source>
+        <translation>wartość jest nieprawidłowa.</translation>
+    </message>
+    <message>
+        <source>Nothing was written. These values cannot be written to the control unit:</source>
+        <translation>Nic nie zostało zapisane. Tych wartości nie można zapisać w sterowniku:</translation>
     </message>
 </context>
 <context>

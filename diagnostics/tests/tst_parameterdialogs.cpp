@@ -9,6 +9,7 @@
 #include "programsignin.h"
 
 #include "assetprovider.h"
+#include "translationsmodel.h"
 #include "dtsclient.h"
 #include "parameter.h"
 #include "profileservice.h"
@@ -26,7 +27,9 @@
 #include <QJsonArray>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
+#include <QLocale>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,6 +166,8 @@ private slots:
     void assistantWithoutFactoryParametersTakesDefaults_data();
     void assistantWithoutFactoryParametersTakesDefaults();
     void appliedSpeedsBecomeChangesToWrite();
+    void assistantWritesAndReadsTheLanguagesNumbers_data();
+    void assistantWritesAndReadsTheLanguagesNumbers();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -606,7 +611,8 @@ void ParameterDialogsTest::assistantComputesEngineSpeeds()
     QTRY_COMPARE_WITH_TIMEOUT(field("gearRatioField")->property("text").toString(), QStringLiteral("1.000"), WaitMs);
     QCOMPARE(field("minimumEngineSpeedField")->property("text").toString(), QStringLiteral("700"));
     QCOMPARE(field("flowRateField")->property("text").toString(), QStringLiteral("80"));
-    QCOMPARE(field("speedLimitField")->property("text").toString(), QStringLiteral("1500"));
+    // Grouped as the parameter screen groups.
+    QCOMPARE(field("speedLimitField")->property("text").toString(), QLocale{}.toString(1500));
     QCOMPARE(field("requiredOilField")->property("text").toString(), QStringLiteral("65"));
     QCOMPARE(field("allowedOilField")->property("text").toString(), QStringLiteral("105"));
 
@@ -615,8 +621,9 @@ void ParameterDialogsTest::assistantComputesEngineSpeeds()
         if (!typed.at(i).isEmpty())
             typeInto(field(names[i]), typed.at(i));
     }
-    QTRY_COMPARE(field("minimumResult")->property("text").toString(), minimum);
-    QCOMPARE(field("maximumResult")->property("text").toString(), maximum);
+    const auto shown = [](const QString &speed) { return speed == QLatin1String("n/a") ? speed : QLocale{}.toString(speed.toInt()); };
+    QTRY_COMPARE(field("minimumResult")->property("text").toString(), shown(minimum));
+    QCOMPARE(field("maximumResult")->property("text").toString(), shown(maximum));
     QCOMPARE(field("adviceLabel")->property("text").toString(), advice);
     QCOMPARE(itemProperty<QObject>(assistant, "applyAction")->property("enabled").toBool(), applicable);
     for (const char *name : names) {
@@ -678,9 +685,60 @@ void ParameterDialogsTest::assistantWithoutFactoryParametersTakesDefaults()
     QTRY_COMPARE_WITH_TIMEOUT(field("flowRateField")->property("text").toString(), flowRate, WaitMs);
     QCOMPARE(field("gearRatioField")->property("text").toString(), ratio);
     QCOMPARE(field("minimumEngineSpeedField")->property("text").toString(), QStringLiteral("700"));
-    QCOMPARE(field("speedLimitField")->property("text").toString(), QStringLiteral("1500"));
+    // Grouped as the parameter screen groups.
+    QCOMPARE(field("speedLimitField")->property("text").toString(), QLocale{}.toString(1500));
     QVERIFY(itemProperty<QObject>(assistant, "applyAction")->property("enabled").toBool());
     screenshot(QStringLiteral("assistant-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'));
+}
+
+void ParameterDialogsTest::assistantWritesAndReadsTheLanguagesNumbers_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("speedLimit"); // the factory set's 1500, as the parameter screen writes it
+    QTest::addColumn<QString>("ratio");      // 1.5, typed in the language's form
+    QTest::addColumn<QString>("ambiguous");  // 1.5 typed as another language writes it
+    QTest::addColumn<QString>("maximum");    // the maximum result for the ratio 1.5
+
+    QTest::newRow("German") << "de_DE" << "1.500" << "1,5" << "1.5" << "850";
+    QTest::newRow("French") << "fr_FR" << QStringLiteral("1\u202f500") << "1,5" << "1.5" << "850";
+    QTest::newRow("Czech") << "cs_CZ" << QStringLiteral("1\u00a0500") << "1,5" << "1 5" << "850";
+}
+
+// The assistant's numbers have the form of the parameter screen's: its fields and results
+// are grouped as the language groups, what is typed is read in that form, and a number of
+// another language's form is refused with the reason, never guessed.
+void ParameterDialogsTest::assistantWritesAndReadsTheLanguagesNumbers()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, speedLimit);
+    QFETCH(QString, ratio);
+    QFETCH(QString, ambiguous);
+    QFETCH(QString, maximum);
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
+    translations->setSelectedLanguageCode(language);
+
+    const auto assistant = dialog("engineSpeedAssistant");
+    QVERIFY(call(assistant, "showForVehicle", {QStringLiteral("4711")}).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(dialogOpen(assistant), WaitMs);
+    const auto form = itemProperty(assistant, "contentItem");
+    const auto field = [&](const char *name) { return findItem(form, QLatin1String{name}); };
+    QTRY_COMPARE_WITH_TIMEOUT(field("speedLimitField")->property("text").toString(), speedLimit, WaitMs);
+    QCOMPARE(field("maximumResult")->property("text").toString(), QLocale{}.toString(1300));
+    QVERIFY(field("speedLimitField")->property("valid").toBool());
+
+    typeInto(field("gearRatioField"), ratio);
+    QTRY_COMPARE(field("gearRatioField")->property("value").toDouble(), 1.5);
+    QCOMPARE(field("maximumResult")->property("text").toString(), maximum);
+    QVERIFY(field("refusalLabel")->property("text").toString().isEmpty());
+
+    typeInto(field("gearRatioField"), ambiguous);
+    QTRY_VERIFY(!field("gearRatioField")->property("valid").toBool());
+    const auto refusal = field("refusalLabel");
+    QVERIFY2(refusal->isVisible() && refusal->property("text").toString().contains(ambiguous),
+             qPrintable(refusal->property("text").toString()));
+    QVERIFY(!itemProperty<QObject>(assistant, "applyAction")->property("enabled").toBool());
+    screenshot(QStringLiteral("assistant-") + language);
 }
 
 void ParameterDialogsTest::appliedSpeedsBecomeChangesToWrite()
@@ -696,7 +754,7 @@ void ParameterDialogsTest::appliedSpeedsBecomeChangesToWrite()
     const auto form = itemProperty(assistant, "contentItem");
     QTRY_COMPARE_WITH_TIMEOUT(findItem(form, QStringLiteral("flowRateField"))->property("text").toString(), QStringLiteral("80"), WaitMs);
     typeInto(findItem(form, QStringLiteral("speedLimitField")), QStringLiteral("1000"));
-    QTRY_COMPARE(findItem(form, QStringLiteral("maximumResult"))->property("text").toString(), QStringLiteral("1000"));
+    QTRY_COMPARE(findItem(form, QStringLiteral("maximumResult"))->property("text").toString(), QLocale{}.toString(1000));
     QVERIFY(clickAction(assistant, "applyAction"));
     QTRY_VERIFY(!assistant->isEnabled());
 

@@ -162,8 +162,8 @@ private slots:
     void cloudSetFillsTheEditors();
     void chosenCloudSetFillsTheEditors();
     void writeToEcuReachesTheUnit();
-    void numbersFollowTheLanguage_data();
-    void numbersFollowTheLanguage();
+    void typedNumbersReachTheUnitOrAreRefused_data();
+    void typedNumbersReachTheUnitOrAreRefused();
     void unfinishedChangeIsFinishedAtTheNextConnection();
     void everyLanguageShowsOnlyItsOwnTexts_data();
     void everyLanguageShowsOnlyItsOwnTexts();
@@ -207,6 +207,8 @@ void ParameterScreenTest::initTestCase()
     pointCloudAtClosedPort(settings);
     settings.setValue(QStringLiteral("WebService/AnonymousPasswordBase"), AnonymousPasswordBase);
     settings.setValue(QStringLiteral("WebService/PendingRequestsKey"), PendingRequestsKey);
+    // The language a run that was stopped half-way through a case left behind.
+    settings.setValue(QStringLiteral("language"), QStringLiteral("en_US"));
     settings.sync();
     auto tls = QSslConfiguration::defaultConfiguration();
     tls.addCaCertificates(WebServiceProcess::caCertificate());
@@ -347,6 +349,14 @@ void ParameterScreenTest::click(QQuickItem *item)
 
 void ParameterScreenTest::typeInto(QQuickItem *row, const QString &text)
 {
+    // A row the view has scrolled away from comes back as its editor takes the focus.
+    const auto view = findItem(screen(), QStringLiteral("parameterView"));
+    const auto left = row->mapToItem(view, QPointF{0, 0});
+    const auto right = row->mapToItem(view, QPointF{row->width(), row->height()});
+    if (left.x() < 0 || left.y() < 0 || right.x() > view->width() || right.y() > view->height()) {
+        editorItemOf(row)->forceActiveFocus();
+        QmlAnimations::waitUntilStill();
+    }
     QString why;
     QVERIFY2(clickForFocus(window(), [row] { return editorItemOf(row); }, &why), qPrintable(why));
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
@@ -791,42 +801,148 @@ void ParameterScreenTest::writeToEcuReachesTheUnit()
     writeEditsToTheUnit(row, value);
 }
 
-void ParameterScreenTest::numbersFollowTheLanguage_data()
+void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("German") << QStringLiteral("de_DE") << QStringLiteral("1.200") << QStringLiteral("1.200");
-    QTest::newRow("English") << QStringLiteral("en_US") << QStringLiteral("1,200") << QString{};
+    QTest::addColumn<int>("offset"); // keeps each language's values apart from the one before
+    // Typed with the keys and written to the unit; the others put their texts into the
+    // editors and stop at the changes the write would send, which costs a tenth.
+    QTest::addColumn<bool>("written");
+    const char *const languages[] = {"cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "pl_PL"};
+    for (int i = 0; i < 7; ++i) {
+        const auto language = QString::fromLatin1(languages[i]);
+        QTest::newRow(languages[i]) << language << 10 * (i + 1) << (language == QLatin1String("de_DE"));
+    }
 }
 
-// A number is shown and typed as the chosen language writes it, group separators included,
-// and reaches the unit as the number it is.
-void ParameterScreenTest::numbersFollowTheLanguage()
+// Numbers in the chosen language's form in the editors of the real screen: a whole number
+// and a grouped one reach the unit (or the changes the write sends) as the numbers they are;
+// a number with decimals, with both separators, an ambiguous one, one with two decimal
+// separators and one longer than the field once kept are refused, each with its reason
+// beside the editor and again when the write is asked for, and nothing is sent.
+void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused()
 {
     QFETCH(QString, language);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
+    QFETCH(int, offset);
+    QFETCH(bool, written);
     const auto translations = ValkornMobile::TranslationsModel::get();
     const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
-    QVERIFY(chooseLanguage(window(), language));
-    const auto row = visibleNumberRow([](OrvoControl::NumberParameter *number) {
-        return number->knownValues().isEmpty() && number->minimumValue() <= 1200 && number->maximumValue() >= 1200
-               && number->value().toInt() != 1200;
+    if (written)
+        QVERIFY(chooseLanguage(window(), language));
+    else
+        translations->setSelectedLanguageCode(language);
+    QCOMPARE(translations->selectedLanguageCode(), language);
+    // The forms the window shows now; a group separator that is a space is typed as one.
+    const QLocale shown;
+    const QString d = shown.decimalPoint();
+    const QString g = shown.groupSeparator().isSpace() ? QStringLiteral(" ") : QString{shown.groupSeparator()};
+    const auto enter = [&](QQuickItem *row, const QString &text) {
+        if (written)
+            typeInto(row, text);
+        else
+            editorItemOf(row)->setProperty("text", text);
+    };
+
+    QList<QQuickItem *> rows;
+    visibleNumberRow([&](OrvoControl::NumberParameter *number) {
+        if (number->knownValues().isEmpty() && number->maximumValue() < 99999)
+            rows.append(rowFor(number->readingId()));
+        return false;
     });
-    QVERIFY2(row, "no number between its limits of 1200 in view");
-    typeInto(row, typed);
-    QTRY_COMPARE(call(editorOf(row), "newValue").toInt(), 1200);
-    QVERIFY(editorOf(row)->property("hasValidValue").toBool());
+    const auto covers = [](QQuickItem *row, int value) {
+        const auto number = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row));
+        return number->minimumValue() <= value && number->maximumValue() >= value && number->value().toInt() != value;
+    };
+    const int whole = 1200 + offset;
+    const int grouped = 1500 + offset;
+    const auto wholeRow = std::find_if(rows.begin(), rows.end(), [&](QQuickItem *row) { return covers(row, whole); });
+    QVERIFY2(wholeRow != rows.end(), "no number row in view takes 1200");
+    const auto wholeEditor = *wholeRow;
+    rows.erase(wholeRow);
+    const auto groupedRow = std::find_if(rows.begin(), rows.end(), [&](QQuickItem *row) { return covers(row, grouped); });
+    QVERIFY2(groupedRow != rows.end(), "no second number row in view takes 1500");
+    const auto groupedEditor = *groupedRow;
+    rows.erase(groupedRow);
+
+    const QList<QPair<const char *, QString>> refused{
+            {"decimal", QStringLiteral("1") + d + QStringLiteral("5")},
+            {"both", QStringLiteral("1") + g + QStringLiteral("234") + d + QStringLiteral("5")},
+            {"ambiguous", QStringLiteral("1") + g + QStringLiteral("5")},
+            {"second decimal separator", QStringLiteral("1") + d + QStringLiteral("2") + d + QStringLiteral("3")},
+            {"cut", QStringLiteral("99") + g + QStringLiteral("999")},
+    };
+    QVERIFY2(rows.size() >= refused.size(), "too few number rows in view");
+    const auto overlay = itemProperty(screen(), "updateOverlayItem");
+    const auto infoOverlay = itemProperty(window(), "parameterInfoOverlay");
+    QStringList reasons;
+    QVector<int> keptValues;
+    for (int i = 0; i < refused.size(); ++i) {
+        const auto row = rows.at(i);
+        keptValues.append(parameterOf(row)->value().toInt());
+        enter(row, refused.at(i).second);
+        const auto reason = editorOf(row)->property("invalidReason").toString();
+        QVERIFY2(!editorOf(row)->property("hasValidValue").toBool(), refused.at(i).first);
+        QVERIFY2(reason.contains(refused.at(i).second), qPrintable(QStringLiteral("%1: %2").arg(refused.at(i).second, reason)));
+        QCOMPARE(parameterOf(row)->lastChange(), Parameter::ModifiedByUser);
+        if (written) {
+            QTRY_COMPARE(markOf(row)->property("status").toInt(), int{Failing});
+            // Beside the editor, while it is typed.
+            QTRY_VERIFY(infoOverlay->property("popupVisible").toBool());
+            const auto shownReason = findItem(itemProperty(infoOverlay, "currentPopup"), QStringLiteral("invalidReason"));
+            QTRY_COMPARE(shownReason->property("text").toString(), reason);
+            QVERIFY(shownReason->isVisible());
+            if (i == 0)
+                screenshot(QStringLiteral("parameters-refused-") + language);
+        }
+        reasons.append(reason);
+    }
+
+    QVERIFY(clickWriteAction());
+    const auto dialog = itemProperty<QObject>(window(), "genericWarningDialog");
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->property("enabled").toBool(), WaitMs);
+    const auto message = dialog->property("message").toString();
+    for (const auto &reason : std::as_const(reasons))
+        QVERIFY2(message.contains(reason), qPrintable(message));
+    if (written)
+        screenshot(QStringLiteral("parameters-refused-write-") + language);
+    QCOMPARE(overlay->property("state").toInt(), 0);
+    QCOMPARE(OrvoControl::VehicleParameterService::get()->state(), OrvoControl::VehicleParameterService::Idle);
+    QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    QTRY_VERIFY(!dialog->property("enabled").toBool());
+
+    // The refused editors take their values again; the two numbers go to the unit.
+    for (int i = 0; i < refused.size(); ++i)
+        QVERIFY(call(editorOf(rows.at(i)), "setValue", {keptValues.at(i)}).toBool());
+    enter(wholeEditor, QString::number(whole));
+    const QString groupedText = QString::number(grouped / 1000) + g + QString::number(grouped % 1000).rightJustified(3, QLatin1Char('0'));
+    enter(groupedEditor, groupedText);
+    QTRY_COMPARE(call(editorOf(wholeEditor), "newValue").toInt(), whole);
+    QTRY_COMPARE(call(editorOf(groupedEditor), "newValue").toInt(), grouped);
+    QVERIFY(editorOf(groupedEditor)->property("hasValidValue").toBool());
     // Shown in the language's form once the editor is left.
     screen()->forceActiveFocus();
-    const auto unit = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(row))->unit();
-    if (!shown.isEmpty())
-        QTRY_COMPARE(editorItemOf(row)->property("inactiveText").toString(),
-                     unit.isEmpty() ? shown : shown + QChar{0xa0} + unit);
+    const auto unit = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(groupedEditor))->unit();
+    const auto groupedShown = shown.toString(grouped);
+    QTRY_COMPARE(editorItemOf(groupedEditor)->property("inactiveText").toString(),
+                 unit.isEmpty() ? groupedShown : groupedShown + QChar{0xa0} + unit);
+    if (!written) {
+        // What the write would send for the two.
+        QVariantMap sent;
+        for (const auto &change : call(overlay, "_changes").toList()) {
+            const auto map = change.toMap();
+            sent.insert(map.value(QStringLiteral("readEntry")).toString(), map.value(QStringLiteral("newValue")));
+        }
+        for (const auto &[row, value] : {std::pair{wholeEditor, whole}, std::pair{groupedEditor, grouped}}) {
+            QCOMPARE(sent.value(QString::number(parameterOf(row)->readingId())).toInt(),
+                     parameterOf(row)->unscale(value).toInt());
+        }
+        return;
+    }
     screenshot(QStringLiteral("parameters-number-") + language);
     QVERIFY(clickWriteAction());
-    writeEditsToTheUnit(row, 1200);
+    writeEditsToTheUnit(groupedEditor, grouped);
+    QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(parameterOf(wholeEditor)->readingId())).variant().toInt(),
+                              whole, WaitMs);
 }
 
 // After the screen's write action: the overlay tells the write done and the unit holds the value.

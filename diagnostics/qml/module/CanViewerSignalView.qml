@@ -15,7 +15,7 @@ ListView {
         case SignalType.State:
             return missing ? "" : String(value)
         case SignalType.Float:
-            return (missing ? 0 : Number(value)).toFixed(2).replace(".", Qt.locale().decimalPoint) + " " + unit
+            return LocalNumbers.format(missing ? 0 : Number(value), 2) + " " + unit
         case SignalType.Integer:
             return (missing ? "0" : String(value)) + " " + unit
         }
@@ -33,7 +33,7 @@ ListView {
     }
 
     function cycleText(milliseconds) {
-        return Number(milliseconds).toLocaleString(Qt.locale(), "f", 0) + " " + cycleUnit
+        return LocalNumbers.format(Number(milliseconds), 0) + " " + cycleUnit
     }
 
     clip: true

@@ -169,13 +169,22 @@ Dialog {
                                                           requiredOilField.value, allowedOilField.value)
         readonly property alias adviceLabel: adviceLabel
 
-        // Numbers in the user's locale, without group separators, so that they read back.
+        // Numbers in the form of the language shown, as the parameter screen shows them; the
+        // fields read them back.
         function format(value, decimals) {
+            TranslationsModel.emptyString
             if (typeof value !== "number" || !isFinite(value))
                 return _(qsTr("n/a"))
-            const locale = Qt.locale()
-            const text = value.toLocaleString(locale, "f", decimals)
-            return locale.groupSeparator ? text.split(locale.groupSeparator).join("") : text
+            return LocalNumbers.format(value, decimals)
+        }
+
+        // Why the first field that cannot be read is refused, with its label.
+        readonly property string refusal: {
+            for (let i = 0; i < fields.length; ++i) {
+                if (!fields[i].valid)
+                    return fields[i].label + " " + fields[i].reason
+            }
+            return ""
         }
 
         // From the factory set; a missing value and 0 take the default.
@@ -186,7 +195,7 @@ Dialog {
                 const entry = parameters[field.entryId]
                 const data = entry ? entry.data : undefined
                 const number = data === undefined || data === null || data === "" ? 0 : Number(data)
-                field.text = format(number === 0 ? field.defaultValue : number, field.decimals)
+                field.setNumber(number === 0 ? field.defaultValue : number)
             }
         }
 
@@ -197,7 +206,8 @@ Dialog {
         Component.onCompleted: fill()
 
         implicitWidth: groups.implicitWidth
-        implicitHeight: groups.implicitHeight + adviceLabel.implicitHeight + spr(12)
+        implicitHeight: groups.implicitHeight + refusalLabel.height + refusalLabel.anchors.topMargin
+                        + adviceLabel.implicitHeight + spr(12)
 
         readonly property real labelWidth: spr(150)
         readonly property real fieldWidth: spr(64)
@@ -230,26 +240,15 @@ Dialog {
             verticalItemAlignment: Grid.AlignVCenter
         }
 
-        component NumberField: TextField {
+        component InputField: NumberField {
             property int entryId
             property real defaultValue
-            property int decimals: 0
-            // A text read in the user's locale, else as a plain number; anything else is 0
-            // and keeps the dialog from being applied.
-            readonly property bool isNumber: _parsed !== null
-            readonly property real value: _parsed === null ? 0 : _parsed
-            readonly property bool valid: isNumber && (readOnly || acceptableInput)
-            readonly property var _parsed: {
-                const trimmed = String(text).trim()
-                if (trimmed === "")
-                    return null
-                try {
-                    return Number.fromLocaleString(Qt.locale(), trimmed)
-                } catch (error) {
-                    const plain = Number(trimmed)
-                    return isNaN(plain) ? null : plain
-                }
-            }
+            // The label the user knows the field by, for the refusal.
+            property string label
+            // A text that reads as no number of the field's form is 0 and keeps the dialog
+            // from being applied.
+            readonly property bool isNumber: !isNaN(number)
+            readonly property real value: isNumber ? number : 0
 
             width: content.fieldWidth
             horizontalAlignment: TextInput.AlignRight
@@ -273,26 +272,30 @@ Dialog {
                 Heading { text: _(qsTr("Vehicle parameters")) }
                 FieldGrid {
                     Label { text: _(qsTr("Gear ratio:")) }
-                    NumberField {
+                    InputField {
                         id: ratioField
                         objectName: "gearRatioField"
                         focus: true
                         entryId: EntryId.SapTransmissionRatio
                         defaultValue: 1.0
                         decimals: 3
+                        label: _(qsTr("Gear ratio:"))
                         // The speeds are divided by the ratio: it must be above 0.
-                        validator: DoubleValidator { locale: Qt.locale().name; bottom: 0.001; top: 9.9; decimals: 3; notation: DoubleValidator.StandardNotation }
+                        minimum: 0.001
+                        maximum: 9.9
                         KeyNavigation.tab: minimumSpeedField
                     }
                     Item { width: content.unitWidth; height: 1 }
 
                     Label { text: _(qsTr("Minimum engine speed:")) }
-                    NumberField {
+                    InputField {
                         id: minimumSpeedField
                         objectName: "minimumEngineSpeedField"
                         entryId: EntryId.SapEngineMinimumRpm
                         defaultValue: 700
-                        validator: IntValidator { locale: Qt.locale().name; bottom: 500; top: 9999 }
+                        label: _(qsTr("Minimum engine speed:"))
+                        minimum: 500
+                        maximum: 9999
                         KeyNavigation.tab: flowRateField
                     }
                     Unit { text: _(qsTr("1/min")) }
@@ -303,23 +306,27 @@ Dialog {
                 Heading { text: _(qsTr("Oilpump parameters")) }
                 FieldGrid {
                     Label { text: _(qsTr("Flow rate:")) }
-                    NumberField {
+                    InputField {
                         id: flowRateField
                         objectName: "flowRateField"
                         entryId: EntryId.SapPumpCapacity
                         defaultValue: 80
-                        validator: IntValidator { locale: Qt.locale().name; bottom: 1; top: 999 }
+                        label: _(qsTr("Flow rate:"))
+                        minimum: 1
+                        maximum: 999
                         KeyNavigation.tab: speedLimitField
                     }
                     Unit { text: _(qsTr("l/min")) }
 
                     Label { text: _(qsTr("Speed limit:")) }
-                    NumberField {
+                    InputField {
                         id: speedLimitField
                         objectName: "speedLimitField"
                         entryId: EntryId.SapPumpMaximumRpm
                         defaultValue: 1500
-                        validator: IntValidator { locale: Qt.locale().name; bottom: 100; top: 9999 }
+                        label: _(qsTr("Speed limit:"))
+                        minimum: 100
+                        maximum: 9999
                         KeyNavigation.tab: ratioField
                     }
                     Unit { text: _(qsTr("1/min")) }
@@ -330,7 +337,7 @@ Dialog {
                 Heading { text: _(qsTr("Body parameters")) }
                 FieldGrid {
                     Label { text: _(qsTr("Minimally required amount of oil:")) }
-                    NumberField {
+                    InputField {
                         id: requiredOilField
                         objectName: "requiredOilField"
                         entryId: EntryId.SapLowerOilLimit
@@ -341,7 +348,7 @@ Dialog {
                     Unit { text: _(qsTr("l")) }
 
                     Label { text: _(qsTr("Maximally allowed amount of oil:")) }
-                    NumberField {
+                    InputField {
                         id: allowedOilField
                         objectName: "allowedOilField"
                         entryId: EntryId.SapUpperOilLimit
@@ -390,9 +397,23 @@ Dialog {
         }
 
         TextBase {
+            id: refusalLabel
+            objectName: "refusalLabel"
+            anchors.top: groups.bottom
+            anchors.topMargin: visible ? spr(12) : 0
+            width: parent.width
+            height: visible ? implicitHeight : 0
+            visible: text !== ""
+            wrapMode: Text.Wrap
+            textFormat: Text.PlainText
+            color: interfaceStyle.failingTextColor
+            text: content.refusal
+        }
+
+        TextBase {
             id: adviceLabel
             objectName: "adviceLabel"
-            anchors.top: groups.bottom
+            anchors.top: refusalLabel.bottom
             anchors.topMargin: spr(12)
             width: parent.width
             wrapMode: Text.Wrap

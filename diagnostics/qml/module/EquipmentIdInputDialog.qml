@@ -270,7 +270,7 @@ Dialog {
                                 if (progress.isFinished)
                                     return ""
                                 const share = progress.total > 0 ? progress.finished / progress.total : 0
-                                return Math.round(100 * share) + _(qsTr(" %"))
+                                return LocalNumbers.format(Math.round(100 * share)) + _(qsTr(" %"))
                             }
                         }
                     }

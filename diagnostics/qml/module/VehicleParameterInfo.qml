@@ -30,6 +30,11 @@ FocusScope {
         return (Number(currentValue) & bits) === bits
     }
 
+    // A named value's number in the form of the editor's.
+    function _shown(value) {
+        return typeof value === "number" ? LocalNumbers.format(value) : String(value)
+    }
+
     function _chooseKnown(known) {
         if (!editor)
             return
@@ -76,6 +81,19 @@ FocusScope {
             width: parent.width - spr(16)
             spacing: spr(4)
 
+            // Why what the editor holds cannot be written.
+            TextBase {
+                objectName: "invalidReason"
+                width: parent.width
+                visible: text !== ""
+                topPadding: spr(4)
+                bottomPadding: spr(4)
+                wrapMode: Text.Wrap
+                textFormat: Text.PlainText
+                color: interfaceStyle.failingTextColor
+                text: info.editor ? info.editor.invalidReason : ""
+            }
+
             ListView {
                 id: knownList
                 objectName: "knownValues"
@@ -89,7 +107,7 @@ FocusScope {
                     objectName: "knownValue"
                     width: knownList.width
                     height: spr(32)
-                    label: modelData.name + (String(modelData.value) !== modelData.name ? " (" + modelData.value + ")" : "")
+                    label: modelData.name + (String(modelData.value) !== modelData.name ? " (" + info._shown(modelData.value) + ")" : "")
                     highlighted: info._knownHighlighted(modelData)
                     onClicked: info._chooseKnown(modelData)
                 }

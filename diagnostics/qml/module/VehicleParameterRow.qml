@@ -99,6 +99,8 @@ FocusScope {
         readonly property Item row: row
         readonly property bool hasValidValue: !!item && item.hasValidValue
         readonly property bool isDefaultValue: !!item && item.isDefaultValue
+        // Why the editor's value cannot be written; empty while it can.
+        readonly property string invalidReason: !item || item.hasValidValue ? "" : (item.invalidReason || "")
 
         function currentText() { return item ? item.currentText() : "" }
         function isEmpty() { return !!item && item.isEmpty() }
@@ -235,83 +237,69 @@ FocusScope {
     Component {
         id: numberEditor
 
-        TextField {
+        NumberField {
             id: numberField
             objectName: "numberEditor"
             readonly property var knownValues: row.parameter.knownValues || []
             readonly property bool hasValidValue: {
-                const value = newValue()
-                if (knownValues.length === 0)
-                    return acceptableInput
-                if (isNaN(value))
+                if (!valid)
                     return false
+                if (knownValues.length === 0)
+                    return true
                 if (row.parameter.combineValues) {
                     let mask = 0
                     for (let i = 0; i < knownValues.length; ++i)
                         mask |= Number(knownValues[i].value)
-                    return (value & ~mask) === 0
+                    return (number & ~mask) === 0
                 }
-                return knownValues.some(function (known) { return Number(known.value) === value })
+                return knownValues.some(function (known) { return Number(known.value) === number })
+            }
+            // Why the value cannot be written; empty while it can.
+            readonly property string invalidReason: {
+                if (!valid)
+                    return reason
+                if (!hasValidValue)
+                    return _(qsTr("%1 is none of the values this parameter takes.")).arg(text.trim())
+                return ""
             }
             readonly property bool isDefaultValue: row.parameter.hasDefaultValue
                                                    && Number(row.parameter.defaultValue) === newValue()
-            property bool _assigning: false
 
             function currentText() { return text }
             function isEmpty() { return false }
-            // Read as the validator reads it, in the locale of the shown numbers: a group
-            // separator that the validator lets through must not end the number there.
-            function newValue() {
-                const trimmed = text.trim()
-                if (trimmed === "")
-                    return NaN
-                try {
-                    const number = Number.fromLocaleString(Qt.locale(validator.locale), trimmed)
-                    return Number.isInteger(number) ? number : NaN
-                } catch (error) {
-                    return NaN
-                }
-            }
+            // A number outside the bounds is still the number typed, so that the screen can
+            // name it; a text that reads as no number is none (NaN).
+            function newValue() { return number }
             function oldValue() { return row.parameter.value }
-            function _assign(value) {
-                _assigning = true
-                text = String(value)
-                _assigning = false
-            }
             function setValue(value) {
-                const number = parseInt(String(value), 10)
-                if (isNaN(number) || number === newValue())
+                const typed = typeof value === "number" ? value : Number(value)
+                if (!Number.isInteger(typed) || typed === newValue())
                     return false
-                _assign(number)
+                setNumber(typed)
                 row._confirm("setValue()")
                 return true
             }
 
             horizontalAlignment: TextInput.AlignRight
-            inputMethodHints: Qt.ImhDigitsOnly
-            validator: IntValidator {
-                bottom: row.parameter.minimumValue
-                top: row.parameter.maximumValue
-                locale: Qt.locale().name
-            }
-            inactiveText: isNaN(newValue()) ? text : row._displayValue(newValue())
-            onTextChanged: {
-                if (!_assigning)
-                    row._userChanged()
-            }
+            // Whole numbers; the bounds count only where no named values say what it takes.
+            decimals: 0
+            minimum: knownValues.length === 0 ? row.parameter.minimumValue : -Infinity
+            maximum: knownValues.length === 0 ? row.parameter.maximumValue : Infinity
+            inactiveText: isNaN(number) ? text : row._displayValue(number)
+            onEdited: row._userChanged()
             onEditingFinished: row._confirm("editingFinished()")
             onAccepted: row._confirm("accepted()")
             Keys.onPressed: row._keyPressed(event)
             onActiveFocusChanged: row._focusChanged(activeFocus)
             Component.onCompleted: {
-                _assign(row.parameter.value)
+                setNumber(row.parameter.value)
                 row.parameter.lastChange = Parameter.ReportedByEcu
             }
 
             Connections {
                 target: row.parameter
                 function onValueChanged() {
-                    numberField._assign(row.parameter.value)
+                    numberField.setNumber(row.parameter.value)
                     row.parameter.lastChange = Parameter.ReportedByEcu
                 }
             }

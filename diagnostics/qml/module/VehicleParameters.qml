@@ -107,7 +107,33 @@ ApplicationScreen {
             return false
         if (parameter.readingId !== EntryId.ParameterBodyType && parameter.readingId !== EntryId.ConfigGetEquipmentId)
             return false
+        // What the editor holds is no value yet: the write refuses it, and there is nothing
+        // to confirm.
+        if (!editor.hasValidValue)
+            return false
         return String(editor.oldValue()) !== String(editor.newValue())
+    }
+
+    // Before anything is sent: an editor whose text reads as no value the parameter takes
+    // stops the write, and the user is told which and why.
+    function refuseInvalidEditors() {
+        const refused = []
+        forEachEditor(function (editor) {
+            // A value the unit holds already goes back unchanged, whatever the bounds say.
+            const unchanged = String(editor.oldValue()) === String(editor.newValue())
+            if (editor.parameter && editor.parameter.available && !editor.hasValidValue && !unchanged) {
+                const title = String(editor.parameter.title || "").trim()
+                refused.push((title !== "" ? title : "0x" + editor.parameter.readingId.toString(16)) + ": "
+                             + (editor.invalidReason || _(qsTr("the value is not valid."))))
+            }
+            return undefined
+        })
+        if (refused.length === 0)
+            return false
+        console.warn(logging, "not writing, values not valid:", refused.join("; "))
+        genericWarningDialog.popup(_(qsTr("Nothing was written. These values cannot be written to the control unit:"))
+                                   + "\n\n" + refused.join("\n"), {"messageFormat": Text.PlainText})
+        return true
     }
 
     // Without an editor: the first editor of the screen that needs a confirmation, or null.

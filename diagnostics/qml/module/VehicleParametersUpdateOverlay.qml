@@ -238,6 +238,8 @@ ProgressOverlay {
             if (overlay.screen && overlay.screen.checkIfConfirmationNeeded
                     && overlay.screen.checkIfConfirmationNeeded(undefined, "write"))
                 return
+            if (overlay.screen && overlay.screen.refuseInvalidEditors && overlay.screen.refuseInvalidEditors())
+                return
             overlay.updateStarted()
             const changes = overlay._changes()
             if (changes.length === 0) {

@@ -25,9 +25,11 @@
 #include "sensor.h"
 #include "sensorentry.h"
 #include "sourcetexts.h"
+#include "staticparametermodel.h"
 #include "suggestion.h"
 #include "vehicleconfigurationproviderservice.h"
 #include "vehiclemodel.h"
+#include "vehicleparameterservice.h"
 
 #include "simulatedtruck.h"
 
@@ -415,6 +417,7 @@ private slots:
     void placesLieOnTheirDrawings();
     void demoTruckValuesLieInsideTheirRows_data();
     void demoTruckValuesLieInsideTheirRows();
+    void engineSpeedsInTheDefinitionsUnit();
 
 private:
     std::unique_ptr<VehicleModel> load(const QString &file);
@@ -1511,4 +1514,26 @@ void BodyModelsTest::demoTruckValuesLieInsideTheirRows()
 }
 
 QTEST_MAIN(BodyModelsTest)
+// The Orvo2 engine-speed rows name their unit as the Orvo3 rows made from the parameter
+// definitions do, in every language, not in a form of their own.
+void BodyModelsTest::engineSpeedsInTheDefinitionsUnit()
+{
+    const auto definition = OrvoControl::VehicleParameterService::get()->staticParameterModel()->parameter(
+            EntryId::ParameterCommonEngineSpeedWorkingSpeed);
+    QVERIFY(!definition.isEmpty());
+    const auto unit = definition.translate(definition.unit());
+    QVERIFY(!unit.isEmpty());
+    const auto model = load(QStringLiteral("Tipper.qml"));
+    QVERIFY(model);
+    int rows = 0;
+    for (const auto number : model->findChildren<OrvoControl::NumberParameter *>()) {
+        const auto id = number->readingId();
+        if (id != EntryId::ConfigGetEngineSpeedWorkingSpeed && id != EntryId::ConfigGetEngineSpeedMaxWorkingSpeed)
+            continue;
+        QCOMPARE(number->unit(), unit);
+        ++rows;
+    }
+    QCOMPARE(rows, 2);
+}
+
 #include "tst_bodymodels.moc"

@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QQmlEngine>
 #include <QTemporaryDir>
+#include <QLocale>
 #include <QTest>
 #include <QtPlugin>
 
@@ -453,7 +454,8 @@ private slots:
         const auto plate = orvo2Change(0x50900, QStringLiteral("QV-77"));
         QTest::newRow("text inside its item") << QVariantList{plate} << QString{};
         QTest::newRow("number above its item's maximum")
-                << QVariantList{plate, orvo2Change(0x52100, 501)} << QStringLiteral("5010 mV lies outside 2000 to 5000 mV");
+                << QVariantList{plate, orvo2Change(0x52100, 501)} << QStringLiteral("%1\u00a0mV lies outside %2 to %3\u00a0mV")
+                           .arg(QLocale{}.toString(5010), QLocale{}.toString(2000), QLocale{}.toString(5000));
         QTest::newRow("switch neither on nor off")
                 << QVariantList{plate, orvo2Change(0x52300, 2)} << QStringLiteral("2 is neither on nor off");
         QTest::newRow("number plate longer than its item")

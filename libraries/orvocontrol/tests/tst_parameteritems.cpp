@@ -620,6 +620,7 @@ void ParameterItemsTest::validationChecksTheItemsOwnLimits_data()
     QTest::addColumn<int>("readEntry");
     QTest::addColumn<QVariant>("newValue");
     QTest::addColumn<QString>("refusal");
+    QTest::addColumn<QString>("language"); // the forms of the screens; empty: the C locale's
 
     constexpr int Border = 0x52100; // 200 to 500, shown ten times as mV
     constexpr int Country = 0x52300; // 0 to 10, names 1 to 3
@@ -627,28 +628,34 @@ void ParameterItemsTest::validationChecksTheItemsOwnLimits_data()
     constexpr int Switch = 0x52700;
     constexpr int Plate = 0x50900; // 12 characters
     const QString accepted;
-    QTest::newRow("inside the bounds") << Border << QVariant{350} << accepted;
-    QTest::newRow("on the lower bound") << Border << QVariant{200} << accepted;
-    QTest::newRow("below the lower bound") << Border << QVariant{199} << QStringLiteral("1990 mV lies outside 2000 to 5000 mV");
-    QTest::newRow("above the upper bound") << Border << QVariant{501.0} << QStringLiteral("5010 mV lies outside 2000 to 5000 mV");
-    QTest::newRow("the unit's default") << Border << QVariant{0xFFFF} << accepted;
-    QTest::newRow("text for a number") << Border << QVariant{QStringLiteral("350")} << QStringLiteral("a number is needed");
-    QTest::newRow("named value") << Country << QVariant{3} << accepted;
-    QTest::newRow("not configured") << Country << QVariant{0} << accepted;
-    QTest::newRow("value without a name") << Country << QVariant{7} << QStringLiteral("7 is none of the parameter's options");
-    QTest::newRow("named flags together") << Sides << QVariant{5} << accepted;
-    QTest::newRow("flag without a name") << Sides << QVariant{6} << QStringLiteral("6 is none of the parameter's options");
-    QTest::newRow("flags past the bounds") << Sides << QVariant{9} << QStringLiteral("9 lies outside 0 to 7");
-    QTest::newRow("switched on") << Switch << QVariant{true} << accepted;
-    QTest::newRow("switched off as a number") << Switch << QVariant{0} << accepted;
-    QTest::newRow("neither on nor off") << Switch << QVariant{2} << QStringLiteral("2 is neither on nor off");
-    QTest::newRow("text as long as the field") << Plate << QVariant{QStringLiteral("QV-123456789")} << accepted;
+    QTest::newRow("inside the bounds") << Border << QVariant{350} << accepted << QString{};
+    QTest::newRow("on the lower bound") << Border << QVariant{200} << accepted << QString{};
+    QTest::newRow("below the lower bound") << Border << QVariant{199} << QStringLiteral("1990\u00a0mV lies outside 2000 to 5000\u00a0mV") << QString{};
+    QTest::newRow("above the upper bound") << Border << QVariant{501.0} << QStringLiteral("5010\u00a0mV lies outside 2000 to 5000\u00a0mV") << QString{};
+    QTest::newRow("the unit's default") << Border << QVariant{0xFFFF} << accepted << QString{};
+    // The numbers of a refusal in the form the row shows its value in.
+    QTest::newRow("below the lower bound, German")
+            << Border << QVariant{199} << QStringLiteral("1.990\u00a0mV lies outside 2.000 to 5.000\u00a0mV") << QStringLiteral("de_DE");
+    QTest::newRow("above the upper bound, Czech")
+            << Border << QVariant{501} << QStringLiteral("5\u00a0010\u00a0mV lies outside 2\u00a0000 to 5\u00a0000\u00a0mV")
+            << QStringLiteral("cs_CZ");
+    QTest::newRow("text for a number") << Border << QVariant{QStringLiteral("350")} << QStringLiteral("a number is needed") << QString{};
+    QTest::newRow("named value") << Country << QVariant{3} << accepted << QString{};
+    QTest::newRow("not configured") << Country << QVariant{0} << accepted << QString{};
+    QTest::newRow("value without a name") << Country << QVariant{7} << QStringLiteral("7 is none of the parameter's options") << QString{};
+    QTest::newRow("named flags together") << Sides << QVariant{5} << accepted << QString{};
+    QTest::newRow("flag without a name") << Sides << QVariant{6} << QStringLiteral("6 is none of the parameter's options") << QString{};
+    QTest::newRow("flags past the bounds") << Sides << QVariant{9} << QStringLiteral("9 lies outside 0 to 7") << QString{};
+    QTest::newRow("switched on") << Switch << QVariant{true} << accepted << QString{};
+    QTest::newRow("switched off as a number") << Switch << QVariant{0} << accepted << QString{};
+    QTest::newRow("neither on nor off") << Switch << QVariant{2} << QStringLiteral("2 is neither on nor off") << QString{};
+    QTest::newRow("text as long as the field") << Plate << QVariant{QStringLiteral("QV-123456789")} << accepted << QString{};
     QTest::newRow("text longer than the field") << Plate << QVariant{QStringLiteral("QV-1234567890")}
-                                                << QStringLiteral("does not fit the 12 characters");
+                                                << QStringLiteral("does not fit the 12 characters") << QString{};
     // The unit's field counts bytes; the client would drop the last character.
     QTest::newRow("as long as the field, one character beyond ASCII")
-            << Plate << QVariant{QStringLiteral("QV-12345678\u00C4")} << QStringLiteral("does not fit the 12 characters");
-    QTest::newRow("number for a text") << Plate << QVariant{12} << QStringLiteral("a text is needed");
+            << Plate << QVariant{QStringLiteral("QV-12345678\u00C4")} << QStringLiteral("does not fit the 12 characters") << QString{};
+    QTest::newRow("number for a text") << Plate << QVariant{12} << QStringLiteral("a text is needed") << QString{};
 }
 
 void ParameterItemsTest::validationChecksTheItemsOwnLimits()
@@ -656,7 +663,10 @@ void ParameterItemsTest::validationChecksTheItemsOwnLimits()
     QFETCH(int, readEntry);
     QFETCH(QVariant, newValue);
     QFETCH(QString, refusal);
+    QFETCH(QString, language);
 
+    if (!language.isEmpty())
+        QLocale::setDefault(QLocale{language});
     VehicleModel model;
     const auto group = new ParameterGroup{&model};
     // The rows' titles are what the user reads; the entries stay in the log.

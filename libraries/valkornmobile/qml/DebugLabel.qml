@@ -15,7 +15,7 @@ Item {
             return "undef."
         if (typeof value === "number") {
             const digits = Math.abs(value) < 1 ? 3 : 1
-            return String(parseFloat(value.toFixed(digits)))
+            return String(Number(value.toFixed(digits)))
         }
         if (Array.isArray(value)) {
             const parts = value.map(function (entry) { return _format(entry, level + 1) })

@@ -27,7 +27,7 @@ Item {
     readonly property Item valueItem: valueLoader.item
     property real valueWidth: spr(120)
     readonly property string valueText: value === null || value === undefined ? "n/a"
-                                        : typeof value === "number" ? Number(value).toLocaleString(Qt.locale(), "f", -128)
+                                        : typeof value === "number" ? LocalNumbers.format(value, -1)
                                         : String(value)
     property string unit
     property alias unitFont: unitLabel.font

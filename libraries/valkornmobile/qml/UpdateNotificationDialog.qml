@@ -1,5 +1,6 @@
 import QtQuick 2.7
 import Valkorn.Cloud 1.0
+import Valkorn.Mobile 1.0
 
 // Tells about newer versions of the program once per search; a change of the release
 // groups starts a new search.
@@ -53,7 +54,7 @@ Dialog {
             const date = version.releaseDate.toLocaleString(Qt.locale(), Locale.ShortFormat).replace(" ", "\u00a0")
             text += "<li>" + _(qsTr("published on %1")).arg(date) + "</li>"
             if (version.downloadSize > 0)
-                text += "<li>" + _(qsTr("archive size %1 MiB")).arg((version.downloadSize / 1048576).toFixed(1).replace(".", Qt.locale().decimalPoint)) + "</li>"
+                text += "<li>" + _(qsTr("archive size %1 MiB")).arg(LocalNumbers.format(version.downloadSize / 1048576, 1)) + "</li>"
             text += "</ul>"
             if (version.releaseNotes)
                 text += "<h3>" + _(qsTr("Release Notes")) + "</h3>" + _releaseNotes(version.releaseNotes)

@@ -6,8 +6,10 @@
 #include "deviceprofile.h"
 #include "globalaccessors.h"
 #include "localfilenotices.h"
+#include "localnumbers.h"
 #include "networkaccessibility.h"
 #include "networkservice.h"
+#include "numbervalidator.h"
 #include "openglinformation.h"
 #include "platformservice.h"
 #include "qmlregistry.h"
@@ -177,6 +179,12 @@ void initializeQml(QQmlEngine *engine)
     // Its empty text lets a provider's names follow the language.
     registerSingleton<TranslationsModel>(Uri, "TranslationsModel", &TranslationsModel::qmlSingleton,
                                          Confinement::Allowed);
+
+    // Every number typed in a field is read, and every number beside it formatted, through these.
+    registerSingleton<LocalNumbers>(
+            Uri, "LocalNumbers", [](QQmlEngine *, QJSEngine *) -> QObject * { return new LocalNumbers; },
+            Confinement::Refused);
+    registerType<NumberValidator>(Uri, "NumberValidator", Confinement::Refused);
 
     registerAnonymousType<QAbstractItemModel>("");
 

@@ -2,9 +2,14 @@
 #include "documentutils.h"
 #include "fileutils.h"
 #include "jsonparsing.h"
+#include "localnumbers.h"
+#include "numbervalidator.h"
 #include "textutils.h"
 
 #include <QCryptographicHash>
+#include <QDirIterator>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,10 +17,77 @@
 #include <QTextDocument>
 #include <QTextList>
 
+#include <cmath>
+
 using namespace ValkornMobile;
 
 namespace {
 Q_LOGGING_CATEGORY(lcTest, "test.texthelpers")
+
+// Every language the program offers.
+const char *const Languages[] = {"cs_CZ", "de_DE", "en_US", "es_ES", "fr_FR", "it_IT", "pl_PL"};
+
+// What a field of a form makes of a typed text: its value, or the problem.
+struct TypedCase
+{
+    const char *name;
+    QString text;
+    NumberForm form;
+    NumberReading::Problem problem;
+    double value;
+};
+
+// The forms a user types, made from the language's own separators (a group separator that is
+// a space is typed as the keyboard's space), and each other language's habits.
+QVector<TypedCase> typedCases(const QLocale &locale)
+{
+    const QString d = locale.decimalPoint();
+    const QString g = locale.groupSeparator().isSpace() ? QStringLiteral(" ") : QString{locale.groupSeparator()};
+    const QString foreignDecimal = d == QLatin1String(".") ? QStringLiteral(",") : QStringLiteral(".");
+    const NumberForm whole{0, -32768, 65535};
+    const NumberForm ratio{3, 0.001, 9.9};
+    const NumberForm cents{2, 0, 100};
+    const NumberForm wide{3, -1e6, 1e6};
+    const auto nan = qQNaN();
+    return {
+        {"whole", QStringLiteral("1200"), whole, NumberReading::NoProblem, 1200},
+        {"whole, signed", QStringLiteral("-1200"), whole, NumberReading::NoProblem, -1200},
+        {"whole, spaces around", QStringLiteral(" 1200\t"), whole, NumberReading::NoProblem, 1200},
+        {"grouped", QStringLiteral("1") + g + QStringLiteral("200"), whole, NumberReading::NoProblem, 1200},
+        {"grouped twice", QStringLiteral("12") + g + QStringLiteral("345") + g + QStringLiteral("678"), wide,
+         NumberReading::OutOfRange, 12345678},
+        {"decimal", QStringLiteral("1") + d + QStringLiteral("5"), ratio, NumberReading::NoProblem, 1.5},
+        {"decimal without whole part", d + QStringLiteral("5"), ratio, NumberReading::NoProblem, 0.5},
+        {"decimal in a whole field", QStringLiteral("1") + d + QStringLiteral("5"), whole, NumberReading::NotWhole, nan},
+        {"zero decimals in a whole field", QStringLiteral("1") + d + QStringLiteral("000"), whole, NumberReading::NotWhole, nan},
+        {"both", QStringLiteral("1") + g + QStringLiteral("234") + d + QStringLiteral("5"), wide, NumberReading::NoProblem, 1234.5},
+        {"both in a whole field", QStringLiteral("1") + g + QStringLiteral("234") + d + QStringLiteral("5"), whole,
+         NumberReading::NotWhole, nan},
+        {"second decimal separator", QStringLiteral("1") + d + QStringLiteral("2") + d + QStringLiteral("3"), wide,
+         NumberReading::SecondDecimalSeparator, nan},
+        {"group of two", QStringLiteral("1") + g + QStringLiteral("50"), whole, NumberReading::Ambiguous, nan},
+        {"group of four", QStringLiteral("1") + g + QStringLiteral("2000"), whole, NumberReading::Ambiguous, nan},
+        {"group before four digits", QStringLiteral("1234") + g + QStringLiteral("567"), wide, NumberReading::Ambiguous, nan},
+        {"group after the decimals", QStringLiteral("1") + d + QStringLiteral("234") + g + QStringLiteral("567"), wide,
+         NumberReading::Ambiguous, nan},
+        {"another language's decimals", QStringLiteral("1") + foreignDecimal + QStringLiteral("5"), ratio,
+         NumberReading::Ambiguous, nan},
+        {"another language's thousands", QStringLiteral("1") + d + QStringLiteral("200"), whole, NumberReading::NotWhole, nan},
+        {"thousands with a dot", QStringLiteral("1.200"), whole,
+         g == QLatin1String(".") ? NumberReading::NoProblem : d == QLatin1String(".") ? NumberReading::NotWhole : NumberReading::Ambiguous,
+         g == QLatin1String(".") ? 1200 : nan},
+        // Past the length the field used to keep: read whole, never cut to what fits.
+        {"cut decimals", QStringLiteral("99") + d + QStringLiteral("999"), cents, NumberReading::TooManyDecimals, nan},
+        {"cut thousands", QStringLiteral("99") + g + QStringLiteral("999"), whole, NumberReading::OutOfRange, 99999},
+        {"too many digits", QStringLiteral("1234567890123456"), NumberForm{}, NumberReading::TooLarge, nan},
+        {"below the bounds", QStringLiteral("0"), ratio, NumberReading::OutOfRange, 0},
+        {"unfinished", QStringLiteral("12") + d, ratio, NumberReading::NotANumber, nan},
+        {"sign alone", QStringLiteral("-"), whole, NumberReading::NotANumber, nan},
+        {"letters", QStringLiteral("12a"), whole, NumberReading::NotANumber, nan},
+        {"exponent", QStringLiteral("1e3"), whole, NumberReading::NotANumber, nan},
+        {"empty", QStringLiteral("  "), whole, NumberReading::Empty, nan},
+    };
+}
 }
 
 class TextHelpersTest : public QObject
@@ -232,6 +304,141 @@ private slots:
         cursor.insertBlock();
         cursor.insertText(QStringLiteral("b"));
         QCOMPARE(toSimpleHtml(&document), QStringLiteral("<ul><li>a</li><li/><li>b</li></ul>"));
+    }
+
+    void typedNumbers_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<double>("minimum");
+        QTest::addColumn<double>("maximum");
+        QTest::addColumn<int>("problem");
+        QTest::addColumn<double>("value");
+        for (const auto language : Languages) {
+            for (const auto &typed : typedCases(QLocale{QLatin1String{language}})) {
+                QTest::addRow("%s, %s", language, typed.name)
+                        << QString::fromLatin1(language) << typed.text << typed.form.decimals << typed.form.minimum
+                        << typed.form.maximum << int{typed.problem} << typed.value;
+            }
+        }
+    }
+
+    // One reading of typed numbers in every language: what it cannot read as exactly one
+    // number of the field's form is refused with the reason, never guessed, rounded or cut.
+    // The field's validator (the language shown is the default locale) keeps every keystroke.
+    void typedNumbers()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, text);
+        QFETCH(int, decimals);
+        QFETCH(double, minimum);
+        QFETCH(double, maximum);
+        QFETCH(int, problem);
+        QFETCH(double, value);
+        const QLocale locale{language};
+        const NumberForm form{decimals, minimum, maximum};
+
+        const auto reading = readNumber(text, form, locale);
+        QCOMPARE(int{reading.problem}, problem);
+        if (qIsNaN(value))
+            QVERIFY2(qIsNaN(reading.value), qPrintable(QString::number(reading.value)));
+        else
+            QCOMPARE(reading.value, value);
+        QCOMPARE(reading.reason.isEmpty(), reading.isValid());
+        if (reading.problem != NumberReading::Empty && !reading.isValid())
+            QVERIFY2(reading.reason.contains(text.trimmed()), qPrintable(reading.reason));
+        // The bounds a refusal names are written as the value is.
+        if (reading.problem == NumberReading::OutOfRange) {
+            QVERIFY2(reading.reason.contains(formatNumber(maximum, -1, locale)), qPrintable(reading.reason));
+            QVERIFY2(reading.reason.contains(formatNumber(minimum, -1, locale)), qPrintable(reading.reason));
+        }
+
+        const auto previous = QLocale{};
+        const auto restore = qScopeGuard([previous] { QLocale::setDefault(previous); });
+        QLocale::setDefault(locale);
+        NumberValidator validator;
+        validator.setDecimals(decimals);
+        validator.setMinimum(minimum);
+        validator.setMaximum(maximum);
+        auto input = text;
+        auto position = int(text.size());
+        QCOMPARE(validator.validate(input, position), reading.isValid() ? QValidator::Acceptable : QValidator::Intermediate);
+        QCOMPARE(input, text);
+        const auto read = validator.read(text);
+        QCOMPARE(read.value(QStringLiteral("valid")).toBool(), reading.isValid());
+        QCOMPARE(read.value(QStringLiteral("reason")).toString(), reading.reason);
+    }
+
+    // What the formatter shows, the reader reads back as the same number, in every language.
+    void formattedNumbersReadBack()
+    {
+        const NumberForm form{3, -1e12, 1e12};
+        for (const auto language : Languages) {
+            const QLocale locale{QLatin1String{language}};
+            for (const double value : {0.0, -0.0, 7.0, 1500.0, -1234.5, 1234567.125, 999999999.0}) {
+                const auto decimals = value == std::trunc(value) ? 0 : 3;
+                const auto text = formatNumber(value, decimals, locale);
+                const auto reading = readNumber(text, form, locale);
+                QVERIFY2(reading.isValid(), qPrintable(QStringLiteral("%1: %2").arg(QLatin1String{language}, reading.reason)));
+                QCOMPARE(reading.value, value);
+                QVERIFY2(!text.startsWith(QLatin1Char('-')) || value < 0, qPrintable(text));
+            }
+            QCOMPARE(formatQuantity(1500, QStringLiteral("1/min"), 0, locale),
+                     locale.toString(1500) + QChar{0x00A0} + QStringLiteral("1/min"));
+            QCOMPARE(formatQuantity(7, {}, 0, locale), QStringLiteral("7"));
+            QVERIFY(formatNumber(qQNaN(), 0, locale).isEmpty());
+        }
+    }
+
+    // Fields and texts where numbers are typed or shown beside one go through the reader and
+    // the formatter: Qt's validators drop keystrokes and cut, and a text parsed or a number
+    // formatted apart from them may take another language's form.
+    void everyTypedNumberGoesThroughTheReader()
+    {
+        // Shown numbers that stand beside no typed one and keep a form of their own: partner
+        // distances without groups, and the sensor texts that downloaded structure models run
+        // in an engine of their own, which offers no formatter.
+        const QStringList ownForms{QStringLiteral("diagnostics/qml/module/partners.js"),
+                                   QStringLiteral("libraries/orvocontrol/qml/qml/CurrentSensor.qml"),
+                                   QStringLiteral("libraries/orvocontrol/qml/qml/DigitalSensor.qml")};
+        const QList<QPair<QRegularExpression, const char *>> bypasses{
+                {QRegularExpression{QStringLiteral("\\b(IntValidator|DoubleValidator|RegExpValidator)\\b")}, "a validator of Qt's"},
+                {QRegularExpression{QStringLiteral("fromLocaleString")}, "a number read apart"},
+                {QRegularExpression{QStringLiteral("\\bparseFloat\\s*\\(")}, "a number read apart"},
+                {QRegularExpression{QStringLiteral("\\b(parseInt|Number)\\s*\\([^()\\n]*\\btext\\b")}, "a typed text read apart"},
+                {QRegularExpression{QStringLiteral("toLocaleString\\s*\\([^;\\n]*,\\s*\"[a-zA-Z]\"")}, "a number formatted apart"},
+                {QRegularExpression{QStringLiteral("\\.(decimalPoint|groupSeparator)\\b")}, "a number formatted apart"},
+                {QRegularExpression{QStringLiteral("QLocale\\s*(\\{\\s*\\}|\\(\\s*\\))\\s*\\.\\s*to(String|U?Int|Double|Float|U?Short|U?Long|U?LongLong)\\s*\\(")},
+                 "a number read or formatted apart"},
+        };
+        const QString root = QStringLiteral(VALKORN_SOURCE_DIR);
+        QStringList offenders;
+        for (const auto folder : {"libraries", "diagnostics", "configurations", "tools"}) {
+            QDirIterator files{root + QLatin1Char('/') + QLatin1String{folder},
+                               {QStringLiteral("*.qml"), QStringLiteral("*.js"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                               QDir::Files, QDirIterator::Subdirectories};
+            while (files.hasNext()) {
+                const auto path = files.next();
+                const auto relative = path.mid(root.size() + 1);
+                if (relative.contains(QLatin1String("/tests/")) || relative.contains(QLatin1String("/bench/"))
+                    || relative.startsWith(QLatin1String("libraries/valkornmobile/src/localnumbers.")))
+                    continue;
+                QFile file{path};
+                QVERIFY(file.open(QFile::ReadOnly));
+                const auto text = QString::fromUtf8(file.readAll());
+                for (const auto &[pattern, what] : bypasses) {
+                    const auto formats = QLatin1String{what} == QLatin1String("a number formatted apart");
+                    if (formats && ownForms.contains(relative))
+                        continue;
+                    for (auto match = pattern.globalMatch(text); match.hasNext();) {
+                        const auto line = text.leftRef(match.next().capturedStart()).count(QLatin1Char('\n')) + 1;
+                        offenders.append(QStringLiteral("%1:%2 (%3)").arg(relative).arg(line).arg(QLatin1String{what}));
+                    }
+                }
+            }
+        }
+        QVERIFY2(offenders.isEmpty(), qPrintable(offenders.join(QLatin1Char('\n'))));
     }
 
     void stripTagsAtFirstBar()

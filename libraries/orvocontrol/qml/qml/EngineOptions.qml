@@ -15,7 +15,7 @@ ParameterGroup {
         writingId: EntryId.ConfigSetEngineSpeedWorkingSpeed
         minimumValue: minimumEngineSpeed
         maximumValue: maximumEngineSpeed
-        unit: "RPM"
+        unit: _(qsTr("1/min"))
     }
 
     NumberParameter {
@@ -24,6 +24,6 @@ ParameterGroup {
         writingId: EntryId.ConfigSetEngineSpeedMaxWorkingSpeed
         minimumValue: minimumEngineSpeed
         maximumValue: maximumEngineSpeed
-        unit: "RPM"
+        unit: _(qsTr("1/min"))
     }
 }

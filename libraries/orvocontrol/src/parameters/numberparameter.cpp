@@ -2,10 +2,10 @@
 
 #include "customentry.h"
 
+#include "localnumbers.h"
 #include "modelhelper.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QQmlInfo>
 
 #include <algorithm>
@@ -127,13 +127,14 @@ QString NumberParameter::displayValue(const QVariant &value) const
     }
 
     if (!m_knownValues.isEmpty()) {
-        if (number)
-            return translated(QT_TRANSLATE_NOOP("OrvoControl::NumberParameter", "unknown value (%1)")).arg(number);
+        if (number) {
+            return translated(QT_TRANSLATE_NOOP("OrvoControl::NumberParameter", "unknown value (%1)"))
+                    .arg(ValkornMobile::formatNumber(number));
+        }
         return translated(QT_TRANSLATE_NOOP("OrvoControl::NumberParameter", "not configured"));
     }
 
-    const auto text = QLocale{}.toString(number);
-    return m_unit.isEmpty() ? text : text + QChar{0x00A0} + m_unit;
+    return ValkornMobile::formatQuantity(number, m_unit);
 }
 
 void NumberParameter::setCombineValues(bool combineValues)

@@ -14,6 +14,7 @@
 #include "vehiclemodel.h"
 
 #include "globalaccessors.h"
+#include "localnumbers.h"
 #include "softassert.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,9 @@ namespace {
 Q_LOGGING_CATEGORY(lcParameterValidation, "valkorn.parameterservice")
 
 using Protocol::EntryId;
+using ValkornMobile::formatNumber;
+using ValkornMobile::formatQuantity;
+using ValkornMobile::formatWholeNumber;
 
 Protocol::BodyType::Value bodyTypeOf(const QVariant &value)
 {
@@ -96,6 +100,15 @@ bool isText(const QVariant &value)
     return value.userType() == QMetaType::QString || value.userType() == QMetaType::QByteArray;
 }
 
+// A request's value in words, its numbers in the form the screens show them.
+QString shownValue(const QVariant &value)
+{
+    const auto type = value.userType();
+    if (type == QMetaType::Double || type == QMetaType::Float)
+        return formatNumber(value.toDouble(), QLocale::FloatingPointShortest);
+    return value.toString();
+}
+
 // Why the value is no word the unit could hold; empty when it is one.
 QString unfitWord(const QVariant &value)
 {
@@ -103,15 +116,10 @@ QString unfitWord(const QVariant &value)
         return VehicleParameterService::tr("a number is needed, not the text \"%1\"").arg(value.toString());
     const auto number = entryNumber(value);
     if (!number)
-        return VehicleParameterService::tr("%1 is no whole number").arg(value.toString());
+        return VehicleParameterService::tr("%1 is no whole number").arg(shownValue(value));
     if (*number < -0x8000 || *number > 0xFFFF)
-        return VehicleParameterService::tr("%1 does not fit the control unit's entry").arg(*number);
+        return VehicleParameterService::tr("%1 does not fit the control unit's entry").arg(formatWholeNumber(*number));
     return {};
-}
-
-QString withUnit(int number, const QString &unit)
-{
-    return unit.isEmpty() ? QString::number(number) : QString::number(number) + QLatin1Char(' ') + unit;
 }
 
 // Why the value does not fit the item that a structure file declares for its entry (an
@@ -137,7 +145,7 @@ QString unfitForItem(const QVariant &value, const Parameter &item)
         return {};
     if (qobject_cast<const OptionParameter *>(&item)) {
         if (raw != 0 && raw != 1)
-            return VehicleParameterService::tr("%1 is neither on nor off").arg(raw);
+            return VehicleParameterService::tr("%1 is neither on nor off").arg(formatWholeNumber(raw));
         return {};
     }
     const auto number = qobject_cast<const NumberParameter *>(&item);
@@ -145,11 +153,11 @@ QString unfitForItem(const QVariant &value, const Parameter &item)
         return {};
     if (!number->isInRange(raw)) {
         return VehicleParameterService::tr("%1 lies outside %2 to %3")
-                .arg(withUnit(number->scale(raw), number->unit()), QString::number(number->minimumValue()),
-                     withUnit(number->maximumValue(), number->unit()));
+                .arg(formatQuantity(number->scale(raw), number->unit()), formatNumber(number->minimumValue()),
+                     formatQuantity(number->maximumValue(), number->unit()));
     }
     if (!number->isNamedValue(raw))
-        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(number->scale(raw));
+        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(formatNumber(number->scale(raw)));
     return {};
 }
 
@@ -181,17 +189,16 @@ QString unfitValue(const ParameterRequest &request, const StaticParameter &defin
         return {};
     if (definition.type() == StaticParameter::Bool) {
         if (number != 0 && number != 1)
-            return VehicleParameterService::tr("%1 is neither on nor off").arg(number);
+            return VehicleParameterService::tr("%1 is neither on nor off").arg(formatWholeNumber(number));
         return {};
     }
     if (definition.adjustedValue(int(number), revision).isValid()) {
         if (definition.type() == StaticParameter::Int) {
             return VehicleParameterService::tr("%1 lies outside %2 to %3")
-                    .arg(number)
-                    .arg(definition.minimumValue(revision))
-                    .arg(definition.maximumValue(revision));
+                    .arg(formatWholeNumber(number), formatWholeNumber(definition.minimumValue(revision)),
+                         formatWholeNumber(definition.maximumValue(revision)));
         }
-        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(number);
+        return VehicleParameterService::tr("%1 is none of the parameter's options").arg(formatWholeNumber(number));
     }
     return {};
 }
