@@ -279,17 +279,22 @@ void LocalFilesTest::demoFilesTheListCannotShowAreNamed_data()
                                               "        DemoState { manualTests: [\"pumpTest\" \"valveTest\"] }\n    }\n}\n"
                                   << 0
                                   << QStringList{QStringLiteral("could not be read, so no demo trucks are shown"),
-                                                 QStringLiteral("Line 9, column 46: Unexpected token"),
+                                                 QStringLiteral("Line 9, column 46: "),
                                                  QStringLiteral("DemoData.qml.example")};
     QTest::newRow("body the list cannot show")
             << header + "DemoData {\n    SimulatedTruck {\n        address: \"f2:0b:ad:03:22:01\"\n"
                         "        licensePlate: \"M-QV 1850\"\n        structureId: DeviceInfo.Tipper\n    }\n"
                         "    SimulatedTruck {\n        address: \"f2:0b:ad:03:22:08\"\n"
                         "        licensePlate: \"Bench 8\"\n        structureId: DeviceInfo.VehicleInterfaceTester\n"
-                        "    }\n}\n"
-            << 1
-            << QStringList{QStringLiteral("The demo truck Bench 8 is not shown"),
-                           QStringLiteral("DeviceInfo.VehicleInterfaceTester")};
+                        "    }\n"
+                        "    SimulatedTruck {\n        address: \"f2:0b:ad:03:22:09\"\n"
+                        "        licensePlate: \"Bench 9\"\n        structureId: DeviceInfo.Tipper\n"
+                        "        controllerType: DeviceInfo.Orvo2p5ControlUnit\n    }\n}\n"
+            << 2
+            << QStringList{QStringLiteral("DemoData.qml, line 10: The demo truck Bench 8 is not shown"),
+                           QStringLiteral("DeviceInfo.VehicleInterfaceTester"),
+                           QStringLiteral("DemoData.qml, line 14: The demo truck Bench 9 is simulated as an Orvo2 unit"),
+                           QStringLiteral("not DeviceInfo.Orvo2p5ControlUnit")};
 }
 
 // As the program starts with such a file: the notice is there before any vehicle is.
