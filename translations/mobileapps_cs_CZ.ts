@@ -12791,11 +12791,11 @@ Změny musí schválit VALKORN.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
         <translation>Parametry vozidla nelze načíst z VALKORN:
 %1</translation>

@@ -12783,11 +12783,11 @@ VALKORN muss Änderungen freigeben.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
         <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
 %1</translation>

@@ -12783,13 +12783,13 @@ VALKORN will have to approve modifications.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</translation>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
-        <translation>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <translation>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</translation>
     </message>
     <message>

@@ -12783,11 +12783,11 @@ VALKORN tendrá que aprobar las modificaciones.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
         <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
 %1</translation>

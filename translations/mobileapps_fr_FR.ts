@@ -12783,11 +12783,11 @@ VALKORN devra approuver les modifications.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
         <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
 %1</translation>

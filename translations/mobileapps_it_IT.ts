@@ -12783,11 +12783,11 @@ VALKORN dovrà approvare le modifiche.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
         <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
 %1</translation>

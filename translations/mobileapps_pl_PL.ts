@@ -12791,11 +12791,11 @@ VALKORN musi zatwierdzić zmiany.</translation>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
     <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
         <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
     </message>
     <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
 %1</source>
         <translation>Nie można pobrać parametrów pojazdu z VALKORN:
 %1</translation>
