@@ -293,7 +293,7 @@ void LocalFilesTest::demoFilesTheListCannotShowAreNamed_data()
             << 2
             << QStringList{QStringLiteral("DemoData.qml, line 10: The demo truck Bench 8 is not shown"),
                            QStringLiteral("DeviceInfo.VehicleInterfaceTester"),
-                           QStringLiteral("DemoData.qml, line 14: The demo truck Bench 9 is simulated as an Orvo2 unit"),
+                           QStringLiteral("DemoData.qml, line 15: The demo truck Bench 9 is simulated as an Orvo2 unit"),
                            QStringLiteral("not DeviceInfo.Orvo2p5ControlUnit")};
 }
 
@@ -319,6 +319,11 @@ void LocalFilesTest::demoFilesTheListCannotShowAreNamed()
     const auto line = output.section(QStringLiteral("demo notice: "), 1).section(QLatin1Char('\n'), 0, 0);
     for (const auto &text : notice)
         QVERIFY2(line.contains(text), qPrintable(output));
+    // Under the list, the reason the demo trucks are missing, not another one.
+    const auto status = output.section(QStringLiteral("vehicle status: "), 1).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(!status.isEmpty(), qPrintable(output));
+    if (vehicles == 0)
+        QVERIFY2(status.contains(QStringLiteral("demo file")), qPrintable(output));
     // The user's file stays as it was, the example beside it.
     QCOMPARE(readFile(home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze/DemoData.qml"))), file);
     QVERIFY(QFile::exists(home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze/DemoData.qml.example"))));
