@@ -1930,6 +1930,10 @@ Driver</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>No CAN interface found. Please connect a CAN interface.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>No demo trucks: the demo file named above could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2882,19 +2886,19 @@ Please upgrade as soon as possible.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Mean voltage Kl15 LTP</translation>
+        <translation>Mean voltage, terminal 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Mean voltage Kl30 LTP</translation>
+        <translation>Mean voltage, terminal 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Mean voltage Kl15 ZP</translation>
+        <translation>Mean voltage, terminal 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Mean voltage Kl30 ZP</translation>
+        <translation>Mean voltage, terminal 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2906,7 +2910,7 @@ Please upgrade as soon as possible.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Mean current Kl30 LTP</translation>
+        <translation>Mean current, terminal 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3938,6 +3942,16 @@ found within a range of %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Your position is not known here. The map shows
+%n VALKORN partner within %1 of its centre.</numerusform>
+            <numerusform>Your position is not known here. The map shows
+%n VALKORN partners within %1 of its centre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -3962,11 +3976,11 @@ found within a range of %1.</numerusform>
     </message>
     <message>
         <source>Clamp 15, Voltage</source>
-        <translation>Clamp 15, Voltage</translation>
+        <translation>Terminal 15, voltage</translation>
     </message>
     <message>
         <source>Clamp 30, Voltage</source>
-        <translation>Clamp 30, Voltage</translation>
+        <translation>Terminal 30, voltage</translation>
     </message>
     <message>
         <source>There are issues with the power supply for this body.</source>
@@ -11126,6 +11140,18 @@ Error Diagnostics Guide to continue</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensors related to this issue:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>No errors found.
+The error guide knows no functions of this body yet.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -12382,6 +12408,62 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>the root object is a %1, not a DemoData</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>%1 is missing here</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 does not belong here</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>the text cannot be read from here on</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>this character is not allowed here</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>a text is not closed with its quotation mark</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>a comment is not closed</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>there is no property %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 is not a type of demo data</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>the property takes a value of another kind (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>a value of the kind %1 cannot be given to a property of the kind %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>the property is given a value twice</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>the property is declared twice</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>the id is used twice</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>the module %1 is not there</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12407,6 +12489,14 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, line %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</translation>
     </message>
 </context>
 <context>
@@ -12778,6 +12868,16 @@ VALKORN will have to approve modifications.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</translation>
+    </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>The program knows no parameters of this body.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</translation>
     </message>
 </context>
 <context>

@@ -1930,6 +1930,10 @@ controlador</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>No se ha encontrado ninguna interfaz CAN. Conecte una interfaz CAN.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>No hay camiones de demostración: no se pudo leer el archivo de demostración indicado arriba.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2882,19 +2886,19 @@ Actualícelo lo antes posible.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Tensión media Kl15 LTP</translation>
+        <translation>Tensión media del borne 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Tensión media Kl30 LTP</translation>
+        <translation>Tensión media del borne 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Tensión media Kl15 ZP</translation>
+        <translation>Tensión media del borne 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Tensión media Kl30 ZP</translation>
+        <translation>Tensión media del borne 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2906,7 +2910,7 @@ Actualícelo lo antes posible.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Corriente media Kl30 LTP</translation>
+        <translation>Corriente media del borne 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3938,6 +3942,16 @@ encontrados en un radio de %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Aquí no se conoce su posición. El mapa muestra
+%n socio de VALKORN a menos de %1 de su centro.</numerusform>
+            <numerusform>Aquí no se conoce su posición. El mapa muestra
+%n socios de VALKORN a menos de %1 de su centro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4320,7 +4334,7 @@ Pulse el botón para iniciar sesión.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5583,7 +5597,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7879,7 +7893,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -8962,7 +8976,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10045,7 +10059,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>embrague Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11126,6 +11140,18 @@ Guía de diagnóstico de errores para continuar</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensores relacionados con este problema:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Se encontraron errores, pulse un error para verlo.
+La guía de diagnóstico de errores aún no conoce funciones de esta carrocería.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>No se encontraron errores.
+La guía de diagnóstico de errores aún no conoce funciones de esta carrocería.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11247,7 +11273,7 @@ Guía de diagnóstico de errores para continuar</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12382,6 +12408,62 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>el objeto raíz es un %1, no un DemoData</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Aquí falta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 no corresponde aquí</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>el texto no se puede leer a partir de aquí</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>este carácter no está permitido aquí</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>un texto no está cerrado con sus comillas</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un comentario no está cerrado</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>no existe la propiedad %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 no es un tipo de los datos de demostración</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>la propiedad admite un valor de otro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>un valor del tipo %1 no se puede asignar a una propiedad del tipo %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>a la propiedad se le asigna un valor dos veces</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>la propiedad está declarada dos veces</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>el id se usa dos veces</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>el módulo %1 no está disponible</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12407,6 +12489,14 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>El camión de demostración %1 no se muestra: la lista de vehículos no puede mostrar una carrocería del tipo %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, línea %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>El camión de demostración %1 se simula como unidad Orvo2: un camión de demostración puede ser DeviceInfo.Orvo2ControlUnit o DeviceInfo.Orvo3ControlUnit, no %2.</translation>
     </message>
 </context>
 <context>
@@ -12778,6 +12868,16 @@ VALKORN tendrá que aprobar las modificaciones.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Se produjeron problemas al cargar el conjunto de datos desde la nube de VALKORN. Compruebe con atención los parámetros indicados a continuación.</translation>
+    </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>El programa no conoce parámetros de esta carrocería.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Solo los expertos pueden cambiar parámetros.
+Inicie sesión en Perfil con una cuenta que tenga ese rol.</translation>
     </message>
 </context>
 <context>

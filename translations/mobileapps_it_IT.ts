@@ -1930,6 +1930,10 @@ driver</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nessuna interfaccia CAN trovata. Collegare un&apos;interfaccia CAN.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Nessun camion dimostrativo: il file dimostrativo indicato sopra non può essere letto.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2882,19 +2886,19 @@ Aggiornalo il prima possibile.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Tensione media Kl15 LTP</translation>
+        <translation>Tensione media del morsetto 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Tensione media Kl30 LTP</translation>
+        <translation>Tensione media del morsetto 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Tensione media Kl15 ZP</translation>
+        <translation>Tensione media del morsetto 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Tensione media Kl30 ZP</translation>
+        <translation>Tensione media del morsetto 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2906,7 +2910,7 @@ Aggiornalo il prima possibile.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Corrente media Kl30 LTP</translation>
+        <translation>Corrente media del morsetto 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3938,6 +3942,16 @@ trovati entro un raggio di %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>La sua posizione qui non è nota. La mappa mostra
+%n partner VALKORN entro %1 dal suo centro.</numerusform>
+            <numerusform>La sua posizione qui non è nota. La mappa mostra
+%n partner VALKORN entro %1 dal suo centro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4320,7 +4334,7 @@ Premi il pulsante per accedere.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5583,7 +5597,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7879,7 +7893,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -8962,7 +8976,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10045,7 +10059,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>frizione Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11126,6 +11140,18 @@ Guida alla diagnosi degli errori per continuare</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensori correlati a questo problema:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Errori rilevati, premere un errore per visualizzarlo.
+La guida diagnostica non conosce ancora funzioni di questo allestimento.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Nessun errore rilevato.
+La guida diagnostica non conosce ancora funzioni di questo allestimento.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11247,7 +11273,7 @@ Guida alla diagnosi degli errori per continuare</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12382,6 +12408,62 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>l&apos;oggetto radice è un %1, non un DemoData</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Qui manca %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 non va qui</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>da qui in poi il testo non può essere letto</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>questo carattere non è consentito qui</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>un testo non è chiuso con le virgolette</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un commento non è chiuso</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>la proprietà %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 non è un tipo dei dati dimostrativi</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>la proprietà richiede un valore di altro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>un valore di tipo %1 non può essere assegnato a una proprietà di tipo %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>alla proprietà viene assegnato un valore due volte</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>la proprietà è dichiarata due volte</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>l&apos;id è usato due volte</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>il modulo %1 non è presente</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12407,6 +12489,14 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Il camion demo %1 non viene mostrato: l&apos;elenco dei veicoli non può mostrare un allestimento del tipo %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, riga %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Il camion dimostrativo %1 è simulato come unità Orvo2: un camion dimostrativo può essere DeviceInfo.Orvo2ControlUnit o DeviceInfo.Orvo3ControlUnit, non %2.</translation>
     </message>
 </context>
 <context>
@@ -12778,6 +12868,16 @@ VALKORN dovrà approvare le modifiche.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Si sono verificati problemi durante il caricamento del set di dati dal cloud VALKORN. Controlla attentamente i parametri elencati qui sotto.</translation>
+    </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Il programma non conosce parametri di questo allestimento.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Solo gli esperti possono modificare i parametri.
+Accedere in Profilo con un account che abbia questo ruolo.</translation>
     </message>
 </context>
 <context>

@@ -1284,7 +1284,7 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     </message>
     <message>
         <source>Skip Handler</source>
-        <translation>Skip Handler</translation>
+        <translation>Bramowiec</translation>
     </message>
     <message>
         <source>HLQ</source>
@@ -1308,15 +1308,15 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     </message>
     <message>
         <source>Skip Handler SKX 12/16</source>
-        <translation>Skip Handler SKX 12/16</translation>
+        <translation>Bramowiec SKX 12/16</translation>
     </message>
     <message>
         <source>Skip Handler SKX 7/10</source>
-        <translation>Skip Handler SKX 7/10</translation>
+        <translation>Bramowiec SKX 7/10</translation>
     </message>
     <message>
         <source>Skip Handler SKX 14/18</source>
-        <translation>Skip Handler SKX 14/18</translation>
+        <translation>Bramowiec SKX 14/18</translation>
     </message>
     <message>
         <source>Tipper VYQ</source>
@@ -1931,6 +1931,10 @@ sterownik</translation>
     <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nie znaleziono interfejsu CAN. Podłącz interfejs CAN.</translation>
+    </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Brak pojazdów demonstracyjnych: nie można odczytać pliku demonstracyjnego podanego powyżej.</translation>
     </message>
 </context>
 <context>
@@ -2686,11 +2690,11 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 7/10)</source>
-        <translation>Skip Handler (SKX 7/10)</translation>
+        <translation>Bramowiec (SKX 7/10)</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 12/16)</source>
-        <translation>Skip Handler (SKX 12/16)</translation>
+        <translation>Bramowiec (SKX 12/16)</translation>
     </message>
     <message>
         <source>Hooklift (HLQ Series)</source>
@@ -2734,7 +2738,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 14/18)</source>
-        <translation>Skip Handler (SKX 14/18)</translation>
+        <translation>Bramowiec (SKX 14/18)</translation>
     </message>
 </context>
 <context>
@@ -2885,19 +2889,19 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Średnie napięcie Kl15 LTP</translation>
+        <translation>Średnie napięcie zacisku 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Średnie napięcie Kl30 LTP</translation>
+        <translation>Średnie napięcie zacisku 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Średnie napięcie Kl15 ZP</translation>
+        <translation>Średnie napięcie zacisku 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Średnie napięcie Kl30 ZP</translation>
+        <translation>Średnie napięcie zacisku 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2909,7 +2913,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Średni prąd Kl30 LTP</translation>
+        <translation>Średni prąd zacisku 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3943,6 +3947,18 @@ znalezionych w promieniu %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Twoja pozycja nie jest tu znana. Mapa pokazuje
+%n partnera VALKORN w promieniu %1 od jej środka.</numerusform>
+            <numerusform>Twoja pozycja nie jest tu znana. Mapa pokazuje
+%n partnerów VALKORN w promieniu %1 od jej środka.</numerusform>
+            <numerusform>Twoja pozycja nie jest tu znana. Mapa pokazuje
+%n partnerów VALKORN w promieniu %1 od jej środka.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4325,7 +4341,7 @@ Naciśnij przycisk, aby się zalogować.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5588,7 +5604,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7884,7 +7900,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -8967,7 +8983,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10050,7 +10066,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>sprzęgło Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11132,6 +11148,18 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <source>Sensors related to this issue:</source>
         <translation>Czujniki związane z tym problemem:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Znaleziono błędy, naciśnij błąd, aby go wyświetlić.
+Przewodnik diagnostyczny nie zna jeszcze funkcji tej zabudowy.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Nie znaleziono błędów.
+Przewodnik diagnostyczny nie zna jeszcze funkcji tej zabudowy.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11253,7 +11281,7 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12389,6 +12417,62 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>the root object is a %1, not a DemoData</source>
         <translation>obiekt główny to %1, a nie DemoData</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Tutaj brakuje %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 nie powinno się tu znajdować</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>od tego miejsca tekstu nie można odczytać</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>ten znak jest tu niedozwolony</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>tekst nie jest zamknięty cudzysłowem</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>komentarz nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>nie ma właściwości %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 nie jest typem danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>właściwość przyjmuje wartość innego rodzaju (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>wartości rodzaju %1 nie można przypisać właściwości rodzaju %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>właściwości przypisano wartość dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>właściwość jest zadeklarowana dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>id jest użyte dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>moduł %1 nie jest dostępny</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12415,6 +12499,14 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Pojazd demonstracyjny %1 nie jest wyświetlany: lista pojazdów nie może pokazać zabudowy typu %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, wiersz %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Pojazd demonstracyjny %1 jest symulowany jako sterownik Orvo2: pojazd demonstracyjny może być DeviceInfo.Orvo2ControlUnit lub DeviceInfo.Orvo3ControlUnit, a nie %2.</translation>
     </message>
 </context>
 <context>
@@ -12786,6 +12878,16 @@ VALKORN musi zatwierdzić zmiany.</translation>
     <message>
         <source>Some problems occurred while loading the dataset from VALKORN cloud. Please check carefully these parameters listed below.</source>
         <translation>Podczas wczytywania zestawu danych z chmury VALKORN wystąpiły problemy. Dokładnie sprawdź parametry wymienione poniżej.</translation>
+    </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Program nie zna parametrów tej zabudowy.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Tylko eksperci mogą zmieniać parametry.
+Zaloguj się w Profilu na konto, które ma tę rolę.</translation>
     </message>
 </context>
 <context>
