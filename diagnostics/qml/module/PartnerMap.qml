@@ -167,26 +167,32 @@ ApplicationScreen {
             anchors.fill: parent
         }
 
-        PartnerDetails {
+        // Made for a selected partner only: an empty one would name no category.
+        Loader {
             id: selectedDetails
-            objectName: "partnerDetails"
             x: spr(16)
             y: spr(16)
             width: parent.width - 2 * spr(16)
-            name: selectedPartner.text(PartnerModel.NameRole)
-            category: selectedPartner.text(PartnerModel.CategoryRole)
-            street: selectedPartner.text(PartnerModel.StreetRole)
-            zipCode: selectedPartner.text(PartnerModel.ZipCodeRole)
-            city: selectedPartner.text(PartnerModel.CityRole)
-            country: selectedPartner.text(PartnerModel.CountryRole)
-            phoneNumber: selectedPartner.text(PartnerModel.PhoneNumberRole)
-            faxNumber: selectedPartner.text(PartnerModel.FaxNumberRole)
-            email: selectedPartner.text(PartnerModel.EmailRole)
-            url: selectedPartner.text(PartnerModel.UrlRole)
-            websiteName: selectedPartner.text(PartnerModel.WebsiteNameRole)
-            distance: {
-                const metres = selectedPartner.role(PartnerModel.DistanceRole)
-                return typeof metres === "number" ? metres : -1
+            height: item ? item.height : 0
+            active: selectedPartner.shown
+            sourceComponent: PartnerDetails {
+                objectName: "partnerDetails"
+                width: selectedDetails.width
+                name: selectedPartner.text(PartnerModel.NameRole)
+                category: selectedPartner.text(PartnerModel.CategoryRole)
+                street: selectedPartner.text(PartnerModel.StreetRole)
+                zipCode: selectedPartner.text(PartnerModel.ZipCodeRole)
+                city: selectedPartner.text(PartnerModel.CityRole)
+                country: selectedPartner.text(PartnerModel.CountryRole)
+                phoneNumber: selectedPartner.text(PartnerModel.PhoneNumberRole)
+                faxNumber: selectedPartner.text(PartnerModel.FaxNumberRole)
+                email: selectedPartner.text(PartnerModel.EmailRole)
+                url: selectedPartner.text(PartnerModel.UrlRole)
+                websiteName: selectedPartner.text(PartnerModel.WebsiteNameRole)
+                distance: {
+                    const metres = selectedPartner.role(PartnerModel.DistanceRole)
+                    return typeof metres === "number" ? metres : -1
+                }
             }
         }
     }
