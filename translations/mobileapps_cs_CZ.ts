@@ -11152,13 +11152,13 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <source>Errors found, press an error to see it.
 The error guide knows no functions of this body yet.</source>
         <translation>Nalezeny chyby, klepnutím na chybu ji zobrazíte.
-Průvodce diagnostikou chyb zatím nezná žádné funkce této nástavby.</translation>
+Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
     </message>
     <message>
         <source>No errors found.
 The error guide knows no functions of this body yet.</source>
         <translation>Nebyly nalezeny žádné chyby.
-Průvodce diagnostikou chyb zatím nezná žádné funkce této nástavby.</translation>
+Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
     </message>
 </context>
 <context>

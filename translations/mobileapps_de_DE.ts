@@ -11144,13 +11144,13 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <source>Errors found, press an error to see it.
 The error guide knows no functions of this body yet.</source>
         <translation>Fehler gefunden, tippen Sie auf einen Fehler, um ihn anzuzeigen.
-Der Fehlerdiagnose-Leitfaden kennt noch keine Funktionen dieses Aufbaus.</translation>
+Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
     </message>
     <message>
         <source>No errors found.
 The error guide knows no functions of this body yet.</source>
         <translation>Keine Fehler gefunden.
-Der Fehlerdiagnose-Leitfaden kennt noch keine Funktionen dieses Aufbaus.</translation>
+Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
     </message>
 </context>
 <context>

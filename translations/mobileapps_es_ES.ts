@@ -11144,13 +11144,13 @@ Guía de diagnóstico de errores para continuar</translation>
         <source>Errors found, press an error to see it.
 The error guide knows no functions of this body yet.</source>
         <translation>Se encontraron errores, pulse un error para verlo.
-La guía de diagnóstico de errores aún no conoce funciones de esta carrocería.</translation>
+La guía de errores todavía no conoce ninguna función de esta carrocería.</translation>
     </message>
     <message>
         <source>No errors found.
 The error guide knows no functions of this body yet.</source>
         <translation>No se encontraron errores.
-La guía de diagnóstico de errores aún no conoce funciones de esta carrocería.</translation>
+La guía de errores todavía no conoce ninguna función de esta carrocería.</translation>
     </message>
 </context>
 <context>

@@ -11144,13 +11144,13 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <source>Errors found, press an error to see it.
 The error guide knows no functions of this body yet.</source>
         <translation>Erreurs détectées, appuyez sur une erreur pour l&apos;afficher.
-Le guide de diagnostic ne connaît encore aucune fonction de cette carrosserie.</translation>
+Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.</translation>
     </message>
     <message>
         <source>No errors found.
 The error guide knows no functions of this body yet.</source>
         <translation>Aucune erreur détectée.
-Le guide de diagnostic ne connaît encore aucune fonction de cette carrosserie.</translation>
+Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.</translation>
     </message>
 </context>
 <context>

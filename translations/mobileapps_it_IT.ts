@@ -11144,13 +11144,13 @@ Guida alla diagnosi degli errori per continuare</translation>
         <source>Errors found, press an error to see it.
 The error guide knows no functions of this body yet.</source>
         <translation>Errori rilevati, premere un errore per visualizzarlo.
-La guida diagnostica non conosce ancora funzioni di questo allestimento.</translation>
+La guida agli errori non conosce ancora alcuna funzione di questo allestimento.</translation>
     </message>
     <message>
         <source>No errors found.
 The error guide knows no functions of this body yet.</source>
         <translation>Nessun errore rilevato.
-La guida diagnostica non conosce ancora funzioni di questo allestimento.</translation>
+La guida agli errori non conosce ancora alcuna funzione di questo allestimento.</translation>
     </message>
 </context>
 <context>

@@ -11152,13 +11152,13 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <source>Errors found, press an error to see it.
 The error guide knows no functions of this body yet.</source>
         <translation>Znaleziono błędy, naciśnij błąd, aby go wyświetlić.
-Przewodnik diagnostyczny nie zna jeszcze funkcji tej zabudowy.</translation>
+Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translation>
     </message>
     <message>
         <source>No errors found.
 The error guide knows no functions of this body yet.</source>
         <translation>Nie znaleziono błędów.
-Przewodnik diagnostyczny nie zna jeszcze funkcji tej zabudowy.</translation>
+Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translation>
     </message>
 </context>
 <context>

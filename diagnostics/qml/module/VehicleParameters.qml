@@ -310,8 +310,9 @@ ApplicationScreen {
         // The write overlay's state Modified.
         if (updateOverlayItem && updateOverlayItem.state === 6)
             return _(qsTr("Your parameters have been adjusted by VALKORN.\nPlease verify the updated parameters before sending them again."))
+        // The page itself says why it is empty.
         if (vehicleModel && !hasParameters)
-            return _(qsTr("The program knows no parameters of this body."))
+            return ""
         if (!mayWrite)
             return _(qsTr("Only experts may change parameters.\nSign in under Profile with an account that holds that role."))
         return _(qsTr("Change the parameters to your needs.\nVALKORN will have to approve modifications."))
