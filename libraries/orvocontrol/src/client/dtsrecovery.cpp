@@ -49,15 +49,14 @@ void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
     // answer tells the generation and is no fault.
     const bool generationAnswer = service == UdsService::ReadDataByIdentifier
             && errorCode == ErrorCode::SubfunctionNotSupported && m_lastDtsQuery == MessageId::Orvo3IdentifiersSupported;
-    if (generationAnswer) {
-        qCInfo(lcDtsClient(), "DTS error: service=%s, errorCode=%s%s, query timeout=%d", Protocol::idStr(service).constData(),
-               Protocol::idStr(errorCode).constData(), requestsInFlight(", ").constData(),
-               m_queryTimeout.isActive() ? m_queryTimeout.remainingTime() : -1);
-    } else {
-        qCWarning(lcDtsClient(), "DTS error: service=%s, errorCode=%s%s, query timeout=%d", Protocol::idStr(service).constData(),
-                  Protocol::idStr(errorCode).constData(), requestsInFlight(", ").constData(),
-                  m_queryTimeout.isActive() ? m_queryTimeout.remainingTime() : -1);
-    }
+    const auto text = QString::asprintf("DTS error: service=%s, errorCode=%s%s, query timeout=%d",
+                                        Protocol::idStr(service).constData(), Protocol::idStr(errorCode).constData(),
+                                        requestsInFlight(", ").constData(),
+                                        m_queryTimeout.isActive() ? m_queryTimeout.remainingTime() : -1);
+    if (generationAnswer)
+        qCInfo(lcDtsClient(), "%ls", qUtf16Printable(text));
+    else
+        qCWarning(lcDtsClient(), "%ls", qUtf16Printable(text));
 
     // The tester library could not open the link and has stopped again.
     if (m_state == StateConnecting && service == UdsService::None && errorCode == DTS_ERROR_LINK_START_FAILED) {
