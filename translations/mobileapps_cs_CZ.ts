@@ -12536,7 +12536,7 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>dne %1</translation>
+        <translation>na podvozku %1</translation>
     </message>
 </context>
 <context>

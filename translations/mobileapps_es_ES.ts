@@ -12526,7 +12526,7 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>el %1</translation>
+        <translation>sobre chasis %1</translation>
     </message>
 </context>
 <context>

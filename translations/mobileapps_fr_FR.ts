@@ -12526,7 +12526,7 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>le %1</translation>
+        <translation>sur châssis %1</translation>
     </message>
 </context>
 <context>

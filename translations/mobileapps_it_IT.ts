@@ -12526,7 +12526,7 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>il %1</translation>
+        <translation>su telaio %1</translation>
     </message>
 </context>
 <context>

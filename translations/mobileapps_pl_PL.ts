@@ -12536,7 +12536,7 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>dnia %1</translation>
+        <translation>na podwoziu %1</translation>
     </message>
 </context>
 <context>
