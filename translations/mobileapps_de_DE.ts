@@ -1932,7 +1932,7 @@ herunterladen</translation>
     </message>
     <message>
         <source>No demo trucks: the demo file named above could not be read.</source>
-        <translation>Keine Demo-Lkw: Die oben genannte Demo-Datei konnte nicht gelesen werden.</translation>
+        <translation>Keine Demo-Lkw: Die oben genannte Demodatei konnte nicht gelesen werden.</translation>
     </message>
 </context>
 <context>
