@@ -166,7 +166,6 @@ private slots:
     void identifiersAndVendor();
     void unitTextsShowAsTheyStand();
     void orvo3OverviewOffersTheGuideOnlyWhenForced();
-    void overviewOfABodyWithoutFeaturesOffersNoGuide();
     void simulatedOrvo2UnitShowsItsTroubleCodes();
     void statusTagsFollowTheRun();
 
@@ -180,6 +179,8 @@ private slots:
 
     void issueCellLabelsKeepTheirWordSpaces();
     void orvo3RemoteControlShowsItsKeys();
+    // Last: it signs in with another body, which a later test would have to undo.
+    void overviewOfABodyWithoutFeaturesOffersNoGuide();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
