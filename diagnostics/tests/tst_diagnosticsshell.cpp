@@ -1081,6 +1081,14 @@ void DiagnosticsShellTest::overviewOfABodyWithoutFeaturesOffersNoGuide()
                  QStringLiteral("No errors found.\nThe error guide knows no functions of this body yet."));
     QVERIFY(!itemProperty<QObject>(overview(), "errorGuideAction")->property("enabled").toBool());
     screenshot(QStringLiteral("overview-without-features"));
+
+    // Nor parameters: the page says so instead of standing empty.
+    QVERIFY(selectScreen(ScreenId::Parameters));
+    const auto parameters = navigator()->currentScreenItem();
+    QVERIFY(parameters);
+    QQuickItem *empty = nullptr;
+    QTRY_VERIFY((empty = findItem(parameters, QStringLiteral("noParametersText"))) && empty->isVisible());
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("The program knows no parameters of this body."));
 }
 
 // The trouble codes a unit reports come and go with its read-outs.
