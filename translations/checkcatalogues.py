@@ -4,7 +4,11 @@ untranslated: update.sh runs into a copy of the catalogues, so a text added to t
 not yet collected shows up here as an unfinished one.
 
 Besides, every translation keeps the source's placeholders (a lost "%1" shows the raw
-template, a made-up one an empty argument) and each catalogue names its own language."""
+template, a made-up one an empty argument) and each catalogue names its own language.
+
+A translation that reads exactly as the English one is a text left in English ("Eco Clutch"
+in the German readings), unless it is a name, a unit or a word the language shares: those
+are listed below, for every language or for the languages that write them so."""
 
 import os
 import re
@@ -16,6 +20,31 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PLACEHOLDER = re.compile(r"%L?(?:\d+|n)")
+
+# Kept as they stand in every language: makers, products, units, signal and connector names,
+# codes and the tags of the title bar.
+SAME_EVERYWHERE = {
+    "%1 km", "%1 m", "1/min", "l", "l/min", "ms", "A1", "A2", "A3", "B1", "B2", "C1", "TS", "Tele", "LTP", "ZP",
+    "M%1", "ID", "CAN", "Bluetooth", "Joystick", "Micro SPS", "PTO", "HLQ", "HLW / HLZ", "VALKORN", "DAF",
+    "Daimler", "IVECO", "MAN", "Scania", "Volvo Renault V2", "Volvo Renault V3", "canlog", "dev", "staging",
+    "offline", "DTC_SOFTWARE_API_EMERGENCY_STOP_CURRENT_LIMIT_EXCEEDED", "DTC_SOFTWARE_API_SENSOR_CONFIG",
+    "DTC_SOFTWARE_API_UPD_SENSOR_CONFIG_FAILED",
+}
+# Words a language writes as English does.
+SAME_IN = {
+    "cs": {"Data", "Expert", "Expert+", "Fax: %1", "Maximum", "N/A", "N/A (HS10)", "n/a"},
+    "de": {"Analog", "Fax: %1", "Frames", "HLQ FL Sensor 25", "Kreis2", "Maximum", "Neutral", "Parameter 0x%1",
+           "Profiling", "Res. 1", "Reserve 1", "Reserve 2", "Sensor %1", "Service", "Signal ADR", "Signal PTO",
+           "Status:", "high", "low", "normal"},
+    "es": {"Austria", "Aux A3", "Aux B1", "Error", "Fax: %1", "Res. 1", "Roles:", "Sensor %1", "error", "local",
+           "no", "normal", "sensor 21", "sensor 22", "sensor 23", "sensor 24"},
+    "fr": {"Application (via Bluetooth)", "Aux A3", "Aux B1", "Communication", "Contact", "Expert", "Expert+",
+           "France", "Identification", "Maximum", "Mode", "Production", "Service", "Signal ADR", "Signal PTO",
+           "Validation", "Valves", "local", "mode %1", "normal", "signal PTO", "via %1", "via CAN"},
+    "it": {"Austria", "Checklist", "Fax: %1", "Password", "Scandinavia", "Timeout", "no",
+           "record %1, offset %2: %3"},
+    "pl": {"Austria"},
+}
 
 
 def placeholders(text):
@@ -50,6 +79,32 @@ def check(path, language):
     return problems
 
 
+def english_texts(path):
+    texts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation, shown = translations(message)
+            texts[(context.findtext("name"), message.findtext("source"))] = shown
+    return texts
+
+
+def left_in_english(path, language, english):
+    problems = []
+    code = language[:2]
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            _, texts = translations(message)
+            shown = english.get((name, source))
+            if shown is None or texts != shown:
+                continue
+            for text in texts:
+                if re.search(r"[^\W\d_]", text) and text not in SAME_EVERYWHERE and text not in SAME_IN.get(code, ()):
+                    problems.append("%s: [%s] %r is shown in English" % (os.path.basename(path), name, text))
+    return problems
+
+
 def main():
     with tempfile.TemporaryDirectory() as folder:
         names = sorted(name for name in os.listdir(HERE) if name.endswith(".ts"))
@@ -60,6 +115,9 @@ def main():
         for name in names:
             language = re.match(r".*_([a-z]{2}_[A-Z]{2})\.ts$", name).group(1)
             problems += check(os.path.join(folder, name), language)
+            if name.startswith("mobileapps_") and language != "en_US":
+                english = english_texts(os.path.join(folder, "mobileapps_en_US.ts"))
+                problems += left_in_english(os.path.join(folder, name), language, english)
     for problem in problems:
         print(problem)
     if problems:

@@ -1963,6 +1963,10 @@ ovladač</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nenalezeno žádné rozhraní CAN. Připojte prosím rozhraní CAN.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Žádná demo vozidla: výše uvedený demo soubor nelze načíst.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2928,19 +2932,19 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Střední napětí Kl15 LTP</translation>
+        <translation>Střední napětí svorky 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Střední napětí Kl30 LTP</translation>
+        <translation>Střední napětí svorky 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Střední napětí Kl15 ZP</translation>
+        <translation>Střední napětí svorky 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Střední napětí Kl30 ZP</translation>
+        <translation>Střední napětí svorky 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2952,7 +2956,7 @@ Aktualizujte jej co nejdříve.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Střední proud Kl30 LTP</translation>
+        <translation>Střední proud svorky 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -4001,6 +4005,18 @@ nalezeno v okruhu %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Vaše poloha zde není známa. Mapa ukazuje
+%n partnera VALKORN do %1 od svého středu.</numerusform>
+            <numerusform>Vaše poloha zde není známa. Mapa ukazuje
+%n partnery VALKORN do %1 od svého středu.</numerusform>
+            <numerusform>Vaše poloha zde není známa. Mapa ukazuje
+%n partnerů VALKORN do %1 od svého středu.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4383,7 +4399,7 @@ Stisknutím tlačítka se přihlásíte.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Spojka Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5646,7 +5662,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Spojka Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7942,7 +7958,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Spojka Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -9025,7 +9041,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Spojka Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10108,7 +10124,7 @@ Před prací s nástavbou musí být parkovací brzda zatažena.</translation>
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>spojka Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11190,6 +11206,18 @@ Průvodce diagnostikou chyb pro pokračování</translation>
         <source>Sensors related to this issue:</source>
         <translation>Snímače související s tímto problémem:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Nalezeny chyby, klepnutím na chybu ji zobrazíte.
+Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Nebyly nalezeny žádné chyby.
+Průvodce chybami zatím nezná žádné funkce této nástavby.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11311,7 +11339,7 @@ Průvodce diagnostikou chyb pro pokračování</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Spojka Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12463,6 +12491,62 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>Bylo ponecháno tak, jak je, a žádný příklad se nezapíše.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Zde chybí %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 sem nepatří</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>od tohoto místa nelze text přečíst</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>tento znak zde není povolen</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>text není ukončen uvozovkou</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>komentář není ukončen</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>vlastnost %1 neexistuje</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 není typ demo dat</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>vlastnost vyžaduje hodnotu jiného druhu (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>hodnotu druhu %1 nelze přiřadit vlastnosti druhu %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>vlastnosti je hodnota přiřazena dvakrát</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>vlastnost je deklarována dvakrát</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>id je použito dvakrát</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>modul %1 není k dispozici</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12489,6 +12573,14 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Demo vozidlo %1 se nezobrazuje: seznam vozidel nemůže zobrazit nástavbu typu %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, řádek %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Demo vozidlo %1 je simulováno jako jednotka Orvo2: demo vozidlo může být DeviceInfo.Orvo2ControlUnit nebo DeviceInfo.Orvo3ControlUnit, nikoli %2.</translation>
     </message>
 </context>
 <context>
@@ -12518,7 +12610,7 @@ Děkujeme, že pomáháte zlepšovat VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>dne %1</translation>
+        <translation>na podvozku %1</translation>
     </message>
 </context>
 <context>
@@ -13065,19 +13157,19 @@ Změny musí schválit VALKORN.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>Nic nebylo zapsáno. Tyto hodnoty nelze zapsat do řídicí jednotky:</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Program nezná žádné parametry této nástavby.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Parametry smějí měnit pouze experti.
+Přihlaste se v části Profil účtem, který tuto roli má.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>Parametry vozidla nelze načíst z VALKORN:
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13131,6 +13223,16 @@ Zkontrolujte změněné hodnoty a zkuste to znovu.</translation>
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>VALKORN nebyl dosažitelný: žádost o schválení čeká a bude odeslána, jakmile bude webová služba dosažitelná.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Počkejte prosím, načítají se parametry vozidla z VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Parametry vozidla nelze načíst z VALKORN:
+%1</translation>
     </message>
 </context>
 <context>

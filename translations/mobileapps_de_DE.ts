@@ -1961,6 +1961,10 @@ herunterladen</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Keine CAN-Schnittstelle gefunden. Bitte schließen Sie eine CAN-Schnittstelle an.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Keine Demo-Lkw: Die oben genannte Demodatei konnte nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2925,19 +2929,19 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Mittlere Spannung Kl15 LTP</translation>
+        <translation>Mittlere Spannung Kl. 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Mittlere Spannung Kl30 LTP</translation>
+        <translation>Mittlere Spannung Kl. 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Mittlere Spannung Kl15 ZP</translation>
+        <translation>Mittlere Spannung Kl. 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Mittlere Spannung Kl30 ZP</translation>
+        <translation>Mittlere Spannung Kl. 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2949,7 +2953,7 @@ Bitte so bald wie möglich aktualisieren.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Mittlerer Strom Kl30 LTP</translation>
+        <translation>Mittlerer Strom Kl. 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3996,6 +4000,16 @@ im Umkreis von %1 gefunden.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Ihr Standort ist hier nicht bekannt. Die Karte zeigt
+%n VALKORN Partner im Umkreis von %1 um ihre Mitte.</numerusform>
+            <numerusform>Ihr Standort ist hier nicht bekannt. Die Karte zeigt
+%n VALKORN Partner im Umkreis von %1 um ihre Mitte.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4378,7 +4392,7 @@ Drücken Sie die Schaltfläche zum Anmelden.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Eco-Kupplung</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5641,7 +5655,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Eco-Kupplung</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7937,7 +7951,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Eco-Kupplung</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -9020,7 +9034,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Eco-Kupplung</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10103,7 +10117,7 @@ Vor Arbeiten mit dem Aufbau muss die Feststellbremse angezogen sein.</translatio
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Eco-Kupplung</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11184,6 +11198,18 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensoren, die zu diesem Problem gehören:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Fehler gefunden, tippen Sie auf einen Fehler, um ihn anzuzeigen.
+Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Keine Fehler gefunden.
+Der Fehlerassistent kennt noch keine Funktionen dieses Aufbaus.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11305,7 +11331,7 @@ Fehlerdiagnose-Leitfaden zum Fortfahren</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Eco-Kupplung</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12456,6 +12482,62 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>Es wurde so belassen, wie es ist, und es wird kein Beispiel geschrieben.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Hier fehlt %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 gehört nicht hierher</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>ab hier kann der Text nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>dieses Zeichen ist hier nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>ein Text ist nicht mit seinem Anführungszeichen abgeschlossen</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>ein Kommentar ist nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>es gibt keine Eigenschaft %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 ist kein Typ der Demo-Daten</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>die Eigenschaft erwartet einen Wert anderer Art (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>ein Wert der Art %1 kann einer Eigenschaft der Art %2 nicht zugewiesen werden</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>der Eigenschaft wird zweimal ein Wert zugewiesen</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>die Eigenschaft ist zweimal deklariert</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>die id wird zweimal verwendet</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>das Modul %1 ist nicht vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12481,6 +12563,14 @@ Danke, dass Sie helfen, VALKORN %1 zu verbessern.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Der Demo-Lkw %1 wird nicht angezeigt: Die Fahrzeugliste kann keinen Aufbau des Typs %2 anzeigen.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, Zeile %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Der Demo-Lkw %1 wird als Orvo2-Steuergerät simuliert: Ein Demo-Lkw kann DeviceInfo.Orvo2ControlUnit oder DeviceInfo.Orvo3ControlUnit sein, nicht %2.</translation>
     </message>
 </context>
 <context>
@@ -13057,19 +13147,19 @@ VALKORN muss Änderungen freigeben.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>Es wurde nichts geschrieben. Diese Werte können nicht in das Steuergerät geschrieben werden:</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Das Programm kennt keine Parameter dieses Aufbaus.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Nur Experten dürfen Parameter ändern.
+Melden Sie sich unter Profil mit einem Konto an, das diese Rolle hat.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13123,6 +13213,16 @@ Bitte prüfen Sie die geänderten Werte und versuchen Sie es erneut.</translatio
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>VALKORN war nicht erreichbar: Die Anfrage zur Freigabe wartet und wird gesendet, sobald der Webdienst erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Bitte warten, die Parameter des Fahrzeugs werden von VALKORN abgerufen.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Die Parameter des Fahrzeugs konnten nicht von VALKORN abgerufen werden:
+%1</translation>
     </message>
 </context>
 <context>

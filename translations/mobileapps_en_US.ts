@@ -1961,6 +1961,10 @@ Driver</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>No CAN interface found. Please connect a CAN interface.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>No demo trucks: the demo file named above could not be read.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2925,19 +2929,19 @@ Please upgrade as soon as possible.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Mean voltage Kl15 LTP</translation>
+        <translation>Mean voltage, terminal 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Mean voltage Kl30 LTP</translation>
+        <translation>Mean voltage, terminal 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Mean voltage Kl15 ZP</translation>
+        <translation>Mean voltage, terminal 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Mean voltage Kl30 ZP</translation>
+        <translation>Mean voltage, terminal 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2949,7 +2953,7 @@ Please upgrade as soon as possible.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Mean current Kl30 LTP</translation>
+        <translation>Mean current, terminal 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3996,6 +4000,16 @@ found within a range of %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Your position is not known here. The map shows
+%n VALKORN partner within %1 of its centre.</numerusform>
+            <numerusform>Your position is not known here. The map shows
+%n VALKORN partners within %1 of its centre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4020,11 +4034,11 @@ found within a range of %1.</numerusform>
     </message>
     <message>
         <source>Clamp 15, Voltage</source>
-        <translation>Clamp 15, Voltage</translation>
+        <translation>Terminal 15, voltage</translation>
     </message>
     <message>
         <source>Clamp 30, Voltage</source>
-        <translation>Clamp 30, Voltage</translation>
+        <translation>Terminal 30, voltage</translation>
     </message>
     <message>
         <source>There are issues with the power supply for this body.</source>
@@ -11184,6 +11198,18 @@ Error Diagnostics Guide to continue</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensors related to this issue:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>No errors found.
+The error guide knows no functions of this body yet.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -12456,6 +12482,62 @@ Thank you for helping to improve VALKORN %1.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>It has been left as it is, and no example is written.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>%1 is missing here</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 does not belong here</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>the text cannot be read from here on</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>this character is not allowed here</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>a text is not closed with its quotation mark</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>a comment is not closed</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>there is no property %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 is not a type of demo data</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>the property takes a value of another kind (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>a value of the kind %1 cannot be given to a property of the kind %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>the property is given a value twice</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>the property is declared twice</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>the id is used twice</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>the module %1 is not there</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12481,6 +12563,14 @@ Thank you for helping to improve VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, line %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</translation>
     </message>
 </context>
 <context>
@@ -13057,19 +13147,19 @@ VALKORN will have to approve modifications.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>Nothing was written. These values cannot be written to the control unit:</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>The program knows no parameters of this body.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13123,6 +13213,16 @@ Please verify the modified values and try again.</translation>
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1961,6 +1961,10 @@ controlador</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>No se ha encontrado ninguna interfaz CAN. Conecte una interfaz CAN.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>No hay camiones de demostración: no se pudo leer el archivo de demostración indicado arriba.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2925,19 +2929,19 @@ Actualícelo lo antes posible.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Tensión media Kl15 LTP</translation>
+        <translation>Tensión media del borne 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Tensión media Kl30 LTP</translation>
+        <translation>Tensión media del borne 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Tensión media Kl15 ZP</translation>
+        <translation>Tensión media del borne 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Tensión media Kl30 ZP</translation>
+        <translation>Tensión media del borne 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2949,7 +2953,7 @@ Actualícelo lo antes posible.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Corriente media Kl30 LTP</translation>
+        <translation>Corriente media del borne 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3996,6 +4000,16 @@ encontrados en un radio de %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Aquí no se conoce su posición. El mapa muestra
+%n socio de VALKORN a menos de %1 de su centro.</numerusform>
+            <numerusform>Aquí no se conoce su posición. El mapa muestra
+%n socios de VALKORN a menos de %1 de su centro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4378,7 +4392,7 @@ Pulse el botón para iniciar sesión.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5641,7 +5655,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7937,7 +7951,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -9020,7 +9034,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10103,7 +10117,7 @@ El freno de estacionamiento debe estar activado antes de poder trabajar con la c
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>embrague Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11184,6 +11198,18 @@ Guía de diagnóstico de errores para continuar</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensores relacionados con este problema:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Se encontraron errores, pulse un error para verlo.
+La guía de errores todavía no conoce ninguna función de esta carrocería.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>No se encontraron errores.
+La guía de errores todavía no conoce ninguna función de esta carrocería.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11305,7 +11331,7 @@ Guía de diagnóstico de errores para continuar</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrague Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12456,6 +12482,62 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>Se ha dejado como está y no se escribe ningún ejemplo.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Aquí falta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 no corresponde aquí</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>el texto no se puede leer a partir de aquí</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>este carácter no está permitido aquí</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>un texto no está cerrado con sus comillas</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un comentario no está cerrado</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>no existe la propiedad %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 no es un tipo de los datos de demostración</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>la propiedad admite un valor de otro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>un valor del tipo %1 no se puede asignar a una propiedad del tipo %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>a la propiedad se le asigna un valor dos veces</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>la propiedad está declarada dos veces</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>el id se usa dos veces</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>el módulo %1 no está disponible</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12481,6 +12563,14 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>El camión de demostración %1 no se muestra: la lista de vehículos no puede mostrar una carrocería del tipo %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, línea %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>El camión de demostración %1 se simula como unidad Orvo2: un camión de demostración puede ser DeviceInfo.Orvo2ControlUnit o DeviceInfo.Orvo3ControlUnit, no %2.</translation>
     </message>
 </context>
 <context>
@@ -12510,7 +12600,7 @@ Gracias por ayudar a mejorar VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>el %1</translation>
+        <translation>sobre chasis %1</translation>
     </message>
 </context>
 <context>
@@ -13057,19 +13147,19 @@ VALKORN tendrá que aprobar las modificaciones.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>No se ha escrito nada. Estos valores no se pueden escribir en la unidad de control:</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>El programa no conoce parámetros de esta carrocería.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Solo los expertos pueden cambiar parámetros.
+Inicie sesión en Perfil con una cuenta que tenga ese rol.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13123,6 +13213,16 @@ Compruebe los valores modificados e inténtelo de nuevo.</translation>
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>No se pudo acceder a VALKORN: la solicitud de aprobación espera y se enviará en cuanto se pueda acceder al servicio web.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Espere mientras se obtienen los parámetros del vehículo de VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>No se pudieron obtener los parámetros del vehículo de VALKORN:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1961,6 +1961,10 @@ le pilote</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Aucune interface CAN trouvée. Veuillez connecter une interface CAN.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Aucun camion de démonstration : le fichier de démonstration indiqué ci-dessus n&apos;a pas pu être lu.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2925,19 +2929,19 @@ Veuillez le mettre à jour dès que possible.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Tension moyenne Kl15 LTP</translation>
+        <translation>Tension moyenne de la borne 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Tension moyenne Kl30 LTP</translation>
+        <translation>Tension moyenne de la borne 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Tension moyenne Kl15 ZP</translation>
+        <translation>Tension moyenne de la borne 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Tension moyenne Kl30 ZP</translation>
+        <translation>Tension moyenne de la borne 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2949,7 +2953,7 @@ Veuillez le mettre à jour dès que possible.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Courant moyen Kl30 LTP</translation>
+        <translation>Courant moyen de la borne 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3996,6 +4000,16 @@ trouvés dans un rayon de %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Votre position n&apos;est pas connue ici. La carte montre
+%n partenaire VALKORN dans un rayon de %1 autour de son centre.</numerusform>
+            <numerusform>Votre position n&apos;est pas connue ici. La carte montre
+%n partenaires VALKORN dans un rayon de %1 autour de son centre.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4378,7 +4392,7 @@ Appuyez sur le bouton pour vous connecter.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrayage Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5641,7 +5655,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrayage Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7937,7 +7951,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrayage Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -9020,7 +9034,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrayage Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10103,7 +10117,7 @@ Le frein de stationnement doit être serré avant toute opération avec la carro
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>embrayage Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11184,6 +11198,18 @@ Guide de diagnostic des erreurs pour continuer</translation>
         <source>Sensors related to this issue:</source>
         <translation>Capteurs liés à ce problème :</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Erreurs détectées, appuyez sur une erreur pour l&apos;afficher.
+Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Aucune erreur détectée.
+Le guide de dépannage ne connaît encore aucune fonction de cette carrosserie.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11305,7 +11331,7 @@ Guide de diagnostic des erreurs pour continuer</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Embrayage Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12456,6 +12482,62 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>Il a été laissé tel quel, et aucun exemple n’est écrit.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Il manque %1 ici</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 n&apos;a pas sa place ici</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>le texte ne peut pas être lu à partir d&apos;ici</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>ce caractère n&apos;est pas autorisé ici</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>un texte n&apos;est pas fermé par son guillemet</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un commentaire n&apos;est pas fermé</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>la propriété %1 n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 n&apos;est pas un type des données de démonstration</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>la propriété attend une valeur d&apos;un autre type (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>une valeur du type %1 ne peut pas être donnée à une propriété du type %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>la propriété reçoit une valeur deux fois</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>la propriété est déclarée deux fois</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>l&apos;id est utilisé deux fois</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>le module %1 n&apos;est pas présent</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12481,6 +12563,14 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Le camion de démonstration %1 n&apos;est pas affiché : la liste des véhicules ne peut pas afficher une carrosserie du type %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, ligne %2 : </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Le camion de démonstration %1 est simulé comme unité Orvo2 : un camion de démonstration peut être DeviceInfo.Orvo2ControlUnit ou DeviceInfo.Orvo3ControlUnit, pas %2.</translation>
     </message>
 </context>
 <context>
@@ -12510,7 +12600,7 @@ Merci de nous aider à améliorer VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>le %1</translation>
+        <translation>sur châssis %1</translation>
     </message>
 </context>
 <context>
@@ -13057,19 +13147,19 @@ VALKORN devra approuver les modifications.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>Rien n’a été écrit. Ces valeurs ne peuvent pas être écrites dans l’unité de commande :</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Le programme ne connaît aucun paramètre de cette carrosserie.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Seuls les experts peuvent modifier les paramètres.
+Connectez-vous sous Profil avec un compte qui a ce rôle.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13123,6 +13213,16 @@ Veuillez vérifier les valeurs modifiées et réessayer.</translation>
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>VALKORN n&apos;a pas pu être joint : la demande d&apos;approbation attend et sera envoyée dès que le service web sera joignable.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Veuillez patienter pendant la récupération des paramètres du véhicule auprès de VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Impossible de récupérer les paramètres du véhicule auprès de VALKORN :
+%1</translation>
     </message>
 </context>
 <context>

@@ -1961,6 +1961,10 @@ driver</translation>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nessuna interfaccia CAN trovata. Collegare un&apos;interfaccia CAN.</translation>
     </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Nessun camion dimostrativo: il file dimostrativo indicato sopra non può essere letto.</translation>
+    </message>
 </context>
 <context>
     <name>GenericWarningDialog</name>
@@ -2925,19 +2929,19 @@ Aggiornalo il prima possibile.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Tensione media Kl15 LTP</translation>
+        <translation>Tensione media del morsetto 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Tensione media Kl30 LTP</translation>
+        <translation>Tensione media del morsetto 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Tensione media Kl15 ZP</translation>
+        <translation>Tensione media del morsetto 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Tensione media Kl30 ZP</translation>
+        <translation>Tensione media del morsetto 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2949,7 +2953,7 @@ Aggiornalo il prima possibile.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Corrente media Kl30 LTP</translation>
+        <translation>Corrente media del morsetto 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -3996,6 +4000,16 @@ trovati entro un raggio di %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>La sua posizione qui non è nota. La mappa mostra
+%n partner VALKORN entro %1 dal suo centro.</numerusform>
+            <numerusform>La sua posizione qui non è nota. La mappa mostra
+%n partner VALKORN entro %1 dal suo centro.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4378,7 +4392,7 @@ Premi il pulsante per accedere.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5641,7 +5655,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7937,7 +7951,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -9020,7 +9034,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10103,7 +10117,7 @@ Il freno di stazionamento deve essere inserito prima di poter eseguire operazion
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>frizione Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11184,6 +11198,18 @@ Guida alla diagnosi degli errori per continuare</translation>
         <source>Sensors related to this issue:</source>
         <translation>Sensori correlati a questo problema:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Errori rilevati, premere un errore per visualizzarlo.
+La guida agli errori non conosce ancora alcuna funzione di questo allestimento.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Nessun errore rilevato.
+La guida agli errori non conosce ancora alcuna funzione di questo allestimento.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11305,7 +11331,7 @@ Guida alla diagnosi degli errori per continuare</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Frizione Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12456,6 +12482,62 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>È stato lasciato com’è e non viene scritto alcun esempio.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Qui manca %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 non va qui</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>da qui in poi il testo non può essere letto</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>questo carattere non è consentito qui</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>un testo non è chiuso con le virgolette</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>un commento non è chiuso</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>la proprietà %1 non esiste</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 non è un tipo dei dati dimostrativi</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>la proprietà richiede un valore di altro tipo (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>un valore di tipo %1 non può essere assegnato a una proprietà di tipo %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>alla proprietà viene assegnato un valore due volte</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>la proprietà è dichiarata due volte</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>l&apos;id è usato due volte</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>il modulo %1 non è presente</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12481,6 +12563,14 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Il camion demo %1 non viene mostrato: l&apos;elenco dei veicoli non può mostrare un allestimento del tipo %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, riga %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Il camion dimostrativo %1 è simulato come unità Orvo2: un camion dimostrativo può essere DeviceInfo.Orvo2ControlUnit o DeviceInfo.Orvo3ControlUnit, non %2.</translation>
     </message>
 </context>
 <context>
@@ -12510,7 +12600,7 @@ Grazie per aiutarci a migliorare VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>il %1</translation>
+        <translation>su telaio %1</translation>
     </message>
 </context>
 <context>
@@ -13057,19 +13147,19 @@ VALKORN dovrà approvare le modifiche.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>Non è stato scritto nulla. Questi valori non possono essere scritti nella centralina:</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Il programma non conosce parametri di questo allestimento.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Solo gli esperti possono modificare i parametri.
+Accedere in Profilo con un account che abbia questo ruolo.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13123,6 +13213,16 @@ Verifica i valori modificati e riprova.</translation>
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>VALKORN non era raggiungibile: la richiesta di approvazione resta in attesa e verrà inviata non appena il servizio web sarà raggiungibile.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Attendi il recupero dei parametri del veicolo da VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Impossibile recuperare i parametri del veicolo da VALKORN:
+%1</translation>
     </message>
 </context>
 <context>

@@ -1315,7 +1315,7 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     </message>
     <message>
         <source>Skip Handler</source>
-        <translation>Skip Handler</translation>
+        <translation>Bramowiec</translation>
     </message>
     <message>
         <source>HLQ</source>
@@ -1339,15 +1339,15 @@ Aby uzyskać więcej informacji, dotknij ikony po lewej.</translation>
     </message>
     <message>
         <source>Skip Handler SKX 12/16</source>
-        <translation>Skip Handler SKX 12/16</translation>
+        <translation>Bramowiec SKX 12/16</translation>
     </message>
     <message>
         <source>Skip Handler SKX 7/10</source>
-        <translation>Skip Handler SKX 7/10</translation>
+        <translation>Bramowiec SKX 7/10</translation>
     </message>
     <message>
         <source>Skip Handler SKX 14/18</source>
-        <translation>Skip Handler SKX 14/18</translation>
+        <translation>Bramowiec SKX 14/18</translation>
     </message>
     <message>
         <source>Tipper VYQ</source>
@@ -1962,6 +1962,10 @@ sterownik</translation>
     <message>
         <source>No CAN interface found. Please connect a CAN interface.</source>
         <translation>Nie znaleziono interfejsu CAN. Podłącz interfejs CAN.</translation>
+    </message>
+    <message>
+        <source>No demo trucks: the demo file named above could not be read.</source>
+        <translation>Brak pojazdów demonstracyjnych: nie można odczytać pliku demonstracyjnego podanego powyżej.</translation>
     </message>
 </context>
 <context>
@@ -2729,11 +2733,11 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 7/10)</source>
-        <translation>Skip Handler (SKX 7/10)</translation>
+        <translation>Bramowiec (SKX 7/10)</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 12/16)</source>
-        <translation>Skip Handler (SKX 12/16)</translation>
+        <translation>Bramowiec (SKX 12/16)</translation>
     </message>
     <message>
         <source>Hooklift (HLQ Series)</source>
@@ -2777,7 +2781,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Skip Handler (SKX 14/18)</source>
-        <translation>Skip Handler (SKX 14/18)</translation>
+        <translation>Bramowiec (SKX 14/18)</translation>
     </message>
 </context>
 <context>
@@ -2928,19 +2932,19 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 LTP</source>
-        <translation>Średnie napięcie Kl15 LTP</translation>
+        <translation>Średnie napięcie zacisku 15 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 LTP</source>
-        <translation>Średnie napięcie Kl30 LTP</translation>
+        <translation>Średnie napięcie zacisku 30 (LTP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl15 ZP</source>
-        <translation>Średnie napięcie Kl15 ZP</translation>
+        <translation>Średnie napięcie zacisku 15 (ZP)</translation>
     </message>
     <message>
         <source>Mean voltage Kl30 ZP</source>
-        <translation>Średnie napięcie Kl30 ZP</translation>
+        <translation>Średnie napięcie zacisku 30 (ZP)</translation>
     </message>
     <message>
         <source>Truck Type</source>
@@ -2952,7 +2956,7 @@ Zaktualizuj go jak najszybciej.</translation>
     </message>
     <message>
         <source>Mean current Kl30 LTP</source>
-        <translation>Średni prąd Kl30 LTP</translation>
+        <translation>Średni prąd zacisku 30 (LTP)</translation>
     </message>
     <message>
         <source>CAN status LTP1</source>
@@ -4001,6 +4005,18 @@ znalezionych w promieniu %1.</numerusform>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
+    <message numerus="yes">
+        <source>Your position is not known here. The map shows
+%n VALKORN partner(s) within %1 of its centre.</source>
+        <translation>
+            <numerusform>Twoja pozycja nie jest tu znana. Mapa pokazuje
+%n partnera VALKORN w promieniu %1 od jej środka.</numerusform>
+            <numerusform>Twoja pozycja nie jest tu znana. Mapa pokazuje
+%n partnerów VALKORN w promieniu %1 od jej środka.</numerusform>
+            <numerusform>Twoja pozycja nie jest tu znana. Mapa pokazuje
+%n partnerów VALKORN w promieniu %1 od jej środka.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PowerPortSensor</name>
@@ -4383,7 +4399,7 @@ Naciśnij przycisk, aby się zalogować.</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -5646,7 +5662,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -7942,7 +7958,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -9025,7 +9041,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -10108,7 +10124,7 @@ Przed wykonywaniem operacji z zabudową hamulec postojowy musi być zaciągnięt
     </message>
     <message>
         <source>eco clutch</source>
-        <translation>eco clutch</translation>
+        <translation>sprzęgło Eco</translation>
     </message>
     <message>
         <source>vehicle speed (C3)</source>
@@ -11190,6 +11206,18 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
         <source>Sensors related to this issue:</source>
         <translation>Czujniki związane z tym problemem:</translation>
     </message>
+    <message>
+        <source>Errors found, press an error to see it.
+The error guide knows no functions of this body yet.</source>
+        <translation>Znaleziono błędy, naciśnij błąd, aby go wyświetlić.
+Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translation>
+    </message>
+    <message>
+        <source>No errors found.
+The error guide knows no functions of this body yet.</source>
+        <translation>Nie znaleziono błędów.
+Przewodnik po błędach nie zna jeszcze żadnych funkcji tej zabudowy.</translation>
+    </message>
 </context>
 <context>
     <name>Style</name>
@@ -11311,7 +11339,7 @@ Przewodnik diagnostyki błędów, aby kontynuować</translation>
     </message>
     <message>
         <source>Eco Clutch</source>
-        <translation>Eco Clutch</translation>
+        <translation>Sprzęgło Eco</translation>
     </message>
     <message>
         <source>Vehicle speed (C3)</source>
@@ -12463,6 +12491,62 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
         <source>It has been left as it is, and no example is written.</source>
         <translation>Pozostawiono je bez zmian i żaden przykład nie zostanie zapisany.</translation>
     </message>
+    <message>
+        <source>%1 is missing here</source>
+        <translation>Tutaj brakuje %1</translation>
+    </message>
+    <message>
+        <source>%1 does not belong here</source>
+        <translation>%1 nie powinno się tu znajdować</translation>
+    </message>
+    <message>
+        <source>the text cannot be read from here on</source>
+        <translation>od tego miejsca tekstu nie można odczytać</translation>
+    </message>
+    <message>
+        <source>this character is not allowed here</source>
+        <translation>ten znak jest tu niedozwolony</translation>
+    </message>
+    <message>
+        <source>a text is not closed with its quotation mark</source>
+        <translation>tekst nie jest zamknięty cudzysłowem</translation>
+    </message>
+    <message>
+        <source>a comment is not closed</source>
+        <translation>komentarz nie jest zamknięty</translation>
+    </message>
+    <message>
+        <source>there is no property %1</source>
+        <translation>nie ma właściwości %1</translation>
+    </message>
+    <message>
+        <source>%1 is not a type of demo data</source>
+        <translation>%1 nie jest typem danych demonstracyjnych</translation>
+    </message>
+    <message>
+        <source>the property takes a value of another kind (%1)</source>
+        <translation>właściwość przyjmuje wartość innego rodzaju (%1)</translation>
+    </message>
+    <message>
+        <source>a value of the kind %1 cannot be given to a property of the kind %2</source>
+        <translation>wartości rodzaju %1 nie można przypisać właściwości rodzaju %2</translation>
+    </message>
+    <message>
+        <source>the property is given a value twice</source>
+        <translation>właściwości przypisano wartość dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the property is declared twice</source>
+        <translation>właściwość jest zadeklarowana dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the id is used twice</source>
+        <translation>id jest użyte dwukrotnie</translation>
+    </message>
+    <message>
+        <source>the module %1 is not there</source>
+        <translation>moduł %1 nie jest dostępny</translation>
+    </message>
 </context>
 <context>
     <name>ValkornDevices::Demo::DemoService</name>
@@ -12489,6 +12573,14 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     <message>
         <source>The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.</source>
         <translation>Pojazd demonstracyjny %1 nie jest wyświetlany: lista pojazdów nie może pokazać zabudowy typu %2.</translation>
+    </message>
+    <message>
+        <source>%1, line %2: </source>
+        <translation>%1, wiersz %2: </translation>
+    </message>
+    <message>
+        <source>The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.</source>
+        <translation>Pojazd demonstracyjny %1 jest symulowany jako sterownik Orvo2: pojazd demonstracyjny może być DeviceInfo.Orvo2ControlUnit lub DeviceInfo.Orvo3ControlUnit, a nie %2.</translation>
     </message>
 </context>
 <context>
@@ -12518,7 +12610,7 @@ Dziękujemy za pomoc w ulepszaniu VALKORN %1.</translation>
     </message>
     <message>
         <source>on %1</source>
-        <translation>dnia %1</translation>
+        <translation>na podwoziu %1</translation>
     </message>
 </context>
 <context>
@@ -13065,19 +13157,19 @@ VALKORN musi zatwierdzić zmiany.</translation>
         <source>Nothing was written. These values cannot be written to the control unit:</source>
         <translation>Nic nie zostało zapisane. Tych wartości nie można zapisać w sterowniku:</translation>
     </message>
+    <message>
+        <source>The program knows no parameters of this body.</source>
+        <translation>Program nie zna parametrów tej zabudowy.</translation>
+    </message>
+    <message>
+        <source>Only experts may change parameters.
+Sign in under Profile with an account that holds that role.</source>
+        <translation>Tylko eksperci mogą zmieniać parametry.
+Zaloguj się w Profilu na konto, które ma tę rolę.</translation>
+    </message>
 </context>
 <context>
     <name>VehicleParametersUpdateOverlay</name>
-    <message>
-        <source>Please wait while retreiving the vehicle&apos;s parameters from VALKORN.</source>
-        <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
-    </message>
-    <message>
-        <source>Could not retreive the vehicle&apos;s parameters from VALKORN:
-%1</source>
-        <translation>Nie można pobrać parametrów pojazdu z VALKORN:
-%1</translation>
-    </message>
     <message>
         <source>Could not upload the vehicle&apos;s parameters to VALKORN:
 %1</source>
@@ -13131,6 +13223,16 @@ Sprawdź zmienione wartości i spróbuj ponownie.</translation>
     <message>
         <source>VALKORN could not be reached: the request for approval waits and is sent as soon as the web service can be reached.</source>
         <translation>VALKORN był nieosiągalny: wniosek o zatwierdzenie czeka i zostanie wysłany, gdy tylko usługa internetowa będzie osiągalna.</translation>
+    </message>
+    <message>
+        <source>Please wait while retrieving the vehicle&apos;s parameters from VALKORN.</source>
+        <translation>Proszę czekać, trwa pobieranie parametrów pojazdu z VALKORN.</translation>
+    </message>
+    <message>
+        <source>Could not retrieve the vehicle&apos;s parameters from VALKORN:
+%1</source>
+        <translation>Nie można pobrać parametrów pojazdu z VALKORN:
+%1</translation>
     </message>
 </context>
 <context>

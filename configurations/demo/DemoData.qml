@@ -15,7 +15,7 @@
 // address
 //   A Bluetooth address, unique within this file. It must begin with f2:0b:ad: for the
 //   truck to count as simulated. The next pair holds the mock-up flags, the sum of some of
-//   {{MockupFlag:MockupIsMocked#hex}}
+//   {{MockupFlag:IsMocked#hex}}
 //   (AllowPairing: the truck can be paired; AllowConnect: it can be connected;
 //   Orvo3Protocol: it speaks the Orvo3 protocol; Accelerated: it answers ten times faster.)
 //   The last two pairs are free.
@@ -32,11 +32,13 @@
 //
 // controllerType
 //   The control unit's generation, one of
-//   {{ControllerType:First:UnknownController:Orvo3RemoteControl:Orvo3SafetyMonitorA:Orvo3SafetyMonitorB}}
+//   {{ControllerType:Orvo3RemoteControl:UnknownController:AnyController}}
+//   (A demo truck speaks over Bluetooth, as these two do; without a controllerType it is an
+//   Orvo2 unit.)
 //
 // structureId
 //   The body type, one of
-//   {{StructureId:UntypedStructure}}
+//   {{StructureId:UntypedStructure:VehicleInterfaceTester}}
 //
 // firmwareVersion
 //   The firmware version text; "{StructureId}" in it is replaced by the body type's name.

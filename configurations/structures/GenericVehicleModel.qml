@@ -54,6 +54,9 @@ VehicleModel {
             value = sensor ? sensor.value : undefined
         if (!minimum && !maximum)
             return Status.Unknown
+        // A reading the unit has not given is in no range, good or bad.
+        if (value === undefined || value === null || (typeof value === "number" && isNaN(value)))
+            return Status.Unknown
         if (value < minimum || value > maximum)
             return Status.Warning
         return Status.Good
@@ -63,6 +66,15 @@ VehicleModel {
         if (!sensor || !sensor.entry)
             return Status.Unknown
         return statusFromValue(sensor, minimum, maximum, sensor.entry.current)
+    }
+
+    // The pressure a transducer's counts stand for, in bar; none for an input that does not
+    // give counts (one set up as a switch) or that lies more than a bar below the
+    // transducer's zero (a cut cable or a dead sensor, not a pressure).
+    function pressureFromCounts(counts, zeroCounts, countsPerBar) {
+        if (typeof counts !== "number" || !isFinite(counts) || counts < zeroCounts - countsPerBar)
+            return undefined
+        return Math.max(0, (counts - zeroCounts) / countsPerBar)
     }
 
     function minutesToHours(minutes) {

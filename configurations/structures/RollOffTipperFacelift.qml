@@ -73,7 +73,7 @@ GenericVehicleModel {
 
             // A pressure transducer: 400 counts at no pressure, 4 counts a bar.
             component PressureSensor: Sensor {
-                readonly property var pressure: value !== undefined && value !== null ? (value - 400) / 4 : undefined
+                readonly property var pressure: pressureFromCounts(value, 400, 4)
             }
 
             Sensor {

@@ -54,7 +54,7 @@ GenericVehicleModel {
 
             // A pressure transducer: 2240 counts at no pressure, 22.4 counts a bar.
             component PressureSensor: Sensor {
-                readonly property var pressure: value !== undefined && value !== null ? (value - 2240) / 22.4 : undefined
+                readonly property var pressure: pressureFromCounts(value, 2240, 22.4)
             }
 
             Sensor {

@@ -17,7 +17,7 @@ Item {
     readonly property int entryIndex: index + indexOffset
 
     readonly property bool isEnabled: !!action && action.enabled && Navigator.accessPermitted(action.screenId)
-    readonly property bool isFocused: bar.activeFocus && bar.currentIndex === entryIndex
+    readonly property bool isFocused: bar.activeFocus && bar.currentIndex === entryIndex && PlatformService.keyboardNavigation
     readonly property bool isActive: !!action && (Navigator.currentScreen === action.screenId
                                                   || (!!Navigator.currentScreenItem
                                                       && Navigator.currentScreenItem.screenId === action.screenId))

@@ -148,6 +148,9 @@ inline int runProgram(int argc, char *argv[], const QUrl &root)
         if (qEnvironmentVariableIsSet("VALKORN_REPORT_NOTICES")) {
             if (const auto demo = ValkornDevices::Demo::DemoService::get(ValkornMobile::ServiceBase::CheckForDestruction))
                 out << "demo notice: " << demo->notice().replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
+            if (const auto selection = root ? root->property("vehicleSelection").value<QObject *>() : nullptr)
+                out << "vehicle status: " << selection->property("statusText").toString().replace(QLatin1Char('\n'), QLatin1String(" | "))
+                    << Qt::endl;
             for (auto text : ValkornMobile::LocalFileNotices::get()->texts())
                 out << "file notice: " << text.replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;
         }

@@ -179,6 +179,8 @@ private slots:
 
     void issueCellLabelsKeepTheirWordSpaces();
     void orvo3RemoteControlShowsItsKeys();
+    // Last: it signs in with another body, which a later test would have to undo.
+    void overviewOfABodyWithoutFeaturesOffersNoGuide();
 
 private:
     QQuickWindow *window() const { return qobject_cast<QQuickWindow *>(m_application->userInterface()); }
@@ -259,6 +261,13 @@ void DiagnosticsShellTest::initTestCase()
     m_service.command(account(QStringLiteral("3500"), QStringLiteral("Shell#1"), QStringLiteral("service"), {},
                               QStringLiteral("https://127.0.0.1:%1/files/ShellBody.qml").arg(m_service.port())));
     m_service.command(account(QStringLiteral("3501"), QStringLiteral("Shell#2"), QStringLiteral("customer")));
+    // A body whose model names no feature, as the asphalt tipper's and the municipal body's.
+    QFile bare{stored + QStringLiteral("BareBody.qml")};
+    QVERIFY(bare.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    bare.write("import Valkorn.OrvoControl 1.0\nVehicleModelBase { objectName: \"bareBody\" }\n");
+    bare.close();
+    m_service.command(account(QStringLiteral("3502"), QStringLiteral("Shell#3"), QStringLiteral("service"), {},
+                              QStringLiteral("https://127.0.0.1:%1/files/BareBody.qml").arg(m_service.port())));
     QVERIFY(m_service.sync());
     OrvoControl::AbstractWebServiceRequest::setBaseUrl(m_service.baseUrl());
     // Without a valid offline profile the window keeps its expiry dialog over everything;
@@ -1048,6 +1057,38 @@ void DiagnosticsShellTest::orvo3OverviewOffersTheGuideOnlyWhenForced()
     ValkornMobile::DeveloperService::get()->setForceErrorGuideVisible(true);
     QTRY_VERIFY(guide->property("enabled").toBool());
     QVERIFY(overview()->property("statusText").toString().startsWith(QLatin1String("No errors found")));
+}
+
+// The overview does not send the user to a guide that knows nothing of the body.
+void DiagnosticsShellTest::overviewOfABodyWithoutFeaturesOffersNoGuide()
+{
+    QVERIFY(connectTruck(Orvo2Truck));
+    // The next test connects afresh, with the shell's body.
+    m_truck.clear();
+    profile()->setCustomerId(QStringLiteral("3502"));
+    profile()->setPassword(QStringLiteral("Shell#3"));
+    QSignalSpy signedIn{profile(), &ProfileService::authenticationSuccess};
+    profile()->authenticate();
+    QVERIFY(QTest::qWaitFor([this, &signedIn] {
+        return !signedIn.isEmpty() && !profile()->isAuthenticating()
+                && profile()->vehicleModel()->objectName() == QLatin1String("bareBody") && settled();
+    }, ProgramWindow::SignInWaitMs));
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    client()->dtcList()->setEntries({});
+    QVERIFY(selectScreen(ScreenId::StructureOverview));
+
+    QTRY_COMPARE(overview()->property("statusText").toString(),
+                 QStringLiteral("No errors found.\nThe error guide knows no functions of this body yet."));
+    QVERIFY(!itemProperty<QObject>(overview(), "errorGuideAction")->property("enabled").toBool());
+    screenshot(QStringLiteral("overview-without-features"));
+
+    // Nor parameters: the page says so instead of standing empty.
+    QVERIFY(selectScreen(ScreenId::Parameters));
+    const auto parameters = navigator()->currentScreenItem();
+    QVERIFY(parameters);
+    QQuickItem *empty = nullptr;
+    QTRY_VERIFY((empty = findItem(parameters, QStringLiteral("noParametersText"))) && empty->isVisible());
+    QCOMPARE(empty->property("text").toString(), QStringLiteral("The program knows no parameters of this body."));
 }
 
 // The trouble codes a unit reports come and go with its read-outs.

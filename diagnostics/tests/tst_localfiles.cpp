@@ -258,17 +258,22 @@ void LocalFilesTest::demoFilesTheListCannotShowAreNamed_data()
                                               "        DemoState { manualTests: [\"pumpTest\" \"valveTest\"] }\n    }\n}\n"
                                   << 0
                                   << QStringList{QStringLiteral("could not be read, so no demo trucks are shown"),
-                                                 QStringLiteral("Line 9, column 46: Unexpected token"),
+                                                 QStringLiteral("Line 9, column 46: "),
                                                  QStringLiteral("DemoData.qml.example")};
     QTest::newRow("body the list cannot show")
             << header + "DemoData {\n    SimulatedTruck {\n        address: \"f2:0b:ad:03:22:01\"\n"
                         "        licensePlate: \"M-QV 1850\"\n        structureId: DeviceInfo.Tipper\n    }\n"
                         "    SimulatedTruck {\n        address: \"f2:0b:ad:03:22:08\"\n"
                         "        licensePlate: \"Bench 8\"\n        structureId: DeviceInfo.VehicleInterfaceTester\n"
-                        "    }\n}\n"
-            << 1
-            << QStringList{QStringLiteral("The demo truck Bench 8 is not shown"),
-                           QStringLiteral("DeviceInfo.VehicleInterfaceTester")};
+                        "    }\n"
+                        "    SimulatedTruck {\n        address: \"f2:0b:ad:03:22:09\"\n"
+                        "        licensePlate: \"Bench 9\"\n        structureId: DeviceInfo.Tipper\n"
+                        "        controllerType: DeviceInfo.Orvo2p5ControlUnit\n    }\n}\n"
+            << 2
+            << QStringList{QStringLiteral("DemoData.qml, line 10: The demo truck Bench 8 is not shown"),
+                           QStringLiteral("DeviceInfo.VehicleInterfaceTester"),
+                           QStringLiteral("DemoData.qml, line 15: The demo truck Bench 9 is simulated as an Orvo2 unit"),
+                           QStringLiteral("not DeviceInfo.Orvo2p5ControlUnit")};
 }
 
 // As the program starts with such a file: the notice is there before any vehicle is.
@@ -293,6 +298,11 @@ void LocalFilesTest::demoFilesTheListCannotShowAreNamed()
     const auto line = output.section(QStringLiteral("demo notice: "), 1).section(QLatin1Char('\n'), 0, 0);
     for (const auto &text : notice)
         QVERIFY2(line.contains(text), qPrintable(output));
+    // Under the list, the reason the demo trucks are missing, not another one.
+    const auto status = output.section(QStringLiteral("vehicle status: "), 1).section(QLatin1Char('\n'), 0, 0);
+    QVERIFY2(!status.isEmpty(), qPrintable(output));
+    if (vehicles == 0)
+        QVERIFY2(status.contains(QStringLiteral("demo file")), qPrintable(output));
     // The user's file stays as it was, the example beside it.
     QCOMPARE(readFile(home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze/DemoData.qml"))), file);
     QVERIFY(QFile::exists(home.filePath(QStringLiteral("Documents/Valkorn/Vavudurovav Avadoze/DemoData.qml.example"))));

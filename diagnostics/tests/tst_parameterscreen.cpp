@@ -526,8 +526,18 @@ void ParameterScreenTest::rolesLockTheFields()
     QVERIFY(!itemProperty(window(), "parameterInfoOverlay")->property("popupVisible").toBool());
     screenshot(QStringLiteral("parameters-locked"));
 
+    // A service user holds the plate's own role, but only an expert can write a change: the
+    // field stays locked, and the screen says why.
+    profile()->setRoles(ProfileService::Roles(ProfileService::DriverRole | ProfileService::ServiceRole));
+    const auto plate = rowFor(EntryId::ConfigGetNumberPlate);
+    QTRY_COMPARE(editorItemOf(plate)->objectName(), QStringLiteral("readOnlyEditor"));
+    QCOMPARE(markOf(plate)->property("symbol").toString(), Lock);
+    QCOMPARE(screen()->property("statusText").toString(),
+             QStringLiteral("Only experts may change parameters.\nSign in under Profile with an account that holds that role."));
+
     profile()->setRoles(ProfileService::Roles(AllRoles));
     QTRY_COMPARE(editorItemOf(speed)->objectName(), QStringLiteral("numberEditor"));
+    QTRY_COMPARE(editorItemOf(plate)->objectName(), QStringLiteral("textEditor"));
 }
 
 void ParameterScreenTest::changedEquipmentIdNeedsConfirmation()

@@ -362,9 +362,9 @@ void ParameterWriteFlowTest::eachStateShowsItsText_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QString>("text");
     QTest::newRow("downloading") << int{Downloading} << QString{}
-                                 << "Please wait while retreiving the vehicle's parameters from VALKORN.";
+                                 << "Please wait while retrieving the vehicle's parameters from VALKORN.";
     QTest::newRow("download failed") << int{DownloadFailed} << "No route"
-                                     << "Could not retreive the vehicle's parameters from VALKORN:\nNo route";
+                                     << "Could not retrieve the vehicle's parameters from VALKORN:\nNo route";
     QTest::newRow("upload failed") << int{UploadFailed} << "Forbidden"
                                    << "Could not upload the vehicle's parameters to VALKORN:\nForbidden";
     QTest::newRow("failed without a reason")

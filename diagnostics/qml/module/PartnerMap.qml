@@ -52,8 +52,14 @@ ApplicationScreen {
 
     screenId: ScreenId.PartnerMap
     title: _(qsTr("Contact"))
+    // Whether the map stands on the user's own position, not on the fixed one.
+    readonly property bool positionKnown: !demoMode && positionSource.position.coordinate.isValid
+
     staticStatusText: true
-    statusText: _(qsTr("%n VALKORN partner(s)\nfound within a range of %1.", "", pinCount)).arg(distanceText(radius))
+    statusText: positionKnown
+                ? _(qsTr("%n VALKORN partner(s)\nfound within a range of %1.", "", pinCount)).arg(distanceText(radius))
+                : _(qsTr("Your position is not known here. The map shows\n%n VALKORN partner(s) within %1 of its centre.", "",
+                         pinCount)).arg(distanceText(radius))
     clip: true
 
     floatingActions: [
@@ -125,6 +131,69 @@ ApplicationScreen {
             screen.currentIndex = pendingRow
             screen.map.center = pendingCoordinate
             pendingRow = -1
+        }
+    }
+
+    // The selected partner: who it is and how to reach it, which the pin does not tell.
+    Rectangle {
+        id: selectedPartner
+        objectName: "selectedPartner"
+
+        readonly property var partners: screen.map ? screen.map.partnerModel : null
+        readonly property bool shown: screen.currentIndex >= 0 && !!partners
+                                      && screen.currentIndex < partners.rowCount()
+
+        function role(role) {
+            return shown ? partners.data(partners.index(screen.currentIndex, 0), role) : undefined
+        }
+
+        function text(role) {
+            const value = selectedPartner.role(role)
+            return value === undefined || value === null ? "" : String(value)
+        }
+
+        visible: shown
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: spr(16)
+        width: Math.min(spr(420), parent.width / 2)
+        height: selectedDetails.height + 2 * spr(16)
+        radius: spr(4)
+        color: interfaceStyle.partnerMapDrawerColor
+        z: 1
+
+        // Clicks on the panel stay off the map, which would clear the selection.
+        MouseArea {
+            anchors.fill: parent
+        }
+
+        // Made for a selected partner only: an empty one would name no category.
+        Loader {
+            id: selectedDetails
+            x: spr(16)
+            y: spr(16)
+            width: parent.width - 2 * spr(16)
+            height: item ? item.height : 0
+            active: selectedPartner.shown
+            sourceComponent: PartnerDetails {
+                objectName: "partnerDetails"
+                width: selectedDetails.width
+                name: selectedPartner.text(PartnerModel.NameRole)
+                category: selectedPartner.text(PartnerModel.CategoryRole)
+                street: selectedPartner.text(PartnerModel.StreetRole)
+                zipCode: selectedPartner.text(PartnerModel.ZipCodeRole)
+                city: selectedPartner.text(PartnerModel.CityRole)
+                country: selectedPartner.text(PartnerModel.CountryRole)
+                phoneNumber: selectedPartner.text(PartnerModel.PhoneNumberRole)
+                faxNumber: selectedPartner.text(PartnerModel.FaxNumberRole)
+                email: selectedPartner.text(PartnerModel.EmailRole)
+                url: selectedPartner.text(PartnerModel.UrlRole)
+                websiteName: selectedPartner.text(PartnerModel.WebsiteNameRole)
+                distance: {
+                    const metres = selectedPartner.role(PartnerModel.DistanceRole)
+                    return typeof metres === "number" ? metres : -1
+                }
+            }
         }
     }
 

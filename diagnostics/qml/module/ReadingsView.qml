@@ -27,8 +27,10 @@ Column {
         return filterRegExp.test((sortKey(sensor) + " " + sensor.longLabel).trim())
     }
 
+    // A unit stands only beside a value: "n/a bar" reads as a measured value.
     function showsUnit(sensor) {
-        return sensor.unit !== "" && !(sensor.invalidValue !== undefined && sensor.value === sensor.invalidValue)
+        return sensor.unit !== "" && sensor.value !== undefined && sensor.value !== null
+                && !(sensor.invalidValue !== undefined && sensor.value === sensor.invalidValue)
     }
 
     function shownValue(sensor) {

@@ -30,12 +30,25 @@ ApplicationScreen {
         height: screen.height
     }
 
+    // The guide starts from the body's features; a body whose model names none (the asphalt
+    // tipper, the municipal body) would send the user to an empty guide.
+    readonly property bool guideKnowsFeatures: {
+        const model = DtsClient.deviceId !== "" ? ProfileService.vehicleModel : null
+        return !model || model.features.length > 0
+    }
+    readonly property bool _guideOffered: hasErrorGuide && guideKnowsFeatures
+
     title: _(qsTr("Structure Overview"))
     statusText: {
         if (!hasErrorGuide)
             return ""
         if (currentIssue)
             return _(qsTr("Press anywhere on the screen to exit or\nError Diagnostics Guide to continue"))
+        if (!guideKnowsFeatures) {
+            return statusPanel.issueCount > 0
+                    ? _(qsTr("Errors found, press an error to see it.\nThe error guide knows no functions of this body yet."))
+                    : _(qsTr("No errors found.\nThe error guide knows no functions of this body yet."))
+        }
         if (statusPanel.issueCount > 0)
             return _(qsTr("Errors found, press error area or\nError Diagnostics Guide to continue"))
         return _(qsTr("No errors found, press\nError Diagnostics Guide to continue"))
@@ -45,7 +58,7 @@ ApplicationScreen {
         ValkornAction {
             objectName: "errorGuideAction"
             iconSource: asset("icons/overviewguide.png")
-            enabled: !screen.currentIssue && hasErrorGuide
+            enabled: !screen.currentIssue && screen._guideOffered
             onTriggered: Navigator.selectScreen(ScreenId.ErrorGuide)
         },
         ValkornAction {

@@ -16,6 +16,7 @@ FocusScope {
     property bool shown: true
     readonly property bool isGroup: !parameter
     readonly property bool readOnly: !parameter || !ProfileService.hasRoles(parameter.requiredRoles)
+                                     || (!!parameterScreen && parameterScreen.mayWrite === false)
     readonly property alias editor: editorLoader
     readonly property alias statusMark: statusMark
     readonly property bool editorFocused: !!editorLoader.item && editorLoader.item.activeFocus

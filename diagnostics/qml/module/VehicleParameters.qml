@@ -47,6 +47,17 @@ ApplicationScreen {
             return editor.parameter.readingId === EntryId.ConfigGetEquipmentId ? editor : undefined
         }, null)
     }
+    // Writing to the unit needs the expert role; without it no editor offers a change that
+    // could never be written.
+    readonly property bool mayWrite: ProfileService.hasRoles(ProfileService.ExpertRole)
+    readonly property bool hasParameters: {
+        const groups = vehicleModel ? vehicleModel.parameterGroups : []
+        for (let i = 0; i < groups.length; ++i) {
+            if (groups[i].parameters.length > 0)
+                return true
+        }
+        return false
+    }
     readonly property bool _writeActionEnabled: updateAction ? updateAction.enabled : navigationEnabled
     readonly property bool _rowsWanted: !!vehicleModel && (enabled || enableAnimationRunning)
     property Item _focusedRow: null
@@ -325,6 +336,11 @@ ApplicationScreen {
         // The write overlay's state Modified.
         if (updateOverlayItem && updateOverlayItem.state === 6)
             return _(qsTr("Your parameters have been adjusted by VALKORN.\nPlease verify the updated parameters before sending them again."))
+        // The page itself says why it is empty.
+        if (vehicleModel && !hasParameters)
+            return ""
+        if (!mayWrite)
+            return _(qsTr("Only experts may change parameters.\nSign in under Profile with an account that holds that role."))
         return _(qsTr("Change the parameters to your needs.\nVALKORN will have to approve modifications."))
     }
     floatingActions: updateAction ? [engineSpeedAction, readFromCloudAction, updateAction]
@@ -485,6 +501,16 @@ ApplicationScreen {
             visualTarget: screen._focusedRow
             horizontalOffset: 0
         }
+    }
+
+    TextBase {
+        objectName: "noParametersText"
+        anchors.centerIn: view
+        width: view.width - 2 * spr(36.8)
+        visible: !!screen.vehicleModel && !screen.hasParameters
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        text: _(qsTr("The program knows no parameters of this body."))
     }
 
     Rectangle {

@@ -40,8 +40,8 @@ ProgressOverlay {
     // In the order of State; a final state closes by a click or after its duration.
     readonly property var _states: [
         {"text": "", "style": "waiting"},
-        {"text": QT_TR_NOOP("Please wait while retreiving the vehicle's parameters from VALKORN."), "style": "waiting"},
-        {"text": QT_TR_NOOP("Could not retreive the vehicle's parameters from VALKORN:\n%1"), "style": "warning", "duration": 12500},
+        {"text": QT_TR_NOOP("Please wait while retrieving the vehicle's parameters from VALKORN."), "style": "waiting"},
+        {"text": QT_TR_NOOP("Could not retrieve the vehicle's parameters from VALKORN:\n%1"), "style": "warning", "duration": 12500},
         {"text": QT_TR_NOOP("Could not upload the vehicle's parameters to VALKORN:\n%1"), "style": "warning", "duration": 12500},
         {"text": QT_TR_NOOP("Please wait while sending your modifications to VALKORN for approval."), "style": "waiting"},
         {"text": QT_TR_NOOP("Please wait while updating the vehicle's parameters."), "style": "waiting"},

@@ -113,8 +113,9 @@ TestCase {
         compare(screen.map.zoomLevel, 10)
         compare(pinNames(), ["Auflieger Service Sued KG"])
         verify(screen.radius > 30000 && screen.radius < 150000, "radius " + screen.radius)
-        compare(screen.statusText, "1 VALKORN partner\nfound within a range of "
-                + screen.distanceText(screen.radius) + ".")
+        // No position of the user's own: the text does not claim the partners are near.
+        compare(screen.statusText, "Your position is not known here. The map shows\n1 VALKORN partner within "
+                + screen.distanceText(screen.radius) + " of its centre.")
         verify(/ km$/.test(screen.distanceText(screen.radius)))
         // The "+" and "-" actions stay hidden, the position action shows.
         verify(!actionButton("zoomInAction").visible)
@@ -132,7 +133,7 @@ TestCase {
         tryVerify(function () { return everyPartner.every(function (name) { return pinNames().indexOf(name) >= 0 }) },
                   15000, "not every partner shown")
         compare(screen.pinCount, pins().length)
-        verify(screen.statusText.indexOf(screen.pinCount + " VALKORN partner") === 0, screen.statusText)
+        verify(screen.statusText.indexOf("\n" + screen.pinCount + " VALKORN partner") > 0, screen.statusText)
         const colours = {
             "ServicePartner": window.interfaceStyle.servicePartnerColor,
             "SalesAndServicePartner": window.interfaceStyle.servicePartnerColor,
@@ -151,6 +152,7 @@ TestCase {
         tryVerify(function () { return near(screen.currentPosition, QtPositioning.coordinate(51.05, 13.74)) }, 5000)
         tryVerify(function () { return near(screen.map.center, screen.currentPosition) }, 3000)
         tryVerify(function () { return String(pinNames()) === "Elbe Hydraulik Werkstatt" }, 3000, String(pinNames()))
+        compare(screen.statusText.indexOf("1 VALKORN partner\nfound within a range of "), 0, screen.statusText)
         zoomOutFully()
         tryVerify(function () { return pinNames().indexOf("Nordkipp Fahrzeugtechnik GmbH") >= 0 }, 3000, String(pinNames()))
         const colours = {
@@ -227,6 +229,12 @@ TestCase {
         tryVerify(function () { return pinNamed("Auflieger Service Sued KG").selected }, 3000)
         compare(pinNamed("Auflieger Service Sued KG").pinScale, 1)
         verify(near(map.center, QtPositioning.coordinate(48.2147, 11.6203)), "centred on the partner")
+        // The selected partner is named, with the way to call it.
+        const selected = findChild(screen, "selectedPartner")
+        tryVerify(function () { return selected.visible }, 3000, "no panel of the selected partner")
+        compare(findChild(selected, "partnerName").text, "Auflieger Service Sued KG")
+        compare(findChild(selected, "partnerDistance").text, "9.2 km")
+        verify(findChild(selected, "callAction").visible, "no telephone number")
         save("selected")
 
         // A new position leaves the map on the selected partner.
@@ -237,6 +245,7 @@ TestCase {
         // A click on the map clears the selection.
         mouseClick(map, map.width / 4, map.height / 4)
         tryCompare(screen, "currentIndex", -1, 3000)
+        verify(!selected.visible)
 
         // Dragging the map ends following the position.
         verify(screen.positionSource.active)

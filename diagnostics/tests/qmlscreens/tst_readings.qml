@@ -55,6 +55,7 @@ TestCase {
             + "    SensorGroup { name: \"Hydraulics\"\n"
             + "      Sensor { label: \"Oil\"; longLabel: \"Oil pressure\"; unit: \"bar\"; value: 182; available: true; status: Status.Warning }\n"
             + "      Sensor { label: \"Spare\"; longLabel: \"Not fitted\"; value: 1; available: false }\n"
+            + "      Sensor { label: \"Return\"; longLabel: \"Return pressure\"; unit: \"bar\"; available: true }\n"
             + "    }\n"
             + "  ]\n"
             + "  sensorReadings: [ SensorGroup { name: \"Inputs\"\n"
@@ -120,13 +121,15 @@ TestCase {
     function test_rowsShowUnitAndStatusShape() {
         window.readings.vehicleModel = model
         show(ScreenId.Readings)
-        tryVerify(function () { return findAll(page("internalStatus"), "readingRow").length === 4 }, 2000)
+        tryVerify(function () { return findAll(page("internalStatus"), "readingRow").length === 5 }, 2000)
         const rows = findAll(page("internalStatus"), "readingRow")
         const byCaption = {}
         rows.forEach(function (row) { byCaption[row.caption] = row })
         compare(byCaption["Battery voltage"].unit, " V")
         // The invalid value shows no unit.
         compare(byCaption["Pump current"].unit, " ")
+        // Nor does a reading the unit has not given: "n/a bar" would read as a value.
+        compare(byCaption["Return pressure"].unit, " ")
         compare(byCaption["Ignition on"].statusShape, LiquidValueRow.CircleShape)
         compare(byCaption["Oil pressure"].statusShape, LiquidValueRow.CrossShape)
         compare(byCaption["Battery voltage"].statusShape, LiquidValueRow.CheckmarkShape)

@@ -31,6 +31,7 @@
 #include "vehiclemodel.h"
 #include "vehicleparameterservice.h"
 
+#include "demoservice.h"
 #include "simulatedtruck.h"
 
 #include <QDir>
@@ -40,6 +41,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
@@ -381,6 +383,7 @@ private slots:
     void mainArmConditions();
     void outerHookBlocksOnLowCurrent();
     void pressureFromCounts();
+    void demoExampleBodiesAreKnown();
     void knownIssueOfLockSwitch_data();
     void knownIssueOfLockSwitch();
     void tipperLoadsForEachBody_data();
@@ -624,6 +627,27 @@ void BodyModelsTest::pressureFromCounts()
     QVERIFY(pressure);
     DtsClient::get()->dataModel()->updateEntries({RawDataEntry{EntryId::Sensor19, QVariant::fromValue(SensorEntry{SensorEntry::Analog, 2464.0})}});
     QTRY_COMPARE(pressure->property("pressure").toDouble(), 10.0);
+    // An input set up as a switch gives no counts, and so no pressure.
+    DtsClient::get()->dataModel()->updateEntries({RawDataEntry{EntryId::Sensor19, QVariant::fromValue(SensorEntry{SensorEntry::DigitalPlus, false})}});
+    QTRY_VERIFY(!pressure->property("pressure").isValid());
+}
+
+// Each body the demo example offers a truck has a model and a name in the vehicle list.
+void BodyModelsTest::demoExampleBodiesAreKnown()
+{
+    QFile file{QStringLiteral(":/demo/DemoData.qml")};
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto text = ValkornDevices::Demo::DemoService::expandPlaceholders(QString::fromUtf8(file.readAll()));
+    const QRegularExpression listed{QStringLiteral("^//   StructureId\\.(\\w+)$"), QRegularExpression::MultilineOption};
+    const auto metaEnum = QMetaEnum::fromType<ValkornDevices::DeviceInfo::StructureId>();
+    int bodies = 0;
+    for (auto it = listed.globalMatch(text); it.hasNext(); ++bodies) {
+        const auto key = it.next().captured(1);
+        const auto structure = metaEnum.keyToValue(key.toLatin1().constData());
+        QVERIFY2(!m_providers->structureName(structure).isEmpty(), qPrintable(key));
+        QVERIFY2(m_providers->modelUrl(ValkornDevices::DeviceInfo::MANVendor, structure).isValid(), qPrintable(key));
+    }
+    QVERIFY(bodies > 10);
 }
 
 void BodyModelsTest::knownIssueOfLockSwitch_data()

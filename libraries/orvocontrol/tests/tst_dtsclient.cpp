@@ -4,6 +4,7 @@
 // in its initial state.
 #include "dtsclient.h"
 #include "dtsclienttesting.h"
+#include "messagerecorder.h"
 #include "dtclistmodel.h"
 #include "ecuinfo.h"
 #include "orvocontrol.h"
@@ -502,6 +503,8 @@ void DtsClientTest::mockedAcceleratedDevice()
     const auto device = truck->deviceInfo();
     QVERIFY(device.mockupFlags().testFlag(DeviceInfo::Accelerated));
 
+    // An Orvo2 unit's refusal of the Orvo3 identifiers is its answer, not a fault to warn of.
+    const MessageRecorder recorder;
     QSignalSpy ready{client(), &DtsClient::clientReady};
     client()->startClient(device, SessionType::Diagnostics);
     // Before any query: the mocked trouble codes, the identity readings and the demo state.
@@ -520,6 +523,9 @@ void DtsClientTest::mockedAcceleratedDevice()
     QCOMPARE(client()->diagnosticsProtocol(), DiagnosticsProtocol::Orvo2);
     QCOMPARE(model->entry(EntryId::StateMeanVoltageKl30LTP).variant().toDouble(), 27.5);
     QVERIFY(model->entry(EntryId::CANStateErrorLTP1).variant().isValid());
+    for (const auto &message : recorder.messages())
+        QVERIFY2((message.type != QtWarningMsg && message.type != QtCriticalMsg) || message.category != "valkorn.dts.client",
+                 qPrintable(message.text));
 }
 
 // Switching a simulated truck's state shows the state's readings and trouble codes at once.

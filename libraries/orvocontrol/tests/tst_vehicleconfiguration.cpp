@@ -1156,6 +1156,12 @@ void VehicleConfigurationTest::genericModelHelpers_data()
     QTest::newRow("blocking first") << "statusFromValue(blocked, 0, 0, 5)" << QVariant{5};
     QTest::newRow("sensor's own value") << "statusFromValue(plain, 10, 20)" << QVariant{4};
     QTest::newRow("current without entry") << "statusFromCurrent(plain, 10, 20)" << QVariant{0};
+    QTest::newRow("no reading is in no range") << "statusFromValue(null, 0, 0.6)" << QVariant{0};
+    QTest::newRow("no reading of a sensor") << "statusFromValue(null, 0, 0.6, null)" << QVariant{0};
+    QTest::newRow("pressure from counts") << "pressureFromCounts(2464, 2240, 22.4)" << QVariant{10};
+    QTest::newRow("pressure just below zero") << "pressureFromCounts(2230, 2240, 22.4)" << QVariant{0};
+    QTest::newRow("cut cable is no pressure") << "pressureFromCounts(0, 2240, 22.4) === undefined" << QVariant{true};
+    QTest::newRow("switch input is no pressure") << "pressureFromCounts(false, 400, 4) === undefined" << QVariant{true};
     QTest::newRow("59 minutes") << "minutesToHours(59)" << QVariant{QStringLiteral("0:59")};
     QTest::newRow("60 minutes") << "minutesToHours(60)" << QVariant{QStringLiteral("1:00")};
     QTest::newRow("125 minutes") << "minutesToHours(125)" << QVariant{QStringLiteral("2:05")};

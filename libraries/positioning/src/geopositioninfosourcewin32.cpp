@@ -14,7 +14,11 @@ GeoPositionInfoSourceWin32::GeoPositionInfoSourceWin32(QObject *parent)
     LocationBackend::ResultCode result = LocationBackend::Ok;
     m_location = createLocationBackend(&result);
     if (!m_location) {
-        qCWarning(lcLocation, "Could not acquire ILocation interface (hr=%lx)", static_cast<unsigned long>(result));
+        // A platform without the location service has no result code to tell.
+        if (!hasLocationBackendFactory())
+            qCInfo(lcLocation, "No location service on this platform: the position is not known");
+        else
+            qCWarning(lcLocation, "Could not acquire ILocation interface (hr=%lx)", static_cast<unsigned long>(result));
         m_error = UnknownSourceError;
         return;
     }

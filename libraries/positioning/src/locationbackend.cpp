@@ -15,6 +15,12 @@ void setLocationBackendFactory(LocationBackendFactory factory)
     s_factory = std::move(factory);
 }
 
+bool hasLocationBackendFactory()
+{
+    const std::lock_guard lock{s_factoryMutex};
+    return bool(s_factory);
+}
+
 std::unique_ptr<LocationBackend> createLocationBackend(LocationBackend::ResultCode *result)
 {
     LocationBackendFactory factory;

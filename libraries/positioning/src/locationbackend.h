@@ -51,4 +51,6 @@ using LocationBackendFactory = std::function<std::unique_ptr<LocationBackend>(Lo
 // Where the location object comes from. Without a factory there is no location service:
 // the provider then hands Qt no source and Qt tries the next provider.
 void setLocationBackendFactory(LocationBackendFactory factory);
+// Whether the platform offers a location service at all.
+bool hasLocationBackendFactory();
 std::unique_ptr<LocationBackend> createLocationBackend(LocationBackend::ResultCode *result);

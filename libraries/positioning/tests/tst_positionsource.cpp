@@ -131,47 +131,66 @@ void PositionSourceTest::requestUpdateIsNotSupported()
     QCOMPARE(source->error(), QGeoPositionInfoSource::NoError);
 }
 
+// How the platform's location service stands.
+enum ServiceKind {
+    NoService,
+    UnregisteredService,
+    Service,
+};
+
 void PositionSourceTest::missingOrRefusedServiceGivesNoSource_data()
 {
-    QTest::addColumn<bool>("serviceExists");
+    QTest::addColumn<int>("service");
     QTest::addColumn<quint32>("permission");
     QTest::addColumn<int>("error");
-    QTest::addColumn<QString>("warning");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("message");
 
-    QTest::newRow("no location service") << false << quint32{0} << int{QGeoPositionInfoSource::UnknownSourceError}
-                                         << "Could not acquire ILocation interface (hr=80040154)";
+    // The platform offers none: nothing to warn of, and no Windows result code.
+    QTest::newRow("platform without a location service")
+            << int(NoService) << quint32{0} << int{QGeoPositionInfoSource::UnknownSourceError} << int(QtInfoMsg)
+            << "No location service on this platform: the position is not known";
+    QTest::newRow("location service not registered")
+            << int(UnregisteredService) << quint32{0} << int{QGeoPositionInfoSource::UnknownSourceError}
+            << int(QtWarningMsg) << "Could not acquire ILocation interface (hr=80040154)";
     QTest::newRow("access cancelled in the dialog")
-            << true << quint32{LocationBackend::Cancelled} << int{QGeoPositionInfoSource::AccessError}
-            << "Could not acquire permissions for ILocation interface (hr=800704c7)";
-    QTest::newRow("access denied") << true << quint32{LocationBackend::AccessDenied}
-                                   << int{QGeoPositionInfoSource::AccessError}
+            << int(Service) << quint32{LocationBackend::Cancelled} << int{QGeoPositionInfoSource::AccessError}
+            << int(QtWarningMsg) << "Could not acquire permissions for ILocation interface (hr=800704c7)";
+    QTest::newRow("access denied") << int(Service) << quint32{LocationBackend::AccessDenied}
+                                   << int{QGeoPositionInfoSource::AccessError} << int(QtWarningMsg)
                                    << "Could not acquire permissions for ILocation interface (hr=80070005)";
-    QTest::newRow("other permission failure") << true << quint32{LocationBackend::Failed}
-                                              << int{QGeoPositionInfoSource::NoError}
+    QTest::newRow("other permission failure") << int(Service) << quint32{LocationBackend::Failed}
+                                              << int{QGeoPositionInfoSource::NoError} << int(QtWarningMsg)
                                               << "Could not acquire permissions for ILocation interface (hr=80004005)";
 }
 
 void PositionSourceTest::missingOrRefusedServiceGivesNoSource()
 {
-    QFETCH(bool, serviceExists);
+    QFETCH(int, service);
     QFETCH(quint32, permission);
     QFETCH(int, error);
-    QFETCH(QString, warning);
+    QFETCH(int, level);
+    QFETCH(QString, message);
 
-    if (serviceExists) {
+    if (service == UnregisteredService) {
+        setLocationBackendFactory([](LocationBackend::ResultCode *result) {
+            *result = LocationBackend::NotAvailable;
+            return std::unique_ptr<LocationBackend>{};
+        });
+    } else if (service == Service) {
         setLocationBackendFactory([permission](LocationBackend::ResultCode *) {
             auto backend = std::make_unique<ScriptedBackend>();
             backend->permission = permission;
             return backend;
         });
     }
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
     GeoPositionInfoSourceWin32 source;
     QVERIFY(!source.isValid());
     QCOMPARE(int(source.error()), error);
     QCOMPARE(source.minimumUpdateInterval(), -1);
 
-    QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+    QTest::ignoreMessage(QtMsgType(level), qPrintable(message));
     QVERIFY(!QGeoPositionInfoSource::createSource(QStringLiteral("qvv_win32"), nullptr));
 }
 

@@ -134,7 +134,7 @@ void DeploymentService::findNewVersions()
 void DeploymentService::handleReleaseFile(QIODevice *device, const QString &errorText)
 {
     if (!device) {
-        qCWarning(lcDeployment, "Could not retreive update information: %ls", qUtf16Printable(errorText));
+        qCWarning(lcDeployment, "Could not retrieve update information: %ls", qUtf16Printable(errorText));
         return;
     }
 

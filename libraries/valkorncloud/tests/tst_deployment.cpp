@@ -402,7 +402,7 @@ void TestDeployment::updateCheckFailures()
     storage->setEndpointUrl(endpoint);
     QVERIFY(service->newVersions().isEmpty());
     QCOMPARE(service->latestVersion(), latest);
-    QCOMPARE(capture.matching(QStringLiteral("Could not retreive update information: ")).size(), 1);
+    QCOMPARE(capture.matching(QStringLiteral("Could not retrieve update information: ")).size(), 1);
 }
 
 std::pair<QString, FeedbackService::Error> TestDeployment::sendFeedback(const QJsonObject &report)

@@ -147,6 +147,9 @@ ApplicationScreen {
         // appears by itself.
         if (canChannels)
             return _(qsTr("No CAN interface found. Please connect a CAN interface."))
+        // The demo trucks are missing for the reason the notice above the list gives.
+        if (DemoService.loadFailed)
+            return _(qsTr("No demo trucks: the demo file named above could not be read."))
         if (plugins.bluetooth && plugins.bluetooth.state === DiscoveryServicePlugin.Disabled)
             return _(qsTr("Please enable Bluetooth"))
         if (DiscoveryService.currentState === DiscoveryService.Scanning)

@@ -11,6 +11,7 @@
 #include "valkorndevices.h"
 
 #include "orvocontrol.h"
+#include "vehiclelistbasemodel.h"
 
 #include "platformservice.h"
 
@@ -74,6 +75,39 @@ DeviceInfo mockedDevice(const QString &address)
     info.setCoreConfigurations(QBluetoothDeviceInfo::BaseRateCoreConfiguration);
     return DeviceInfo::forBluetoothDevice(info, {});
 }
+
+// The demo mode's warnings while it lives.
+class DemoWarnings
+{
+public:
+    DemoWarnings()
+    {
+        texts().clear();
+        previous() = qInstallMessageHandler(handle);
+    }
+    ~DemoWarnings() { qInstallMessageHandler(previous()); }
+
+    static QStringList &texts()
+    {
+        static QStringList collected;
+        return collected;
+    }
+
+private:
+    static QtMessageHandler &previous()
+    {
+        static QtMessageHandler handler = nullptr;
+        return handler;
+    }
+
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (type == QtWarningMsg && qstrcmp(context.category, "valkorn.demomode") == 0)
+            texts().append(text);
+        if (previous())
+            previous()(type, context, text);
+    }
+};
 
 const char demoDataHeader[] = "import Valkorn.Devices 1.0\nimport Valkorn.Devices.Demo 1.0\n";
 
@@ -194,25 +228,80 @@ private slots:
         const auto text = expandedTemplate();
         QVERIFY(!text.contains(QLatin1String("{{")));
 
+        // The flags sum up in one pair of the address: the mocked mark the program adds is not one.
         QCOMPARE(linesStartingWith(text, QStringLiteral("//   MockupFlag.")),
                  (QStringList{"//   MockupFlag.AllowPairing = 0x1", "//   MockupFlag.AllowConnect = 0x2",
-                              "//   MockupFlag.Orvo3Protocol = 0x4", "//   MockupFlag.Accelerated = 0x8",
-                              "//   MockupFlag.IsMocked = 0x100"}));
+                              "//   MockupFlag.Orvo3Protocol = 0x4", "//   MockupFlag.Accelerated = 0x8"}));
         QCOMPARE(linesStartingWith(text, QStringLiteral("//   VendorId.")),
                  (QStringList{"//   VendorId.ScaniaVendor", "//   VendorId.VolvoRenaultV3Vendor",
                               "//   VendorId.DaimlerVendor", "//   VendorId.MANVendor", "//   VendorId.IVECOVendor",
                               "//   VendorId.DAFVendor", "//   VendorId.Scania2017Vendor",
                               "//   VendorId.VolvoRenaultV1V2Vendor"}));
         QCOMPARE(linesStartingWith(text, QStringLiteral("//   ControllerType.")),
-                 (QStringList{"//   ControllerType.AnyController", "//   ControllerType.Orvo2ControlUnit",
-                              "//   ControllerType.Orvo3ControlUnit", "//   ControllerType.Orvo2p5ControlUnit",
-                              "//   ControllerType.Orvo2p5MunicipalControlUnit"}));
+                 (QStringList{"//   ControllerType.Orvo2ControlUnit", "//   ControllerType.Orvo3ControlUnit"}));
         const auto structures = linesStartingWith(text, QStringLiteral("//   StructureId."));
-        QCOMPARE(structures.size(), 14);
+        QCOMPARE(structures.size(), 13);
         QCOMPARE(structures.first(), QStringLiteral("//   StructureId.SkipHandler"));
         QCOMPARE(structures.last(), QStringLiteral("//   StructureId.SkipHandlerSKX1418"));
 
         QVERIFY2(DemoDataLoader::checkDocument(text).isEmpty(), qPrintable(DemoDataLoader::checkDocument(text).join('\n')));
+    }
+
+    // Every value the example's header offers is one a truck can take: the truck is advertised
+    // with it, without a warning. (That the vehicle list knows each body the header names is
+    // checked with the built-in bodies.)
+    void everyValueTheHeaderListsIsSimulated()
+    {
+        const auto list = DiscoveryService::get()->vehicleModel();
+        const auto text = expandedTemplate();
+        const QRegularExpression listed{QStringLiteral("^//   (\\w+)\\.(\\w+)(?: = 0x([0-9a-f]+))?$"),
+                                        QRegularExpression::MultilineOption};
+        const auto &meta = DeviceInfo::staticMetaObject;
+        const DemoWarnings warnings;
+        int values = 0;
+        for (auto it = listed.globalMatch(text); it.hasNext();) {
+            const auto match = it.next();
+            const auto enumName = match.captured(1);
+            const auto key = match.captured(2);
+            const auto metaEnum = meta.enumerator(meta.indexOfEnumerator(enumName.toLatin1().constData()));
+            bool known = false;
+            const auto value = metaEnum.keyToValue(key.toLatin1().constData(), &known);
+            QVERIFY2(known, qPrintable(match.captured(0)));
+            ++values;
+
+            if (enumName == QLatin1String("MockupFlag")) {
+                QCOMPARE(match.captured(3).toInt(nullptr, 16), value);
+                QVERIFY2(value > 0 && value <= 0xff, qPrintable(match.captured(0)));
+                const auto address = QStringLiteral("f2:0b:ad:%1:00:01").arg(value, 2, 16, QLatin1Char('0'));
+                QVERIFY2(DeviceInfo::mockupFlags(address).testFlag(DeviceInfo::MockupFlag(value)), qPrintable(address));
+                continue;
+            }
+
+            const auto warningsBefore = warnings.texts().size();
+            SimulatedTruck truck;
+            truck.setAddress(QStringLiteral("f2:0b:ad:03:00:01"));
+            truck.setLicensePlate(QStringLiteral("Header"));
+            truck.setVendorId(DeviceInfo::MANVendor);
+            truck.setControllerType(DeviceInfo::Orvo2ControlUnit);
+            truck.setStructureId(DeviceInfo::SkipHandler);
+            if (enumName == QLatin1String("VendorId"))
+                truck.setVendorId(DeviceInfo::VendorId(value));
+            else if (enumName == QLatin1String("ControllerType"))
+                truck.setControllerType(DeviceInfo::ControllerType(value));
+            else if (enumName == QLatin1String("StructureId"))
+                truck.setStructureId(DeviceInfo::StructureId(value));
+            else
+                QFAIL(qPrintable(QStringLiteral("the header lists values of %1").arg(enumName)));
+
+            const auto device = truck.deviceInfo();
+            QVERIFY2(warnings.texts().size() == warningsBefore,
+                     qPrintable(warnings.texts().mid(warningsBefore).join('\n')));
+            QCOMPARE(device.vendorId(), int(truck.vendorId()));
+            QCOMPARE(device.controllerType(), truck.controllerType());
+            QCOMPARE(device.structureId(), int(truck.structureId()));
+            QVERIFY2(list->isListed(device), qPrintable(match.captured(0)));
+        }
+        QCOMPARE(values, 4 + 8 + 2 + 13);
     }
 
     void placeholderCases_data()
@@ -310,6 +399,13 @@ private slots:
         QTest::newRow("remote control") << plate << DeviceInfo::MANVendor << DeviceInfo::Orvo3RemoteControl
                                         << DeviceInfo::SkipHandler << "0501" << 5 << 1 << DeviceInfo::Orvo2ControlUnit
                                         << "Controller type shall be one of the valid values";
+        // Neither is advertised over Bluetooth: the truck comes as an Orvo2 unit.
+        QTest::newRow("any controller") << plate << DeviceInfo::MANVendor << DeviceInfo::AnyController
+                                        << DeviceInfo::SkipHandler << "0501" << 5 << 1 << DeviceInfo::Orvo2ControlUnit
+                                        << "ControllerType. The valid values are Orvo2ControlUnit and Orvo3ControlUnit.";
+        QTest::newRow("Orvo2.5 unit") << plate << DeviceInfo::MANVendor << DeviceInfo::Orvo2p5ControlUnit
+                                      << DeviceInfo::SkipHandler << "0501" << 5 << 1 << DeviceInfo::Orvo2ControlUnit
+                                      << "Controller type shall be one of the valid values";
         QTest::newRow("vendor out of range") << plate << DeviceInfo::FtdiVendor << DeviceInfo::Orvo2ControlUnit
                                              << DeviceInfo::SkipHandler << "0901" << 9 << 1
                                              << DeviceInfo::Orvo2ControlUnit << "Truck type shall be one of the valid values";
@@ -478,7 +574,7 @@ DemoData {
         QTest::newRow("increment") << header + "DemoData {\n    property int x\n    property int y: x++\n}"
                                    << "5:21: assignments are not allowed in demo data";
         QTest::newRow("pragma") << "pragma Singleton\n" + header + "DemoData {}" << "1:1: pragmas are not allowed in demo data";
-        QTest::newRow("syntax error") << header + "DemoData {" << "3:11: Expected token `}'";
+        QTest::newRow("syntax error") << header + "DemoData {" << "3:11: } is missing here";
     }
 
     void refusedDocuments()
@@ -529,25 +625,25 @@ DemoData {
         QTest::newRow("unknown property beside an id")
                 << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        licencePlate: \"M-QV 1850\"\n"
                               "    }\n    Truck {}\n"}
-                << QStringLiteral("6:9: Cannot assign to non-existent property \"licencePlate\"");
+                << QStringLiteral("6:9: there is no property licencePlate");
         QTest::newRow("unknown property of an object inside")
                 << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        DemoState { nam: \"Battery\" }\n"
                               "    }\n    Truck {}\n"}
-                << QStringLiteral("6:21: Cannot assign to non-existent property \"nam\"");
+                << QStringLiteral("6:21: there is no property nam");
         QTest::newRow("value of another type")
                 << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        signalStrength: \"strong\"\n"
                               "    }\n    Truck {}\n"}
-                << QStringLiteral("6:25: Invalid property assignment: int expected");
+                << QStringLiteral("6:25: the property takes a value of another kind (int)");
         // The component has no id; the one it is used in has.
         QTest::newRow("unknown property, used beside an id")
                 << QByteArray{"    component Truck: SimulatedTruck {\n        id: truck\n        Battery {}\n    }\n"
                               "    component Battery: DemoState { nam: \"Battery\" }\n    Truck {}\n"}
-                << QStringLiteral("8:36: Cannot assign to non-existent property \"nam\"");
+                << QStringLiteral("8:36: there is no property nam");
         // Declared inside an object, built on another component declared after it.
         QTest::newRow("component of a component")
                 << QByteArray{"    SimulatedTruck {\n        Hot {}\n        component Hot: Battery { id: hot; hot: true }\n"
                               "        component Battery: DemoState { name: \"Battery\" }\n    }\n"}
-                << QStringLiteral("6:43: Cannot assign to non-existent property \"hot\"");
+                << QStringLiteral("6:43: there is no property hot");
     }
 
     void faultyInlineComponentsAreRefused()
@@ -572,7 +668,7 @@ DemoData {
         DemoDataLoader loader;
         QStringList errors;
         QVERIFY(!loader.load(QStringLiteral(VALKORN_FIXTURES "/typo-in-example.qml"), &errors));
-        QVERIFY2(errors.contains(QStringLiteral("41:67: Cannot assign to non-existent property \"vlue\"")),
+        QVERIFY2(errors.contains(QStringLiteral("41:67: there is no property vlue")),
                  qPrintable(errors.join(QLatin1Char('\n'))));
     }
 
@@ -620,7 +716,7 @@ DemoData {
         // A type from the file's own folder.
         QVERIFY(writeFile(path, QByteArray{demoDataHeader} + "DemoData {\n    property var x: Sneaky {}\n}\n"));
         QVERIFY(!loader.load(path, &errors));
-        QCOMPARE(errors, QStringList{QStringLiteral("4:21: Sneaky is not a type")});
+        QCOMPARE(errors, QStringList{QStringLiteral("4:21: Sneaky is not a type of demo data")});
 
         // The services: the file is refused, naming them.
         QVERIFY(writeFile(path, QByteArray{demoDataHeader} + "DemoData {\n    property var service: DemoService\n"

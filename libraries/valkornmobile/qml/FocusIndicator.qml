@@ -1,7 +1,7 @@
 import QtQuick 2.7
 import Valkorn.Mobile 1.0
 
-// A bar at the left of whatever has the keyboard focus.
+// A bar at the left of whatever has the keyboard focus, while the user moves with the keyboard.
 Rectangle {
     id: indicator
 
@@ -24,5 +24,8 @@ Rectangle {
     width: dpc(4)
     height: (visualTarget ? visualTarget.height : 0) - topPadding - bottomPadding
     color: interfaceStyle.focusIndicatorColor
+    // The focus the screens set for the keyboard's sake draws no bar for a user of the mouse;
+    // a screen that decides visibility itself keeps this too.
+    opacity: PlatformService.keyboardNavigation ? 1 : 0
     visible: !!target && target.activeFocus
 }

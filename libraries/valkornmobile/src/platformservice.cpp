@@ -6,10 +6,12 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 
 namespace ValkornMobile {
@@ -33,6 +35,37 @@ PlatformService::PlatformService(QObject *parent)
     : QObject{parent}
 {
     setupOnlineStatusMonitor();
+    if (const auto application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+// Sees every input event of the program before its target, and only looks.
+bool PlatformService::eventFilter(QObject *watched, QEvent *event)
+{
+    static constexpr int navigationKeys[] = {Qt::Key_Tab,  Qt::Key_Backtab,  Qt::Key_Up,     Qt::Key_Down,
+                                             Qt::Key_Left, Qt::Key_Right,    Qt::Key_PageUp, Qt::Key_PageDown,
+                                             Qt::Key_Home, Qt::Key_End};
+    bool keyboard = m_keyboardNavigation;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto key = static_cast<QKeyEvent *>(event)->key();
+        if (std::find(std::begin(navigationKeys), std::end(navigationKeys), key) != std::end(navigationKeys)
+            || static_cast<QKeyEvent *>(event)->modifiers().testFlag(Qt::ControlModifier))
+            keyboard = true;
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::TouchBegin:
+        keyboard = false;
+        break;
+    default:
+        break;
+    }
+    if (keyboard != m_keyboardNavigation) {
+        m_keyboardNavigation = keyboard;
+        emit keyboardNavigationChanged(keyboard);
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 PlatformService::~PlatformService()

@@ -21,6 +21,10 @@ namespace ValkornMobile {
 class VALKORNMOBILE_EXPORT PlatformService : public QObject, public Service<PlatformService>
 {
     Q_OBJECT
+    // Whether the user moves through the window with the keyboard: true from a navigation key
+    // on, false again from a click or a touch. Focus marks show only then, so that a focus the
+    // program sets for the keyboard's sake draws no bar for a user of the mouse.
+    Q_PROPERTY(bool keyboardNavigation READ keyboardNavigation NOTIFY keyboardNavigationChanged)
 
 public:
     explicit PlatformService(QObject *parent = nullptr);
@@ -43,12 +47,18 @@ public:
 
     void notifyMediaIndexer(const QString &filePath) const;
 
+    bool keyboardNavigation() const { return m_keyboardNavigation; }
+
     // The connection state found by the last poll; readable from any thread.
     static OnlineStatus::State lastOnlineState();
     // Replaces the source of the online state (the system's by default).
     void setOnlineStatus(std::unique_ptr<OnlineStatus> onlineStatus);
 
+signals:
+    void keyboardNavigationChanged(bool keyboardNavigation);
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool startFallbackNavigation(const QString &name, const QGeoCoordinate &start, const QGeoCoordinate &end) const;
 
 private:
@@ -58,6 +68,7 @@ private:
 
     std::unique_ptr<OnlineStatus> m_onlineStatus;
     QTimer *m_onlineStatusTimer = nullptr;
+    bool m_keyboardNavigation = false;
 };
 
 } // namespace ValkornMobile

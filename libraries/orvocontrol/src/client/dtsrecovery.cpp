@@ -45,9 +45,18 @@ QString linkStartFailedText()
 
 void DtsClient::dtsError(UdsService::Value service, ErrorCode::Value errorCode)
 {
-    qCWarning(lcDtsClient(), "DTS error: service=%s, errorCode=%s%s, query timeout=%d", Protocol::idStr(service).constData(),
-              Protocol::idStr(errorCode).constData(), requestsInFlight(", ").constData(),
-              m_queryTimeout.isActive() ? m_queryTimeout.remainingTime() : -1);
+    // An Orvo2 unit refuses the question for the Orvo3 identifiers at every connection: that
+    // answer tells the generation and is no fault.
+    const bool generationAnswer = service == UdsService::ReadDataByIdentifier
+            && errorCode == ErrorCode::SubfunctionNotSupported && m_lastDtsQuery == MessageId::Orvo3IdentifiersSupported;
+    const auto text = QString::asprintf("DTS error: service=%s, errorCode=%s%s, query timeout=%d",
+                                        Protocol::idStr(service).constData(), Protocol::idStr(errorCode).constData(),
+                                        requestsInFlight(", ").constData(),
+                                        m_queryTimeout.isActive() ? m_queryTimeout.remainingTime() : -1);
+    if (generationAnswer)
+        qCInfo(lcDtsClient(), "%ls", qUtf16Printable(text));
+    else
+        qCWarning(lcDtsClient(), "%ls", qUtf16Printable(text));
 
     // The tester library could not open the link and has stopped again.
     if (m_state == StateConnecting && service == UdsService::None && errorCode == DTS_ERROR_LINK_START_FAILED) {

@@ -351,12 +351,12 @@ QByteArray FirmwareListModel::firmwareData(const QString &fileName) const
 
     QSqlQuery query{m_database};
     if (!query.prepare(QStringLiteral("SELECT data FROM Firmware WHERE fileName = :fileName"))) {
-        qCWarning(lcFirmwareModel, "Could not retreive firmware data: %ls", qUtf16Printable(query.lastError().text()));
+        qCWarning(lcFirmwareModel, "Could not retrieve firmware data: %ls", qUtf16Printable(query.lastError().text()));
         return {};
     }
     query.bindValue(QStringLiteral(":fileName"), fileName);
     if (!query.exec() || !query.next()) {
-        qCWarning(lcFirmwareModel, "Could not retreive firmware data: %ls", qUtf16Printable(query.lastError().text()));
+        qCWarning(lcFirmwareModel, "Could not retrieve firmware data: %ls", qUtf16Printable(query.lastError().text()));
         return {};
     }
     return qUncompress(query.value(0).toByteArray());

@@ -14,6 +14,7 @@
 #include <QQmlEngine>
 #include <QQmlError>
 #include <QQmlNetworkAccessManagerFactory>
+#include <QRegularExpression>
 
 #include <private/qqmljsast_p.h>
 #include <private/qqmljsastvisitor_p.h>
@@ -152,10 +153,58 @@ QString translated(const char *text)
     return QCoreApplication::translate("ValkornDevices::Demo::DemoDataLoader", text);
 }
 
+// The QML engine's own messages are English whatever the user's language: the ones a hand
+// edit of the file most likely brings are told in the user's language, in words that name
+// what is wrong (the engine's names in them stay as written); any other stays as it is.
+struct EngineMessage
+{
+    const char *pattern;
+    const char *text;
+};
+
+const EngineMessage engineMessages[] = {
+    {"^Expected token `(.+)'$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "%1 is missing here")},
+    {"^Unexpected token `(.+)'$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "%1 does not belong here")},
+    {"^(?:Unexpected token|Syntax error)$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the text cannot be read from here on")},
+    {"^Illegal character$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "this character is not allowed here")},
+    {"^Unclosed string at end of line$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "a text is not closed with its quotation mark")},
+    {"^Unclosed comment at end of file$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "a comment is not closed")},
+    {"^Cannot assign to non-existent property \"(.+)\"$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "there is no property %1")},
+    {"^(.+) is not a type$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "%1 is not a type of demo data")},
+    {"^Invalid property assignment: (.+) expected$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the property takes a value of another kind (%1)")},
+    {"^Unable to assign (.+) to (.+)$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "a value of the kind %1 cannot be given to a property of the kind %2")},
+    {"^Property value set multiple times$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the property is given a value twice")},
+    {"^Duplicate property name$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the property is declared twice")},
+    {"^id is not unique$", QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the id is used twice")},
+    {"^module \"(.+)\" is not installed$",
+     QT_TRANSLATE_NOOP("ValkornDevices::Demo::DemoDataLoader", "the module %1 is not there")},
+};
+
 template<class Range, class Value>
 bool contains(const Range &range, const Value &value)
 {
     return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+QString readable(const QString &engineText)
+{
+    for (const auto &message : engineMessages) {
+        const QRegularExpression pattern{QLatin1String{message.pattern}};
+        const auto match = pattern.match(engineText);
+        if (!match.hasMatch())
+            continue;
+        auto text = translated(message.text);
+        for (int i = 1; i <= match.lastCapturedIndex(); ++i)
+            text = text.arg(match.captured(i));
+        return text;
+    }
+    return engineText;
 }
 
 QString describeLocation(const QQmlJS::SourceLocation &location)
@@ -380,6 +429,7 @@ QString describeWarning(const QString &source, const QQmlError &warning)
                            .arg(source.mid(int(value.offset), int(value.length)).simplified());
         }
     }
+    text = readable(text);
     if (warning.line() < 1)
         return text;
     return QStringLiteral("%1:%2: %3").arg(QString::number(warning.line()), QString::number(std::max(column, 1)), text);
@@ -469,7 +519,7 @@ QStringList errorTexts(const QList<QQmlError> &errors)
 {
     QStringList texts;
     for (const auto &error : errors)
-        texts.append(QStringLiteral("%1:%2: %3").arg(error.line()).arg(error.column()).arg(error.description()));
+        texts.append(QStringLiteral("%1:%2: %3").arg(error.line()).arg(error.column()).arg(readable(error.description())));
     return texts;
 }
 
@@ -619,7 +669,7 @@ QStringList DemoDataLoader::checkDocument(const QString &source)
         QStringList errors;
         for (const auto &message : parser.diagnosticMessages()) {
             if (message.isError())
-                errors.append(describeLocation(message.loc) + message.message);
+                errors.append(describeLocation(message.loc) + readable(message.message));
         }
         return errors;
     }

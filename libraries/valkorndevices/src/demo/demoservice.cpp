@@ -19,6 +19,8 @@
 #include <QMetaEnum>
 #include <QRegularExpression>
 
+#include <private/qqmldata_p.h>
+
 namespace ValkornDevices::Demo {
 
 namespace {
@@ -67,6 +69,15 @@ QString placeholderLines(const QMetaEnum &metaEnum, const QString &prefix, const
         lines += QLatin1Char('\n');
     }
     return lines;
+}
+
+// Where the user wrote the truck, for the notice: "DemoData.qml, line 12: ".
+QString declaredAt(const QObject *truck)
+{
+    const auto data = QQmlData::get(truck);
+    if (!data || data->lineNumber == 0)
+        return {};
+    return DemoService::tr("%1, line %2: ").arg(DemoDataFileName).arg(data->lineNumber);
 }
 
 } // namespace
@@ -141,13 +152,23 @@ QString DemoService::notice() const
     QStringList lines;
     for (const auto truck : m_data->trucks()) {
         const auto device = truck->deviceInfo();
-        if (list->isListed(device))
+        const auto name = truck->licensePlate().isEmpty() ? truck->address() : truck->licensePlate();
+        if (!list->isListed(device)) {
+            const auto key = ValkornMobile::valueToKey(DeviceInfo::StructureId(device.structureId()));
+            lines.append(declaredAt(truck)
+                         + tr("The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.")
+                                   .arg(name, key ? QStringLiteral("DeviceInfo.") + QLatin1String{key}
+                                                  : QString::number(device.structureId())));
             continue;
-        const auto key = ValkornMobile::valueToKey(DeviceInfo::StructureId(device.structureId()));
-        lines.append(tr("The demo truck %1 is not shown: the vehicle list cannot show a body of the type %2.")
-                             .arg(truck->licensePlate().isEmpty() ? truck->address() : truck->licensePlate(),
-                                  key ? QStringLiteral("DeviceInfo.") + QLatin1String{key}
-                                      : QString::number(device.structureId())));
+        }
+        if (!SimulatedTruck::isSimulatedController(truck->controllerType())) {
+            const auto key = ValkornMobile::valueToKey(truck->controllerType());
+            lines.append(declaredAt(truck)
+                         + tr("The demo truck %1 is simulated as an Orvo2 unit: a demo truck can be "
+                              "DeviceInfo.Orvo2ControlUnit or DeviceInfo.Orvo3ControlUnit, not %2.")
+                                   .arg(name, key ? QStringLiteral("DeviceInfo.") + QLatin1String{key}
+                                                  : QString::number(truck->controllerType())));
+        }
     }
     return lines.join(QLatin1Char('\n'));
 }

@@ -24,6 +24,7 @@ class VALKORNDEVICES_EXPORT DemoService : public QObject, public ValkornMobile::
     Q_OBJECT
     Q_PROPERTY(ValkornDevices::Demo::DemoData *data READ data CONSTANT)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    Q_PROPERTY(bool loadFailed READ loadFailed NOTIFY noticeChanged)
 
 public:
     explicit DemoService(QObject *parent = nullptr);
@@ -40,6 +41,8 @@ public:
     // The reasons of the last load that failed, each "line:column: text" where the place
     // is known; empty after a load that succeeded.
     QStringList loadErrors() const { return m_loadErrors; }
+    // The user's file is there but could not be read, so it brings no trucks.
+    bool loadFailed() const { return !m_loadErrors.isEmpty(); }
 
     static QString demoDataPath();
     static QString exampleDataPath();

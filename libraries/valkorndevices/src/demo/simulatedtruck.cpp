@@ -102,6 +102,14 @@ DeviceInfo SimulatedTruck::deviceInfo() const
     return DeviceInfo::forBluetoothDevice(info, m_firmwareVersion);
 }
 
+// The advertised name carries an Orvo2 or an Orvo3 unit only; a truck that names no
+// controller (the default) is advertised as Orvo2 without a word.
+bool SimulatedTruck::isSimulatedController(DeviceInfo::ControllerType controllerType)
+{
+    return controllerType == DeviceInfo::UnknownController || controllerType == DeviceInfo::Orvo2ControlUnit
+           || controllerType == DeviceInfo::Orvo3ControlUnit;
+}
+
 void SimulatedTruck::setDeviceName(const QString &deviceName)
 {
     update(m_deviceName, deviceName, &SimulatedTruck::deviceNameChanged, NotNamePart);
@@ -123,23 +131,23 @@ void SimulatedTruck::constructDeviceName()
     auto vendorCode = static_cast<int>(m_vendorId);
     if (m_vendorId > DeviceInfo::VolvoRenaultV1V2Vendor) {
         qCWarning(lcDemoMode, "Truck type shall be one of the valid values defined in "
-                              "ValkornDevices::DeviceInfo::VendorId.The valid values are VolvoRenaultV1V2Vendor and "
+                              "ValkornDevices::DeviceInfo::VendorId. The valid values are VolvoRenaultV1V2Vendor and "
                               "the ones below. Setting it to VolvoRenaultV1V2Vendor.");
         vendorCode = DeviceInfo::VolvoRenaultV1V2Vendor;
     }
 
     auto controller = m_controllerType;
-    if (controller > DeviceInfo::Orvo3ControlUnit) {
+    if (!isSimulatedController(controller)) {
         qCWarning(lcDemoMode, "Controller type shall be one of the valid values defined in "
-                              "ValkornDevices::DeviceInfo::ControllerType.The valid values are Orvo3ControlUnit and "
-                              "the ones below. Setting it to UnknownController.");
+                              "ValkornDevices::DeviceInfo::ControllerType. The valid values are Orvo2ControlUnit and "
+                              "Orvo3ControlUnit. Setting it to UnknownController.");
         controller = DeviceInfo::UnknownController;
     }
 
     auto structureCode = static_cast<int>(m_structureId);
     if (m_structureId >= DeviceInfo::UntypedStructureLegacy) {
         qCWarning(lcDemoMode, "StructureId shall be one of the valid values defined in "
-                              "ValkornDevices::DeviceInfo::StructureId.The valid values are the ones below "
+                              "ValkornDevices::DeviceInfo::StructureId. The valid values are the ones below "
                               "UnknownStructure. Setting it to UntypedStructure.");
         structureCode = DeviceInfo::UntypedStructure;
     }

@@ -57,6 +57,9 @@ public:
 
     DeviceInfo deviceInfo() const;
 
+    // Whether a truck with this controller type is advertised as such.
+    static bool isSimulatedController(DeviceInfo::ControllerType controllerType);
+
 signals:
     void addressChanged(const QString &address);
     void licensePlateChanged(const QString &licensePlate);

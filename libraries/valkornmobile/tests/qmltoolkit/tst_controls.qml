@@ -266,6 +266,9 @@ TestCase {
                                   + "ExpanderButton { id: expander } }")
         const spy = createTemporaryObject(signalSpyComponent, test, {target: row.image, signalName: "activated"})
         tryVerify(function () { window.requestActivate(); return window.active }, 20000)
+        // A user of the mouse sees no bar where the program puts the focus for the keyboard's
+        // sake; the first navigation key shows it.
+        mouseClick(window.contentItem, 1, 1)
         row.image.forceActiveFocus(Qt.TabFocusReason)
         const order = [row.image, row.help, row.expander]
         for (let i = 0; i < order.length; ++i) {
@@ -274,6 +277,7 @@ TestCase {
             verify(order[i].activeFocus, "Tab number " + i)
             const bar = findChild(order[i], function (child) { return String(child).indexOf("FocusIndicator") === 0 })
             verify(bar && bar.visible, "no focus bar on " + order[i])
+            compare(bar.opacity, i > 0 ? 1 : 0, "the bar's opacity on " + order[i])
         }
         keyClick(Qt.Key_Space)
         compare(row.expander.expanded, true)
