@@ -891,7 +891,7 @@ void ParameterScreenTest::unfinishedChangeIsFinishedAtTheNextConnection()
     screenshot(QStringLiteral("unfinished-change-finished"));
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
                               value, WaitMs);
-    QVERIFY(OrvoControl::VehicleParameterService::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+    QVERIFY(OrvoControl::VehicleParameterService::get()->unfinishedWrites().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
 }
 

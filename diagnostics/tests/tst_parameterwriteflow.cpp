@@ -133,7 +133,6 @@ private:
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WebServiceProcess m_service;
-    QSet<QString> m_equipmentIds;
     QDir m_shots;
     int m_canChannel = -1;
     QList<Parameter *> m_parameters;
@@ -183,10 +182,8 @@ void ParameterWriteFlowTest::init()
 void ParameterWriteFlowTest::cleanup()
 {
     // A change that a test left unfinished on purpose is not the next one's.
-    for (const auto &equipmentId : std::as_const(m_equipmentIds)) {
-        for (const auto &write : Service::get()->unfinishedWrites(equipmentId))
-            QCOMPARE(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt()), QString{});
-    }
+    for (const auto &write : Service::get()->unfinishedWrites())
+        QVERIFY(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt(), true).value("dropped").toBool());
     client()->stopClient();
     QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, LinkTimeoutMs));
     // A final state is closed the way a user closes it, a waiting one as the program ends it.
@@ -235,7 +232,6 @@ bool ParameterWriteFlowTest::connectOrvo3(SimEcuProcess &peer)
     if (ready.isEmpty() || !connectTo(canUnit(m_canChannel)) || !runCycle())
         return false;
     peer.clearEvents();
-    m_equipmentIds.insert(client()->equipmentNumber());
     return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo3;
 }
 
@@ -246,7 +242,6 @@ bool ParameterWriteFlowTest::connectOrvo2(SimEcuProcess &peer)
     if (terminal.isEmpty() || !connectTo(device) || !runCycle())
         return false;
     peer.clearEvents();
-    m_equipmentIds.insert(client()->equipmentNumber());
     return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo2;
 }
 
@@ -618,7 +613,7 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
     if (!finish) {
         click(dialogButton(QStringLiteral("Drop"), dialog));
         QVERIFY(waitForDialog(dialog, false));
-        QTRY_VERIFY(Service::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+        QTRY_VERIFY(Service::get()->unfinishedWrites().isEmpty());
         QCOMPARE(overlayState(), Idle);
         QVERIFY(!requests(peer).contains(QStringLiteral("2e1050")));
         return;
@@ -631,7 +626,7 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
     QVERIFY(requests(peer).contains(QStringLiteral("2e105001")));
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<OrvoControl::Protocol::EntryId::Value>(0x101103)).variant().toInt(),
                               750, WaitMs);
-    QVERIFY(Service::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+    QVERIFY(Service::get()->unfinishedWrites().isEmpty());
 }
 
 void ParameterWriteFlowTest::orvo2WithoutChangesWritesNothing()

@@ -209,7 +209,10 @@ VehicleParameterService::VehicleParameterService(QObject *parent)
     const auto client = DtsClient::get(DtsClient::CheckForDestruction);
     if (!client)
         return;
-    connect(client, &DtsClient::deviceChanged, this, [this] { m_requestedBodyType = Protocol::BodyType::NoBody; });
+    connect(client, &DtsClient::deviceChanged, this, [this] {
+        m_requestedBodyType = Protocol::BodyType::NoBody;
+        m_unitRead = false;
+    });
     connect(client, &DtsClient::equipmentNumberChanged, this, [this](const QString &equipmentNumber) {
         if (equipmentNumber.isEmpty() || equipmentNumber == DtsClient::defaultEquipmentId()) {
             m_parameterSetModel->reset();
@@ -217,14 +220,16 @@ VehicleParameterService::VehicleParameterService(QObject *parent)
         }
         if (equipmentNumber != m_parameterSetModel->equipmentId())
             m_parameterSetModel->load(equipmentNumber);
-        announceUnfinishedWrite(equipmentNumber);
     });
-    // A unit connected again keeps the equipment id of its last connection, unchanged.
-    connect(client, &DtsClient::clientReady, this, [this, client] {
-        const auto equipmentNumber = client->equipmentNumber();
-        if (!equipmentNumber.isEmpty() && equipmentNumber != DtsClient::defaultEquipmentId())
-            announceUnfinishedWrite(equipmentNumber);
+    // Only the unit's first cycle tells who it is (its serial number) and what it holds.
+    connect(client, &DtsClient::rawDataModelCompleted, this, [this] {
+        m_unitRead = true;
+        // After the cycle has ended: the reads of the check make a cycle of their own.
+        QTimer::singleShot(0, this, &VehicleParameterService::checkUnfinishedWrites);
     });
+    // What the last run left needs no unit where the unit confirmed every write, and what
+    // waits in the queue goes without waiting for the first request of this run.
+    QTimer::singleShot(0, this, &VehicleParameterService::completeConfirmedWrites);
 }
 
 VehicleParameterService::~VehicleParameterService() = default;

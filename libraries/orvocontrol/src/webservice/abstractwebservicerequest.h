@@ -142,6 +142,17 @@ public:
                                  const QByteArray &data, QString *failure = nullptr);
     static bool releaseHeldRequests(const QString &hold, QString *failure = nullptr);
     static bool dropHeldRequests(const QString &hold, QString *failure = nullptr);
+    // Every request that waits held: its hold, service name and body.
+    struct HeldRequest
+    {
+        QString hold;
+        QString serviceName;
+        QByteArray data;
+    };
+    static QList<HeldRequest> heldRequests();
+    // A pass over the queue as soon as the event loop turns, or right after the one under
+    // way: what was just queued or released goes without waiting for the next wake-up.
+    static void sendPostponedRequestsSoon();
     static QSqlDatabase postponedRequestDatabase(const QString &connectionName, const QString &fileName,
                                                  ValkornMobile::DatabaseOpenMode openMode);
 
