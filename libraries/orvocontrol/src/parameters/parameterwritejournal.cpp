@@ -157,15 +157,6 @@ const auto Columns = QStringLiteral("id, equipmentId, begun, parameters, approva
                                     "readBackFailed FROM UnfinishedWrite LEFT JOIN UnfinishedWriteUnit "
                                     "ON UnfinishedWriteUnit.entry = UnfinishedWrite.id");
 
-QString trimmedText(const QString &text)
-{
-    // Texts read from a unit come padded with blanks or zeros.
-    auto trimmed = text;
-    while (!trimmed.isEmpty() && (trimmed.back().isSpace() || trimmed.back() == QChar{0}))
-        trimmed.chop(1);
-    return trimmed.trimmed();
-}
-
 } // namespace
 
 ParameterWriteJournal::Entry ParameterWriteJournal::begin(const Unit &unit, const QVariantList &parameters,
@@ -339,8 +330,8 @@ bool ParameterWriteJournal::belongsTo(const Entry &entry, const Unit &unit)
         return true;
     // Without a serial number only the equipment id tells the unit: the one the change was
     // begun under, or the one it wrote, should the unit have taken that write.
-    const auto equipmentId = trimmedText(unit.equipmentId);
-    if (equipmentId == trimmedText(entry.unit.equipmentId))
+    const auto equipmentId = unitText(unit.equipmentId);
+    if (equipmentId == unitText(entry.unit.equipmentId))
         return true;
     const auto written = writtenEquipmentId(entry.parameters);
     return !written.isNull() && equipmentId == written;
@@ -352,7 +343,7 @@ QString ParameterWriteJournal::writtenEquipmentId(const QVariantList &parameters
         const auto request = element.toMap();
         const auto readEntry = request.value(QStringLiteral("readEntry")).toInt();
         if (readEntry == Protocol::EntryId::ConfigGetEquipmentId)
-            return trimmedText(request.value(QStringLiteral("newValue")).toString());
+            return unitText(request.value(QStringLiteral("newValue")).toString());
     }
     return {};
 }

@@ -5,6 +5,7 @@
 #include "parameterwritejournal.h"
 
 #include <QByteArray>
+#include <QString>
 #include <QLoggingCategory>
 #include <QSqlDatabase>
 #include <QVariantList>
@@ -53,6 +54,14 @@ inline bool isComputedByUnit(Protocol::EntryId::Value entryId)
 // for the next pass. False, with the reason for the user, when it could not be kept.
 bool queueParameterSubmission(const QString &hold, const QString &equipmentId, const QVariantList &values,
                               QString *failure);
+
+// A text as the unit means it: texts read from a unit come padded with blanks or zeros.
+inline QString unitText(QString text)
+{
+    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QChar{0}))
+        text.chop(1);
+    return text.trimmed();
+}
 
 // The connected unit as the record of a change names it.
 ParameterWriteJournal::Unit connectedUnit(const DtsClient &client);

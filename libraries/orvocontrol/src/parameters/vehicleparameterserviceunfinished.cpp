@@ -48,13 +48,6 @@ QLatin1String holdPrefix()
     return QLatin1String{"parameter-write-"};
 }
 
-// Texts read from a unit come padded with blanks or zeros.
-QString trimmedText(QString text)
-{
-    while (!text.isEmpty() && (text.back().isSpace() || text.back() == QChar{0}))
-        text.chop(1);
-    return text.trimmed();
-}
 
 bool isCustomEntry(const QVariant &value)
 {
@@ -63,7 +56,7 @@ bool isCustomEntry(const QVariant &value)
 
 QString textOf(const QVariant &value)
 {
-    return trimmedText(isCustomEntry(value) ? value.value<CustomEntry>().toString() : value.toString());
+    return unitText(isCustomEntry(value) ? value.value<CustomEntry>().toString() : value.toString());
 }
 
 // The number a value stands for; an Orvo2 unit keeps its entries as 16-bit words.
@@ -294,7 +287,7 @@ ParameterWriteJournal::Unit connectedUnit(const DtsClient &client)
     unit.kind = client.diagnosticsProtocol();
     unit.equipmentId = client.equipmentNumber();
     if (const auto serial = client.dataModel()->entry(EntryId::HardwareSerial); !serial.isNull())
-        unit.serial = trimmedText(serial.variant().toString());
+        unit.serial = unitText(serial.variant().toString());
     return unit;
 }
 
@@ -364,9 +357,9 @@ void VehicleParameterService::adoptOrphanedApprovals()
         QString equipmentId;
         const auto parameters = requestsOfSubmission(held.data, &equipmentId);
         const auto generation = generationOfValues(parameters);
-        const auto current = trimmedText(unit.equipmentId);
+        const auto current = unitText(unit.equipmentId);
         if (parameters.isEmpty() || (generation != Protocol::DiagnosticsProtocol::Unknown && generation != unit.kind)
-            || (trimmedText(equipmentId) != current && Journal::writtenEquipmentId(parameters) != current))
+            || (unitText(equipmentId) != current && Journal::writtenEquipmentId(parameters) != current))
             continue;
         QString failure;
         const auto entry = Journal::begin({unit.kind, unit.serial, equipmentId}, parameters, &failure, 0, held.hold);
