@@ -4112,6 +4112,32 @@ Do řídicí jednotky nebylo nic zapsáno.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Nedokončenou změnu nebylo možné zahodit: %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Registrační značka</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nezaznamenáno</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>výchozí hodnota řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Co řídicí jednotka ze změny má, se nepodařilo načíst. Bude-li změna zahozena, VALKORN se nedozví hodnoty, které z ní řídicí jednotka může mít.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>VALKORN nelze sdělit, které hodnoty změny řídicí jednotka má: %1
+Bude-li změna zahozena, VALKORN se je nedozví.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

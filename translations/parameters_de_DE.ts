@@ -4112,6 +4112,32 @@ Es wurde nichts in das Steuergerät geschrieben.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Die nicht abgeschlossene Änderung konnte nicht verworfen werden: %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>Standardwert des Steuergeräts</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Was das Steuergerät von der Änderung hat, konnte nicht gelesen werden. Wird die Änderung verworfen, erfährt VALKORN die Werte nicht, die das Steuergerät davon haben kann.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>VALKORN kann nicht mitgeteilt werden, welche Werte der Änderung das Steuergerät hat: %1
+Wird die Änderung verworfen, erfährt VALKORN sie nicht.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4112,6 +4112,32 @@ Nothing has been written to the control unit.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>The unfinished change could not be dropped: %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Equipment id</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Number plate</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>not recorded</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>the control unit&apos;s default</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4112,6 +4112,32 @@ No se ha escrito nada en la unidad de control.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>No se pudo descartar el cambio sin completar: %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Matrícula</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>valor predeterminado de la unidad de control</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>No se ha podido leer qué tiene la unidad de control del cambio. Si se descarta, VALKORN no recibirá los valores que la unidad de control pueda tener de él.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>No se puede comunicar a VALKORN qué valores del cambio tiene la unidad de control: %1
+Si se descarta, VALKORN no los recibirá.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

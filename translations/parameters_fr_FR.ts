@@ -4112,6 +4112,32 @@ Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>La modification inachevée n&apos;a pas pu être abandonnée : %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Immatriculation</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>valeur par défaut de l&apos;unité de commande</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Ce que l&apos;unité de commande a de la modification n&apos;a pas pu être lu. Si elle est abandonnée, VALKORN n&apos;apprendra pas les valeurs que l&apos;unité de commande peut en avoir.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>Impossible d&apos;indiquer à VALKORN quelles valeurs de la modification l&apos;unité de commande a : %1
+Si elle est abandonnée, VALKORN ne les apprendra pas.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4112,6 +4112,32 @@ Nella centralina non è stato scritto nulla.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Non è stato possibile scartare la modifica non completata: %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Targa</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non registrato</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>valore predefinito della centralina</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Non è stato possibile leggere cosa ha la centralina della modifica. Se viene scartata, VALKORN non riceverà i valori che la centralina può averne.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>Non è possibile comunicare a VALKORN quali valori della modifica ha la centralina: %1
+Se viene scartata, VALKORN non li riceverà.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4112,6 +4112,32 @@ Niczego nie zapisano w sterowniku.</translation>
         <source>The unfinished change could not be dropped: %1</source>
         <translation>Nie udało się odrzucić niedokończonej zmiany: %1</translation>
     </message>
+    <message>
+        <source>Equipment id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>Number plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nie zapisano</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>wartość domyślna sterownika</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Nie udało się odczytać, co sterownik ma z tej zmiany. Po jej odrzuceniu VALKORN nie otrzyma wartości, które sterownik może z niej mieć.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>Nie można przekazać VALKORN, które wartości zmiany ma sterownik: %1
+Po jej odrzuceniu VALKORN ich nie otrzyma.</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -598,24 +598,35 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
     QVERIFY(peer.sync());
     const auto dialog = child("unfinishedWrite");
     QVERIFY(dialog);
-    QVERIFY(connectTo(canUnit(m_canChannel)) && runCycle());
+    QVERIFY(connectAndRead(canUnit(m_canChannel)));
     QVERIFY(waitForDialog(dialog, true));
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Parameter change not finished"));
+    // The unit never got the value that VALKORN approved: the dialog says so, and what a drop
+    // tells VALKORN.
     const auto message = dialog->property("message").toString();
-    QVERIFY2(message.contains(QStringLiteral("\nThe control unit has confirmed none of it.\nVALKORN has approved it.\n")),
+    QVERIFY2(message.contains(QStringLiteral("\n\n• Idle speed: 700\u00a01/min → 750\u00a01/min (the control unit holds "
+                                             "the old value)\n\nThe control unit holds none of the changed values.\n"
+                                             "VALKORN has approved values that the control unit does not hold: Idle speed."
+                                             "\n\nDropped, VALKORN is told the values the control unit holds.\n"
+                                             "Finish it now (it is sent for approval and written again), or drop it?")),
              qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("\nChanged values: ")), qPrintable(message));
     if (finish)
         screenshot(QStringLiteral("unfinished-write-offered"));
     peer.clearEvents();
     window()->setProperty("history", QVariantList{});
 
     if (!finish) {
+        m_service.clearEvents();
         click(dialogButton(QStringLiteral("Drop"), dialog));
         QVERIFY(waitForDialog(dialog, false));
         QTRY_VERIFY(Service::get()->unfinishedWrites().isEmpty());
         QCOMPARE(overlayState(), Idle);
         QVERIFY(!requests(peer).contains(QStringLiteral("2e1050")));
+        // VALKORN learns that the unit kept its idle speed.
+        const auto told = m_service.waitFor([](const QJsonObject &event) {
+            return event.value("event") == QLatin1String("request") && event.value("path").toString() == ParameterApi;
+        }, WaitMs);
+        QVERIFY(told.value("body").toString().contains(QStringLiteral("\"data\": \"Arw=\"")));
         return;
     }
     click(dialogButton(QStringLiteral("Finish"), dialog));
