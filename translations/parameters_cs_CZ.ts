@@ -4113,14 +4113,6 @@ Do řídicí jednotky nebylo nic zapsáno.</translation>
         <translation>Nedokončenou změnu nebylo možné zahodit: %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Číslo výbavy</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Registrační značka</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>nezaznamenáno</translation>
     </message>
@@ -4137,6 +4129,14 @@ Do řídicí jednotky nebylo nic zapsáno.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>VALKORN nelze sdělit, které hodnoty změny řídicí jednotka má: %1
 Bude-li změna zahozena, VALKORN se je nedozví.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Registrační značka</translation>
     </message>
 </context>
 <context>

@@ -4113,14 +4113,6 @@ Es wurde nichts in das Steuergerät geschrieben.</translation>
         <translation>Die nicht abgeschlossene Änderung konnte nicht verworfen werden: %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Ausrüstungsnummer</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Kennzeichen</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>nicht aufgezeichnet</translation>
     </message>
@@ -4137,6 +4129,14 @@ Es wurde nichts in das Steuergerät geschrieben.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>VALKORN kann nicht mitgeteilt werden, welche Werte der Änderung das Steuergerät hat: %1
 Wird die Änderung verworfen, erfährt VALKORN sie nicht.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
     </message>
 </context>
 <context>

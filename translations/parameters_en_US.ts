@@ -4113,14 +4113,6 @@ Nothing has been written to the control unit.</translation>
         <translation>The unfinished change could not be dropped: %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Equipment id</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Number plate</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>not recorded</translation>
     </message>
@@ -4137,6 +4129,14 @@ Nothing has been written to the control unit.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>VALKORN cannot be told which values of the change the control unit holds: %1
 Dropped, the change leaves VALKORN without them.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Equipment Id</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>License Plate</translation>
     </message>
 </context>
 <context>

@@ -4113,14 +4113,6 @@ No se ha escrito nada en la unidad de control.</translation>
         <translation>No se pudo descartar el cambio sin completar: %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Número de equipo</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Matrícula</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>no registrado</translation>
     </message>
@@ -4137,6 +4129,14 @@ No se ha escrito nada en la unidad de control.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>No se puede comunicar a VALKORN qué valores del cambio tiene la unidad de control: %1
 Si se descarta, VALKORN no los recibirá.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Matrícula</translation>
     </message>
 </context>
 <context>

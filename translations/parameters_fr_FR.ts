@@ -4113,14 +4113,6 @@ Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
         <translation>La modification inachevée n&apos;a pas pu être abandonnée : %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Numéro d&apos;équipement</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Immatriculation</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>non enregistré</translation>
     </message>
@@ -4137,6 +4129,14 @@ Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>Impossible d&apos;indiquer à VALKORN quelles valeurs de la modification l&apos;unité de commande a : %1
 Si elle est abandonnée, VALKORN ne les apprendra pas.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Immatriculation</translation>
     </message>
 </context>
 <context>

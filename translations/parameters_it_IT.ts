@@ -4113,14 +4113,6 @@ Nella centralina non è stato scritto nulla.</translation>
         <translation>Non è stato possibile scartare la modifica non completata: %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Numero di equipaggiamento</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Targa</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>non registrato</translation>
     </message>
@@ -4137,6 +4129,14 @@ Nella centralina non è stato scritto nulla.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>Non è possibile comunicare a VALKORN quali valori della modifica ha la centralina: %1
 Se viene scartata, VALKORN non li riceverà.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Targa</translation>
     </message>
 </context>
 <context>

@@ -4113,14 +4113,6 @@ Niczego nie zapisano w sterowniku.</translation>
         <translation>Nie udało się odrzucić niedokończonej zmiany: %1</translation>
     </message>
     <message>
-        <source>Equipment id</source>
-        <translation>Numer wyposażenia</translation>
-    </message>
-    <message>
-        <source>Number plate</source>
-        <translation>Numer rejestracyjny</translation>
-    </message>
-    <message>
         <source>not recorded</source>
         <translation>nie zapisano</translation>
     </message>
@@ -4137,6 +4129,14 @@ Niczego nie zapisano w sterowniku.</translation>
 Dropped, the change leaves VALKORN without them.</source>
         <translation>Nie można przekazać VALKORN, które wartości zmiany ma sterownik: %1
 Po jej odrzuceniu VALKORN ich nie otrzyma.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Numer rejestracyjny</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
@@ -622,11 +623,16 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
         QTRY_VERIFY(Service::get()->unfinishedWrites().isEmpty());
         QCOMPARE(overlayState(), Idle);
         QVERIFY(!requests(peer).contains(QStringLiteral("2e1050")));
-        // VALKORN learns that the unit kept its idle speed.
-        const auto told = m_service.waitFor([](const QJsonObject &event) {
-            return event.value("event") == QLatin1String("request") && event.value("path").toString() == ParameterApi;
-        }, WaitMs);
-        QVERIFY(told.value("body").toString().contains(QStringLiteral("\"data\": \"Arw=\"")));
+        // VALKORN learns that the unit kept its idle speed (700): the queue sends it, after
+        // whatever else it held. The event loop turns meanwhile, which sends it.
+        const auto told = [this] {
+            const auto requests = m_service.requests();
+            return std::any_of(requests.cbegin(), requests.cend(), [](const QJsonObject &request) {
+                return request.value("path").toString() == ParameterApi
+                        && request.value("body").toString().contains(QStringLiteral("\"data\": \"Arw=\""));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(told(), WaitMs);
         return;
     }
     click(dialogButton(QStringLiteral("Finish"), dialog));

@@ -743,30 +743,34 @@ private slots:
         QTest::addColumn<QVariantList>("parameters");
         QTest::addColumn<Unit>("connected");
         QTest::addColumn<bool>("belongs");
+        QTest::addColumn<bool>("olderBuild");
 
         const auto orvo2 = Protocol::DiagnosticsProtocol::Orvo2;
         const auto orvo3 = Protocol::DiagnosticsProtocol::Orvo3;
         const auto serial = QStringLiteral("QVV-ECU-orvo3-b-0011223344aa");
         const QVariantList newId{change(Protocol::EntryId::ConfigGetEquipmentId, QStringLiteral("EQ 2"))};
-        QTest::newRow("the same unit") << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << true;
+        QTest::newRow("the same unit")
+                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << true << false;
         QTest::newRow("its serial number, with the equipment id written")
-                << Unit{orvo3, serial, "EQ 1"} << newId << Unit{orvo3, serial, "EQ 2"} << true;
+                << Unit{orvo3, serial, "EQ 1"} << newId << Unit{orvo3, serial, "EQ 2"} << true << false;
         QTest::newRow("its serial number, without an equipment id")
-                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQUIPMENT_ID"} << true;
+                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQUIPMENT_ID"} << true << false;
         QTest::newRow("the same equipment id on another unit")
-                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, "QVV-ECU-other", "EQ 1"} << false;
+                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, "QVV-ECU-other", "EQ 1"} << false << false;
         QTest::newRow("the same equipment id on another kind of unit")
-                << Unit{orvo2, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << false;
+                << Unit{orvo2, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << false << false;
         QTest::newRow("a unit without serial number, by its equipment id")
-                << Unit{orvo2, {}, "EQ 1"} << QVariantList{} << Unit{orvo2, {}, "EQ 1  "} << true;
+                << Unit{orvo2, {}, "EQ 1"} << QVariantList{} << Unit{orvo2, {}, "EQ 1  "} << true << false;
         QTest::newRow("a unit without serial number, by the equipment id written")
-                << Unit{orvo2, {}, "EQ 1"} << newId << Unit{orvo2, {}, "EQ 2"} << true;
+                << Unit{orvo2, {}, "EQ 1"} << newId << Unit{orvo2, {}, "EQ 2"} << true << false;
         QTest::newRow("a unit without serial number, another equipment id")
-                << Unit{orvo2, {}, "EQ 1"} << newId << Unit{orvo2, {}, "EQ 3"} << false;
+                << Unit{orvo2, {}, "EQ 1"} << newId << Unit{orvo2, {}, "EQ 3"} << false << false;
         QTest::newRow("a unit without equipment id")
-                << Unit{orvo2, {}, ""} << QVariantList{} << Unit{orvo2, {}, ""} << true;
+                << Unit{orvo2, {}, ""} << QVariantList{} << Unit{orvo2, {}, ""} << true << false;
         QTest::newRow("a record of an older build, by its equipment id")
-                << Unit{0, {}, "EQ 1"} << QVariantList{} << Unit{orvo2, {}, "EQ 1"} << true;
+                << Unit{0, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << true << true;
+        QTest::newRow("a record of an older build, another equipment id")
+                << Unit{0, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 2"} << false << true;
     }
 
     void recordBelongsToItsUnit()
@@ -776,9 +780,11 @@ private slots:
         QFETCH(QVariantList, parameters);
         QFETCH(Unit, connected);
         QFETCH(bool, belongs);
+        QFETCH(bool, olderBuild);
         ParameterWriteJournal::Entry entry;
         entry.unit = recorded;
         entry.parameters = parameters;
+        entry.unitUnnamed = olderBuild;
         QCOMPARE(ParameterWriteJournal::belongsTo(entry, connected), belongs);
     }
 

@@ -147,7 +147,8 @@ ParameterWriteJournal::Entry entryAt(const QSqlQuery &query)
     entry.hold = query.value(5).toString();
     entry.plan = unpackPlan(query.value(6).toByteArray());
     entry.written = query.value(7).toInt();
-    entry.unit.kind = query.value(8).isNull() ? kindOfPlan(entry.plan) : query.value(8).toInt();
+    entry.unitUnnamed = query.value(8).isNull();
+    entry.unit.kind = entry.unitUnnamed ? kindOfPlan(entry.plan) : query.value(8).toInt();
     entry.unit.serial = query.value(9).toString();
     entry.readBackFailed = query.value(10).toBool();
     return entry;
@@ -324,10 +325,12 @@ bool ParameterWriteJournal::belongsTo(const Entry &entry, const Unit &unit)
 {
     if (entry.unit.kind != Protocol::DiagnosticsProtocol::Unknown && entry.unit.kind != unit.kind)
         return false;
-    if (entry.unit.serial != unit.serial)
-        return false;
-    if (!unit.serial.isEmpty())
-        return true;
+    if (!entry.unitUnnamed) {
+        if (entry.unit.serial != unit.serial)
+            return false;
+        if (!unit.serial.isEmpty())
+            return true;
+    }
     // Without a serial number only the equipment id tells the unit: the one the change was
     // begun under, or the one it wrote, should the unit have taken that write.
     const auto equipmentId = unitText(unit.equipmentId);

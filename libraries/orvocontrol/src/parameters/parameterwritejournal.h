@@ -62,6 +62,8 @@ public:
         // A read-back after a confirmed write failed or found another value: the confirmed
         // writes alone do not show that the unit has the values.
         bool readBackFailed = false;
+        // Recorded by an older build, which named the unit by its equipment id alone.
+        bool unitUnnamed = false;
 
         // Every write of the plan confirmed, and nothing read back otherwise.
         bool confirmedWhole() const { return !plan.isEmpty() && written >= plan.size() && !readBackFailed; }

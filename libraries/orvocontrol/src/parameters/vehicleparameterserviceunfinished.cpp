@@ -110,9 +110,9 @@ QString titleOf(const ParameterRequest &request, const StaticParameterModel *def
     }
     switch (messageOfEntry(request.readId())) {
     case MessageId::ConfigGetEquipmentId:
-        return VehicleParameterService::tr("Equipment id");
+        return VehicleParameterService::tr("Equipment Id");
     case MessageId::ConfigGetNumberPlate:
-        return VehicleParameterService::tr("Number plate");
+        return VehicleParameterService::tr("License Plate");
     default:
         return QStringLiteral("0x") + QString::number(request.readId(), 16);
     }
