@@ -860,12 +860,15 @@ private slots:
         QVERIFY(!terminal.isEmpty());
         orvo2.command({{"cmd", "set-did"}, {"did", 0x50b}, {"data", QString::fromLatin1(OldEquipmentId.toLatin1().toHex())}});
         QVERIFY(orvo2.sync());
-        const auto other = reportOf(runHost("--check-child", QStringLiteral("pty:") + terminal));
-        QVERIFY2(!other.isEmpty(), "the Orvo2 unit's start reported nothing");
+        const auto otherRun = runHost("--check-child", QStringLiteral("pty:") + terminal);
+        const auto other = reportOf(otherRun);
+        QVERIFY2(!other.isEmpty() && otherRun.exitCode == 0, otherRun.errors.right(3000).constData());
         QCOMPARE(other.value("offered").toArray().size(), 0);
         QCOMPARE(other.value("records").toInt(), 1);
 
-        const auto own = reportOf(runHost("--check-child", canUnitArgument()));
+        const auto ownRun = runHost("--check-child", canUnitArgument());
+        const auto own = reportOf(ownRun);
+        QVERIFY2(ownRun.exitCode == 0, ownRun.errors.right(3000).constData());
         QCOMPARE(own.value("offered").toArray().size(), 1);
         const auto problems = disagreements(orvo3, own);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
@@ -906,12 +909,17 @@ private:
     {
         QList<QByteArray> lines;
         bool killed = false;
+        int exitCode = -1;
         QByteArray errors;
     };
 
     HostRun runHost(const char *mode, const QString &unit, const QStringList &more = {})
     {
         QProcess child;
+        // Warnings tell what went wrong; the children's info lines would only cost time.
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false"));
+        child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     QStringList{QLatin1String{mode}, unit, m_service.baseUrl().toString()} + more);
         HostRun run;
@@ -926,6 +934,7 @@ private:
         run.lines = child.readAllStandardOutput().split('\n');
         run.errors = child.readAllStandardError();
         run.killed = child.exitStatus() == QProcess::CrashExit;
+        run.exitCode = run.killed ? -1 : child.exitCode();
         return run;
     }
 
@@ -1090,7 +1099,7 @@ private:
             *steps = passed;
         const auto killed = !step.isEmpty();
         if (killed != first.killed || (killed && (passed.isEmpty() || passed.constLast() != qMakePair(step, index)))
-            || (!killed && !first.lines.contains("written")))
+            || (!killed && (!first.lines.contains("written") || first.exitCode != 0)))
             return {where + QStringLiteral("the first start did not end there: ")
                     + QString::fromUtf8(first.lines.join(' ') + first.errors.right(3000))};
         if (damage != NoDamage)
@@ -1098,8 +1107,10 @@ private:
 
         const auto next = runHost("--check-child", canUnitArgument());
         const auto report = reportOf(next);
-        if (report.isEmpty())
-            return {where + QStringLiteral("the next start reported nothing: ") + QString::fromUtf8(next.errors.right(3000))};
+        // Ended well: under the sanitizers a leak or a fault shows in the exit code.
+        if (report.isEmpty() || next.exitCode != 0)
+            return {where + QStringLiteral("the next start ended with %1: ").arg(next.exitCode)
+                    + QString::fromUtf8(next.errors.right(3000))};
         auto problems = disagreements(unit, report);
         qInfo().noquote() << where << "offered" << report.value("offered").toArray().size() << "completed"
                           << report.value("completed").toArray().size() << "received" << receivedValues()
