@@ -97,6 +97,7 @@ private slots:
     void serviceEndingDuringTheUploadSaysTheApprovalWaits();
     void unfinishedWriteIsOfferedAtTheNextConnection_data();
     void unfinishedWriteIsOfferedAtTheNextConnection();
+    void unfinishedWriteTheUnitCannotTellAsksBeforeDropping();
     void orvo2WithoutChangesWritesNothing();
     void equipmentIdChangeAsksAndReconnects();
     void emptyEquipmentIdResetsTheUnit();
@@ -644,6 +645,48 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<OrvoControl::Protocol::EntryId::Value>(0x101103)).variant().toInt(),
                               750, WaitMs);
     QVERIFY(Service::get()->unfinishedWrites().isEmpty());
+}
+
+// An Orvo2 unit that does not answer for the changed value: the offer says so, and a drop,
+// which could leave VALKORN without a value the unit holds, is asked about first.
+void ParameterWriteFlowTest::unfinishedWriteTheUnitCannotTellAsksBeforeDropping()
+{
+    SimEcuProcess peer;
+    QVERIFY(connectOrvo2(peer));
+    peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x504}, {"action", "silence"}});
+    QVERIFY(peer.sync());
+    showParameters({numberParameter(0x50400, QStringLiteral("Tipping speed"))});
+    enterText(0x50400, QStringLiteral("1500"));
+    clickWrite();
+    QVERIFY(waitForState(Writing));
+    QTRY_VERIFY_WITH_TIMEOUT(requests(peer).contains(QStringLiteral("2e0504")), WaitMs);
+    const auto device = client()->device();
+    client()->stopClient();
+    QVERIFY(waitForState(Failed));
+    QVERIFY(closeOverlay());
+    QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+
+    peer.command({{"cmd", "clear-rules"}});
+    QVERIFY(peer.sync());
+    const auto dialog = child("unfinishedWrite");
+    QVERIFY(connectAndRead(device));
+    QVERIFY(waitForDialog(dialog, true));
+    const auto message = [dialog] { return dialog->property("message").toString(); };
+    // This window's own parameter is none of the vehicle model's: the offer names it by its entry.
+    QVERIFY2(message().contains(QStringLiteral("\n\n• 0x50400: not recorded → ")) && message().contains(
+                     QStringLiteral(" (not read from the control unit)\n\nVALKORN has approved it.\n\n")),
+             qPrintable(message()));
+    QTRY_VERIFY(dialogButton(QStringLiteral("Drop"), dialog));
+    click(dialogButton(QStringLiteral("Drop"), dialog));
+    QTRY_VERIFY2(message().endsWith(QStringLiteral("Dropped, the change leaves VALKORN without the values the control "
+                                                   "unit may hold of it.\n\nDrop it all the same?")),
+                 qPrintable(message()));
+    QVERIFY(!Service::get()->unfinishedWrites().isEmpty());
+    screenshot(QStringLiteral("unfinished-write-drop-asked"));
+    QTRY_VERIFY(dialogButton(QStringLiteral("Drop all the same"), dialog));
+    click(dialogButton(QStringLiteral("Drop all the same"), dialog));
+    QVERIFY(waitForDialog(dialog, false));
+    QTRY_VERIFY(Service::get()->unfinishedWrites().isEmpty());
 }
 
 void ParameterWriteFlowTest::orvo2WithoutChangesWritesNothing()

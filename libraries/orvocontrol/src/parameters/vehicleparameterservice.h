@@ -439,6 +439,11 @@ private:
     // The changes whose every write the unit confirmed are done: at start, before any unit
     // connects.
     void completeConfirmedWrites();
+    // The check of checkUnfinishedWrites; the unit's equipment id is read first where this
+    // connection has not read it.
+    void checkUnfinishedWritesOfUnit(bool identityAsked);
+    // Reads the messages, then goes on with `next`; the check ends where the connection does.
+    void readThenCheck(DtsClient *client, const QVector<Protocol::MessageId::Value> &reads, std::function<void()> next);
     // The unit's values set against its changes, once the values they name have been read.
     void reviewUnfinishedWrites();
     // Ends a change the unit holds whole; false, with the record kept, where its request for

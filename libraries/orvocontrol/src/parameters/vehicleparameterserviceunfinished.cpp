@@ -285,7 +285,9 @@ ParameterWriteJournal::Unit connectedUnit(const DtsClient &client)
 {
     Journal::Unit unit;
     unit.kind = client.diagnosticsProtocol();
-    unit.equipmentId = client.equipmentNumber();
+    // What the unit told on this connection; the discovery's idea of it before that.
+    const auto equipmentId = client.dataModel()->entry(EntryId::ConfigGetEquipmentId);
+    unit.equipmentId = equipmentId.isNull() ? client.equipmentNumber() : textOf(equipmentId.variant());
     if (const auto serial = client.dataModel()->entry(EntryId::HardwareSerial); !serial.isNull())
         unit.serial = unitText(serial.variant().toString());
     return unit;
@@ -378,9 +380,23 @@ void VehicleParameterService::adoptOrphanedApprovals()
 
 void VehicleParameterService::checkUnfinishedWrites()
 {
+    checkUnfinishedWritesOfUnit(false);
+}
+
+void VehicleParameterService::checkUnfinishedWritesOfUnit(bool identityAsked)
+{
     const auto client = DtsClient::get(DtsClient::CheckForDestruction);
-    if (!client || !m_unitRead || m_unfinishedCheck || !client->acceptsQueries())
+    if (!client || !m_unitRead || m_unfinishedCheck || !client->acceptsQueries()) {
+        qCDebug(lcParameterService, "Not checking unfinished changes now (unit read: %d, check running: %d)", m_unitRead,
+                !m_unfinishedCheck.isNull());
         return;
+    }
+    // Who the unit is comes first: a unit on a serial link tells its equipment id only when
+    // asked, and without it another unit's change could pass for its own.
+    if (!identityAsked && client->dataModel()->entry(EntryId::ConfigGetEquipmentId).isNull()) {
+        readThenCheck(client, {MessageId::ConfigGetEquipmentId}, [this] { checkUnfinishedWritesOfUnit(true); });
+        return;
+    }
     adoptOrphanedApprovals();
     const auto unit = connectedUnit(*client);
     // Read what the changes name and this connection has not read yet; what the unit's
@@ -400,10 +416,19 @@ void VehicleParameterService::checkUnfinishedWrites()
                 reads.append(message);
         }
     }
+    qCDebug(lcParameterService, "Checking the unfinished changes of the connected unit (generation %d, serial number "
+                                "\"%ls\", equipment id \"%ls\"), %d value(s) to read first",
+            unit.kind, qUtf16Printable(unit.serial), qUtf16Printable(unit.equipmentId), int(reads.size()));
     if (reads.isEmpty()) {
         reviewUnfinishedWrites();
         return;
     }
+    readThenCheck(client, reads, [this] { reviewUnfinishedWrites(); });
+}
+
+void VehicleParameterService::readThenCheck(DtsClient *client, const QVector<Protocol::MessageId::Value> &reads,
+                                            std::function<void()> next)
+{
     const auto context = new QObject{this};
     m_unfinishedCheck = context;
     const auto end = [this, context] {
@@ -413,15 +438,15 @@ void VehicleParameterService::checkUnfinishedWrites()
         context->deleteLater();
         return true;
     };
-    connect(client, &DtsClient::queryAllDone, context, [this, end] {
+    connect(client, &DtsClient::queryAllDone, context, [end, next] {
         if (end())
-            reviewUnfinishedWrites();
+            next();
     });
     connect(client, &DtsClient::stateChanged, context, [this, end](DtsClient::State state) {
         if ((state == DtsClient::StateInitial || state == DtsClient::StateDisconnecting) && end())
             emit unfinishedWritesChecked();
     });
-    for (const auto message : std::as_const(reads))
+    for (const auto message : reads)
         client->queryCustom(message);
 }
 
