@@ -7,7 +7,9 @@
 #include "httpsupport.h"
 #include "jsonparsing.h"
 #include "modelhelper.h"
+#include "entryid.h"
 #include "parametersetmodel.h"
+#include "rawdatamodel.h"
 #include "replysizelimit.h"
 #include "softassert.h"
 #include "staticparametermodel.h"
@@ -220,6 +222,14 @@ VehicleParameterService::VehicleParameterService(QObject *parent)
         }
         if (equipmentNumber != m_parameterSetModel->equipmentId())
             m_parameterSetModel->load(equipmentNumber);
+    });
+    // A change is recorded under the equipment id the unit tells. A unit on a CAN link tells
+    // it in every first cycle; one on a serial or Bluetooth link only at the first connection
+    // of the run, and the discovery's idea of it stands in later: it is asked at each link.
+    connect(client, &DtsClient::clientReady, this, [client] {
+        if (client->device().protocol() != ValkornDevices::DeviceInfo::CanBusProtocol
+            && client->dataModel()->entry(Protocol::EntryId::ConfigGetEquipmentId).isNull())
+            client->queryCustom(Protocol::MessageId::ConfigGetEquipmentId);
     });
     // Only the unit's first cycle tells who it is (its serial number) and what it holds.
     connect(client, &DtsClient::rawDataModelCompleted, this, [this] {
