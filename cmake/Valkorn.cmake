@@ -165,7 +165,8 @@ endfunction()
 # than one of CTest's places: CTest fills a freed place with the next test that fits, so a
 # test that needs two would wait behind every short one until the end of the run.
 set(VALKORN_TEST_COSTS
-    tst_demowalk 400 tst_diagnosticsshell 192 tst_firmwareupdateservice 158 tst_dtsclient 143
+    tst_demowalk 400 tst_parameterupload 280 tst_diagnosticsshell 192 tst_firmwareupdateservice 158
+    tst_dtsclient 143
     tst_parameterwriteflow 126 tst_parameterscreen 87 tst_diagnosticsreport 81 tst_toolkitqml 81
     tst_bodymodels 81 tst_diagnosticsscreens 74 tst_dtswrites 67 tst_vehicleselectionwindow 65
     tst_kvaserdiscovery 58 tst_parameterwrites 56 tst_ecuinfotool 55 tst_languages 54

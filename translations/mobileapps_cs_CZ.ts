@@ -12204,22 +12204,6 @@ Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením s
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>a %n další</numerusform>
-            <numerusform>a %n další</numerusform>
-            <numerusform>a %n dalších</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>Řídicí jednotka potvrdila %1 z %2 zápisů.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>Řídicí jednotka z ní nepotvrdila nic.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN ji schválil.</translation>
@@ -12235,10 +12219,6 @@ Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením s
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>Změna parametrů této řídicí jednotky, zahájená %1, nebyla dokončena.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Změněné hodnoty: %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12263,6 +12243,74 @@ Nyní restartujte řídicí jednotku vypnutím zapalování nebo přerušením s
     <message>
         <source>Finish</source>
         <translation>Dokončit</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>řídicí jednotka má novou hodnotu</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>řídicí jednotka má starou hodnotu</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>řídicí jednotka má %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>nenačteno z řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>Řídicí jednotka nemá žádnou ze změněných hodnot.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>Řídicí jednotka má %1 z %2 změněných hodnot.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN schválil hodnoty, které řídicí jednotka nemá: %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>Její žádost o schválení čeká: VALKORN se zatím nedozvěděl o hodnotách, které řídicí jednotka má.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Bude-li zahozena, VALKORN se dozví hodnoty, které řídicí jednotka má.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Bude-li zahozena, její žádost o schválení bude stažena.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>Zahodit ji nyní, nebo rozhodnout při příštím připojení?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Dokončit ji může jen uživatel s rolí experta.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>Přesto ji zahodit?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Přesto zahodit</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>Změna parametrů této řídicí jednotky zahájená %1 je v řídicí jednotce celá.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>Změna parametrů této řídicí jednotky zahájená %1 je v řídicí jednotce celá; její žádost o schválení jde do VALKORN.</translation>
     </message>
 </context>
 <context>

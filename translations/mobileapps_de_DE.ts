@@ -12196,21 +12196,6 @@ Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>und %n weiterer</numerusform>
-            <numerusform>und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>Das Steuergerät hat %1 von %2 Schreibvorgängen bestätigt.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>Das Steuergerät hat nichts davon bestätigt.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN hat sie freigegeben.</translation>
@@ -12226,10 +12211,6 @@ Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>Eine am %1 begonnene Änderung der Parameter dieses Steuergeräts wurde nicht abgeschlossen.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Geänderte Werte: %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12254,6 +12235,74 @@ Bitte starten Sie das Steuergerät jetzt neu, indem Sie die Zündung ausschalten
     <message>
         <source>Finish</source>
         <translation>Abschließen</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>das Steuergerät hat den neuen Wert</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>das Steuergerät hat den alten Wert</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>das Steuergerät hat %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>nicht aus dem Steuergerät gelesen</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>Das Steuergerät hat keinen der geänderten Werte.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>Das Steuergerät hat %1 der %2 geänderten Werte.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN hat Werte freigegeben, die das Steuergerät nicht hat: %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>Ihre Anfrage zur Freigabe wartet: VALKORN weiß noch nichts von den Werten, die das Steuergerät hat.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Wird sie verworfen, erfährt VALKORN die Werte, die das Steuergerät hat.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Wird sie verworfen, wird ihre Anfrage zur Freigabe zurückgezogen.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>Jetzt verwerfen oder bei der nächsten Verbindung entscheiden?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Nur ein Benutzer mit der Expertenrolle kann sie abschließen.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>Trotzdem verwerfen?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Trotzdem verwerfen</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>Die am %1 begonnene Änderung der Parameter dieses Steuergeräts ist vollständig im Steuergerät.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>Die am %1 begonnene Änderung der Parameter dieses Steuergeräts ist vollständig im Steuergerät; ihre Anfrage zur Freigabe geht an VALKORN.</translation>
     </message>
 </context>
 <context>

@@ -12196,21 +12196,6 @@ Please restart the control unit now by switching off ignition, or interrupting c
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>The control unit confirmed %1 of its %2 writes.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>The control unit has confirmed none of it.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN has approved it.</translation>
@@ -12226,10 +12211,6 @@ Please restart the control unit now by switching off ignition, or interrupting c
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>A change of this control unit&apos;s parameters, begun on %1, was not finished.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Changed values: %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12254,6 +12235,74 @@ Please restart the control unit now by switching off ignition, or interrupting c
     <message>
         <source>Finish</source>
         <translation>Finish</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>the control unit holds the new value</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>the control unit holds the old value</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>the control unit holds %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>not read from the control unit</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>The control unit holds none of the changed values.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>The control unit holds %1 of the %2 changed values.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN has approved values that the control unit does not hold: %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Dropped, VALKORN is told the values the control unit holds.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Dropped, its request for approval is withdrawn.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>Drop it now, or decide at the next connection?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Only a user with the expert role can finish it.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>Drop it all the same?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Drop all the same</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</translation>
     </message>
 </context>
 <context>

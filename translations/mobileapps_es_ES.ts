@@ -12196,21 +12196,6 @@ Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el bo
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>La unidad de control confirmó %1 de %2 escrituras.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>La unidad de control no ha confirmado nada de él.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN lo ha aprobado.</translation>
@@ -12226,10 +12211,6 @@ Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el bo
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>Un cambio de los parámetros de esta unidad de control, iniciado el %1, no se completó.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Valores cambiados: %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12254,6 +12235,74 @@ Reinicie ahora la unidad de control apagando el encendido o interrumpiendo el bo
     <message>
         <source>Finish</source>
         <translation>Completar</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>la unidad de control tiene el valor nuevo</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>la unidad de control tiene el valor anterior</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>la unidad de control tiene %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>no leído de la unidad de control</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>La unidad de control no tiene ninguno de los valores modificados.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>La unidad de control tiene %1 de los %2 valores modificados.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN ha aprobado valores que la unidad de control no tiene: %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>Su solicitud de aprobación espera: VALKORN aún no conoce los valores que tiene la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Si se descarta, VALKORN recibe los valores que tiene la unidad de control.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Si se descarta, su solicitud de aprobación se retira.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>¿Descartarlo ahora o decidir en la próxima conexión?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Solo un usuario con el rol de experto puede completarlo.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>¿Descartarlo de todos modos?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Descartar de todos modos</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>El cambio de los parámetros de esta unidad de control iniciado el %1 está completo en la unidad de control.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>El cambio de los parámetros de esta unidad de control iniciado el %1 está completo en la unidad de control; su solicitud de aprobación se envía a VALKORN.</translation>
     </message>
 </context>
 <context>

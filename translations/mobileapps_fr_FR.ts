@@ -12196,21 +12196,6 @@ Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact 
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>L&apos;unité de commande a confirmé %1 des %2 écritures.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>L&apos;unité de commande n&apos;en a rien confirmé.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN l&apos;a approuvée.</translation>
@@ -12226,10 +12211,6 @@ Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact 
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>Une modification des paramètres de cette unité de commande, commencée le %1, n&apos;a pas été achevée.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Valeurs modifiées : %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12254,6 +12235,74 @@ Veuillez maintenant redémarrer l&apos;unité de commande en coupant le contact 
     <message>
         <source>Finish</source>
         <translation>Achever</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>l&apos;unité de commande a la nouvelle valeur</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>l&apos;unité de commande a l&apos;ancienne valeur</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>l&apos;unité de commande a %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>non lu dans l&apos;unité de commande</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1 : %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>L&apos;unité de commande n&apos;a aucune des valeurs modifiées.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>L&apos;unité de commande a %1 des %2 valeurs modifiées.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN a approuvé des valeurs que l&apos;unité de commande n&apos;a pas : %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>Sa demande d&apos;approbation attend : VALKORN ne connaît pas encore les valeurs que l&apos;unité de commande a.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Si elle est abandonnée, VALKORN apprend les valeurs que l&apos;unité de commande a.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Si elle est abandonnée, sa demande d&apos;approbation est retirée.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>L&apos;abandonner maintenant ou décider à la prochaine connexion ?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Seul un utilisateur ayant le rôle d&apos;expert peut l&apos;achever.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>L&apos;abandonner quand même ?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Abandonner quand même</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>La modification des paramètres de cette unité de commande commencée le %1 est entière dans l&apos;unité de commande.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>La modification des paramètres de cette unité de commande commencée le %1 est entière dans l&apos;unité de commande ; sa demande d&apos;approbation part vers VALKORN.</translation>
     </message>
 </context>
 <context>

@@ -12196,21 +12196,6 @@ Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsett
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>La centralina ha confermato %1 di %2 scritture.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>La centralina non ne ha confermato nulla.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN l&apos;ha approvata.</translation>
@@ -12226,10 +12211,6 @@ Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsett
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>Una modifica dei parametri di questa centralina, iniziata il %1, non è stata completata.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Valori modificati: %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12254,6 +12235,74 @@ Riavvia ora la centralina spegnendo l&apos;accensione o interrompendo il morsett
     <message>
         <source>Finish</source>
         <translation>Completa</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>la centralina ha il nuovo valore</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>la centralina ha il valore precedente</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>la centralina ha %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>non letto dalla centralina</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>La centralina non ha nessuno dei valori modificati.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>La centralina ha %1 dei %2 valori modificati.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN ha approvato valori che la centralina non ha: %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>La sua richiesta di approvazione è in attesa: VALKORN non conosce ancora i valori che ha la centralina.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Se viene scartata, VALKORN riceve i valori che ha la centralina.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Se viene scartata, la sua richiesta di approvazione viene ritirata.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>Scartarla ora o decidere alla prossima connessione?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Solo un utente con il ruolo di esperto può completarla.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>Scartarla comunque?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Scarta comunque</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>La modifica dei parametri di questa centralina iniziata il %1 è completa nella centralina.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>La modifica dei parametri di questa centralina iniziata il %1 è completa nella centralina; la sua richiesta di approvazione va a VALKORN.</translation>
     </message>
 </context>
 <context>

@@ -12204,22 +12204,6 @@ Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 
 </context>
 <context>
     <name>UnfinishedParameterWriteDialog</name>
-    <message numerus="yes">
-        <source>and %n more</source>
-        <translation>
-            <numerusform>i %n inny</numerusform>
-            <numerusform>i %n inne</numerusform>
-            <numerusform>i %n innych</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The control unit confirmed %1 of its %2 writes.</source>
-        <translation>Sterownik potwierdził %1 z %2 zapisów.</translation>
-    </message>
-    <message>
-        <source>The control unit has confirmed none of it.</source>
-        <translation>Sterownik nie potwierdził niczego z niej.</translation>
-    </message>
     <message>
         <source>VALKORN has approved it.</source>
         <translation>VALKORN ją zatwierdził.</translation>
@@ -12235,10 +12219,6 @@ Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 
     <message>
         <source>A change of this control unit&apos;s parameters, begun on %1, was not finished.</source>
         <translation>Zmiana parametrów tego sterownika, rozpoczęta %1, nie została dokończona.</translation>
-    </message>
-    <message>
-        <source>Changed values: %1</source>
-        <translation>Zmienione wartości: %1</translation>
     </message>
     <message>
         <source>Finish it now (it is sent for approval and written again), or drop it?</source>
@@ -12263,6 +12243,74 @@ Uruchom teraz ponownie sterownik, wyłączając zapłon lub przerywając zacisk 
     <message>
         <source>Finish</source>
         <translation>Dokończ</translation>
+    </message>
+    <message>
+        <source>the control unit holds the new value</source>
+        <translation>sterownik ma nową wartość</translation>
+    </message>
+    <message>
+        <source>the control unit holds the old value</source>
+        <translation>sterownik ma starą wartość</translation>
+    </message>
+    <message>
+        <source>the control unit holds %1</source>
+        <translation>sterownik ma %1</translation>
+    </message>
+    <message>
+        <source>not read from the control unit</source>
+        <translation>nie odczytano ze sterownika</translation>
+    </message>
+    <message>
+        <source>%1: %2 → %3 (%4)</source>
+        <translation>%1: %2 → %3 (%4)</translation>
+    </message>
+    <message>
+        <source>The control unit holds none of the changed values.</source>
+        <translation>Sterownik nie ma żadnej ze zmienionych wartości.</translation>
+    </message>
+    <message>
+        <source>The control unit holds %1 of the %2 changed values.</source>
+        <translation>Sterownik ma %1 z %2 zmienionych wartości.</translation>
+    </message>
+    <message>
+        <source>VALKORN has approved values that the control unit does not hold: %1.</source>
+        <translation>VALKORN zatwierdził wartości, których sterownik nie ma: %1.</translation>
+    </message>
+    <message>
+        <source>Its request for approval waits: VALKORN has not yet learnt of the values the control unit holds.</source>
+        <translation>Jej wniosek o zatwierdzenie czeka: VALKORN nie zna jeszcze wartości, które ma sterownik.</translation>
+    </message>
+    <message>
+        <source>Dropped, VALKORN is told the values the control unit holds.</source>
+        <translation>Po jej odrzuceniu VALKORN otrzyma wartości, które ma sterownik.</translation>
+    </message>
+    <message>
+        <source>Dropped, its request for approval is withdrawn.</source>
+        <translation>Po jej odrzuceniu jej wniosek o zatwierdzenie zostanie wycofany.</translation>
+    </message>
+    <message>
+        <source>Drop it now, or decide at the next connection?</source>
+        <translation>Odrzucić ją teraz czy zdecydować przy następnym połączeniu?</translation>
+    </message>
+    <message>
+        <source>Only a user with the expert role can finish it.</source>
+        <translation>Dokończyć ją może tylko użytkownik z rolą eksperta.</translation>
+    </message>
+    <message>
+        <source>Drop it all the same?</source>
+        <translation>Mimo to ją odrzucić?</translation>
+    </message>
+    <message>
+        <source>Drop all the same</source>
+        <translation>Odrzuć mimo to</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit.</source>
+        <translation>Zmiana parametrów tego sterownika rozpoczęta %1 jest w całości w sterowniku.</translation>
+    </message>
+    <message>
+        <source>The change of this control unit&apos;s parameters begun on %1 was found whole in the control unit; its request for approval goes to VALKORN.</source>
+        <translation>Zmiana parametrów tego sterownika rozpoczęta %1 jest w całości w sterowniku; jej wniosek o zatwierdzenie trafia do VALKORN.</translation>
     </message>
 </context>
 <context>

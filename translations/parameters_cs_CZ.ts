@@ -4128,6 +4128,32 @@ Do řídicí jednotky nebylo nic zapsáno.</translation>
         <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
         <translation>Záznam změn parametrů zahájených na řídicí jednotce (%1) nelze přečíst. Mohla v něm být zaznamenána zahájená a nedokončená změna; pro kterou jednotku, už nelze zjistit, a proto ji nelze znovu nabídnout. Zkontrolujte parametry naposledy změněné jednotky. Poškozený soubor byl uchován jako %2.</translation>
     </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nezaznamenáno</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>výchozí hodnota řídicí jednotky</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Co řídicí jednotka ze změny má, se nepodařilo načíst. Bude-li změna zahozena, VALKORN se nedozví hodnoty, které z ní řídicí jednotka může mít.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>VALKORN nelze sdělit, které hodnoty změny řídicí jednotka má: %1
+Bude-li změna zahozena, VALKORN se je nedozví.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Číslo výbavy</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Registrační značka</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

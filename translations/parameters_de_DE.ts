@@ -4128,6 +4128,32 @@ Es wurde nichts in das Steuergerät geschrieben.</translation>
         <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
         <translation>Die Aufzeichnung der an einem Steuergerät begonnenen Parameteränderungen (%1) konnte nicht gelesen werden. Darin kann eine begonnene und nicht abgeschlossene Änderung festgehalten gewesen sein; für welches Steuergerät, lässt sich nicht mehr feststellen, daher kann sie nicht erneut angeboten werden. Prüfen Sie die Parameter des zuletzt geänderten Steuergeräts. Die beschädigte Datei wurde als %2 aufbewahrt.</translation>
     </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nicht aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>Standardwert des Steuergeräts</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Was das Steuergerät von der Änderung hat, konnte nicht gelesen werden. Wird die Änderung verworfen, erfährt VALKORN die Werte nicht, die das Steuergerät davon haben kann.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>VALKORN kann nicht mitgeteilt werden, welche Werte der Änderung das Steuergerät hat: %1
+Wird die Änderung verworfen, erfährt VALKORN sie nicht.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Ausrüstungsnummer</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Kennzeichen</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

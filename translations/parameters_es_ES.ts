@@ -4128,6 +4128,32 @@ No se ha escrito nada en la unidad de control.</translation>
         <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
         <translation>No se pudo leer el registro de cambios de parámetros iniciados en una unidad de control (%1). Puede haber registrado un cambio iniciado y no terminado; ya no se puede saber para qué unidad era, por lo que no se puede volver a ofrecer. Compruebe los parámetros de la última unidad que modificó. El archivo dañado se ha conservado como %2.</translation>
     </message>
+    <message>
+        <source>not recorded</source>
+        <translation>no registrado</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>valor predeterminado de la unidad de control</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>No se ha podido leer qué tiene la unidad de control del cambio. Si se descarta, VALKORN no recibirá los valores que la unidad de control pueda tener de él.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>No se puede comunicar a VALKORN qué valores del cambio tiene la unidad de control: %1
+Si se descarta, VALKORN no los recibirá.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Número de equipo</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Matrícula</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4128,6 +4128,32 @@ Rien n&apos;a été écrit dans l&apos;unité de commande.</translation>
         <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
         <translation>L’enregistrement des modifications de paramètres commencées sur un boîtier de commande (%1) n’a pas pu être lu. Une modification commencée et non terminée a pu y être enregistrée ; pour quel boîtier, on ne peut plus le savoir, elle ne peut donc pas être proposée à nouveau. Vérifiez les paramètres du dernier boîtier modifié. Le fichier endommagé a été conservé sous %2.</translation>
     </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non enregistré</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>valeur par défaut de l&apos;unité de commande</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Ce que l&apos;unité de commande a de la modification n&apos;a pas pu être lu. Si elle est abandonnée, VALKORN n&apos;apprendra pas les valeurs que l&apos;unité de commande peut en avoir.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>Impossible d&apos;indiquer à VALKORN quelles valeurs de la modification l&apos;unité de commande a : %1
+Si elle est abandonnée, VALKORN ne les apprendra pas.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numéro d&apos;équipement</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Immatriculation</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

@@ -4128,6 +4128,32 @@ Nella centralina non è stato scritto nulla.</translation>
         <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
         <translation>Non è stato possibile leggere il registro delle modifiche dei parametri iniziate su una centralina (%1). Potrebbe contenere una modifica iniziata e non conclusa; per quale centralina non è più possibile saperlo, quindi non può essere riproposta. Controlli i parametri dell’ultima centralina modificata. Il file danneggiato è stato conservato come %2.</translation>
     </message>
+    <message>
+        <source>not recorded</source>
+        <translation>non registrato</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>valore predefinito della centralina</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Non è stato possibile leggere cosa ha la centralina della modifica. Se viene scartata, VALKORN non riceverà i valori che la centralina può averne.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>Non è possibile comunicare a VALKORN quali valori della modifica ha la centralina: %1
+Se viene scartata, VALKORN non li riceverà.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numero di equipaggiamento</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Targa</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

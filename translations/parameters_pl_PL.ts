@@ -4128,6 +4128,32 @@ Niczego nie zapisano w sterowniku.</translation>
         <source>The record of parameter changes begun on a control unit (%1) could not be read. A change that was begun and not finished may have been recorded in it; which unit it was for cannot be known any more, so it cannot be offered again. Check the parameters of the unit you last changed. The damaged file has been kept as %2.</source>
         <translation>Nie można odczytać zapisu zmian parametrów rozpoczętych w sterowniku (%1). Mogła być w nim zapisana rozpoczęta i niedokończona zmiana; dla którego sterownika, nie da się już ustalić, więc nie można jej ponownie zaproponować. Sprawdź parametry ostatnio zmienianego sterownika. Uszkodzony plik zachowano jako %2.</translation>
     </message>
+    <message>
+        <source>not recorded</source>
+        <translation>nie zapisano</translation>
+    </message>
+    <message>
+        <source>the control unit&apos;s default</source>
+        <translation>wartość domyślna sterownika</translation>
+    </message>
+    <message>
+        <source>What the control unit holds of the change could not be read. Dropped, the change leaves VALKORN without the values the control unit may hold of it.</source>
+        <translation>Nie udało się odczytać, co sterownik ma z tej zmiany. Po jej odrzuceniu VALKORN nie otrzyma wartości, które sterownik może z niej mieć.</translation>
+    </message>
+    <message>
+        <source>VALKORN cannot be told which values of the change the control unit holds: %1
+Dropped, the change leaves VALKORN without them.</source>
+        <translation>Nie można przekazać VALKORN, które wartości zmiany ma sterownik: %1
+Po jej odrzuceniu VALKORN ich nie otrzyma.</translation>
+    </message>
+    <message>
+        <source>Equipment Id</source>
+        <translation>Numer wyposażenia</translation>
+    </message>
+    <message>
+        <source>License Plate</source>
+        <translation>Numer rejestracyjny</translation>
+    </message>
 </context>
 <context>
     <name>ParameterGroups</name>

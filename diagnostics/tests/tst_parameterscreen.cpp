@@ -993,22 +993,52 @@ void ParameterScreenTest::unfinishedChangeIsFinishedAtTheNextConnection()
     QVERIFY(connectUnit());
     const auto dialog = window()->findChild<QQuickItem *>(QStringLiteral("unfinishedParameterWrite"));
     QVERIFY(dialog);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isEnabled() && dialog->property("opacity").toReal() == 1.0, WaitMs);
-    // The change the user made, not every value an Orvo3 write carries along.
-    QVERIFY2(dialog->property("message").toString().contains(
-                     QStringLiteral("\nChanged values: Working speed\nThe control unit has confirmed none of it.\n"
-                                    "VALKORN has approved it.\n")),
-             qPrintable(dialog->property("message").toString()));
-    screenshot(QStringLiteral("unfinished-change-offered"));
-    QQuickItem *finish = nullptr;
-    for (const auto button : itemProperty(dialog, "actionBar")->childItems()) {
-        const auto action = button->property("action").value<QObject *>();
-        if (action && action->property("text").toString() == QLatin1String("Finish") && button->isVisible())
-            finish = button;
-    }
-    QVERIFY(finish);
+    const auto shown = [dialog] { return dialog->isEnabled() && dialog->property("opacity").toReal() == 1.0; };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), WaitMs);
+    // The change the user made, not every value an Orvo3 write carries along, with its old and
+    // new value and what the unit holds; and that VALKORN approved a value the unit lacks.
+    const auto message = [dialog] { return dialog->property("message").toString(); };
+    QVERIFY2(message().contains(QStringLiteral("\n\n• Working speed: ")) && message().count(QStringLiteral("\n• ")) == 1
+                     && message().contains(QStringLiteral(" (the control unit holds the old value)\n\nThe control unit holds "
+                                                          "none of the changed values.\nVALKORN has approved values that the "
+                                                          "control unit does not hold: Working speed.\n\n")),
+             qPrintable(message()));
+    const auto button = [dialog](const char *text) -> QQuickItem * {
+        for (const auto button : itemProperty(dialog, "actionBar")->childItems()) {
+            const auto action = button->property("action").value<QObject *>();
+            if (action && action->property("text").toString() == QLatin1String{text} && button->isVisible())
+                return button;
+        }
+        return nullptr;
+    };
     // The sign-in of the new connection gave the account's own roles.
     profile()->setRoles(ProfileService::Roles(AllRoles));
+    QTRY_VERIFY(button("Finish"));
+    QVERIFY2(message().endsWith(QStringLiteral("Finish it now (it is sent for approval and written again), or drop it?")),
+             qPrintable(message()));
+    screenshot(QStringLiteral("unfinished-change-offered"));
+
+    // Put off, and a user without the expert role selects the connected unit again: the
+    // change is offered again, with the questions this user can answer.
+    click(button("Later"));
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), WaitMs);
+    profile()->setRoles(ProfileService::Roles(ProfileService::DriverRole | ProfileService::ServiceRole));
+    const auto selection = itemProperty(window(), "vehicleSelection");
+    QVERIFY(selection);
+    const QVariantMap vehicle{{QStringLiteral("deviceId"), client()->deviceId()}};
+    QVERIFY(selection->setProperty("currentVehicle", vehicle));
+    QVERIFY(QMetaObject::invokeMethod(selection, "connectToVehicle", Q_ARG(QVariant, vehicle),
+                                      Q_ARG(QVariant, selection->property("connectAnywayAction"))));
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), WaitMs);
+    QVERIFY2(message().endsWith(QStringLiteral("\nOnly a user with the expert role can finish it.\nDrop it now, or decide "
+                                               "at the next connection?")),
+             qPrintable(message()));
+    QVERIFY(!button("Finish"));
+    QVERIFY(button("Drop"));
+    screenshot(QStringLiteral("unfinished-change-offered-without-expert"));
+    profile()->setRoles(ProfileService::Roles(AllRoles));
+    QTRY_VERIFY(button("Finish"));
+    const auto finish = button("Finish");
     QTRY_VERIFY(finish->isEnabled());
     click(finish);
 
@@ -1017,7 +1047,7 @@ void ParameterScreenTest::unfinishedChangeIsFinishedAtTheNextConnection()
     screenshot(QStringLiteral("unfinished-change-finished"));
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<EntryId::Value>(0x101104)).variant().toInt(),
                               value, WaitMs);
-    QVERIFY(OrvoControl::VehicleParameterService::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+    QVERIFY(OrvoControl::VehicleParameterService::get()->unfinishedWrites().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(overlay->property("state").toInt(), int{Idle}, 2 * WaitMs);
 }
 

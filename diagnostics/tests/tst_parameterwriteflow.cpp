@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QtPlugin>
 
+#include <algorithm>
 #include <memory>
 
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
@@ -96,6 +97,7 @@ private slots:
     void serviceEndingDuringTheUploadSaysTheApprovalWaits();
     void unfinishedWriteIsOfferedAtTheNextConnection_data();
     void unfinishedWriteIsOfferedAtTheNextConnection();
+    void unfinishedWriteTheUnitCannotTellAsksBeforeDropping();
     void orvo2WithoutChangesWritesNothing();
     void equipmentIdChangeAsksAndReconnects();
     void emptyEquipmentIdResetsTheUnit();
@@ -133,7 +135,6 @@ private:
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WebServiceProcess m_service;
-    QSet<QString> m_equipmentIds;
     QDir m_shots;
     int m_canChannel = -1;
     QList<Parameter *> m_parameters;
@@ -183,10 +184,8 @@ void ParameterWriteFlowTest::init()
 void ParameterWriteFlowTest::cleanup()
 {
     // A change that a test left unfinished on purpose is not the next one's.
-    for (const auto &equipmentId : std::as_const(m_equipmentIds)) {
-        for (const auto &write : Service::get()->unfinishedWrites(equipmentId))
-            QCOMPARE(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt()), QString{});
-    }
+    for (const auto &write : Service::get()->unfinishedWrites())
+        QVERIFY(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt(), true).value("dropped").toBool());
     client()->stopClient();
     QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, LinkTimeoutMs));
     // A final state is closed the way a user closes it, a waiting one as the program ends it.
@@ -235,7 +234,6 @@ bool ParameterWriteFlowTest::connectOrvo3(SimEcuProcess &peer)
     if (ready.isEmpty() || !connectTo(canUnit(m_canChannel)) || !runCycle())
         return false;
     peer.clearEvents();
-    m_equipmentIds.insert(client()->equipmentNumber());
     return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo3;
 }
 
@@ -246,7 +244,6 @@ bool ParameterWriteFlowTest::connectOrvo2(SimEcuProcess &peer)
     if (terminal.isEmpty() || !connectTo(device) || !runCycle())
         return false;
     peer.clearEvents();
-    m_equipmentIds.insert(client()->equipmentNumber());
     return client()->diagnosticsProtocol() == OrvoControl::Protocol::DiagnosticsProtocol::Orvo2;
 }
 
@@ -603,24 +600,40 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
     QVERIFY(peer.sync());
     const auto dialog = child("unfinishedWrite");
     QVERIFY(dialog);
-    QVERIFY(connectTo(canUnit(m_canChannel)) && runCycle());
+    QVERIFY(connectAndRead(canUnit(m_canChannel)));
     QVERIFY(waitForDialog(dialog, true));
     QCOMPARE(dialog->property("title").toString(), QStringLiteral("Parameter change not finished"));
+    // The unit never got the value that VALKORN approved: the dialog says so, and what a drop
+    // tells VALKORN.
     const auto message = dialog->property("message").toString();
-    QVERIFY2(message.contains(QStringLiteral("\nThe control unit has confirmed none of it.\nVALKORN has approved it.\n")),
+    QVERIFY2(message.contains(QStringLiteral("\n\n• Idle speed: 700\u00a01/min → 750\u00a01/min (the control unit holds "
+                                             "the old value)\n\nThe control unit holds none of the changed values.\n"
+                                             "VALKORN has approved values that the control unit does not hold: Idle speed."
+                                             "\n\nDropped, VALKORN is told the values the control unit holds.\n"
+                                             "Finish it now (it is sent for approval and written again), or drop it?")),
              qPrintable(message));
-    QVERIFY2(message.contains(QStringLiteral("\nChanged values: ")), qPrintable(message));
     if (finish)
         screenshot(QStringLiteral("unfinished-write-offered"));
     peer.clearEvents();
     window()->setProperty("history", QVariantList{});
 
     if (!finish) {
+        m_service.clearEvents();
         click(dialogButton(QStringLiteral("Drop"), dialog));
         QVERIFY(waitForDialog(dialog, false));
-        QTRY_VERIFY(Service::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+        QTRY_VERIFY(Service::get()->unfinishedWrites().isEmpty());
         QCOMPARE(overlayState(), Idle);
         QVERIFY(!requests(peer).contains(QStringLiteral("2e1050")));
+        // VALKORN learns that the unit kept its idle speed (700): the queue sends it, after
+        // whatever else it held. The event loop turns meanwhile, which sends it.
+        const auto told = [this] {
+            const auto requests = m_service.requests();
+            return std::any_of(requests.cbegin(), requests.cend(), [](const QJsonObject &request) {
+                return request.value("path").toString() == ParameterApi
+                        && request.value("body").toString().contains(QStringLiteral("\"data\": \"Arw=\""));
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(told(), WaitMs);
         return;
     }
     click(dialogButton(QStringLiteral("Finish"), dialog));
@@ -631,7 +644,49 @@ void ParameterWriteFlowTest::unfinishedWriteIsOfferedAtTheNextConnection()
     QVERIFY(requests(peer).contains(QStringLiteral("2e105001")));
     QTRY_COMPARE_WITH_TIMEOUT(client()->dataModel()->entry(static_cast<OrvoControl::Protocol::EntryId::Value>(0x101103)).variant().toInt(),
                               750, WaitMs);
-    QVERIFY(Service::get()->unfinishedWrites(client()->equipmentNumber()).isEmpty());
+    QVERIFY(Service::get()->unfinishedWrites().isEmpty());
+}
+
+// An Orvo2 unit that does not answer for the changed value: the offer says so, and a drop,
+// which could leave VALKORN without a value the unit holds, is asked about first.
+void ParameterWriteFlowTest::unfinishedWriteTheUnitCannotTellAsksBeforeDropping()
+{
+    SimEcuProcess peer;
+    QVERIFY(connectOrvo2(peer));
+    peer.command({{"cmd", "rule"}, {"service", 0x2E}, {"did", 0x504}, {"action", "silence"}});
+    QVERIFY(peer.sync());
+    showParameters({numberParameter(0x50400, QStringLiteral("Tipping speed"))});
+    enterText(0x50400, QStringLiteral("1500"));
+    clickWrite();
+    QVERIFY(waitForState(Writing));
+    QTRY_VERIFY_WITH_TIMEOUT(requests(peer).contains(QStringLiteral("2e0504")), WaitMs);
+    const auto device = client()->device();
+    client()->stopClient();
+    QVERIFY(waitForState(Failed));
+    QVERIFY(closeOverlay());
+    QVERIFY(DtsClientTesting::waitForState(DtsClient::StateInitial, LinkTimeoutMs));
+
+    peer.command({{"cmd", "clear-rules"}});
+    QVERIFY(peer.sync());
+    const auto dialog = child("unfinishedWrite");
+    QVERIFY(connectAndRead(device));
+    QVERIFY(waitForDialog(dialog, true));
+    const auto message = [dialog] { return dialog->property("message").toString(); };
+    // This window's own parameter is none of the vehicle model's: the offer names it by its entry.
+    QVERIFY2(message().contains(QStringLiteral("\n\n• 0x50400: not recorded → ")) && message().contains(
+                     QStringLiteral(" (not read from the control unit)\n\nVALKORN has approved it.\n\n")),
+             qPrintable(message()));
+    QTRY_VERIFY(dialogButton(QStringLiteral("Drop"), dialog));
+    click(dialogButton(QStringLiteral("Drop"), dialog));
+    QTRY_VERIFY2(message().endsWith(QStringLiteral("Dropped, the change leaves VALKORN without the values the control "
+                                                   "unit may hold of it.\n\nDrop it all the same?")),
+                 qPrintable(message()));
+    QVERIFY(!Service::get()->unfinishedWrites().isEmpty());
+    screenshot(QStringLiteral("unfinished-write-drop-asked"));
+    QTRY_VERIFY(dialogButton(QStringLiteral("Drop all the same"), dialog));
+    click(dialogButton(QStringLiteral("Drop all the same"), dialog));
+    QVERIFY(waitForDialog(dialog, false));
+    QTRY_VERIFY(Service::get()->unfinishedWrites().isEmpty());
 }
 
 void ParameterWriteFlowTest::orvo2WithoutChangesWritesNothing()

@@ -150,6 +150,20 @@ inline bool connectTo(const DeviceInfo &device, int sessionType = OrvoControl::P
     return ready.wait(LinkTimeoutMs);
 }
 
+// Connects and runs cycles, as the vehicle selection does, until the client has read the
+// unit whole (its first cycles read its identification, then its parameters).
+inline bool connectAndRead(const DeviceInfo &device, int sessionType = OrvoControl::Protocol::SessionType::Diagnostics)
+{
+    QSignalSpy complete{client(), &DtsClient::rawDataModelCompleted};
+    if (!connectTo(device, sessionType))
+        return false;
+    for (int cycle = 0; cycle < 5 && complete.isEmpty(); ++cycle) {
+        if (!runCycle())
+            return false;
+    }
+    return !complete.isEmpty();
+}
+
 // The simulated unit on a pseudo-terminal with the framing and table given; the terminal's
 // path, empty when it did not start.
 inline QString startSerialUnit(SimEcuProcess &peer, const char *framing, const char *table)

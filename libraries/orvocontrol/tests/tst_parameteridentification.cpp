@@ -496,8 +496,11 @@ private slots:
         QCOMPARE(upload.calls, 1);
         QCOMPARE(upload.error, Service::ValidationError);
         QVERIFY(m_service.sync());
-        for (const auto &request : m_service.requests())
-            QVERIFY(!request.value(QLatin1String("path")).toString().startsWith(QLatin1String("/api/Parameter")));
+        // (The parameter sets of the unit's equipment id may well be read meanwhile.)
+        for (const auto &request : m_service.requests()) {
+            QVERIFY(request.value(QLatin1String("method")).toString() != QLatin1String("POST")
+                    || !request.value(QLatin1String("path")).toString().startsWith(QLatin1String("/api/Parameter")));
+        }
     }
 
 private:

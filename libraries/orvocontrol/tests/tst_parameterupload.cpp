@@ -3,8 +3,10 @@
 // keeps a submission while the service is out of reach and sends it once the unit has the
 // values; the whole road of an approved change into the simulated control unit on a
 // pseudo-terminal; and a change the program did not live to finish, run in a second start of
-// this program (--write-child) that the test ends at the moment that matters. Runs from a
-// folder of its own with the stand-in tools (see CMakeLists.txt). With VALKORN_FULL_DISK
+// this program (--write-child) that the test ends at the moment that matters, and at every
+// step of its write in turn (--step-child, --check-child: parameterwritehost.h) into an Orvo3
+// unit on the virtual CAN bus. Runs from a folder of its own with the stand-in tools and the
+// CAN library (see CMakeLists.txt). With VALKORN_FULL_DISK
 // naming an empty small file system (fulldisk.sh), the cache lives there and
 // fullDiskStopsTheChange fills it.
 
@@ -12,8 +14,11 @@
 
 #include "dtsclienttesting.h"
 #include "parametertesting.h"
+#include "parameterwritehost.h"
 #include "ptylinkplugin.h"
 #include "webservicetesting.h"
+
+#include "canlibvirtual.h"
 
 #include "customentry.h"
 #include "deviceinfo.h"
@@ -40,6 +45,7 @@
 #include <QTest>
 #include <QTextStream>
 #include <QtEndian>
+#include <QProcess>
 #include <QtPlugin>
 
 #include <cstdio>
@@ -47,9 +53,12 @@
 // The program links the encrypted driver the same way.
 Q_IMPORT_PLUGIN(QSqlcryptDriverPlugin)
 
+Q_DECLARE_METATYPE(OrvoControl::ParameterWriteJournal::Unit)
+
 using namespace OrvoControl;
 using namespace DtsClientTesting;
 using namespace WebServiceTesting;
+using namespace ParameterWriteHost;
 using Service = VehicleParameterService;
 
 namespace {
@@ -76,29 +85,6 @@ QVariantList orvo2Changes()
             QVariant{ParameterRequest{Parameter::ModifiedByUser, EntryId::ConfigGetNumberPlate, EntryId::ConfigSetNumberPlate,
                                       QStringLiteral("M-QV 2020")}},
             change(0x50600, 0xFFFF)};
-}
-
-// The Orvo2 unit as its discovery reports it, equipment id included, reached through the
-// terminal that the links plug-in routes it to.
-ValkornDevices::DeviceInfo orvo2Unit(PtyLinkPlugin *links, const QString &terminal)
-{
-    ValkornDevices::Demo::SimulatedTruck truck;
-    truck.setAddress(QStringLiteral("00:1a:7d:da:72:01"));
-    truck.setLicensePlate(QStringLiteral("M-QV 2019"));
-    truck.setEquipmentId(Orvo2EquipmentId);
-    truck.setVendorId(ValkornDevices::DeviceInfo::ScaniaVendor);
-    truck.setControllerType(ValkornDevices::DeviceInfo::Orvo2ControlUnit);
-    truck.setStructureId(ValkornDevices::DeviceInfo::Tipper);
-    const auto device = truck.deviceInfo();
-    links->route(device.id(), terminal);
-    return device;
-}
-
-PtyLinkPlugin *installLinks()
-{
-    const auto links = new PtyLinkPlugin{ValkornDevices::DiscoveryService::get()};
-    ValkornDevices::DiscoveryService::get()->installDiscoveryPlugin(links);
-    return links;
 }
 
 using Result = CallbackRecord;
@@ -230,6 +216,8 @@ private slots:
         countQueuePasses();
 
         m_ptyLinks = installLinks();
+        m_canChannel = vbusReserveChannel(60000);
+        QVERIFY2(m_canChannel >= 0, "no free virtual CAN channel");
 
         QVERIFY2(m_service.start(), qPrintable(m_service.errorOutput()));
         m_service.command(account(CustomerId, Password, QStringLiteral("Expert")));
@@ -254,10 +242,8 @@ private slots:
         client()->stopClient();
         QVERIFY(waitForState(DtsClient::StateInitial, LinkTimeoutMs));
         // A change that a test left unfinished on purpose is not the next one's.
-        for (const auto &equipmentId : {QString{}, Orvo2EquipmentId, QStringLiteral("orvo3 sim")}) {
-            for (const auto &write : Service::get()->unfinishedWrites(equipmentId))
-                QCOMPARE(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt()), QString{});
-        }
+        for (const auto &write : Service::get()->unfinishedWrites())
+            QVERIFY(Service::get()->dropUnfinishedWrite(write.toMap().value("id").toInt(), true).value("dropped").toBool());
         ProfileService::get()->setPassword(Password);
     }
 
@@ -409,7 +395,7 @@ private slots:
         QCOMPARE(dids.value("0x0504"), QStringLiteral("05dc"));
         QCOMPARE(queuedRows().size(), 1);
         QCOMPARE(heldRows(), 0);
-        QVERIFY(service->unfinishedWrites(Orvo2EquipmentId).isEmpty());
+        QVERIFY(service->unfinishedWrites().isEmpty());
         // Released, the request goes at once, while the service is still away.
         QTRY_VERIFY_WITH_TIMEOUT(queuePassesEnded() > passes, Timeout);
 
@@ -446,7 +432,7 @@ private slots:
         QVERIFY(!storedDids(peer).contains(QStringLiteral("0x0504")));
         QVERIFY(queuedRows().isEmpty());
         const auto service = Service::get();
-        const auto kept = service->unfinishedWrites(Orvo2EquipmentId);
+        const auto kept = service->unfinishedWrites();
         QCOMPARE(kept.size(), 1);
         const auto write = kept.first().toMap();
         QCOMPARE(write.value("approval").toInt(), int{ParameterWriteJournal::ApprovalUnknown});
@@ -456,6 +442,7 @@ private slots:
         QSignalSpy found{service, &Service::unfinishedWriteFound};
         SimEcuProcess unit;
         QVERIFY(connectOrvo2(unit));
+        QVERIFY(cycleUntilChecked());
         QVERIFY(!found.isEmpty());
         QCOMPARE(found.first().at(0).toMap().value("id"), write.value("id"));
 
@@ -470,7 +457,7 @@ private slots:
         const auto again = submissions(m_service);
         QCOMPARE(again.size(), 1);
         QCOMPARE(again.first().value("body").toString(), live.value("body").toString());
-        QVERIFY(service->unfinishedWrites(Orvo2EquipmentId).isEmpty());
+        QVERIFY(service->unfinishedWrites().isEmpty());
         QVERIFY(queuedRows().isEmpty());
     }
 
@@ -510,15 +497,23 @@ private slots:
         QSignalSpy found{service, &Service::unfinishedWriteFound};
         SimEcuProcess unit;
         QVERIFY(connectOrvo2(unit));
+        QVERIFY(cycleUntilChecked());
         QVERIFY(!found.isEmpty());
         const auto write = found.first().at(0).toMap();
         QCOMPARE(write.value("approval").toInt(), int{ParameterWriteJournal::ApprovalHeld});
         QCOMPARE(write.value("written").toInt(), 0);
         QCOMPARE(write.value("planned").toInt(), 4);
-
-        QCOMPARE(service->dropUnfinishedWrite(write.value("id").toInt()), QString{});
+        QCOMPARE(write.value("held").toInt(), 0);
+        // The unit does not answer for 1284 and 1286 before they are written: dropped, the
+        // service might not learn what it holds of them, and the window asks first.
+        QCOMPARE(write.value("unknown").toInt(), 2);
+        const auto asked = service->dropUnfinishedWrite(write.value("id").toInt());
+        QVERIFY(!asked.value("dropped").toBool());
+        QVERIFY(asked.value("ask").toBool());
+        QVERIFY(!service->unfinishedWrites().isEmpty());
+        QVERIFY(service->dropUnfinishedWrite(write.value("id").toInt(), true).value("dropped").toBool());
         QVERIFY(queuedRows().isEmpty());
-        QVERIFY(service->unfinishedWrites(Orvo2EquipmentId).isEmpty());
+        QVERIFY(service->unfinishedWrites().isEmpty());
         runPass();
         QVERIFY(submissions(m_service).isEmpty());
         QVERIFY(!storedDids(unit).contains(QStringLiteral("0x0504")));
@@ -547,7 +542,7 @@ private slots:
                                                       "it can be finished or dropped.")),
                  qPrintable(written.text));
         QCOMPARE(heldRows(), 1);
-        const auto kept = service->unfinishedWrites(Orvo2EquipmentId);
+        const auto kept = service->unfinishedWrites();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().toMap().value("written").toInt(), 1);
         QCOMPARE(kept.first().toMap().value("approval").toInt(), int{ParameterWriteJournal::ApprovalHeld});
@@ -658,7 +653,8 @@ private slots:
                                                                     queueFile(), ValkornMobile::DatabaseOpenMode::CreateIfNeeded)
                         .isValid());
         QString failure;
-        QVERIFY(ParameterWriteJournal::remove(ParameterWriteJournal::begin(Orvo2EquipmentId, {}, &failure).id));
+        QVERIFY(ParameterWriteJournal::remove(
+                ParameterWriteJournal::begin({Protocol::DiagnosticsProtocol::Orvo2, {}, Orvo2EquipmentId}, {}, &failure).id));
         QFile filler{QDir{m_fullDisk}.filePath(QStringLiteral("filler"))};
         const auto freeAgain = qScopeGuard([&filler] { filler.remove(); });
         const auto fill = [&filler] {
@@ -739,6 +735,146 @@ private slots:
         QVERIFY2(seconds >= before && seconds <= unitClockNow(), qPrintable(QString::number(seconds)));
     }
 
+    // Which unit a recorded change is offered to: the unit it was begun on, known by what a
+    // write does not change, never another one that reports the same equipment id.
+    void recordBelongsToItsUnit_data()
+    {
+        using Unit = ParameterWriteJournal::Unit;
+        QTest::addColumn<Unit>("recorded");
+        QTest::addColumn<QVariantList>("parameters");
+        QTest::addColumn<Unit>("connected");
+        QTest::addColumn<bool>("belongs");
+        QTest::addColumn<bool>("olderBuild");
+
+        const auto orvo2 = Protocol::DiagnosticsProtocol::Orvo2;
+        const auto orvo3 = Protocol::DiagnosticsProtocol::Orvo3;
+        const auto serial = QStringLiteral("QVV-ECU-orvo3-b-0011223344aa");
+        const QVariantList newId{change(Protocol::EntryId::ConfigGetEquipmentId, QStringLiteral("EQ 2"))};
+        QTest::newRow("the same unit")
+                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << true << false;
+        QTest::newRow("its serial number, with the equipment id written")
+                << Unit{orvo3, serial, "EQ 1"} << newId << Unit{orvo3, serial, "EQ 2"} << true << false;
+        QTest::newRow("its serial number, without an equipment id")
+                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQUIPMENT_ID"} << true << false;
+        QTest::newRow("the same equipment id on another unit")
+                << Unit{orvo3, serial, "EQ 1"} << QVariantList{} << Unit{orvo3, "QVV-ECU-other", "EQ 1"} << false << false;
+        QTest::newRow("the same equipment id on another kind of unit")
+                << Unit{orvo2, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << false << false;
+        QTest::newRow("a unit without serial number, by its equipment id")
+                << Unit{orvo2, {}, "EQ 1"} << QVariantList{} << Unit{orvo2, {}, "EQ 1  "} << true << false;
+        QTest::newRow("a unit without serial number, by the equipment id written")
+                << Unit{orvo2, {}, "EQ 1"} << newId << Unit{orvo2, {}, "EQ 2"} << true << false;
+        QTest::newRow("a unit without serial number, another equipment id")
+                << Unit{orvo2, {}, "EQ 1"} << newId << Unit{orvo2, {}, "EQ 3"} << false << false;
+        QTest::newRow("a unit without equipment id")
+                << Unit{orvo2, {}, ""} << QVariantList{} << Unit{orvo2, {}, ""} << true << false;
+        QTest::newRow("a record of an older build, by its equipment id")
+                << Unit{0, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 1"} << true << true;
+        QTest::newRow("a record of an older build, another equipment id")
+                << Unit{0, {}, "EQ 1"} << QVariantList{} << Unit{orvo3, serial, "EQ 2"} << false << true;
+    }
+
+    void recordBelongsToItsUnit()
+    {
+        using Unit = ParameterWriteJournal::Unit;
+        QFETCH(Unit, recorded);
+        QFETCH(QVariantList, parameters);
+        QFETCH(Unit, connected);
+        QFETCH(bool, belongs);
+        QFETCH(bool, olderBuild);
+        ParameterWriteJournal::Entry entry;
+        entry.unit = recorded;
+        entry.parameters = parameters;
+        entry.unitUnnamed = olderBuild;
+        QCOMPARE(ParameterWriteJournal::belongsTo(entry, connected), belongs);
+    }
+
+    void killedAtEveryStepAgrees_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::newRow("web service reachable") << true;
+        QTest::newRow("web service out of reach during the write") << false;
+    }
+
+    // The change into the Orvo3 unit (idle speed and equipment id) is written whole, then
+    // again and again with the program killed at each step that the whole write passed, in
+    // turn. After each, the program starts again and the unit connects: the window offers the
+    // change as the unit holds it, or not at all where the unit holds it whole; dropped, the
+    // web service has learnt every value the unit holds and is left with none it does not
+    // hold; nothing waits in the queue or the record.
+    void killedAtEveryStepAgrees()
+    {
+        QFETCH(bool, reachable);
+        QList<QPair<QString, int>> steps;
+        auto problems = runChange(reachable, {}, 0, NoDamage, &steps);
+        QStringList names;
+        for (const auto &[step, index] : std::as_const(steps))
+            names.append(QStringLiteral("%1 %2").arg(step).arg(index));
+        // The common block, the equipment id and the time stamp, each read back.
+        QCOMPARE(names.filter(QStringLiteral("Written")).size(), 3);
+        QCOMPARE(names.filter(QStringLiteral("ReadBack")).size(), 3);
+        QVERIFY2(names.contains(reachable ? QStringLiteral("Approved 0") : QStringLiteral("ApprovalQueued 0")),
+                 qPrintable(names.join(", ")));
+        for (const auto &[step, index] : std::as_const(steps))
+            problems += runChange(reachable, step, index);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    void approvalWithoutItsRecordAgrees_data()
+    {
+        QTest::addColumn<int>("damage");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("index");
+        // Killed with the request for approval held: before the unit was written, and once it
+        // had the change (the equipment id is its last value).
+        QTest::newRow("record gone, nothing written") << int{RecordGone} << "ApprovalQueued" << 0;
+        QTest::newRow("record gone, change written") << int{RecordGone} << "Written" << 2;
+        QTest::newRow("record damaged, nothing written") << int{RecordDamaged} << "ApprovalQueued" << 0;
+        QTest::newRow("record damaged, change written") << int{RecordDamaged} << "Written" << 2;
+    }
+
+    // The request for approval waits held, and the record of its change is lost: at the unit's
+    // next connection the request is sent where the unit has the values, and otherwise
+    // offered as the unit's change, never held for ever.
+    void approvalWithoutItsRecordAgrees()
+    {
+        QFETCH(int, damage);
+        QFETCH(QString, step);
+        QFETCH(int, index);
+        const auto problems = runChange(false, step, index, static_cast<Damage>(damage));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
+    // A change of the Orvo3 unit, cut after its first write, is not offered to an Orvo2 unit
+    // that reports the same equipment id; its own unit gets it.
+    void changeIsOfferedToItsUnitOnly()
+    {
+        forgetChanges();
+        SimEcuProcess orvo3;
+        QVERIFY(startCanUnit(orvo3));
+        m_service.clearEvents();
+        const auto cut = runHost("--step-child", canUnitArgument(), {QStringLiteral("Written"), QStringLiteral("1")});
+        QVERIFY2(cut.killed, cut.errors.right(2000).constData());
+
+        SimEcuProcess orvo2;
+        const auto terminal = startSerialUnit(orvo2, "orvo2", "orvo2.json");
+        QVERIFY(!terminal.isEmpty());
+        orvo2.command({{"cmd", "set-did"}, {"did", 0x50b}, {"data", QString::fromLatin1(OldEquipmentId.toLatin1().toHex())}});
+        QVERIFY(orvo2.sync());
+        const auto otherRun = runHost("--check-child", QStringLiteral("pty:") + terminal);
+        const auto other = reportOf(otherRun);
+        QVERIFY2(!other.isEmpty() && otherRun.exitCode == 0, otherRun.errors.right(3000).constData());
+        QCOMPARE(other.value("offered").toArray().size(), 0);
+        QCOMPARE(other.value("records").toInt(), 1);
+
+        const auto ownRun = runHost("--check-child", canUnitArgument());
+        const auto own = reportOf(ownRun);
+        QVERIFY2(ownRun.exitCode == 0, ownRun.errors.right(3000).constData());
+        QCOMPARE(own.value("offered").toArray().size(), 1);
+        const auto problems = disagreements(orvo3, own);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+
     void cleanupTestCase() { m_service.stop(); }
 
 private:
@@ -753,6 +889,236 @@ private:
         peer.clearEvents();
         return client()->equipmentNumber() == Orvo2EquipmentId
                 && client()->diagnosticsProtocol() == Protocol::DiagnosticsProtocol::Orvo2;
+    }
+
+    // Cycles run, as the vehicle selection runs them, until the connected unit's changes not
+    // finished have been set against what it holds.
+    static bool cycleUntilChecked()
+    {
+        QSignalSpy checked{Service::get(), &Service::unfinishedWritesChecked};
+        for (int cycle = 0; cycle < 5 && checked.isEmpty(); ++cycle) {
+            if (!runCycle())
+                return false;
+        }
+        return !checked.isEmpty() || checked.wait(CycleTimeoutMs);
+    }
+
+    enum Damage { NoDamage, RecordGone, RecordDamaged };
+
+    // The outcome of a start of this program as a child (parameterwritehost.h).
+    struct HostRun
+    {
+        QList<QByteArray> lines;
+        bool killed = false;
+        int exitCode = -1;
+        QByteArray errors;
+    };
+
+    HostRun runHost(const char *mode, const QString &unit, const QStringList &more = {})
+    {
+        QProcess child;
+        // Warnings tell what went wrong; the children's info lines would only cost time.
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("*.info=false"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    QStringList{QLatin1String{mode}, unit, m_service.baseUrl().toString()} + more);
+        HostRun run;
+        if (!child.waitForStarted(Timeout))
+            return run;
+        // The event loop turns meanwhile: the peers' output is read as it comes.
+        (void)QTest::qWaitFor([&child] { return child.state() == QProcess::NotRunning; }, 2 * HostTimeoutMs);
+        if (child.state() != QProcess::NotRunning) {
+            child.kill();
+            child.waitForFinished(Timeout);
+        }
+        run.lines = child.readAllStandardOutput().split('\n');
+        run.errors = child.readAllStandardError();
+        run.killed = child.exitStatus() == QProcess::CrashExit;
+        run.exitCode = run.killed ? -1 : child.exitCode();
+        return run;
+    }
+
+    static QJsonObject reportOf(const HostRun &run)
+    {
+        for (const auto &line : run.lines) {
+            if (line.startsWith("report "))
+                return QJsonDocument::fromJson(line.mid(7)).object();
+        }
+        return {};
+    }
+
+    QString canUnitArgument() const { return QStringLiteral("can:%1").arg(m_canChannel); }
+
+    // The Orvo3 unit on the virtual CAN bus, with its memory until the peer ends.
+    bool startCanUnit(SimEcuProcess &unit)
+    {
+        return !unit.start({QStringLiteral("--can"), QString::number(m_canChannel), QStringLiteral("--canlib"),
+                            QDir(toolFolder()).filePath(QStringLiteral("libcanlib.so")), QStringLiteral("--unit"),
+                            unitTable("orvo3.json")})
+                        .isEmpty();
+    }
+
+    // As on a computer where no parameter change was left: no record, nothing queued.
+    void forgetChanges()
+    {
+        for (const auto &write : Service::get()->unfinishedWrites())
+            ParameterWriteJournal::remove(write.toMap().value("id").toLongLong());
+        auto database = AbstractWebServiceRequest::postponedRequestDatabase(
+                QStringLiteral("test.reader"), queueFile(), ValkornMobile::DatabaseOpenMode::DoNotCreate);
+        if (!database.isValid())
+            return;
+        for (const auto table : {"PendingRequest", "PendingRequestOrigin", "PendingRequestAttempt", "PendingRequestHold"})
+            QSqlQuery{database}.exec(QStringLiteral("DELETE FROM %1").arg(QLatin1String{table}));
+    }
+
+    void damageRecord(Damage damage)
+    {
+        if (damage == RecordGone) {
+            for (const auto &entry : ParameterWriteJournal::entries())
+                ParameterWriteJournal::remove(entry.id);
+            return;
+        }
+        // This process lets go of the file first: the next start keeps it aside and begins a
+        // new one, which this process opens anew.
+        const auto connection = QStringLiteral("Valkorn::OrvoControl::ParameterWriteJournal");
+        QSqlDatabase::database(connection, false).close();
+        QSqlDatabase::removeDatabase(connection);
+        QFile file{ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("parameter-writes.db"))};
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QByteArray noise(8192, '\0');
+        for (int i = 0; i < noise.size(); ++i)
+            noise[i] = static_cast<char>((i * 7919 + 13) % 251);
+        file.write(noise);
+    }
+
+    // The values the unit holds of the change: the idle speed (decimal) and the equipment id
+    // (by the identifier the web service knows them by).
+    static QMap<int, QString> unitValues(SimEcuProcess &unit)
+    {
+        const auto dids = storedDids(unit);
+        const auto block = QByteArray::fromHex(dids.value(QStringLiteral("0x1011")).toLatin1());
+        const auto equipmentId = QString::fromUtf8(QByteArray::fromHex(dids.value(QStringLiteral("0x1008")).toLatin1()));
+        return {{IdleSpeed, block.size() >= 6 ? QString::number(qFromLittleEndian<quint16>(block.constData() + 4)) : QString{}},
+                {Protocol::MessageId::ConfigSetEquipmentId, QString{equipmentId}.remove(QChar{0}).trimmed()}};
+    }
+
+    // The last value the web service received for each of them.
+    QMap<int, QString> receivedValues()
+    {
+        QMap<int, QString> values;
+        for (const auto &submission : submissions(m_service)) {
+            const auto body = QJsonDocument::fromJson(submission.value("body").toString().toUtf8()).object();
+            for (const auto &value : body.value(QStringLiteral("values")).toArray()) {
+                const auto object = value.toObject();
+                const auto id = object.value(QStringLiteral("parameterIdentifier")).toInt();
+                const auto data = QByteArray::fromBase64(object.value(QStringLiteral("data")).toString().toLatin1());
+                if (id == Protocol::MessageId::ConfigSetEquipmentId)
+                    values.insert(id, QString::fromUtf8(data).trimmed());
+                else if (data.size() == 2)
+                    values.insert(id, QString::number(qFromBigEndian<quint16>(data.constData())));
+            }
+        }
+        return values;
+    }
+
+    // What the unit holds, what the window offered and what the web service learnt, after
+    // the next start has dropped what it offered; a line per disagreement.
+    QStringList disagreements(SimEcuProcess &unit, const QJsonObject &report)
+    {
+        const QMap<int, QString> wanted{{IdleSpeed, QStringLiteral("750")},
+                                        {Protocol::MessageId::ConfigSetEquipmentId, NewEquipmentId}};
+        const auto held = unitValues(unit);
+        const auto received = receivedValues();
+        const auto offered = report.value(QStringLiteral("offered")).toArray();
+        QStringList problems;
+        if (held == wanted && !offered.isEmpty())
+            problems.append(QStringLiteral("offered, although the unit holds the change"));
+        if (held != wanted && offered.isEmpty())
+            problems.append(QStringLiteral("not offered, although the unit holds %1").arg(QStringList{held.values()}.join(", ")));
+        for (const auto &row : offered.isEmpty() ? QJsonArray{} : offered.first().toObject().value("values").toArray()) {
+            const auto object = row.toObject();
+            const auto readEntry = object.value("readEntry").toInt();
+            const auto id = readEntry == IdleSpeed ? IdleSpeed : int{Protocol::MessageId::ConfigSetEquipmentId};
+            if (readEntry != IdleSpeed && readEntry != Protocol::EntryId::ConfigGetEquipmentId)
+                continue;
+            // A change whose record was lost knows no old values: "other" then stands for "old".
+            const auto saysNew = object.value("holding").toString() == QLatin1String("new");
+            const auto holdsNew = held.value(id) == wanted.value(id);
+            if (saysNew != holdsNew)
+                problems.append(QStringLiteral("%1 offered as %2 the new value, the unit holds %3")
+                                        .arg(object.value("title").toString(),
+                                             saysNew ? QStringLiteral("holding") : QStringLiteral("not holding"),
+                                             held.value(id)));
+        }
+        for (auto it = wanted.cbegin(); it != wanted.cend(); ++it) {
+            if (held.value(it.key()) == it.value() && received.value(it.key()) != it.value())
+                problems.append(QStringLiteral("the web service never learnt the value %1 the unit holds").arg(it.value()));
+            else if (received.contains(it.key()) && received.value(it.key()) != held.value(it.key()))
+                problems.append(QStringLiteral("the web service was left with %1 where the unit holds %2")
+                                        .arg(received.value(it.key()), held.value(it.key())));
+        }
+        if (report.contains(QStringLiteral("dropAsked")))
+            problems.append(QStringLiteral("dropping asked: ") + report.value("dropAsked").toString());
+        if (!offered.isEmpty() && !report.value(QStringLiteral("dropped")).toBool())
+            problems.append(QStringLiteral("the offered change was not dropped"));
+        if (const auto queued = report.value(QStringLiteral("queued")).toInt())
+            problems.append(QStringLiteral("%1 request(s) left in the queue").arg(queued));
+        if (const auto records = report.value(QStringLiteral("records")).toInt())
+            problems.append(QStringLiteral("%1 record(s) left").arg(records));
+        return problems;
+    }
+
+    // The change written by a first start, killed at the step given (none: written whole),
+    // the damage done to its record, then the next start; what disagrees, each line saying
+    // where. The steps of the first start go to `steps`.
+    QStringList runChange(bool reachable, const QString &step, int index, Damage damage = NoDamage,
+                          QList<QPair<QString, int>> *steps = nullptr)
+    {
+        const auto where = step.isEmpty() ? QStringLiteral("written whole: ")
+                                          : QStringLiteral("killed after %1 %2: ").arg(step).arg(index);
+        forgetChanges();
+        SimEcuProcess unit;
+        if (!startCanUnit(unit))
+            return {where + QStringLiteral("the unit did not start")};
+        if (!reachable && !closeService())
+            return {where + QStringLiteral("the web service did not close")};
+        m_service.clearEvents();
+        const auto first = runHost("--step-child", canUnitArgument(),
+                                   step.isEmpty() ? QStringList{} : QStringList{step, QString::number(index)});
+        if (!reachable) {
+            m_service.command({{"cmd", "open"}});
+            if (m_service.waitFor(QStringLiteral("opened")).isEmpty())
+                return {where + QStringLiteral("the web service did not open again")};
+        }
+        QList<QPair<QString, int>> passed;
+        for (const auto &line : first.lines) {
+            if (const auto parts = line.split(' '); parts.size() == 3 && parts.first() == "step")
+                passed.append({QString::fromLatin1(parts.at(1)), parts.at(2).toInt()});
+        }
+        if (steps)
+            *steps = passed;
+        const auto killed = !step.isEmpty();
+        if (killed != first.killed || (killed && (passed.isEmpty() || passed.constLast() != qMakePair(step, index)))
+            || (!killed && (!first.lines.contains("written") || first.exitCode != 0)))
+            return {where + QStringLiteral("the first start did not end there: ")
+                    + QString::fromUtf8(first.lines.join(' ') + first.errors.right(3000))};
+        if (damage != NoDamage)
+            damageRecord(damage);
+
+        const auto next = runHost("--check-child", canUnitArgument());
+        const auto report = reportOf(next);
+        // Ended well: under the sanitizers a leak or a fault shows in the exit code.
+        if (report.isEmpty() || next.exitCode != 0)
+            return {where + QStringLiteral("the next start ended with %1: ").arg(next.exitCode)
+                    + QString::fromUtf8(next.errors.right(3000))};
+        auto problems = disagreements(unit, report);
+        qInfo().noquote() << where << "offered" << report.value("offered").toArray().size() << "completed"
+                          << report.value("completed").toArray().size() << "received" << receivedValues()
+                          << "unit" << unitValues(unit) << (problems.isEmpty() ? "agrees" : "disagrees");
+        for (auto &problem : problems)
+            problem.prepend(where);
+        return problems;
     }
 
     // As the parameter screen does: the accepted list goes to the unit.
@@ -843,6 +1209,7 @@ private:
     }
 
     QTemporaryDir m_home;
+    int m_canChannel = -1;
     QString m_fullDisk;
     int m_port = 0;
     WebServiceProcess m_service;
@@ -855,6 +1222,14 @@ int main(int argc, char *argv[])
     if (argc > 1 && qstrcmp(argv[1], "--write-child") == 0) {
         QGuiApplication application{argc, argv};
         return writeChild(application.arguments());
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--step-child") == 0) {
+        QGuiApplication application{argc, argv};
+        return stepChild(application.arguments());
+    }
+    if (argc > 1 && qstrcmp(argv[1], "--check-child") == 0) {
+        QGuiApplication application{argc, argv};
+        return checkChild(application.arguments());
     }
     QTEST_MAIN_IMPL(tst_ParameterUpload)
 }

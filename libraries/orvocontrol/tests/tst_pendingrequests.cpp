@@ -391,6 +391,32 @@ private slots:
         QVERIFY(queuedRows().isEmpty());
     }
 
+    // A request released while a pass is under way goes in a pass right after it, not at the
+    // next wake-up of the queue minutes later: the pass had read its rows before.
+    void requestReleasedDuringAPassGoesRightAfterIt()
+    {
+        const auto sent = [this](const char *path) {
+            const auto requests = resentRequests();
+            return std::any_of(requests.cbegin(), requests.cend(), [path](const QJsonObject &request) {
+                return request.value("path").toString() == QLatin1String{path};
+            });
+        };
+        m_service.command({{"cmd", "rule"}, {"path", "/rest/slow"}, {"stall", true}});
+        QVERIFY(m_service.sync());
+        QVERIFY(Request::queueFailedRequest(QStringLiteral("slow"), QDateTime::currentDateTimeUtc(), "<slowRequest/>"));
+        QVERIFY(Request::queueHeldRequest(QStringLiteral("change-1"), QStringLiteral("held"), QDateTime::currentDateTimeUtc(),
+                                          "<heldRequest/>"));
+        Request::sendPostponedRequestsSoon();
+        QTRY_VERIFY_WITH_TIMEOUT(sent("/rest/slow"), 15000);
+        QVERIFY(Request::releaseHeldRequests(QStringLiteral("change-1")));
+        m_service.command({{"cmd", "clear-rules"}});
+        QVERIFY(m_service.sync());
+        QTRY_VERIFY_WITH_TIMEOUT(sent("/rest/held"), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!queuedServices().contains(QStringLiteral("held")), 15000);
+        runPass();
+        QVERIFY(queuedRows().isEmpty());
+    }
+
     void cleanupTestCase() { m_service.stop(); }
 
 private:

@@ -90,6 +90,10 @@ GenericVehicleSelection {
             if (applicationProtocol === session.protocol && session.deviceId === deviceId
                     && isConnectedToVehicle(session.protocol)) {
                 console.info(vehicleSelectionLog, session.text, deviceId)
+                // Selected again, the unit is met as at its connection: a change of its
+                // parameters left for later is offered again.
+                if (session.protocol === DeviceInfo.DiagnosticsProtocol)
+                    VehicleParameterService.checkUnfinishedWrites()
                 checkVehicleConnected(session.protocol)
                 return
             }

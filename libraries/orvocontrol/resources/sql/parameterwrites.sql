@@ -10,3 +10,13 @@ CREATE TABLE IF NOT EXISTS UnfinishedWrite (
     plan BLOB,
     written INTEGER NOT NULL
 );
+-- The unit a change belongs to, by what a write does not change: the generation it speaks
+-- and the serial number it reports (empty where it reports none); and whether a read-back
+-- after a confirmed write failed. Kept apart so that files of older builds open unchanged:
+-- their changes name no unit and go by the equipment id.
+CREATE TABLE IF NOT EXISTS UnfinishedWriteUnit (
+    entry INTEGER PRIMARY KEY,
+    kind INTEGER NOT NULL,
+    serial TEXT NOT NULL,
+    readBackFailed INTEGER NOT NULL
+);

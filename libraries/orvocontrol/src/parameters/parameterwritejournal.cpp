@@ -1,6 +1,9 @@
 #include "parameterwritejournal.h"
 #include "vehicleparameterservice_p.h"
 
+#include "entryid.h"
+#include "messageid.h"
+#include "protocolenums.h"
 #include "sqlsupport.h"
 #include "storagefull_p.h"
 
@@ -8,6 +11,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace OrvoControl {
 
@@ -117,11 +122,24 @@ void update(qint64 id, const QString &column, const QVariant &value)
     run(query, "update");
 }
 
+// The generation a record of an older build was written for, as far as its plan shows.
+int kindOfPlan(const QVector<WriteRequest> &plan)
+{
+    for (const auto &write : plan) {
+        if (write.writeMessage == Protocol::MessageId::ParameterSet
+            || write.writeMessage == Protocol::MessageId::SetParameterizationTimestamp)
+            return Protocol::DiagnosticsProtocol::Orvo3;
+        if (write.writeMessage == Protocol::MessageId::ConfigSetSyncRamToStaticFlash)
+            return Protocol::DiagnosticsProtocol::Orvo2;
+    }
+    return Protocol::DiagnosticsProtocol::Unknown;
+}
+
 ParameterWriteJournal::Entry entryAt(const QSqlQuery &query)
 {
     ParameterWriteJournal::Entry entry;
     entry.id = query.value(0).toLongLong();
-    entry.equipmentId = query.value(1).toString();
+    entry.unit.equipmentId = query.value(1).toString();
     entry.begun = query.value(2).toDateTime();
     entry.begun.setTimeSpec(Qt::UTC);
     entry.parameters = unpackParameters(query.value(3).toByteArray());
@@ -129,15 +147,21 @@ ParameterWriteJournal::Entry entryAt(const QSqlQuery &query)
     entry.hold = query.value(5).toString();
     entry.plan = unpackPlan(query.value(6).toByteArray());
     entry.written = query.value(7).toInt();
+    entry.unitUnnamed = query.value(8).isNull();
+    entry.unit.kind = entry.unitUnnamed ? kindOfPlan(entry.plan) : query.value(8).toInt();
+    entry.unit.serial = query.value(9).toString();
+    entry.readBackFailed = query.value(10).toBool();
     return entry;
 }
 
-const auto Columns = QStringLiteral("id, equipmentId, begun, parameters, approval, hold, plan, written");
+const auto Columns = QStringLiteral("id, equipmentId, begun, parameters, approval, hold, plan, written, kind, serial, "
+                                    "readBackFailed FROM UnfinishedWrite LEFT JOIN UnfinishedWriteUnit "
+                                    "ON UnfinishedWriteUnit.entry = UnfinishedWrite.id");
 
 } // namespace
 
-ParameterWriteJournal::Entry ParameterWriteJournal::begin(const QString &equipmentId, const QVariantList &parameters,
-                                                          QString *failure, qint64 replacing)
+ParameterWriteJournal::Entry ParameterWriteJournal::begin(const Unit &unit, const QVariantList &parameters,
+                                                          QString *failure, qint64 replacing, const QString &hold)
 {
     auto database = parameterWriteJournalDatabase(DatabaseOpenMode::CreateIfNeeded);
     if (!database.isValid()) {
@@ -147,12 +171,22 @@ ParameterWriteJournal::Entry ParameterWriteJournal::begin(const QString &equipme
     }
 
     Entry entry;
-    entry.equipmentId = equipmentId;
+    entry.unit = unit;
     entry.begun = QDateTime::currentDateTimeUtc();
     entry.parameters = parameters;
     // A name of its own: an id may come back after its row has gone.
-    entry.hold = QStringLiteral("parameter-write-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+    entry.hold = hold.isEmpty() ? QStringLiteral("parameter-write-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                : hold;
 
+    const auto fail = [&database, failure](const QSqlError &error) {
+        qCWarning(lcParameterService, "Could not write the record of parameter changes: %ls", qUtf16Printable(error.text()));
+        database.rollback();
+        if (failure)
+            *failure = writeFailure(error);
+        return Entry{};
+    };
+    // The change and its unit, or neither.
+    database.transaction();
     QSqlQuery query{database};
     if (replacing > 0) {
         query.prepare(QStringLiteral("UPDATE UnfinishedWrite SET equipmentId = :equipmentId, begun = :begun, "
@@ -164,24 +198,34 @@ ParameterWriteJournal::Entry ParameterWriteJournal::begin(const QString &equipme
                                      "VALUES(:equipmentId, :begun, :parameters, 0, :hold, 0)"));
     }
     // A unit that has told none yet has the empty one.
-    query.bindValue(QStringLiteral(":equipmentId"), equipmentId.isNull() ? QStringLiteral("") : equipmentId);
+    query.bindValue(QStringLiteral(":equipmentId"), unit.equipmentId.isNull() ? QStringLiteral("") : unit.equipmentId);
     query.bindValue(QStringLiteral(":begun"), entry.begun);
     query.bindValue(QStringLiteral(":parameters"), packParameters(parameters));
     query.bindValue(QStringLiteral(":hold"), entry.hold);
-    if (!run(query, "write")) {
-        if (failure)
-            *failure = writeFailure(query.lastError());
-        return {};
-    }
+    if (!query.exec())
+        return fail(query.lastError());
     if (replacing > 0 && query.numRowsAffected() != 1) {
+        database.rollback();
         qCWarning(lcParameterService, "The unfinished parameter change %lld is gone", replacing);
         if (failure)
             *failure = tr("The unfinished change is no longer recorded.");
         return {};
     }
     entry.id = replacing > 0 ? replacing : query.lastInsertId().toLongLong();
-    qCInfo(lcParameterService, "Recorded the parameter change %lld for %ls until the control unit has it", entry.id,
-           qUtf16Printable(equipmentId));
+
+    QSqlQuery owner{database};
+    owner.prepare(QStringLiteral("INSERT OR REPLACE INTO UnfinishedWriteUnit(entry, kind, serial, readBackFailed) "
+                                 "VALUES(:entry, :kind, :serial, 0)"));
+    owner.bindValue(QStringLiteral(":entry"), entry.id);
+    owner.bindValue(QStringLiteral(":kind"), unit.kind);
+    owner.bindValue(QStringLiteral(":serial"), unit.serial.isNull() ? QStringLiteral("") : unit.serial);
+    if (!owner.exec())
+        return fail(owner.lastError());
+    if (!database.commit())
+        return fail(database.lastError());
+    qCInfo(lcParameterService, "Recorded the parameter change %lld for %ls (serial number \"%ls\") until the control "
+                               "unit has it",
+           entry.id, qUtf16Printable(unit.equipmentId), qUtf16Printable(unit.serial));
     return entry;
 }
 
@@ -200,6 +244,17 @@ void ParameterWriteJournal::setWritten(qint64 id, int written)
     update(id, QStringLiteral("written"), written);
 }
 
+void ParameterWriteJournal::setReadBackFailed(qint64 id)
+{
+    auto database = parameterWriteJournalDatabase(DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return;
+    QSqlQuery query{database};
+    query.prepare(QStringLiteral("UPDATE UnfinishedWriteUnit SET readBackFailed = 1 WHERE entry = :id"));
+    query.bindValue(QStringLiteral(":id"), id);
+    run(query, "update");
+}
+
 bool ParameterWriteJournal::remove(qint64 id, QString *failure)
 {
     auto database = parameterWriteJournalDatabase(DatabaseOpenMode::DoNotCreate);
@@ -208,12 +263,22 @@ bool ParameterWriteJournal::remove(qint64 id, QString *failure)
             *failure = openFailure();
         return false;
     }
-    QSqlQuery query{database};
-    query.prepare(QStringLiteral("DELETE FROM UnfinishedWrite WHERE id = :id"));
-    query.bindValue(QStringLiteral(":id"), id);
-    if (!run(query, "delete from")) {
+    database.transaction();
+    for (const auto statement : {"DELETE FROM UnfinishedWrite WHERE id = :id",
+                                 "DELETE FROM UnfinishedWriteUnit WHERE entry = :id"}) {
+        QSqlQuery query{database};
+        query.prepare(QLatin1String{statement});
+        query.bindValue(QStringLiteral(":id"), id);
+        if (!run(query, "delete from")) {
+            database.rollback();
+            if (failure)
+                *failure = writeFailure(query.lastError());
+            return false;
+        }
+    }
+    if (!database.commit()) {
         if (failure)
-            *failure = writeFailure(query.lastError());
+            *failure = writeFailure(database.lastError());
         return false;
     }
     qCInfo(lcParameterService, "The parameter change %lld is no longer recorded", id);
@@ -226,27 +291,64 @@ std::optional<ParameterWriteJournal::Entry> ParameterWriteJournal::entry(qint64 
     if (!database.isValid())
         return {};
     QSqlQuery query{database};
-    query.prepare(QStringLiteral("SELECT %1 FROM UnfinishedWrite WHERE id = :id").arg(Columns));
+    query.prepare(QStringLiteral("SELECT %1 WHERE id = :id").arg(Columns));
     query.bindValue(QStringLiteral(":id"), id);
     if (!run(query, "read") || !query.next())
         return {};
     return entryAt(query);
 }
 
-QList<ParameterWriteJournal::Entry> ParameterWriteJournal::entries(const QString &equipmentId)
+QList<ParameterWriteJournal::Entry> ParameterWriteJournal::entries()
 {
     auto database = parameterWriteJournalDatabase(DatabaseOpenMode::DoNotCreate);
     if (!database.isValid())
         return {};
     QSqlQuery query{database};
-    query.prepare(QStringLiteral("SELECT %1 FROM UnfinishedWrite WHERE equipmentId = :equipmentId ORDER BY id").arg(Columns));
-    query.bindValue(QStringLiteral(":equipmentId"), equipmentId);
+    query.prepare(QStringLiteral("SELECT %1 ORDER BY id").arg(Columns));
     QList<Entry> entries;
     if (!run(query, "read"))
         return entries;
     while (query.next())
         entries.append(entryAt(query));
     return entries;
+}
+
+QList<ParameterWriteJournal::Entry> ParameterWriteJournal::entries(const Unit &unit)
+{
+    auto all = entries();
+    all.erase(std::remove_if(all.begin(), all.end(), [&unit](const Entry &entry) { return !belongsTo(entry, unit); }),
+              all.end());
+    return all;
+}
+
+bool ParameterWriteJournal::belongsTo(const Entry &entry, const Unit &unit)
+{
+    if (entry.unit.kind != Protocol::DiagnosticsProtocol::Unknown && entry.unit.kind != unit.kind)
+        return false;
+    if (!entry.unitUnnamed) {
+        if (entry.unit.serial != unit.serial)
+            return false;
+        if (!unit.serial.isEmpty())
+            return true;
+    }
+    // Without a serial number only the equipment id tells the unit: the one the change was
+    // begun under, or the one it wrote, should the unit have taken that write.
+    const auto equipmentId = unitText(unit.equipmentId);
+    if (equipmentId == unitText(entry.unit.equipmentId))
+        return true;
+    const auto written = writtenEquipmentId(entry.parameters);
+    return !written.isNull() && equipmentId == written;
+}
+
+QString ParameterWriteJournal::writtenEquipmentId(const QVariantList &parameters)
+{
+    for (const auto &element : parameters) {
+        const auto request = element.toMap();
+        const auto readEntry = request.value(QStringLiteral("readEntry")).toInt();
+        if (readEntry == Protocol::EntryId::ConfigGetEquipmentId)
+            return unitText(request.value(QStringLiteral("newValue")).toString());
+    }
+    return {};
 }
 
 } // namespace OrvoControl

@@ -34,10 +34,22 @@ public:
         ApprovalHeld = 2,    // the web service was out of reach: the request waits, held
     };
 
+    // A control unit by what a write to it does not change: the generation it speaks (a
+    // Protocol::DiagnosticsProtocol value, 0 where not known) and the serial number it
+    // reports (empty where it reports none), with the equipment id it reported beside them.
+    struct Unit
+    {
+        int kind = 0;
+        QString serial;
+        QString equipmentId;
+    };
+
     struct Entry
     {
         qint64 id = 0;
-        QString equipmentId;
+        // The unit the change was begun on; its equipment id is the one the change was
+        // submitted under.
+        Unit unit;
         QDateTime begun;
         // The change as the parameter screen gave it, markers that leave a value to the unit
         // included.
@@ -47,21 +59,41 @@ public:
         // The writes the unit was sent, in order, and how many of them it confirmed.
         QVector<WriteRequest> plan;
         int written = 0;
+        // A read-back after a confirmed write failed or found another value: the confirmed
+        // writes alone do not show that the unit has the values.
+        bool readBackFailed = false;
+        // Recorded by an older build, which named the unit by its equipment id alone.
+        bool unitUnnamed = false;
+
+        // Every write of the plan confirmed, and nothing read back otherwise.
+        bool confirmedWhole() const { return !plan.isEmpty() && written >= plan.size() && !readBackFailed; }
     };
 
     // Records a change before it is submitted, or (`replacing`) starts an earlier one anew.
     // An entry with id 0 when it could not be kept; `failure` then says why, for the user.
-    static Entry begin(const QString &equipmentId, const QVariantList &parameters, QString *failure,
-                       qint64 replacing = 0);
+    // A hold is made for it unless one is given (a request for approval already waiting).
+    static Entry begin(const Unit &unit, const QVariantList &parameters, QString *failure, qint64 replacing = 0,
+                       const QString &hold = {});
     // Best effort: a failure is logged, the entry keeps what it had.
     static void setApproval(qint64 id, Approval approval);
     static void setPlan(qint64 id, const QVector<WriteRequest> &plan);
     static void setWritten(qint64 id, int written);
+    static void setReadBackFailed(qint64 id);
     static bool remove(qint64 id, QString *failure = nullptr);
 
     static std::optional<Entry> entry(qint64 id);
-    // Oldest first.
-    static QList<Entry> entries(const QString &equipmentId);
+    // Every entry, oldest first.
+    static QList<Entry> entries();
+    // Those of the unit, oldest first.
+    static QList<Entry> entries(const Unit &unit);
+
+    // Whether a change begun on `recorded` is one of `unit`: the same generation and serial
+    // number; where neither reports a serial number, the equipment id the change was begun
+    // under or the one it writes. Records of older builds name no unit and go by the
+    // equipment id, within the generation their plan shows.
+    static bool belongsTo(const Entry &entry, const Unit &unit);
+    // The equipment id the change writes into the unit; empty when it writes none.
+    static QString writtenEquipmentId(const QVariantList &parameters);
 };
 
 } // namespace OrvoControl

@@ -7,7 +7,9 @@
 #include "httpsupport.h"
 #include "jsonparsing.h"
 #include "modelhelper.h"
+#include "entryid.h"
 #include "parametersetmodel.h"
+#include "rawdatamodel.h"
 #include "replysizelimit.h"
 #include "requestfailure.h"
 #include "softassert.h"
@@ -235,7 +237,10 @@ VehicleParameterService::VehicleParameterService(QObject *parent)
     const auto client = DtsClient::get(DtsClient::CheckForDestruction);
     if (!client)
         return;
-    connect(client, &DtsClient::deviceChanged, this, [this] { m_requestedBodyType = Protocol::BodyType::NoBody; });
+    connect(client, &DtsClient::deviceChanged, this, [this] {
+        m_requestedBodyType = Protocol::BodyType::NoBody;
+        m_unitRead = false;
+    });
     connect(client, &DtsClient::equipmentNumberChanged, this, [this](const QString &equipmentNumber) {
         if (equipmentNumber.isEmpty() || equipmentNumber == DtsClient::defaultEquipmentId()) {
             m_parameterSetModel->reset();
@@ -243,14 +248,24 @@ VehicleParameterService::VehicleParameterService(QObject *parent)
         }
         if (equipmentNumber != m_parameterSetModel->equipmentId())
             m_parameterSetModel->load(equipmentNumber);
-        announceUnfinishedWrite(equipmentNumber);
     });
-    // A unit connected again keeps the equipment id of its last connection, unchanged.
-    connect(client, &DtsClient::clientReady, this, [this, client] {
-        const auto equipmentNumber = client->equipmentNumber();
-        if (!equipmentNumber.isEmpty() && equipmentNumber != DtsClient::defaultEquipmentId())
-            announceUnfinishedWrite(equipmentNumber);
+    // A change is recorded under the equipment id the unit tells. A unit on a CAN link tells
+    // it in every first cycle; one on a serial or Bluetooth link only at the first connection
+    // of the run, and the discovery's idea of it stands in later: it is asked at each link.
+    connect(client, &DtsClient::clientReady, this, [client] {
+        if (client->device().protocol() != ValkornDevices::DeviceInfo::CanBusProtocol
+            && client->dataModel()->entry(Protocol::EntryId::ConfigGetEquipmentId).isNull())
+            client->queryCustom(Protocol::MessageId::ConfigGetEquipmentId);
     });
+    // Only the unit's first cycle tells who it is (its serial number) and what it holds.
+    connect(client, &DtsClient::rawDataModelCompleted, this, [this] {
+        m_unitRead = true;
+        // After the cycle has ended: the reads of the check make a cycle of their own.
+        QTimer::singleShot(0, this, &VehicleParameterService::checkUnfinishedWrites);
+    });
+    // What the last run left needs no unit where the unit confirmed every write, and what
+    // waits in the queue goes without waiting for the first request of this run.
+    QTimer::singleShot(0, this, &VehicleParameterService::completeConfirmedWrites);
 }
 
 VehicleParameterService::~VehicleParameterService() = default;

@@ -90,6 +90,21 @@ public:
     };
     Q_ENUM(StorageLocation)
 
+    // The points a parameter change passes on its way into the unit, in this order; the
+    // program may end at any of them, and the unit, the record of the change and the web
+    // service must agree at its next start. `index` counts the writes and read-backs.
+    enum WriteStep {
+        Recorded = 0,         // recorded, nothing sent yet
+        Submitted = 1,        // the request for approval has been handed to the network
+        Approved = 2,         // the web service accepted it
+        ApprovalQueued = 3,   // out of reach: the request waits, held
+        Written = 4,          // the unit confirmed a write
+        ReadBack = 5,         // a confirmed write has been read back
+        ApprovalReleased = 6, // the unit has the values: the held request may go
+        RecordRemoving = 7,   // the change is done; its record goes next
+    };
+    Q_ENUM(WriteStep)
+
     // One reply of the parameter web API: its JSON document, or the error it ended with.
     class ORVOCONTROL_EXPORT ResponseModel
     {
@@ -264,15 +279,23 @@ public:
     // that follows its acceptance has ended well; a queued submission waits until then.
     void uploadParameters(const QVariantList &parameters, ValidationCallback callback);
 
-    // --- Changes not finished (vehicleparameterserviceupload.cpp) ---
-    // Those recorded for a unit, oldest first, as unfinishedWriteFound gives them.
-    Q_INVOKABLE QVariantList unfinishedWrites(const QString &equipmentId) const;
+    // --- Changes not finished (vehicleparameterserviceunfinished.cpp) ---
+    // Every recorded change, oldest first: {"id", "equipmentId", "begun", "parameters",
+    // "approval", "written", "planned"}.
+    Q_INVOKABLE QVariantList unfinishedWrites() const;
+    // Sets the changes recorded for the connected unit against the values it holds, once its
+    // first cycle has read them: a change the unit holds whole is done (its request for
+    // approval goes), any other is offered (unfinishedWriteFound); unfinishedWritesChecked
+    // ends it. The vehicle selection asks again when the user selects the connected unit.
+    Q_INVOKABLE void checkUnfinishedWrites();
     // Submits and writes the recorded change again, as the parameter screen does, into the
-    // connected unit, whose equipment id must be the change's. False when it did not start.
+    // connected unit, which must be the change's. False when it did not start.
     Q_INVOKABLE bool finishUnfinishedWrite(int id);
-    // Forgets the change and its request for approval, if that still waits; the reason for
-    // the user when that failed, else an empty text.
-    Q_INVOKABLE QString dropUnfinishedWrite(int id);
+    // Forgets the change, and leaves the web service knowing what the unit holds of it: the
+    // held request goes for the values the unit has, the unit's own values go where the
+    // service approved others. {"dropped": bool, "text": why not, "ask": whether dropping
+    // with `untold` would leave the service without values the unit may hold}.
+    Q_INVOKABLE QVariantMap dropUnfinishedWrite(int id, bool untold = false);
 
     // --- Writes to the control unit (vehicleparameterservicewrites.cpp) ---
     // Checks the user's roles, then queues the write plan of the connected unit's generation.
@@ -347,10 +370,18 @@ signals:
     // The service was out of reach: the request for approval waits in the queue of postponed
     // requests and is sent once the write has ended well and the service can be reached.
     void approvalPostponed();
-    // The connected unit's equipment id has a change not finished: {"id", "equipmentId",
-    // "begun", "parameters", "approval" (ParameterWriteJournal::Approval), "written",
-    // "planned"}.
+    // The connected unit has a change not finished: as unfinishedWrites gives it, and
+    // "values" (one row per changed value: its "readEntry", and "title", "oldValue",
+    // "newValue", "unitValue" as texts, "holding" one of "new", "old", "other", "unknown"), "held", "notHeld", "unknown"
+    // (how many values the unit has, has not, could not be read), "approvedNotHeld" (titles
+    // of values the service approved and the unit does not hold), "canFinish".
     void unfinishedWriteFound(const QVariantMap &write);
+    // A change not finished that the unit holds whole has been done: {"id", "begun",
+    // "approval"}; its request for approval goes to the web service, unless it has it.
+    void unfinishedWriteCompleted(const QVariantMap &write);
+    // The check of checkUnfinishedWrites has ended.
+    void unfinishedWritesChecked();
+    void writeStepPassed(OrvoControl::VehicleParameterService::WriteStep step, int index);
     void prefetchProgressChanged();
     void progressChanged(double progress);
     void stateChanged(OrvoControl::VehicleParameterService::State state);
@@ -402,12 +433,29 @@ private:
     void showPrefetchRecord(const PrefetchRecords &records, const QString &equipmentId);
     void replaceStaticParameterModel(const StaticParameterModel &model);
 
-    // With a recorded change, that change is submitted anew.
-    void uploadChange(const QVariantList &parameters, qint64 recorded, ValidationCallback callback);
+    // With a recorded change, that change is submitted anew under the equipment id it was
+    // begun with.
+    void uploadChange(const QVariantList &parameters, qint64 recorded, ValidationCallback callback,
+                      const QString &recordedEquipmentId = {});
     void handleUploadReply(const ResponseModel &model, const QString &equipmentId, const QVariantList &parameters,
                            const QVariantList &submitted, qint64 recorded, const QString &hold,
                            ValidationCallback callback);
-    void announceUnfinishedWrite(const QString &equipmentId);
+    // The changes whose every write the unit confirmed are done: at start, before any unit
+    // connects.
+    void completeConfirmedWrites();
+    // The check of checkUnfinishedWrites; the unit's equipment id is read first where this
+    // connection has not read it.
+    void checkUnfinishedWritesOfUnit(bool identityAsked);
+    // Reads the messages, then goes on with `next`; the check ends where the connection does.
+    void readThenCheck(DtsClient *client, const QVector<Protocol::MessageId::Value> &reads, std::function<void()> next);
+    // The unit's values set against its changes, once the values they name have been read.
+    void reviewUnfinishedWrites();
+    // Ends a change the unit holds whole; false, with the record kept, where its request for
+    // approval could not be let go.
+    bool completeUnfinishedWrite(qint64 id);
+    // Requests for approval held for a change whose record is gone become changes of the
+    // connected unit again where they name it.
+    void adoptOrphanedApprovals();
     // The recorded change that the next write carries out, if it is the accepted one; the
     // callback then also ends its record.
     qint64 takeAcceptedChange(const QVariantList &parameters, ValidationCallback &callback);
@@ -456,6 +504,15 @@ private:
     QString m_acceptedHold;
     // The recorded change of the write being planned; its plan and progress are kept.
     qint64 m_writingChange = 0;
+    // The recorded changes on their way in this run: awaiting the web service's answer, and
+    // written to the unit.
+    qint64 m_uploadingChange = 0;
+    qint64 m_recordInWrite = 0;
+    // The connected unit's first cycle has read its values; the unfinished changes are set
+    // against them from then on.
+    bool m_unitRead = false;
+    // The receiver of the client's signals while the check reads values; null when none runs.
+    QPointer<QObject> m_unfinishedCheck;
 };
 
 } // namespace OrvoControl

@@ -44,15 +44,6 @@ int limitOf(const QString &message, const QRegularExpression &pattern)
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-// Held until the unit has the values: sent earlier, it would document a change the unit
-// may never get.
-bool queueSubmission(const QString &hold, const QString &equipmentId, const QVariantList &submitted, QString *failure)
-{
-    const auto body = SubmitParametersRequest{equipmentId, QVariantList{QVariant{submitted}}}.data();
-    const auto service = AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(parameterServiceAddress())).url().path();
-    return AbstractWebServiceRequest::queueHeldRequest(hold, service, QDateTime::currentDateTime(), body, failure);
-}
-
 bool sameRequests(const QVariantList &left, const QVariantList &right)
 {
     if (left.size() != right.size())
@@ -68,26 +59,49 @@ bool sameRequests(const QVariantList &left, const QVariantList &right)
 
 } // namespace
 
-void VehicleParameterService::uploadParameters(const QVariantList &parameters, ValidationCallback callback)
+// Held until the unit has the values: sent earlier, it would document a change the unit
+// may never get.
+bool queueParameterSubmission(const QString &hold, const QString &equipmentId, const QVariantList &values,
+                              QString *failure)
 {
-    uploadChange(parameters, 0, std::move(callback));
+    const auto body = SubmitParametersRequest{equipmentId, QVariantList{QVariant{values}}}.data();
+    const auto service = AbstractWebServiceRequest::createJsonRequest(QUrl::fromEncoded(parameterServiceAddress())).url().path();
+    if (hold.isEmpty())
+        return AbstractWebServiceRequest::queueFailedRequest(service, QDateTime::currentDateTime(), body, failure);
+    return AbstractWebServiceRequest::queueHeldRequest(hold, service, QDateTime::currentDateTime(), body, failure);
 }
 
-void VehicleParameterService::uploadChange(const QVariantList &parameters, qint64 recorded, ValidationCallback callback)
+QVariantList submittedValues(const QVariantList &parameters)
 {
-    if (!validateParameters(parameters, ValidationCallback{callback}))
-        return;
-    emit uploadStarted();
-
-    const auto client = DtsClient::get(DtsClient::CheckForDestruction);
-    const auto equipmentId = client ? client->equipmentNumber() : QString{};
-
     QVariantList submitted;
     for (const auto &element : parameters) {
         const ParameterRequest request{element.toMap()};
         if (!asksForDefault(request.newValue()))
             submitted.append(element);
     }
+    return submitted;
+}
+
+void VehicleParameterService::uploadParameters(const QVariantList &parameters, ValidationCallback callback)
+{
+    uploadChange(parameters, 0, std::move(callback));
+}
+
+void VehicleParameterService::uploadChange(const QVariantList &parameters, qint64 recorded, ValidationCallback callback,
+                                           const QString &recordedEquipmentId)
+{
+    if (!validateParameters(parameters, ValidationCallback{callback}))
+        return;
+    emit uploadStarted();
+
+    const auto client = DtsClient::get(DtsClient::CheckForDestruction);
+    auto unit = client ? connectedUnit(*client) : ParameterWriteJournal::Unit{};
+    // A change finished later goes under the equipment id the service knew it by, also where
+    // the unit took a new one from it.
+    if (recorded != 0)
+        unit.equipmentId = recordedEquipmentId;
+    const auto equipmentId = unit.equipmentId;
+    const auto submitted = submittedValues(parameters);
 
     // Kept before anything leaves: a change that the program does not live to finish is
     // offered again at the next connection of the unit.
@@ -95,7 +109,7 @@ void VehicleParameterService::uploadChange(const QVariantList &parameters, qint6
     m_acceptedParameters.clear();
     m_acceptedHold.clear();
     QString failure;
-    const auto entry = ParameterWriteJournal::begin(equipmentId, parameters, &failure, recorded);
+    const auto entry = ParameterWriteJournal::begin(unit, parameters, &failure, recorded);
     if (entry.id == 0) {
         reportParametersRejected(GenericError,
                                  tr("The change could not be recorded before sending it: %1\n"
@@ -103,11 +117,14 @@ void VehicleParameterService::uploadChange(const QVariantList &parameters, qint6
                                  {}, std::move(callback));
         return;
     }
+    m_uploadingChange = entry.id;
+    emit writeStepPassed(Recorded, 0);
     submitParameters(equipmentId, submitted,
                      [this, equipmentId, parameters, submitted, entry, callback](const ResponseModel &model) mutable {
                          handleUploadReply(model, equipmentId, parameters, submitted, entry.id, entry.hold,
                                            std::move(callback));
                      });
+    emit writeStepPassed(Submitted, 0);
 }
 
 void VehicleParameterService::uploadParameters(const QVariantList &parameters, const QJSValue &callback)
@@ -119,6 +136,8 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
                                                 const QVariantList &parameters, const QVariantList &submitted,
                                                 qint64 recorded, const QString &hold, ValidationCallback callback)
 {
+    if (m_uploadingChange == recorded)
+        m_uploadingChange = 0;
     const auto accept = [this, recorded, &parameters, &model](const QString &heldAs) {
         m_acceptedChange = recorded;
         m_acceptedParameters = parameters;
@@ -132,6 +151,7 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
         return;
     case NoError:
         ParameterWriteJournal::setApproval(recorded, ParameterWriteJournal::Approved);
+        emit writeStepPassed(Approved, 0);
         accept({});
         return;
     case NetworkError: {
@@ -139,7 +159,7 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
         // they could not be kept for later, they are refused here rather than written
         // without anyone knowing.
         QString failure;
-        if (!queueSubmission(hold, equipmentId, submitted, &failure)) {
+        if (!queueParameterSubmission(hold, equipmentId, submitted, &failure)) {
             ParameterWriteJournal::remove(recorded);
             reportParametersRejected(NetworkError,
                                      tr("VALKORN cannot be reached, and the request for approval could not be kept "
@@ -148,6 +168,7 @@ void VehicleParameterService::handleUploadReply(const ResponseModel &model, cons
             return;
         }
         ParameterWriteJournal::setApproval(recorded, ParameterWriteJournal::ApprovalHeld);
+        emit writeStepPassed(ApprovalQueued, 0);
         emit approvalPostponed();
         accept(hold);
         return;
@@ -170,15 +191,19 @@ qint64 VehicleParameterService::takeAcceptedChange(const QVariantList &parameter
         qCWarning(lcParameterService, "The write differs from the approved change %lld, which stays unfinished", recorded);
         return 0;
     }
-    callback = [recorded, hold, callback = std::move(callback)](Error error, QString text, QVector<int> ids) {
+    callback = [this, recorded, hold, callback = std::move(callback)](Error error, QString text, QVector<int> ids) {
         if (error == NoError) {
             // The unit has the values: the request for approval may go, and the record with it.
             QString failure;
-            if (!hold.isEmpty() && !AbstractWebServiceRequest::releaseHeldRequests(hold, &failure))
+            if (!hold.isEmpty() && !AbstractWebServiceRequest::releaseHeldRequests(hold, &failure)) {
                 qCWarning(lcParameterService, "The request for approval of the change %lld stays held: %ls", recorded,
                           qUtf16Printable(failure));
-            else
+            } else {
+                if (!hold.isEmpty())
+                    emit writeStepPassed(ApprovalReleased, 0);
+                emit writeStepPassed(RecordRemoving, 0);
                 ParameterWriteJournal::remove(recorded);
+            }
         } else {
             text += QLatin1Char('\n')
                     + tr("The change stays recorded: at the next connection of this control unit it can be finished "
@@ -188,65 +213,6 @@ qint64 VehicleParameterService::takeAcceptedChange(const QVariantList &parameter
             callback(error, text, ids);
     };
     return recorded;
-}
-
-QVariantList VehicleParameterService::unfinishedWrites(const QString &equipmentId) const
-{
-    QVariantList writes;
-    for (const auto &entry : ParameterWriteJournal::entries(equipmentId)) {
-        writes.append(QVariantMap{{QStringLiteral("id"), entry.id},
-                                  {QStringLiteral("equipmentId"), entry.equipmentId},
-                                  {QStringLiteral("begun"), entry.begun},
-                                  {QStringLiteral("parameters"), entry.parameters},
-                                  {QStringLiteral("approval"), int{entry.approval}},
-                                  {QStringLiteral("written"), entry.written},
-                                  {QStringLiteral("planned"), entry.plan.size()}});
-    }
-    return writes;
-}
-
-void VehicleParameterService::announceUnfinishedWrite(const QString &equipmentId)
-{
-    const auto writes = unfinishedWrites(equipmentId);
-    if (writes.isEmpty())
-        return;
-    qCWarning(lcParameterService, "%d parameter change(s) for %ls not finished", int(writes.size()),
-              qUtf16Printable(equipmentId));
-    emit unfinishedWriteFound(writes.first().toMap());
-}
-
-bool VehicleParameterService::finishUnfinishedWrite(int id)
-{
-    const auto entry = ParameterWriteJournal::entry(id);
-    const auto client = DtsClient::get(DtsClient::CheckForDestruction);
-    if (!entry || !client || client->equipmentNumber() != entry->equipmentId) {
-        qCWarning(lcParameterService, "The unfinished parameter change %d is not one of the connected unit", id);
-        return false;
-    }
-    // Submitted anew: a request for approval still held from before goes.
-    QString failure;
-    if (!AbstractWebServiceRequest::dropHeldRequests(entry->hold, &failure)) {
-        reportParametersRejected(GenericError, tr("The unfinished change cannot be taken up again: %1").arg(failure), {}, {});
-        return false;
-    }
-    qCInfo(lcParameterService, "Finishing the parameter change %d begun on %ls", id,
-           qUtf16Printable(entry->begun.toString(Qt::ISODate)));
-    uploadChange(entry->parameters, id, {});
-    return true;
-}
-
-QString VehicleParameterService::dropUnfinishedWrite(int id)
-{
-    const auto entry = ParameterWriteJournal::entry(id);
-    if (!entry)
-        return {};
-    QString failure;
-    if (!AbstractWebServiceRequest::dropHeldRequests(entry->hold, &failure) || !ParameterWriteJournal::remove(id, &failure))
-        return tr("The unfinished change could not be dropped: %1").arg(failure);
-    qCInfo(lcParameterService, "Dropped the unfinished parameter change %d for %ls", id,
-           qUtf16Printable(entry->equipmentId));
-    announceUnfinishedWrite(entry->equipmentId);
-    return {};
 }
 
 void VehicleParameterService::handleValidationError(const QJsonDocument &document)

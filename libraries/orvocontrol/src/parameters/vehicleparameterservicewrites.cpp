@@ -3,6 +3,7 @@
 #include "parameterrequest.h"
 #include "parameterwritejournal.h"
 #include "parametervalidation_p.h"
+#include "vehicleparameterservice_p.h"
 
 #include "customentry.h"
 #include "dtsclient.h"
@@ -39,25 +40,10 @@ constexpr int BlockBytes = Protocol::ParameterBlockSize * 2;
 constexpr quint16 SupportedLayoutRevision = 1;
 constexpr quint16 UnsetWord = 0xFFFF;
 
-// Orvo2 structure files name some parameters by their message.
-MessageId::Value messageOf(EntryId::Value entryId)
-{
-    if (entryId < 0x1000)
-        return static_cast<MessageId::Value>(entryId);
-    return Protocol::toMessageId(entryId);
-}
-
 bool isBlockEntry(EntryId::Value entryId)
 {
     const auto block = entryId & ~0xFF;
     return entryId >= 0x1000 && block >= EntryId::ParameterFirst && block <= (MessageId::ParameterLast << 8);
-}
-
-// The unit computes the working-speed ranges itself; a stored value would pin them.
-bool isComputedByUnit(EntryId::Value entryId)
-{
-    return entryId >= EntryId::ParameterCommonEngineSpeedWorkingSpeedDefault
-            && entryId <= EntryId::ParameterCommonEngineSpeedMaxWorkingSpeedRangeNegative;
 }
 
 void putWord(QByteArray &record, int word, quint16 value)
@@ -124,7 +110,7 @@ QString writeName(const WriteRequest &write)
 // texts through the messages of their own generation.
 bool carries(const WriteRequest &write, const ParameterRequest &request)
 {
-    const auto message = messageOf(request.readId());
+    const auto message = messageOfEntry(request.readId());
     if (write.readMessage == message)
         return true;
     return (message == MessageId::ConfigGetEquipmentId && write.readMessage == MessageId::GetEquipmentId)
@@ -201,7 +187,10 @@ public:
 
     void readBack(const WriteRequest &write, const QString &errorString, const RawDataModel &dataModel)
     {
-        if (!m_readBacksDue.remove(write.readMessage) || errorString.isEmpty())
+        if (!m_readBacksDue.remove(write.readMessage))
+            return;
+        ++m_readBacks;
+        if (errorString.isEmpty())
             return;
         m_readBackErrors.append(errorString);
         for (int i = m_next - 1; i >= 0; --i) {
@@ -233,6 +222,7 @@ public:
 
     bool hasEnded() const { return writesEnded() && m_readBacksDue.isEmpty(); }
     int confirmedCount() const { return m_next; }
+    int readBackCount() const { return m_readBacks; }
 
     Outcome outcome() const
     {
@@ -309,6 +299,7 @@ private:
     int m_failedAt = -1;
     QString m_failure;
     QSet<int> m_readBacksDue;
+    int m_readBacks = 0;
     QStringList m_readBackErrors;
     QStringList m_differing;
     QVector<int> m_differingIds;
@@ -322,7 +313,7 @@ QVector<MessageId::Value> unreadBlocks(const RawDataModel &dataModel, const QVar
     QVector<MessageId::Value> blocks{MessageId::ParameterGetCommon};
     for (const auto &element : parameters) {
         const ParameterRequest request{element.toMap()};
-        const auto message = messageOf(request.readId());
+        const auto message = messageOfEntry(request.readId());
         if (isBlockEntry(request.readId()) && !blocks.contains(message))
             blocks.append(message);
     }
@@ -398,7 +389,7 @@ VehicleParameterService::WritePlan VehicleParameterService::prepareOrvo2Writes(c
                                          << "Unsupported value:" << request.newValue();
             continue;
         }
-        plan.append({messageOf(request.readId()), messageOf(request.writeId()), *value});
+        plan.append({messageOfEntry(request.readId()), messageOfEntry(request.writeId()), *value});
     }
     if (plan.isEmpty())
         return {PermissionError, tr("No modifiable parameters selected"), {}};
@@ -419,7 +410,7 @@ VehicleParameterService::WritePlan VehicleParameterService::prepareOrvo3Writes(c
             return {InvalidArgumentsError, internalError(), {}};
         }
         const auto id = request.readId();
-        const auto message = messageOf(id);
+        const auto message = messageOfEntry(id);
         if (message == MessageId::ConfigGetEquipmentId || message == MessageId::ConfigGetNumberPlate) {
             const bool equipment = message == MessageId::ConfigGetEquipmentId;
             identity.append({equipment ? MessageId::GetEquipmentId : MessageId::GetNumberPlate,
@@ -578,6 +569,7 @@ bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<Writ
     const auto recorded = std::exchange(m_writingChange, 0);
     if (recorded != 0)
         ParameterWriteJournal::setPlan(recorded, plan);
+    m_recordInWrite = recorded;
 
     auto context = new QObject{this};
     m_writeContext = context;
@@ -586,17 +578,20 @@ bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<Writ
         if (m_writeContext != context || !run->hasEnded())
             return;
         m_writeContext = nullptr;
+        m_recordInWrite = 0;
         context->deleteLater();
         const auto outcome = run->outcome();
         if (outcome.error != NoError)
             qCWarning(lcParameterWrites, "Parameter write failed: %ls", qUtf16Printable(outcome.text));
         reportResult(callback, outcome.error, outcome.text, QVector<int>{outcome.ids});
     };
-    connect(client, &DtsClient::dataWritten, context, [run, finish, recorded](const WriteRequest &written) mutable {
+    connect(client, &DtsClient::dataWritten, context, [this, run, finish, recorded](const WriteRequest &written) mutable {
         const auto before = run->confirmedCount();
         run->confirmed(written);
-        if (recorded != 0 && run->confirmedCount() != before)
+        if (recorded != 0 && run->confirmedCount() != before) {
             ParameterWriteJournal::setWritten(recorded, run->confirmedCount());
+            emit writeStepPassed(Written, run->confirmedCount());
+        }
         finish();
     });
     connect(client, &DtsClient::writeFailed, context,
@@ -606,8 +601,15 @@ bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<Writ
             });
     const auto dataModel = client->dataModel();
     connect(client, &DtsClient::writeReadBack, context,
-            [run, finish, dataModel](const WriteRequest &write, const QString &errorString) mutable {
+            [this, run, finish, dataModel, recorded](const WriteRequest &write, const QString &errorString) mutable {
+                const auto before = run->readBackCount();
                 run->readBack(write, errorString, *dataModel);
+                if (recorded != 0 && run->readBackCount() != before) {
+                    // The confirmations alone no longer show that the unit has the values.
+                    if (!errorString.isEmpty())
+                        ParameterWriteJournal::setReadBackFailed(recorded);
+                    emit writeStepPassed(ReadBack, run->readBackCount());
+                }
                 finish();
             });
     connect(client, &DtsClient::parametersWritten, context,
@@ -625,6 +627,7 @@ bool VehicleParameterService::runWritePlan(DtsClient *client, const QVector<Writ
         setProgress(1 / steps);
     if (!client->write(plan)) {
         m_writeContext = nullptr;
+        m_recordInWrite = 0;
         context->deleteLater();
         reportParametersRejected(GenericError, tr("The control unit takes no writes now."), {}, std::move(callback));
         return false;

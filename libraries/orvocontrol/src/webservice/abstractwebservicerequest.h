@@ -148,6 +148,17 @@ public:
     static int unqueuedRequestCount();
     static bool releaseHeldRequests(const QString &hold, QString *failure = nullptr);
     static bool dropHeldRequests(const QString &hold, QString *failure = nullptr);
+    // Every request that waits held: its hold, service name and body.
+    struct HeldRequest
+    {
+        QString hold;
+        QString serviceName;
+        QByteArray data;
+    };
+    static QList<HeldRequest> heldRequests();
+    // A pass over the queue as soon as the event loop turns, or right after the one under
+    // way: what was just queued or released goes without waiting for the next wake-up.
+    static void sendPostponedRequestsSoon();
     // An invalid database with the cause in `fault` when the queue cannot be opened or made;
     // only a damaged one is moved aside and started anew.
     static QSqlDatabase postponedRequestDatabase(const QString &connectionName, const QString &fileName,

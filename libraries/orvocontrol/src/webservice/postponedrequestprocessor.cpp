@@ -19,6 +19,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <utility>
+
 template class ValkornMobile::Service<OrvoControl::PostponedRequestProcessor>;
 
 namespace OrvoControl {
@@ -398,9 +400,32 @@ bool AbstractWebServiceRequest::releaseHeldRequests(const QString &hold, QString
     if (!changeHeldRequests(hold, false, failure))
         return false;
     // The service may have come back while the request was held.
+    sendPostponedRequestsSoon();
+    return true;
+}
+
+void AbstractWebServiceRequest::sendPostponedRequestsSoon()
+{
     if (const auto processor = PostponedRequestProcessor::get(ValkornMobile::ServiceBase::CheckForDestruction))
         processor->sendSoon();
-    return true;
+}
+
+QList<AbstractWebServiceRequest::HeldRequest> AbstractWebServiceRequest::heldRequests()
+{
+    QList<HeldRequest> held;
+    auto database = openQueue(ValkornMobile::DatabaseOpenMode::DoNotCreate);
+    if (!database.isValid())
+        return held;
+    QSqlQuery query{database};
+    if (!query.exec(QStringLiteral("SELECT hold, service, data FROM PendingRequestHold "
+                                   "JOIN PendingRequest ON PendingRequest.rowId = PendingRequestHold.request "
+                                   "ORDER BY PendingRequestHold.request"))) {
+        qCWarning(lcServiceRequest, "Could not read the held postponed requests: %ls", qUtf16Printable(query.lastError().text()));
+        return held;
+    }
+    while (query.next())
+        held.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toByteArray()});
+    return held;
 }
 
 bool AbstractWebServiceRequest::dropHeldRequests(const QString &hold, QString *failure)
@@ -437,7 +462,12 @@ void PostponedRequestProcessor::start()
 
 void PostponedRequestProcessor::sendSoon()
 {
-    if (!m_passRunning && !m_waitingForCredentials)
+    // A pass under way read its rows at its start: one released since waits for the next.
+    if (m_passRunning) {
+        m_passAgain = true;
+        return;
+    }
+    if (!m_waitingForCredentials)
         QTimer::singleShot(0, this, [this] {
             if (!m_passRunning)
                 findPostponedRequests();
@@ -696,6 +726,8 @@ void PostponedRequestProcessor::restartTimer()
 {
     m_passRunning = false;
     m_timer.start();
+    if (std::exchange(m_passAgain, false))
+        sendSoon();
 }
 
 QT_WARNING_PUSH

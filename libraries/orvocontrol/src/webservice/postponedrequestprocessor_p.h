@@ -69,6 +69,8 @@ private:
     QSqlDatabase m_database;
     QList<Row> m_pass; // rows of the pass under way that are still to be sent
     bool m_passRunning = false;
+    // Asked to send while a pass was under way: another pass follows it.
+    bool m_passAgain = false;
     // The secret store has not yet given the password: the pass runs once it has.
     bool m_waitingForCredentials = false;
     // Rows of the last pass kept because the password is missing, and whether the user has
