@@ -123,6 +123,14 @@ bool checkTlsSupport()
     return false;
 }
 
+void initializeResources()
+{
+    qInitResources_valkornmobile();
+    qInitResources_valkornmobile_qml();
+    qInitResources_valkornmobile_pictures();
+    qInitResources_translations();
+}
+
 void configureSceneGraphBackend()
 {
     QSettings settings{QCoreApplication::organizationName(), QStringLiteral("Mobile")};
@@ -160,7 +168,28 @@ void initializeQml(QQmlEngine *engine)
 {
     Detail::setGlobalEngine(engine);
     configureSceneGraphBackend();
+    registerQmlTypes();
 
+    const auto context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("_debugMode"), false);
+    context->setContextProperty(QStringLiteral("_demoMode"), false);
+    context->setContextProperty(QStringLiteral("_tradeshow"), false);
+
+    engine->setNetworkAccessManagerFactory(NetworkService::get()->networkAccessManagerFactory());
+    engine->addImportPath(QStringLiteral(":/imports"));
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    initializeResources();
+    qRegisterMetaType<Status::Value>();
     qRegisterMetaType<MiniChartSample>();
     qRegisterMetaType<QVector<MiniChartSample>>();
     // The name the chart's invokable functions give their samples in QML.
@@ -195,18 +224,8 @@ void initializeQml(QQmlEngine *engine)
 
     registerQmlDir(QStringLiteral(":/imports/Valkorn/Mobile/qml/"), Uri, 1, 0);
 
-    const auto context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("_debugMode"), false);
-    context->setContextProperty(QStringLiteral("_demoMode"), false);
-    context->setContextProperty(QStringLiteral("_tradeshow"), false);
-
-    engine->setNetworkAccessManagerFactory(NetworkService::get()->networkAccessManagerFactory());
-    engine->addImportPath(QStringLiteral(":/imports"));
-
     qmlProtectModule(Uri, 1);
 }
-
-} // namespace
 
 bool initialize(QQmlEngine *engine)
 {
@@ -220,10 +239,7 @@ bool initialize(QQmlEngine *engine)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     DeveloperService::get()->installLoggingFilter();
-    qInitResources_valkornmobile();
-    qInitResources_valkornmobile_qml();
-    qInitResources_valkornmobile_pictures();
-    qInitResources_translations();
+    initializeResources();
     TranslationsModel::get()->initialize();
 
     qRegisterMetaType<Status::Value>();
