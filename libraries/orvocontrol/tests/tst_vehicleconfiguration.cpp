@@ -28,6 +28,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
@@ -43,6 +46,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <tuple>
 
 using OrvoControl::DtsClient;
 using OrvoControl::VehicleConfigurationLoader;
@@ -222,6 +226,8 @@ private slots:
     void emptyAnswerDropsDownloadedProvider();
     void hostileComputationStaysOutside_data();
     void hostileComputationStaysOutside();
+    void documentHostIsBoundedByTheSystem();
+    void crashingModelEndsOneStartOnly();
 
     void genericModelIssuesAndSensors();
     void genericModelHelpers_data();
@@ -1279,6 +1285,104 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
         QVERIFY(runUpdate());
         QVERIFY(warned(QStringLiteral("it is not run again until the web service sends another")));
     }
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
+}
+
+// The host is bounded by the kernel before any document runs in it: its system-call filter
+// is on (no socket, no program, no file written), it may grow no file, and a computation that
+// a timer starts is ended by the processor-time limit, nobody asking; with the program's own
+// limits, one that fills memory is ended at 512 MB.
+void VehicleConfigurationTest::documentHostIsBoundedByTheSystem()
+{
+    using OrvoControl::DocumentHost;
+    const auto limits = DocumentHost::limits();
+    const auto restore = qScopeGuard([limits] { DocumentHost::setLimits(limits); });
+    const auto later = [](const QString &code) {
+        return QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var later: Timer { interval: 1; running: true; onTriggered: { %1 } }\n}\n")
+                .arg(code);
+    };
+    const auto ended = [this, &later](const QString &code) {
+        DocumentHost host{QStringLiteral("bounded documents")};
+        QSignalSpy failed{&host, &DocumentHost::failed};
+        host.start(OrvoControl::AbstractWebServiceRequest::baseUrl(), VehicleConfigurationProviderService::storedFilesPath());
+        qint64 pid = 0;
+        host.call({{QStringLiteral("op"), QStringLiteral("provider")}, {QStringLiteral("document"), later(code)},
+                   {QStringLiteral("url"), url(QStringLiteral("/files/bounded.qml"))}},
+                  std::chrono::milliseconds{5000}, [&](const QJsonObject &) { pid = host.processId(); });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(pid > 0 || !failed.isEmpty(), 10000); }();
+        const auto proc = [pid](const char *name) { return readFile(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String{name})); };
+        const auto status = proc("status");
+        const auto systemLimits = proc("limits");
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000); }();
+        return std::make_tuple(status, systemLimits, failed.isEmpty() ? DocumentHost::Failure{} : failed.first().first().value<DocumentHost::Failure>());
+    };
+
+    auto small = limits;
+    small.processor = std::chrono::seconds{2};
+    DocumentHost::setLimits(small);
+    const auto [status, systemLimits, frozen] = ended(QStringLiteral("'x'.repeat(1 << 24).replace(/x/g, '$&'.repeat(64))"));
+    QVERIFY2(status.contains("Seccomp:\t2") && status.contains("NoNewPrivs:\t1"), status.constData());
+    const QRegularExpression fileSize{QStringLiteral("Max file size +0 +0 ")};
+    const QRegularExpression processor{QStringLiteral("Max cpu time +(\\d+) +3600 ")};
+    QVERIFY2(fileSize.match(QString::fromLatin1(systemLimits)).hasMatch(), systemLimits.constData());
+    QVERIFY2(processor.match(QString::fromLatin1(systemLimits)).captured(1).toInt() <= 2 + 2, systemLimits.constData());
+#ifndef __SANITIZE_ADDRESS__
+    QVERIFY2(systemLimits.contains(QByteArray::number((qint64{512} << 20) + (qint64{3} << 30))), systemLimits.constData());
+#endif
+    QCOMPARE(frozen.reason, QStringLiteral("used more than 2 s of processor time"));
+    QVERIFY(frozen.documentAtFault);
+
+    DocumentHost::setLimits(limits);
+    const auto [filledStatus, filledLimits, filled] = ended(QStringLiteral("new Array(4294967295).fill(1)"));
+    Q_UNUSED(filledStatus)
+    Q_UNUSED(filledLimits)
+    QVERIFY2(filled.reason == QStringLiteral("held more than 512 MB") || filled.reason.startsWith(QLatin1String("crashed")),
+             qPrintable(filled.reason));
+    QVERIFY(filled.documentAtFault);
+}
+
+// The least that holds for a structure model running in the program: a crash that a timer of
+// it causes after its trial ends that start of the program; the next start does not load it,
+// says why for the window, and goes on.
+void VehicleConfigurationTest::crashingModelEndsOneStartOnly()
+{
+    m_service.command(file(QStringLiteral("/files/models/CrashLater.qml"),
+                           QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
+                                          "    Timer { interval: 1500; running: true; onTriggered: { var o = {};"
+                                          " for (var i = 0; i < 300000; ++i) o = {a: o}; JSON.stringify(o) } }\n}\n")));
+    serveProvider(providerOfModel(QStringLiteral("models/CrashLater.qml")), QStringLiteral("/files/crash-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto model = m_providers->modelUrl(5, 4);
+    QVERIFY2(model.isLocalFile(), qPrintable(model.toString()));
+    // The probe needs no provider of its own to load the stored model.
+    QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
+
+    const auto start = [&model](int *exitCode) {
+        QProcess probe;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                   + QStringLiteral(":symbolize=0:detect_leaks=0"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"), model.toString(), QStringLiteral("20")});
+        probe.waitForFinished(60000);
+        *exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+        return QJsonDocument::fromJson(probe.readAllStandardOutput().split('\n').value(0)).object();
+    };
+    int first = 0;
+    const auto crashed = start(&first);
+    QVERIFY(crashed.value(QLatin1String("loaded")).toBool());
+    QVERIFY2(first != 0, "the model's timer did not end the first start");
+
+    int second = 0;
+    const auto refused = start(&second);
+    QCOMPARE(second, 0);
+    QVERIFY(!refused.value(QLatin1String("loaded")).toBool());
+    QVERIFY2(refused.value(QLatin1String("notices")).toArray().first().toString().contains(
+                     QStringLiteral("was running when the program ended abnormally")),
+             qPrintable(QJsonDocument{refused}.toJson()));
+
     serveProvider(DownloadedProvider);
     QVERIFY(runUpdate());
 }

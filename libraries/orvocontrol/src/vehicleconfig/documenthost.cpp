@@ -160,6 +160,11 @@ bool DocumentHost::isAlive() const
     return !m_ended && m_process && m_process->state() != QProcess::NotRunning;
 }
 
+qint64 DocumentHost::processId() const
+{
+    return isAlive() ? m_process->processId() : 0;
+}
+
 void DocumentHost::call(QJsonObject request, std::chrono::milliseconds limit, Reply reply)
 {
     if (m_ended || !m_process)

@@ -74,6 +74,8 @@ public:
     bool start(const QUrl &webService, const QString &storedFiles);
     bool isAlive() const;
     QString documents() const { return m_documents; }
+    // The host's process id; 0 when none runs.
+    qint64 processId() const;
 
     using Reply = std::function<void(const QJsonObject &reply)>;
     // The reply comes to the callback unless the host fails first; then failed() comes once
