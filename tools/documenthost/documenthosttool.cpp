@@ -126,6 +126,12 @@ void DocumentHostTool::start()
     ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
     m_input = new QSocketNotifier{STDIN_FILENO, QSocketNotifier::Read, this};
     connect(m_input, &QSocketNotifier::activated, this, &DocumentHostTool::readInput);
+    // A provider's light timers may run for the whole day: its processor time is granted
+    // anew every minute that the event loop still turns. One that keeps the host busy for
+    // more than the grant in a minute, or stops the loop, meets the limit.
+    const auto regrant = new QTimer{this};
+    connect(regrant, &QTimer::timeout, this, [this] { Sandbox::grantProcessorTime(m_processor); });
+    regrant->start(std::chrono::minutes{1});
     writeLine({{QStringLiteral("ready"), true}});
 }
 

@@ -45,7 +45,7 @@ public:
         std::chrono::milliseconds trial{3000};
         // The host's resident memory.
         qint64 memory = qint64{512} << 20;
-        // Processor time from one call to the next.
+        // Processor time from one call to the next, and in any minute the host's loop turns.
         std::chrono::seconds processor{10};
     };
     static Limits limits();
