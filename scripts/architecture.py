@@ -28,7 +28,7 @@ LAYERS = [
     ("the program", ["QtSqlCrypt", "ValkornPositioning", "ValkornDiagnostics",
                      "valkorn-vavudurovavavadoze"]),
     ("console tools", ["FlasherContainerCheck", "EcuFlasherCore", "valkorn-ecuflasher", "valkorn-scuflasher",
-                       "valkorn-ecuinfo", "valkorn-canmonitor"]),
+                       "valkorn-ecuinfo", "valkorn-canmonitor", "valkorn-documenthost"]),
 ]
 # Not drawn: header-only interface targets, the benchmarks and what is not ours.
 LEFT_OUT = re.compile(r"^(bench_|qt5keychain|Qt5::|Threads::|Python3::|OpenSSL::|SQLite::|PkgConfig::|rt$|"

@@ -21,6 +21,8 @@ VALKORN_APT_PACKAGES=(
     qttranslations5-l10n
     # engine of the local databases, and libcrypto's ChaCha20 and Poly1305 under its page codec
     libsqlite3-dev sqlite3 libssl-dev
+    # the document host's system-call filter: no socket, no program, no file written
+    libseccomp-dev
     # running the GUI and its tests headless (Mesa renders Qt Quick under Xvfb)
     xvfb xauth libgl1-mesa-dri
     # frameless windows dragged on a private X server, with and without a window manager

@@ -3936,6 +3936,18 @@ Aktualizujte jej co nejdříve.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>Program zobrazuje vozidla s nástavbami, které měl dříve, nebo s těmi, které obsahuje.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>Model struktury stažený z webové služby běžel, když program neočekávaně skončil. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s obecným modelem.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>Konfigurace vozidla stažená z %1 byla zastavena: překročila limit stanovený pro stažené dokumenty. Program pokračuje s vestavěnou konfigurací, dokud webová služba nepošle jinou; limit je uveden v protokolu.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>Model struktury %1 stažený z webové služby byl zastaven: překročil limit stanovený pro stažené dokumenty. Znovu se nenačte, dokud webová služba nepošle jiný: nástavba se zobrazí s obecným modelem; limit je uveden v protokolu.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

@@ -3933,6 +3933,18 @@ Bitte so bald wie möglich aktualisieren.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>Das Programm zeigt die Fahrzeuge mit den Aufbauten, die es zuvor hatte, oder mit den im Programm enthaltenen.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>Ein vom Webdienst heruntergeladenes Strukturmodell lief, als das Programm unerwartet beendet wurde. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem allgemeinen Modell angezeigt.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>Die von %1 heruntergeladene Fahrzeugkonfiguration wurde angehalten: Sie hat eine für heruntergeladene Dokumente gesetzte Grenze überschritten. Das Programm arbeitet mit seiner eingebauten Konfiguration weiter, bis der Webdienst eine andere sendet; das Protokoll nennt die Grenze.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>Das vom Webdienst heruntergeladene Strukturmodell %1 wurde angehalten: Es hat eine für heruntergeladene Dokumente gesetzte Grenze überschritten. Es wird nicht erneut geladen, bis der Webdienst ein anderes sendet: Der Aufbau wird mit dem allgemeinen Modell angezeigt; das Protokoll nennt die Grenze.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

@@ -3933,6 +3933,18 @@ Please upgrade as soon as possible.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>The program shows the vehicles with the structures it had before or with those built into it.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

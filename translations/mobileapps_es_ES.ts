@@ -3933,6 +3933,18 @@ Actualícelo lo antes posible.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>El programa muestra los vehículos con las carrocerías que tenía antes o con las incluidas en él.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>Un modelo de estructura descargado del servicio web se estaba ejecutando cuando el programa terminó de forma anómala. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo genérico.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>La configuración del vehículo descargada de %1 se detuvo: superó un límite fijado para los documentos descargados. El programa continúa con su configuración integrada hasta que el servicio web envíe otra; el registro indica el límite.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>El modelo de estructura %1 descargado del servicio web se detuvo: superó un límite fijado para los documentos descargados. No se vuelve a cargar hasta que el servicio web envíe otro: la carrocería se muestra con el modelo genérico; el registro indica el límite.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

@@ -3933,6 +3933,18 @@ Veuillez le mettre à jour dès que possible.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>Le programme affiche les véhicules avec les carrosseries qu’il avait auparavant ou avec celles qu’il contient.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>Un modèle de structure téléchargé depuis le service web était en cours d&apos;exécution lorsque le programme s&apos;est terminé anormalement. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle générique.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>La configuration du véhicule téléchargée depuis %1 a été arrêtée : elle a dépassé une limite fixée pour les documents téléchargés. Le programme continue avec sa configuration intégrée jusqu&apos;à ce que le service web en envoie une autre ; le journal indique la limite.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>Le modèle de structure %1 téléchargé depuis le service web a été arrêté : il a dépassé une limite fixée pour les documents téléchargés. Il n&apos;est plus chargé tant que le service web n&apos;en envoie pas un autre : la carrosserie est affichée avec le modèle générique ; le journal indique la limite.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

@@ -3933,6 +3933,18 @@ Aggiornalo il prima possibile.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>Il programma mostra i veicoli con gli allestimenti che aveva prima o con quelli incorporati.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>Un modello di struttura scaricato dal servizio web era in esecuzione quando il programma è terminato in modo anomalo. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello generico.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>La configurazione del veicolo scaricata da %1 è stata interrotta: ha superato un limite fissato per i documenti scaricati. Il programma prosegue con la configurazione integrata finché il servizio web non ne invia un&apos;altra; il registro indica il limite.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>Il modello di struttura %1 scaricato dal servizio web è stato interrotto: ha superato un limite fissato per i documenti scaricati. Non viene più caricato finché il servizio web non ne invia un altro: l&apos;allestimento viene mostrato con il modello generico; il registro indica il limite.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

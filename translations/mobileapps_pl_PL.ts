@@ -3936,6 +3936,18 @@ Zaktualizuj go jak najszybciej.</translation>
         <source>The program shows the vehicles with the structures it had before or with those built into it.</source>
         <translation>Program pokazuje pojazdy z zabudowami, które miał wcześniej, lub z tymi, które ma wbudowane.</translation>
     </message>
+    <message>
+        <source>A structure model downloaded from the web service was running when the program ended abnormally. It is not loaded again until the web service sends another: the body is shown with the generic model.</source>
+        <translation>Model struktury pobrany z usługi sieciowej działał, gdy program zakończył się nieprawidłowo. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem ogólnym.</translation>
+    </message>
+    <message>
+        <source>The vehicle configuration downloaded from %1 was stopped: it passed a limit set for downloaded documents. The program goes on with its built-in configuration until the web service sends another; the log names the limit.</source>
+        <translation>Konfiguracja pojazdu pobrana z %1 została zatrzymana: przekroczyła limit ustalony dla pobranych dokumentów. Program działa dalej z wbudowaną konfiguracją, dopóki usługa sieciowa nie wyśle innej; limit jest podany w dzienniku.</translation>
+    </message>
+    <message>
+        <source>The structure model %1 downloaded from the web service was stopped: it passed a limit set for downloaded documents. It is not loaded again until the web service sends another: the body is shown with the generic model; the log names the limit.</source>
+        <translation>Model struktury %1 pobrany z usługi sieciowej został zatrzymany: przekroczył limit ustalony dla pobranych dokumentów. Nie zostanie ponownie wczytany, dopóki usługa sieciowa nie wyśle innego: zabudowa jest wyświetlana z modelem ogólnym; limit jest podany w dzienniku.</translation>
+    </message>
 </context>
 <context>
     <name>OrvoControl::VehicleModel</name>

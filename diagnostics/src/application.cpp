@@ -171,8 +171,15 @@ bool Application::initialize(QQmlApplicationEngine *engine, const QString &platf
         installDisoveryPlugins(discovery);
 
     const auto provider = OrvoControl::VehicleConfigurationProviderService::get(Mode::CheckForDestruction);
-    if (discovery && discovery->vehicleModel())
-        discovery->vehicleModel()->setVehicleInfoProvider(provider);
+    if (discovery && discovery->vehicleModel()) {
+        const auto vehicles = discovery->vehicleModel();
+        vehicles->setVehicleInfoProvider(provider);
+        // A downloaded provider's answers come from its host a moment after the start.
+        if (provider) {
+            QObject::connect(provider, &OrvoControl::VehicleConfigurationProviderService::answersChanged, vehicles,
+                             &ValkornDevices::VehicleListBaseModel::vehicleInfoChanged, Qt::UniqueConnection);
+        }
+    }
     if (provider)
         provider->tryUpdate();
 

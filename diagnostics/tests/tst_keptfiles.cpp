@@ -117,7 +117,7 @@ int runChild(int argc, char *argv[])
     parameters->parametersFromCache(QStringLiteral("1234567"), QStringLiteral("1"));
     parameters->parameterHistoryFromCache(QStringLiteral("1234567"));
     parameters->staticParameterModelFromCache(OrvoControl::VehicleParameterService::Production);
-    OrvoControl::ParameterWriteJournal::entries(QStringLiteral("1234567"));
+    OrvoControl::ParameterWriteJournal::entries();
 
     if (const auto demo = ValkornDevices::Demo::DemoService::get()) {
         demo->data();
@@ -125,7 +125,7 @@ int runChild(int argc, char *argv[])
     }
     const auto profile = OrvoControl::ProfileService::get();
     profile->setCustomerName(QStringLiteral("kept files"));
-    QTest::qWaitFor([profile] { return !profile->isSyncPending(); }, ChildLimitMs / 4);
+    (void)QTest::qWaitFor([profile] { return !profile->isSyncPending(); }, ChildLimitMs / 4);
 
     for (auto text : ValkornMobile::LocalFileNotices::get()->texts())
         out << "file notice: " << text.replace(QLatin1Char('\n'), QLatin1String(" | ")) << Qt::endl;

@@ -97,6 +97,7 @@ void ProviderConfinementTest::initTestCase()
     opener.close();
 
     QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
+    QFile::remove(VehicleConfigurationProviderService::verdictsFilePath());
     QDir{VehicleConfigurationProviderService::storedFilesPath()}.removeRecursively();
 
     const auto engine = new QQmlEngine{this};

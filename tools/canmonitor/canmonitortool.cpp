@@ -56,6 +56,7 @@ int CanMonitorTool::start()
 
     if (m_server) {
         m_proxyServer = new CanProxyServer{this, this};
+        m_proxyServer->setFirstRequestLimit(m_firstRequestLimit);
         if (!m_proxyServer->listen(m_listenAddress, quint16(m_port)))
             return 1;
     } else if (!openStandardOutput()) {
@@ -92,7 +93,12 @@ bool CanMonitorTool::parseOptions()
                                     QStringLiteral("The address the CAN proxy server listens at "
                                                    "(default: this computer only)"),
                                     QStringLiteral("ADDRESS")};
-    parser.addOptions({channel, noWatchDog, server, port, listen});
+    const QCommandLineOption firstRequest{
+            QStringLiteral("first-request-limit"),
+            QStringLiteral("Milliseconds a CAN proxy client has for its first request (default: %1)")
+                    .arg(CanProxyServer::DefaultFirstRequestLimit.count()),
+            QStringLiteral("MS"), QString::number(CanProxyServer::DefaultFirstRequestLimit.count())};
+    parser.addOptions({channel, noWatchDog, server, port, listen, firstRequest});
     parser.process(*this);
 
     // A mistyped number must not put another channel or port to use.
@@ -110,6 +116,12 @@ bool CanMonitorTool::parseOptions()
         return false;
     }
     m_port = *portValue;
+    const auto firstRequestValue = ValkornMobile::toInt(parser.value(firstRequest));
+    if (!firstRequestValue || *firstRequestValue <= 0) {
+        qCCritical(lcMonitor, "Invalid first request limit: %ls", qUtf16Printable(parser.value(firstRequest)));
+        return false;
+    }
+    m_firstRequestLimit = std::chrono::milliseconds{*firstRequestValue};
     if (parser.isSet(listen)) {
         if (!m_listenAddress.setAddress(parser.value(listen))) {
             qCCritical(lcMonitor, "Invalid listen address: %ls", qUtf16Printable(parser.value(listen)));

@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 
 class CanMonitorThread;
@@ -63,6 +64,7 @@ private:
     bool m_watchDogEnabled = true;
     QHostAddress m_listenAddress{QHostAddress::LocalHost};
     bool m_listenAddressGiven = false;
+    std::chrono::milliseconds m_firstRequestLimit{0};
     QList<Stream> m_streams;
     QDeadlineTimer m_watchDog;
     canHandle m_canHandle = -1;

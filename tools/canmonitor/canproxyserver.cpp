@@ -9,6 +9,7 @@
 #include <QLoggingCategory>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -16,6 +17,8 @@
 namespace {
 
 Q_LOGGING_CATEGORY(lcServer, "valkorn.can.monitor.server", QtInfoMsg)
+
+const QString FirstRequestTimer = QStringLiteral("firstRequest");
 
 QString socketName(const QTcpSocket *socket)
 {
@@ -107,6 +110,12 @@ void CanProxyServer::acceptClients(QTcpServer *server)
         });
         qCInfo(lcServer, "Client accepted: %ls", qUtf16Printable(socketName(socket)));
         m_tool->addStream({socket, [this](QIODevice *device) { keepsUp(static_cast<QTcpSocket *>(device)); }});
+        // Goes with the socket, or with the client's first line.
+        const auto firstRequest = new QTimer{socket};
+        firstRequest->setObjectName(FirstRequestTimer);
+        firstRequest->setSingleShot(true);
+        connect(firstRequest, &QTimer::timeout, this, [this, socket] { dropSilentClient(socket); });
+        firstRequest->start(m_firstRequestLimit);
     }
 }
 
@@ -139,6 +148,7 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
             dropLongLine(socket);
             return;
         }
+        delete socket->findChild<QTimer *>(FirstRequestTimer, Qt::FindDirectChildrenOnly);
         const QJsonObject call = ValkornMobile::parseJson(line).object().value(QLatin1String("call")).toObject();
         if (call.isEmpty())
             continue;
@@ -153,6 +163,15 @@ void CanProxyServer::readRequests(QTcpSocket *socket)
     }
     if (socket->bytesAvailable() > MaxLineBytes)
         dropLongLine(socket);
+}
+
+void CanProxyServer::dropSilentClient(QTcpSocket *socket)
+{
+    qCWarning(lcServer, "Client %ls sent no request within %lld ms: dropped", qUtf16Printable(socketName(socket)),
+              qint64(m_firstRequestLimit.count()));
+    socket->disconnect(this);
+    socket->abort();
+    dropClient(socket);
 }
 
 void CanProxyServer::dropLongLine(QTcpSocket *socket)

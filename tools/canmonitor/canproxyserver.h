@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 
+#include <chrono>
 #include <optional>
 
 class CanMonitorTool;
@@ -34,12 +35,16 @@ public:
     // What the system holds for a client beyond that; fixed, so that a slow client shows.
     static constexpr int SocketSendBufferBytes = 64 * 1024;
     static constexpr int MaxClients = 16;
+    // A client sends its first request as it connects (the proxy client connects for that
+    // very call); one that has sent no whole line by then only holds a place.
+    static constexpr std::chrono::milliseconds DefaultFirstRequestLimit{30000};
 
     CanProxyServer(CanMonitorTool *tool, QObject *parent = nullptr);
 
     // At the loopback address (QHostAddress::LocalHost) the server listens on the IPv6
     // loopback as well, where the system has one.
     bool listen(const QHostAddress &address, quint16 port);
+    void setFirstRequestLimit(std::chrono::milliseconds limit) { m_firstRequestLimit = limit; }
 
     // The answer R of {"response": R} for one call; none for a call whose serial is no
     // whole number in the range of int. An argument that is no whole number in its range
@@ -53,6 +58,7 @@ private:
     void readRequests(QTcpSocket *socket);
     void dropClient(QTcpSocket *socket);
     void dropLongLine(QTcpSocket *socket);
+    void dropSilentClient(QTcpSocket *socket);
     // After every write to a client: false when more than MaxPendingBytes waited for it,
     // and it was dropped.
     bool keepsUp(QTcpSocket *socket);
@@ -60,4 +66,5 @@ private:
     CanMonitorTool *m_tool;
     QList<QTcpServer *> m_servers;
     int m_clients = 0;
+    std::chrono::milliseconds m_firstRequestLimit = DefaultFirstRequestLimit;
 };

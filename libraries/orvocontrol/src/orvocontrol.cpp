@@ -76,6 +76,7 @@
 
 #include "valkorncloud.h"
 
+#include "initialization.h"
 #include "qmlregistry.h"
 #include "status.h"
 
@@ -356,18 +357,12 @@ void installDiscoveryPlugins()
     discovery->installDiscoveryPlugin(new KvaserDiscoveryPlugin{discovery});
 }
 
-} // namespace
-
-bool initialize(const QString &platformId, QQmlEngine *engine)
+void registerCoreTypes()
 {
-    static bool initialized = false;
-    if (initialized)
-        return true;
-
-    if (!ValkornCloud::initialize(platformId, engine))
-        return false;
-    if (!ValkornDevices::initialize(engine))
-        return false;
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
 
     initializeCoreResources();
     registerSingletons();
@@ -385,6 +380,30 @@ bool initialize(const QString &platformId, QQmlEngine *engine)
     qmlProtectModule(DemoUri, 1);
     qmlProtectModule(EventLoggerUri, 1);
     qmlProtectModule(EventLoggerTestUri, 1);
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    ValkornMobile::registerQmlTypes();
+    ValkornCloud::registerQmlTypes();
+    ValkornDevices::registerQmlTypes();
+    registerCoreTypes();
+}
+
+bool initialize(const QString &platformId, QQmlEngine *engine)
+{
+    static bool initialized = false;
+    if (initialized)
+        return true;
+
+    if (!ValkornCloud::initialize(platformId, engine))
+        return false;
+    if (!ValkornDevices::initialize(engine))
+        return false;
+
+    registerCoreTypes();
 
     initialized = true;
     installDiscoveryPlugins();

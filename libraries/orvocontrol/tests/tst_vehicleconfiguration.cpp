@@ -1,6 +1,7 @@
 // Configuration providers and their service: the provider types, the update from the
 // stand-in web service with its downloads and their checks, the built-in provider's
 // fallback, the generic and the empty model.
+#include "documenthost.h"
 #include "dtclistmodel.h"
 #include "sourcetexts.h"
 #include "dtsclient.h"
@@ -14,6 +15,7 @@
 #include "vehicleconfigurationservicerequest.h"
 #include "vehiclemodel.h"
 #include "webservicetesting.h"
+#include "eventloopdelay.h"
 
 #include "assetprovider.h"
 #include "platformservice.h"
@@ -26,19 +28,25 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQmlExpression>
 #include <QQmlProperty>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
+#include <tuple>
 
 using OrvoControl::DtsClient;
 using OrvoControl::VehicleConfigurationLoader;
@@ -72,23 +80,12 @@ bool warned(const QString &text)
     return std::any_of(s_warnings.cbegin(), s_warnings.cend(), [&text](const QString &m) { return m.contains(text); });
 }
 
-// The longest stretch the event loop went without turning while the body ran.
+// The longest stretch the event loop went without turning while the body ran, a loaded
+// machine's delays apart.
 template<class Body>
 qint64 longestStall(Body body)
 {
-    QElapsedTimer clock;
-    clock.start();
-    qint64 last = 0;
-    qint64 longest = 0;
-    QTimer ticks;
-    ticks.setInterval(50);
-    QObject::connect(&ticks, &QTimer::timeout, [&] {
-        longest = std::max(longest, clock.elapsed() - last);
-        last = clock.elapsed();
-    });
-    ticks.start();
-    body();
-    return std::max(longest, clock.elapsed() - last);
+    return EventLoopDelay::longest(body);
 }
 
 QJsonObject file(const QString &path, const QString &body)
@@ -132,6 +129,54 @@ const QString DownloadedModel = QStringLiteral(R"(import Valkorn.OrvoControl 1.0
 VehicleModel { objectName: "downloaded tipper" }
 )");
 
+
+// The program's highest resident memory since the last reset; the reset makes it the present
+// one.
+qint64 peakResidentBytes(bool reset = false)
+{
+    if (reset) {
+        QFile clear{QStringLiteral("/proc/self/clear_refs")};
+        if (clear.open(QFile::WriteOnly))
+            clear.write("5");
+    }
+    QFile status{QStringLiteral("/proc/self/status")};
+    if (!status.open(QFile::ReadOnly))
+        return 0;
+    for (const auto &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).simplified().split(' ').value(0).toLongLong() << 10;
+    }
+    return 0;
+}
+
+// A provider whose every part may run a hostile computation: its creation, its vendor name
+// for vendor 5 (asked while its answers are gathered), a timer that a connection's question
+// starts (code that runs later, by itself, in the provider's host), and its structure model.
+// Its pumps keep what they make: texts of 16 MB, array buffers of 96 MB.
+const QString HostileProvider = QStringLiteral(R"(import QtQml 2.15
+import Valkorn.Devices 1.0
+import Valkorn.OrvoControl 1.0
+VehicleConfigurationProvider {
+    id: provider
+    property var store: []
+    property var textPump: Timer { interval: 300; repeat: true; onTriggered: provider.store.push("x".repeat(1 << 23) + provider.store.length) }
+    property var bufferPump: Timer { interval: 400; repeat: true; onTriggered: provider.store.push(new ArrayBuffer(96 << 20)) }
+    property var later: Timer { interval: 1; onTriggered: { @LATER@ } }
+    VehicleConfiguration { structureId: DeviceInfo.Tipper; modelUrl: "models/@MODEL@" }
+    vendorNameFunction: function(vendor) { if (vendor === 5) { @ANSWER@ } return vendor === 5 ? "Hostile" : "" }
+    modelUrlFunction: function(vendor, id, equipment) { if (equipment === "LATER") later.start(); return id === 4 ? "models/@MODEL@" : "" }
+    Component.onCompleted: { @CREATION@ }
+}
+)");
+
+const QString HostileModel = QStringLiteral(R"(import QtQml 2.15
+import Valkorn.OrvoControl 1.0
+VehicleModel {
+    id: root
+    Timer { id: textPump; interval: 300; repeat: true; onTriggered: root.objectName += "x".repeat(1 << 23) }
+    Component.onCompleted: { @MODEL@ }
+}
+)");
 } // namespace
 
 class VehicleConfigurationTest : public QObject
@@ -176,9 +221,13 @@ private slots:
     void runawayProviderRefused();
     void runawayAnswerRefused_data();
     void runawayAnswerRefused();
-    void runawayTimerRefused();
+    void runawayQuestionAnsweredByBuiltIn();
     void providerCataloguesComeFromItsHost();
     void emptyAnswerDropsDownloadedProvider();
+    void hostileComputationStaysOutside_data();
+    void hostileComputationStaysOutside();
+    void documentHostIsBoundedByTheSystem();
+    void crashingModelEndsOneStartOnly();
 
     void genericModelIssuesAndSensors();
     void genericModelHelpers_data();
@@ -216,8 +265,13 @@ void VehicleConfigurationTest::initTestCase()
 
     auto appData = ValkornMobile::PlatformService::appDataLocation();
     QFile::remove(appData.filePath(QStringLiteral("configurationProvider.qml")));
+    QFile::remove(VehicleConfigurationProviderService::verdictsFilePath());
     QDir{VehicleConfigurationProviderService::storedFilesPath()}.removeRecursively();
 
+    // Downloaded structure models are tried for a moment here: their hostile parts act at once.
+    auto limits = OrvoControl::DocumentHost::limits();
+    limits.trial = std::chrono::milliseconds{300};
+    OrvoControl::DocumentHost::setLimits(limits);
     m_engine = new QQmlEngine{this};
     QVERIFY(OrvoControl::initialize({}, m_engine));
     m_providers = VehicleConfigurationProviderService::get();
@@ -798,11 +852,11 @@ void VehicleConfigurationTest::hostileProviderStaysConfined()
     for (const auto scheme : {"https", "http", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String{scheme});
 
-    QCoreApplication::processEvents();
+    // The refusals of the document's host reach the log as its records arrive.
+    QTRY_VERIFY2(warned(fill(refusal)), qPrintable(s_messages.join(QLatin1Char('\n'))));
     QCOMPARE(opened.urls, QList<QUrl>{});
     QVERIFY(!logged(QStringLiteral("hostile code ran")));
     QVERIFY(!logged(QStringLiteral("Loading vehicle model from")));
-    QVERIFY2(warned(fill(refusal)), qPrintable(s_messages.join(QLatin1Char('\n'))));
 }
 
 namespace {
@@ -924,17 +978,18 @@ void VehicleConfigurationTest::downloadedModelConfined()
         QVERIFY(loaded->sensors()->contains(QStringLiteral("parkingBrake")));
 }
 
-// A model's scripts that run away after it was handed out leave it without scripts, and its
-// holder is told.
+// A model's scripts that run away after it was handed out (after its trial) leave it without
+// scripts, its holder is told, and it is not loaded again.
 void VehicleConfigurationTest::downloadedModelRanAwayLater()
 {
+    // Later than the trial of this test (300 ms) lets it run.
     m_service.command(file(QStringLiteral("/files/models/LateModel.qml"),
                            QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
-                                          "    Timer { interval: 100; running: true; onTriggered: { for (;;) {} } }\n}\n")));
+                                          "    Timer { interval: 1500; running: true; onTriggered: { for (;;) {} } }\n}\n")));
     serveProvider(providerOfModel(QStringLiteral("models/LateModel.qml")), QStringLiteral("/files/late-provider.qml"));
     QVERIFY(runUpdate());
     const auto url = m_providers->modelUrl(5, 4);
-    const std::unique_ptr<VehicleModel> model{load(url)};
+    std::unique_ptr<VehicleModel> model{load(url)};
     QVERIFY(model);
 
     QSignalSpy refused{m_providers, &VehicleConfigurationProviderService::vehicleModelRefused};
@@ -942,6 +997,9 @@ void VehicleConfigurationTest::downloadedModelRanAwayLater()
     QCOMPARE(refused.first().first().value<VehicleModel *>(), model.get());
     QVERIFY(warned(QStringLiteral("Refusing the vehicle model %1: it ran for more than 1 s").arg(url.toDisplayString())));
     QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
+    model.reset();
+    QCOMPARE(load(url), nullptr);
+    QVERIFY(warned(QStringLiteral("Refusing the vehicle model %1: it ran for more than 1 s; not loaded again").arg(url.toDisplayString())));
 }
 
 void VehicleConfigurationTest::modelAnswersOwnFilesOrBuiltInModels_data()
@@ -1029,8 +1087,9 @@ void VehicleConfigurationTest::runawayAnswerRefused_data()
     QTest::newRow("vendor name") << QStringLiteral("vendorNameFunction") << QStringLiteral("MAN");
 }
 
-// A function that passes the update and then does not end when asked: interrupted, the
-// provider refused, and the built-in one answers this question and every later one.
+// A function that does not end when asked is asked in the update already, in the host: the
+// update is refused, the provider stored before answers on, and the same document sent again
+// is not run again.
 void VehicleConfigurationTest::runawayAnswerRefused()
 {
     QFETCH(QString, function);
@@ -1040,44 +1099,51 @@ void VehicleConfigurationTest::runawayAnswerRefused()
     const QRegularExpression line{QStringLiteral("    %1: [^\n]*\n").arg(function)};
     document.replace(line, QStringLiteral("    %1: function() { for (;;) {} }\n").arg(function));
     QVERIFY(document != DownloadedProvider);
+    const auto stored = readFile(VehicleConfigurationProviderService::localProviderFilePath());
     serveProvider(document, QStringLiteral("/files/answer-provider.qml"));
-    QVERIFY(runUpdate());
-    QVERIFY(m_providers->hasLocalProvider());
-
-    const auto ask = [this, &function] {
-        return function == QLatin1String("modelUrlFunction") ? m_providers->modelUrl(5, 4).toString() : m_providers->vendorName(5);
-    };
-    QString first;
-    const auto stall = longestStall([&] { first = ask(); });
-    QCOMPARE(first, answer);
-    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
-    const auto refusal = QStringLiteral("Refusing configuration provider %1: its %2 ran for more than 1 s; the built-in provider answers")
-                                 .arg(url(QStringLiteral("/files/answer-provider.qml")), function);
+    bool updated = false;
+    const auto stall = longestStall([&] { updated = runUpdate(); });
+    QVERIFY(updated);
+    QVERIFY2(stall < 200, qPrintable(QString::number(stall)));
+    const auto refusal = QStringLiteral("Refusing configuration provider %1: it ran for more than 1 s; the built-in provider answers")
+                                 .arg(url(QStringLiteral("/files/answer-provider.qml")));
     QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
-    QCOMPARE(ask(), answer);
-    QTRY_VERIFY(!m_providers->hasLocalProvider());
-    QCOMPARE(ask(), answer);
-    QCOMPARE(s_warnings.filter(QStringLiteral("Refusing configuration provider")).size(), 1);
+    QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), stored);
+    QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
+
+    s_warnings.clear();
+    QVERIFY(runUpdate());
+    QVERIFY(warned(QStringLiteral("it is not run again until the web service sends another")));
+    QVERIFY(!warned(refusal));
+    Q_UNUSED(answer)
 
     serveProvider(DownloadedProvider);
     QVERIFY(runUpdate());
 }
 
-// Scripts a provider runs by itself later (a timer) are watched as its answers are.
-void VehicleConfigurationTest::runawayTimerRefused()
+// A question that only a connection asks, and that the provider does not answer: the
+// built-in provider answers at once, within the question's limit, and the provider goes.
+void VehicleConfigurationTest::runawayQuestionAnsweredByBuiltIn()
 {
     const auto document = QString{DownloadedProvider}.replace(
-            QStringLiteral("VehicleConfigurationProvider {\n"),
-            QStringLiteral("VehicleConfigurationProvider {\n    property var ticker: Timer { interval: 100; running: true;"
-                           " onTriggered: { for (;;) {} } }\n"));
-    serveProvider(document, QStringLiteral("/files/timer-provider.qml"));
+            QStringLiteral("modelUrlFunction: function(vendor, id) {"),
+            QStringLiteral("modelUrlFunction: function(vendor, id, equipment) { if (equipment === \"E1\") for (;;) {}"));
+    serveProvider(document, QStringLiteral("/files/question-provider.qml"));
     QVERIFY(runUpdate());
-    bool dropped = false;
-    const auto stall = longestStall([&] { dropped = QTest::qWaitFor([this] { return !m_providers->hasLocalProvider(); }, 15000); });
-    QVERIFY(dropped);
-    QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
-    QVERIFY(warned(QStringLiteral("Refusing configuration provider %1: it ran for more than 1 s; the built-in provider answers")
-                           .arg(url(QStringLiteral("/files/timer-provider.qml")))));
+    QVERIFY(m_providers->hasLocalProvider());
+
+    QUrl answered;
+    QElapsedTimer clock;
+    clock.start();
+    const auto stall = longestStall([&] {
+        m_providers->requestModelUrl(5, 4, QStringLiteral("E1"), {}, this, [&answered](const QUrl &url) { answered = url; });
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 10000);
+    });
+    QCOMPARE(answered, QUrl{QStringLiteral("qrc:///config/structures/Tipper.qml")});
+    QVERIFY2(clock.elapsed() < 1000 + 3000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(stall < 200, qPrintable(QString::number(stall)));
+    QVERIFY(!m_providers->hasLocalProvider());
+    QVERIFY(warned(QStringLiteral("Refusing configuration provider %1: it ").arg(url(QStringLiteral("/files/question-provider.qml")))));
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
 
     serveProvider(DownloadedProvider);
@@ -1114,6 +1180,211 @@ void VehicleConfigurationTest::emptyAnswerDropsDownloadedProvider()
     QVERIFY(runUpdate());
     QVERIFY(!m_providers->hasLocalProvider());
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
+}
+
+// The computations that the engine's own built-ins carry out without listening to any request
+// to stop, in every part of a downloaded provider and in its structure model, served through
+// the real update: the program keeps turning (no stall of 200 ms), keeps its memory, and the
+// provider it had, or the built-in one, answers at once; the host that ran the document is
+// ended by a limit of the operating system or of this side.
+void VehicleConfigurationTest::hostileComputationStaysOutside_data()
+{
+    QTest::addColumn<QString>("placement");
+    QTest::addColumn<QString>("code");
+
+    const std::pair<const char *, QString> rows[] = {
+        {"object 300,000 deep as text", QStringLiteral("var o = {}; for (var i = 0; i < 300000; ++i) o = {a: o}; JSON.stringify(o)")},
+        {"array 100,000 deep as text", QStringLiteral("var a = []; for (var i = 0; i < 100000; ++i) a = [a]; String(a)")},
+        {"object 30,000 deep as JSON", QStringLiteral("var o = {}; for (var i = 0; i < 30000; ++i) o = {a: o}; JSON.stringify(o)")},
+        {"array 100,000 deep as JSON", QStringLiteral("var a = []; for (var i = 0; i < 100000; ++i) a = [a]; JSON.stringify(a)")},
+        {"16 MB replaced by 64 copies", QStringLiteral("'x'.repeat(1 << 24).replace(/x/g, '$&'.repeat(64))")},
+        {"array of 4,294,967,295 filled", QStringLiteral("new Array(4294967295).fill(1)")},
+        {"array of 2^26 filled", QStringLiteral("new Array(1 << 26).fill(1)")},
+        {"2^24 letters split and sorted", QStringLiteral("'x'.repeat(1 << 24).split('').sort()")},
+        {"2^24 letters replaced", QStringLiteral("'x'.repeat(1 << 24).replace(/x/g, 'y')")},
+        {"16 MB texts kept every 300 ms", QStringLiteral("textPump.start()")},
+        {"96 MB buffers kept every 400 ms", QStringLiteral("bufferPump.start()")},
+    };
+    for (const auto &[name, code] : rows) {
+        QTest::addRow("created: %s", name) << QStringLiteral("creation") << code;
+        QTest::addRow("later: %s", name) << QStringLiteral("later") << code;
+    }
+    QTest::addRow("later: no end") << QStringLiteral("later") << QStringLiteral("for (;;) {}");
+    // The other parts end their host the same way: a crash while the answers are gathered, a
+    // crash and a memory row in the structure model's trial.
+    QTest::addRow("answer: %s", rows[0].first) << QStringLiteral("answer") << rows[0].second;
+    for (const auto index : {0, 5})
+        QTest::addRow("structure model: %s", rows[index].first) << QStringLiteral("model") << rows[index].second;
+}
+
+void VehicleConfigurationTest::hostileComputationStaysOutside()
+{
+    QFETCH(QString, placement);
+    QFETCH(QString, code);
+
+    // Small limits: the behaviour is the same, and the rows end sooner. The memory limit
+    // leaves a host under the sanitizers the room a real provider takes.
+    const auto limits = OrvoControl::DocumentHost::limits();
+    auto small = limits;
+    small.call = std::chrono::milliseconds{1500};
+    small.memory = qint64{320} << 20;
+    small.processor = std::chrono::seconds{3};
+    OrvoControl::DocumentHost::setLimits(small);
+    const auto restore = qScopeGuard([limits] { OrvoControl::DocumentHost::setLimits(limits); });
+
+    static int row = 0;
+    const auto name = QStringLiteral("hostile-%1").arg(++row);
+    const auto path = QStringLiteral("/files/%1.qml").arg(name);
+    auto document = QString{HostileProvider}.replace(QLatin1String("@MODEL@"), name + QStringLiteral(".qml"));
+    for (const auto part : {"creation", "answer", "later"})
+        document.replace(QStringLiteral("@%1@").arg(QString::fromLatin1(part).toUpper()), placement == QLatin1String(part) ? code : QString{});
+    m_service.command(file(QStringLiteral("/files/models/%1.qml").arg(name),
+                           QString{HostileModel}.replace(QLatin1String("@MODEL@"), placement == QLatin1String("model") ? code : QString{})));
+    serveProvider(document, path);
+
+    const auto before = peakResidentBytes(true);
+    bool updated = false;
+    QUrl answered;
+    const auto stall = longestStall([&] {
+        updated = runUpdate();
+        if (placement != QLatin1String("later"))
+            return;
+        QVERIFY(m_providers->hasLocalProvider());
+        QUrl started;
+        m_providers->requestModelUrl(5, 4, QStringLiteral("LATER"), {}, this, [&started](const QUrl &url) { started = url; });
+        QTRY_VERIFY(!started.isEmpty());
+        // Asked while the code runs: the built-in provider answers within the question's limit.
+        m_providers->requestModelUrl(5, 4, QStringLiteral("E2"), {}, this, [&answered](const QUrl &url) { answered = url; });
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 5000);
+    });
+    QVERIFY(updated);
+    // Refused in the update, or, what runs on after it (a pump), once its host passes a limit.
+    const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(path));
+    const auto endStall = longestStall([&] { QTRY_VERIFY_WITH_TIMEOUT(warned(refusal), 15000); });
+    const auto grown = peakResidentBytes() - before;
+    QVERIFY2(std::max(stall, endStall) < 200,
+             qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(std::max(stall, endStall))));
+    QVERIFY2(grown < (qint64{100} << 20), qPrintable(QStringLiteral("the program grew by %1 MB").arg(grown >> 20)));
+    QVERIFY(!m_providers->hasLocalProvider() || m_providers->vendorName(5) == QStringLiteral("MAN Truck & Bus"));
+
+    if (placement == QLatin1String("later")) {
+        // From now on the built-in provider answers every question at once.
+        QUrl next;
+        m_providers->requestModelUrl(5, 4, QStringLiteral("E3"), {}, this, [&next](const QUrl &url) { next = url; });
+        QCOMPARE(next, QUrl{QStringLiteral("qrc:///config/structures/Tipper.qml")});
+        QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
+        // The stored provider that did this does not run again at the next start.
+        s_warnings.clear();
+        m_providers->loadLocalProvider();
+        QVERIFY(warned(QStringLiteral("Not running configuration provider %1 again").arg(url(path))));
+        QVERIFY(!m_providers->isLoadingLocalProvider());
+    } else {
+        // The same document sent again is not run again.
+        QVERIFY(m_providers->vendorName(5) != QStringLiteral("Hostile"));
+        s_warnings.clear();
+        QVERIFY(runUpdate());
+        QVERIFY(warned(QStringLiteral("it is not run again until the web service sends another")));
+    }
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
+}
+
+// The host is bounded by the kernel before any document runs in it: its system-call filter
+// is on (no socket, no program, no file written), it may grow no file, and a computation that
+// a timer starts is ended by the processor-time limit, nobody asking; with the program's own
+// limits, one that fills memory is ended at 512 MB.
+void VehicleConfigurationTest::documentHostIsBoundedByTheSystem()
+{
+    using OrvoControl::DocumentHost;
+    const auto limits = DocumentHost::limits();
+    const auto restore = qScopeGuard([limits] { DocumentHost::setLimits(limits); });
+    const auto later = [](const QString &code) {
+        return QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleConfigurationProvider {\n"
+                              "    property var later: Timer { interval: 1; running: true; onTriggered: { %1 } }\n}\n")
+                .arg(code);
+    };
+    const auto ended = [this, &later](const QString &code) {
+        DocumentHost host{QStringLiteral("bounded documents")};
+        QSignalSpy failed{&host, &DocumentHost::failed};
+        host.start(OrvoControl::AbstractWebServiceRequest::baseUrl(), VehicleConfigurationProviderService::storedFilesPath());
+        qint64 pid = 0;
+        host.call({{QStringLiteral("op"), QStringLiteral("provider")}, {QStringLiteral("document"), later(code)},
+                   {QStringLiteral("url"), url(QStringLiteral("/files/bounded.qml"))}},
+                  std::chrono::milliseconds{5000}, [&](const QJsonObject &) { pid = host.processId(); });
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(pid > 0 || !failed.isEmpty(), 10000); }();
+        const auto proc = [pid](const char *name) { return readFile(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String{name})); };
+        const auto status = proc("status");
+        const auto systemLimits = proc("limits");
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 20000); }();
+        return std::make_tuple(status, systemLimits, failed.isEmpty() ? DocumentHost::Failure{} : failed.first().first().value<DocumentHost::Failure>());
+    };
+
+    auto small = limits;
+    small.processor = std::chrono::seconds{2};
+    DocumentHost::setLimits(small);
+    const auto [status, systemLimits, frozen] = ended(QStringLiteral("'x'.repeat(1 << 24).replace(/x/g, '$&'.repeat(64))"));
+    QVERIFY2(status.contains("Seccomp:\t2") && status.contains("NoNewPrivs:\t1"), status.constData());
+    const QRegularExpression fileSize{QStringLiteral("Max file size +0 +0 ")};
+    const QRegularExpression processor{QStringLiteral("Max cpu time +(\\d+) +3600 ")};
+    QVERIFY2(fileSize.match(QString::fromLatin1(systemLimits)).hasMatch(), systemLimits.constData());
+    QVERIFY2(processor.match(QString::fromLatin1(systemLimits)).captured(1).toInt() <= 2 + 2, systemLimits.constData());
+#ifndef __SANITIZE_ADDRESS__
+    QVERIFY2(systemLimits.contains(QByteArray::number((qint64{512} << 20) + (qint64{3} << 30))), systemLimits.constData());
+#endif
+    QCOMPARE(frozen.reason, QStringLiteral("used more than 2 s of processor time"));
+    QVERIFY(frozen.documentAtFault);
+
+    DocumentHost::setLimits(limits);
+    const auto [filledStatus, filledLimits, filled] = ended(QStringLiteral("new Array(4294967295).fill(1)"));
+    Q_UNUSED(filledStatus)
+    Q_UNUSED(filledLimits)
+    QVERIFY2(filled.reason == QStringLiteral("held more than 512 MB") || filled.reason.startsWith(QLatin1String("crashed")),
+             qPrintable(filled.reason));
+    QVERIFY(filled.documentAtFault);
+}
+
+// The least that holds for a structure model running in the program: a crash that a timer of
+// it causes after its trial ends that start of the program; the next start does not load it,
+// says why for the window, and goes on.
+void VehicleConfigurationTest::crashingModelEndsOneStartOnly()
+{
+    m_service.command(file(QStringLiteral("/files/models/CrashLater.qml"),
+                           QStringLiteral("import QtQml 2.15\nimport Valkorn.OrvoControl 1.0\nVehicleModel {\n"
+                                          "    Timer { interval: 1500; running: true; onTriggered: { var o = {};"
+                                          " for (var i = 0; i < 300000; ++i) o = {a: o}; JSON.stringify(o) } }\n}\n")));
+    serveProvider(providerOfModel(QStringLiteral("models/CrashLater.qml")), QStringLiteral("/files/crash-provider.qml"));
+    QVERIFY(runUpdate());
+    const auto model = m_providers->modelUrl(5, 4);
+    QVERIFY2(model.isLocalFile(), qPrintable(model.toString()));
+    // The probe needs no provider of its own to load the stored model.
+    QFile::remove(VehicleConfigurationProviderService::localProviderFilePath());
+
+    const auto start = [&model](int *exitCode) {
+        QProcess probe;
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS"))
+                                                                   + QStringLiteral(":symbolize=0:detect_leaks=0"));
+        probe.setProcessEnvironment(environment);
+        probe.start(QStringLiteral(MODEL_PROBE), {QStringLiteral("https://127.0.0.1:1"), model.toString(), QStringLiteral("20")});
+        probe.waitForFinished(60000);
+        *exitCode = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+        return QJsonDocument::fromJson(probe.readAllStandardOutput().split('\n').value(0)).object();
+    };
+    int first = 0;
+    const auto crashed = start(&first);
+    QVERIFY(crashed.value(QLatin1String("loaded")).toBool());
+    QVERIFY2(first != 0, "the model's timer did not end the first start");
+
+    int second = 0;
+    const auto refused = start(&second);
+    QCOMPARE(second, 0);
+    QVERIFY(!refused.value(QLatin1String("loaded")).toBool());
+    QVERIFY2(refused.value(QLatin1String("notices")).toArray().first().toString().contains(
+                     QStringLiteral("was running when the program ended abnormally")),
+             qPrintable(QJsonDocument{refused}.toJson()));
+
+    serveProvider(DownloadedProvider);
+    QVERIFY(runUpdate());
 }
 
 void VehicleConfigurationTest::genericModelIssuesAndSensors()

@@ -30,7 +30,7 @@ constexpr auto WebViewUri = "QtWebView";
 
 bool s_initialized = false;
 
-void registerQmlTypes()
+void registerModules()
 {
     using namespace ValkornMobile::QmlRegistry;
     using ValkornMobile::Confinement;
@@ -48,6 +48,16 @@ void registerQmlTypes()
 }
 
 } // namespace
+
+void registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    initializeCloudResources();
+    registerModules();
+}
 
 bool initialize(const QString &applicationId, QQmlEngine *engine)
 {

@@ -15,4 +15,8 @@ namespace ValkornCloud {
 // after a success return true at once.
 VALKORNCLOUD_EXPORT bool initialize(const QString &applicationId, QQmlEngine *engine);
 
+// The QML modules of the library, as initialize() registers them with an engine, for a
+// process that starts no service. Once per process.
+VALKORNCLOUD_EXPORT void registerQmlTypes();
+
 } // namespace ValkornCloud

@@ -66,7 +66,7 @@ void registerMetaTypes()
     QMetaType::registerConverter<QBluetoothAddress, QString>(&QBluetoothAddress::toString);
 }
 
-void registerQmlTypes()
+void registerModules()
 {
     using namespace ValkornMobile::QmlRegistry;
     using ValkornMobile::Confinement;
@@ -95,6 +95,17 @@ void registerQmlTypes()
 
 } // namespace
 
+void registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    initializeDevicesResources();
+    registerMetaTypes();
+    registerModules();
+}
+
 bool initialize(QQmlEngine *engine)
 {
     if (s_initialized)
@@ -103,8 +114,6 @@ bool initialize(QQmlEngine *engine)
     if (!ValkornMobile::initialize(engine))
         return false;
 
-    initializeDevicesResources();
-    registerMetaTypes();
     registerQmlTypes();
 
     s_initialized = true;

@@ -60,6 +60,15 @@ void VehicleListBaseModel::setVehicleInfoProvider(AbstractVehicleInfoProvider *p
         emit dataChanged(index(0), index(m_data.size() - 1));
 }
 
+void VehicleListBaseModel::vehicleInfoChanged()
+{
+    if (m_data.isEmpty())
+        return;
+    ++m_changeId;
+    emit dataChanged(index(0), index(m_data.size() - 1));
+    emit changeIdChanged(m_changeId);
+}
+
 bool VehicleListBaseModel::isListed(const DeviceInfo &device) const
 {
     return device.structureId() != DeviceInfo::UnknownStructure

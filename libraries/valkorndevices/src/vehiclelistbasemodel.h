@@ -37,6 +37,8 @@ public:
     int changeId() const { return m_changeId; }
 
     void setVehicleInfoProvider(AbstractVehicleInfoProvider *provider);
+    // The provider's names and pictures changed: every row shows them anew.
+    void vehicleInfoChanged();
     AbstractVehicleInfoProvider *vehicleInfoProvider() const { return m_vehicleInfoProvider; }
 
     // Whether the list shows such a device: one of a body it has no name for is left out.

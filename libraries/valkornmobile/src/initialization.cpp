@@ -125,6 +125,14 @@ bool checkTlsSupport()
     return false;
 }
 
+void initializeResources()
+{
+    qInitResources_valkornmobile();
+    qInitResources_valkornmobile_qml();
+    qInitResources_valkornmobile_pictures();
+    qInitResources_translations();
+}
+
 void configureSceneGraphBackend()
 {
     QSettings settings{QCoreApplication::organizationName(), QStringLiteral("Mobile")};
@@ -162,7 +170,28 @@ void initializeQml(QQmlEngine *engine)
 {
     Detail::setGlobalEngine(engine);
     configureSceneGraphBackend();
+    registerQmlTypes();
 
+    const auto context = engine->rootContext();
+    context->setContextProperty(QStringLiteral("_debugMode"), false);
+    context->setContextProperty(QStringLiteral("_demoMode"), false);
+    context->setContextProperty(QStringLiteral("_tradeshow"), false);
+
+    engine->setNetworkAccessManagerFactory(NetworkService::get()->networkAccessManagerFactory());
+    engine->addImportPath(QStringLiteral(":/imports"));
+}
+
+} // namespace
+
+void registerQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+
+    initializeResources();
+    qRegisterMetaType<Status::Value>();
     qRegisterMetaType<MiniChartSample>();
     qRegisterMetaType<QVector<MiniChartSample>>();
     // The name the chart's invokable functions give their samples in QML.
@@ -203,18 +232,8 @@ void initializeQml(QQmlEngine *engine)
 
     registerQmlDir(QStringLiteral(":/imports/Valkorn/Mobile/qml/"), Uri, 1, 0);
 
-    const auto context = engine->rootContext();
-    context->setContextProperty(QStringLiteral("_debugMode"), false);
-    context->setContextProperty(QStringLiteral("_demoMode"), false);
-    context->setContextProperty(QStringLiteral("_tradeshow"), false);
-
-    engine->setNetworkAccessManagerFactory(NetworkService::get()->networkAccessManagerFactory());
-    engine->addImportPath(QStringLiteral(":/imports"));
-
     qmlProtectModule(Uri, 1);
 }
-
-} // namespace
 
 bool initialize(QQmlEngine *engine)
 {
@@ -228,10 +247,7 @@ bool initialize(QQmlEngine *engine)
     qputenv("QML_DISABLE_DISK_CACHE", "1");
 
     DeveloperService::get()->installLoggingFilter();
-    qInitResources_valkornmobile();
-    qInitResources_valkornmobile_qml();
-    qInitResources_valkornmobile_pictures();
-    qInitResources_translations();
+    initializeResources();
     TranslationsModel::get()->initialize();
 
     qRegisterMetaType<Status::Value>();

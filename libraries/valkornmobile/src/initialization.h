@@ -17,6 +17,12 @@ namespace ValkornMobile {
 // success return true at once. False when TLS support is missing or outdated.
 VALKORNMOBILE_EXPORT bool initialize(QQmlEngine *engine);
 
+// Registers the QML types of "Valkorn.Mobile" with the registry of confined engines, and the
+// framework's resources (QML files, catalogues), without starting any service or engine:
+// what a process that only evaluates downloaded documents needs. Once per process;
+// initialize() with an engine does it too.
+VALKORNMOBILE_EXPORT void registerQmlTypes();
+
 // Registers every "*.ttf" file of the folder with the application's font database.
 VALKORNMOBILE_EXPORT void registerFontDir(const QString &path);
 

@@ -259,6 +259,19 @@ void TranslationsModel::loadExternalTranslators(std::deque<QUrl> &&urls, const Q
     fetchNextTranslation();
 }
 
+void TranslationsModel::addCatalogues(const std::vector<QByteArray> &catalogues)
+{
+    for (const auto &bytes : catalogues) {
+        auto translator = std::make_unique<QTranslator>(this);
+        if (translator->load(reinterpret_cast<const uchar *>(bytes.constData()), bytes.size()))
+            m_externalTranslations.push_back({std::move(translator), bytes});
+        else
+            qCWarning(lcTranslations, "Cannot load a translation catalogue of %lld bytes", qint64(bytes.size()));
+    }
+    if (installExternalTranslators())
+        reportTranslatorsChanged();
+}
+
 QString TranslationsModel::lookup(const Language &language, QString (*name)(const QTranslator *))
 {
     for (const auto &translation : language) {

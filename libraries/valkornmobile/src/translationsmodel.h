@@ -71,6 +71,9 @@ public:
     // come from the translations' download host, or from the host and port of `origin`
     // when given (where the document that names them came from).
     void loadExternalTranslators(std::deque<QUrl> &&urls, const QUrl &origin = {});
+    // Merges catalogues at hand (a downloaded document's, read from where an update stored
+    // them) as the downloaded ones are; those that do not load are left out.
+    void addCatalogues(const std::vector<QByteArray> &catalogues);
 
     // The QML singleton provider. An engine that runs documents from outside the program
     // gets an object of its own with the language and the empty text: a QObject lives in

@@ -110,6 +110,7 @@ private slots:
     void pipelinedRequestsOfAClientThatDoesNotReadDropIt();
     void floodBeyondAnyBusKeepsMemoryBounded();
     void clientsBeyondTheLimitAreRefused();
+    void silentClientsLeaveTheirPlaces();
     void defaultPortIsTheClients();
 
 private:
@@ -598,6 +599,45 @@ void CanProxyServerTest::clientsBeyondTheLimitAreRefused()
     clients.clear();
     next.disconnectFromHost();
     QTRY_COMPARE_WITH_TIMEOUT(m_server.log().count(QLatin1String("Client disconnected")), 16, 5000);
+}
+
+// Sixteen clients that connect and send nothing (or never end their first line) hold no place
+// past the first request limit: a seventeenth, which asks at once, is served, and keeps its
+// place through a silence longer than the limit.
+void CanProxyServerTest::silentClientsLeaveTheirPlaces()
+{
+    CanMonitorProcess server;
+    QVERIFY(server.start({QStringLiteral("--server"), QStringLiteral("--port=0"), QStringLiteral("--no-watchdog"),
+                          QStringLiteral("--first-request-limit=500"), QStringLiteral("--channel=%1").arg(m_channel)}));
+    const auto port = quint16(server.waitForLog(ListeningPort, 10000).toUInt());
+    QVERIFY2(port > 0, qPrintable(server.log()));
+
+    std::vector<std::unique_ptr<QTcpSocket>> silent;
+    for (int count = 0; count < 16; ++count) {
+        silent.push_back(std::make_unique<QTcpSocket>());
+        silent.back()->connectToHost(QHostAddress::LocalHost, port);
+        QVERIFY(silent.back()->waitForConnected(5000));
+        // Half of them begin a line they never end.
+        if (count % 2)
+            silent.back()->write(R"({"call":{"method":"vers)");
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("Client accepted")), 16, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("sent no request within 500 ms: dropped")), 16, 10000);
+    for (const auto &client : silent)
+        QTRY_COMPARE_WITH_TIMEOUT(client->state(), QAbstractSocket::UnconnectedState, 5000);
+
+    CanProxyPeerProcess peer;
+    QVERIFY2(!peer.start(port).isEmpty(), qPrintable(peer.errorOutput()));
+    peer.call(41, QStringLiteral("version"), {{"id", 0}});
+    QCOMPARE(response(peer.nextLine()).value(QLatin1String("serial")).toInt(), 41);
+    // A client that comes later and stays silent is dropped after the limit; the one that asked
+    // stays through the same time.
+    QTcpSocket late;
+    late.connectToHost(QHostAddress::LocalHost, port);
+    QVERIFY(late.waitForConnected(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(server.log().count(QLatin1String("sent no request within 500 ms: dropped")), 17, 10000);
+    peer.call(42, QStringLiteral("version"), {{"id", 0}});
+    QCOMPARE(response(peer.nextLine()).value(QLatin1String("serial")).toInt(), 42);
 }
 
 // Without --port the server takes the proxy client's default port; another program on the

@@ -284,7 +284,7 @@ QByteArray buildResponse(MessageId::Value id, const QByteArray &written)
     return {};
 }
 
-void fillDataModel(RawDataModel *model, const DeviceInfo &device)
+void fillDataModel(RawDataModel *model, const DeviceInfo &device, quint32 variation)
 {
     const auto messageIds = QMetaEnum::fromType<MessageId::Value>();
     for (int i = 0; i < messageIds.keyCount(); ++i) {
@@ -292,9 +292,13 @@ void fillDataModel(RawDataModel *model, const DeviceInfo &device)
         const auto id = static_cast<MessageId::Value>(messageIds.value(i));
         if (id >= MessageId::ApplicationData)
             continue;
-        const auto answer = forIdentifier(id, device, {});
+        auto answer = forIdentifier(id, device, {});
         if (answer.isEmpty())
             continue;
+        // Other readings of the same kind: each payload byte changed by its own share of the
+        // variation, the answer's head kept.
+        for (int index = AnswerHeadSize; variation != 0 && index < answer.size(); ++index)
+            answer[index] = static_cast<char>(answer.at(index) ^ static_cast<char>((variation * 2654435761u) >> (index % 24)));
         if (id == MessageId::RemoteControl) {
             Protocol::RemoteControlMessage::Buffer frame(answer.cbegin(), answer.cend());
             while (const auto data = Protocol::RemoteControlMessage::parse(&frame))

@@ -32,7 +32,10 @@ ORVOCONTROL_EXPORT QByteArray forIdentifier(Protocol::MessageId::Value id, const
 ORVOCONTROL_EXPORT QByteArray buildMessage(Protocol::MessageId::Value id, const QByteArray &payload);
 // The answer to a simulated write; none yet, which the client takes as a confirmation.
 ORVOCONTROL_EXPORT QByteArray buildResponse(Protocol::MessageId::Value id, const QByteArray &written);
-ORVOCONTROL_EXPORT void fillDataModel(RawDataModel *model, const ValkornDevices::DeviceInfo &device);
+// With a variation other than 0, the payload of every answer is changed in a way that follows
+// from it: readings a unit might send, each variation another set.
+ORVOCONTROL_EXPORT void fillDataModel(RawDataModel *model, const ValkornDevices::DeviceInfo &device,
+                                      quint32 variation = 0);
 ORVOCONTROL_EXPORT void fillDtcModel(DtcListModel *list);
 
 // A frame that a simulated Orvo2 unit sends to its remote controller: 'S', the sender

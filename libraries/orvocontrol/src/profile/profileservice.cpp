@@ -782,12 +782,16 @@ void ProfileService::loadModelOfConnectedVehicle()
         resetVehicleModel();
         return;
     }
-    const auto provider = VehicleConfigurationProviderService::get();
-    const auto url = provider->modelUrl(client->truckType(), client->structureId(), equipmentNumberOf(client),
-                                        client->firmwareVersion());
     resetVehicleModel();
-    if (!url.isEmpty())
-        loadVehicleModel(url);
+    // The downloaded provider answers from its host; only the answer to the latest question
+    // is loaded.
+    const auto generation = m_modelGeneration;
+    VehicleConfigurationProviderService::get()->requestModelUrl(
+            client->truckType(), client->structureId(), equipmentNumberOf(client), client->firmwareVersion(), this,
+            [this, generation](const QUrl &url) {
+                if (generation == m_modelGeneration && !url.isEmpty())
+                    loadVehicleModel(url);
+            });
 }
 
 void ProfileService::loadVehicleModel(const QUrl &url, const std::function<void()> &fallback)

@@ -3,14 +3,15 @@
 #include "localfile.h"
 
 #include "abstractwebservicerequest.h"
+#include "confinedengine.h"
 #include "vehicleconfigurationprovider.h"
 #include "vehicleconfigurationservicerequest.h"
 #include "vehiclemodel.h"
 
 #include "assetprovider.h"
 #include "globalaccessors.h"
+#include "localfilenotices.h"
 #include "platformservice.h"
-#include "qmlregistry.h"
 #include "requestfailure.h"
 #include "runawaywatch.h"
 #include "translationsmodel.h"
@@ -18,26 +19,27 @@
 #include "httpsupport.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
+#include <QFutureWatcher>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
-#include <QQmlNetworkAccessManagerFactory>
-#include <QRegularExpression>
-#include <QPointer>
 #include <QSaveFile>
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <deque>
+#include <cstdio>
 #include <functional>
 #include <tuple>
 
@@ -50,9 +52,6 @@ namespace {
 Q_LOGGING_CATEGORY(lcConfigProvider, "valkorn.config.provider")
 
 const QUrl FallbackProviderUrl{QStringLiteral("qrc:///config/structures/FallbackConfigurationProvider.qml")};
-// The built-in structure models: every file of this folder but the built-in provider.
-const QString StructureModelsFolder = QStringLiteral("/config/structures/");
-const QUrl BlockedUrl{QStringLiteral("qrc:/valkorn/config-provider/blocked")};
 // The downloaded provider and the address it came from; replies are cut off at 16 MiB.
 const ValkornMobile::KeptFile &ProviderFile = ValkornMobile::LocalFile::keep(
         {"configurationProvider.qml", ValkornMobile::KeptFile::Data, "OrvoControl::VehicleConfigurationProviderService",
@@ -74,135 +73,13 @@ const QString LocalProviderFileName = QLatin1String{ProviderFile.name};
 // naming the files on the web-service host.
 const QString LocalProviderOriginFileName = QLatin1String{ProviderOriginFile.name};
 const QString StoredFilesFolderName = QStringLiteral("configurationFiles");
-
-class BlockedNetworkAccessManager : public QNetworkAccessManager
-{
-public:
-    using QNetworkAccessManager::QNetworkAccessManager;
-
-protected:
-    QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request, QIODevice *data) override
-    {
-        qCWarning(lcConfigProvider, "Blocked network access of a confined document: %ls",
-                  qUtf16Printable(request.url().toDisplayString()));
-        return QNetworkAccessManager::createRequest(operation, QNetworkRequest{BlockedUrl}, data);
-    }
-};
-
-class BlockedNetworkFactory : public QQmlNetworkAccessManagerFactory
-{
-public:
-    QNetworkAccessManager *create(QObject *parent) override { return new BlockedNetworkAccessManager{parent}; }
-};
-
-// Qt's modules a provider document may import; every other module folder stays closed, so
-// that no module of Qt reaches the network or the desktop on its own.
-const QLatin1String AllowedQtModules[] = {
-    QLatin1String{"QtQml"},
-    QLatin1String{"QtQml.Models"},
-    QLatin1String{"QtQml.WorkerScript"},
-    QLatin1String{"QtQuick"},
-};
-
-// A confined document loads nothing but the document it is created from, while it is
-// compiled, and the allowed modules of Qt; a structure model also the program's own types
-// that it may declare.
-class UrlInterceptor : public QQmlAbstractUrlInterceptor
-{
-public:
-    QSet<QUrl> allowedDocuments;
-    // Files besides the program's resources that a document may name as values.
-    std::function<bool(const QUrl &)> isAllowedFile;
-    bool allowsProgramTypes = false;
-
-    QUrl intercept(const QUrl &url, DataType type) override
-    {
-        // Addresses a document holds as values (its answers, its pictures) may name the
-        // program's resources and the web service's files only.
-        if (type == UrlString) {
-            if (url.scheme() == QLatin1String("qrc") || (isAllowedFile && isAllowedFile(url)))
-                return url;
-            qCWarning(lcConfigProvider, "Blocked address in a confined document: %ls", qUtf16Printable(url.toDisplayString()));
-            return BlockedUrl;
-        }
-        if (type == QmlFile && allowedDocuments.contains(url.adjusted(QUrl::RemoveFragment)))
-            return url;
-        // The types of the program's modules and the built-in structure models, and the
-        // engine's look for a qmldir beside them; which of them a document may declare is
-        // checked once it is compiled.
-        if (allowsProgramTypes && isProgramTypeFile(url))
-            return url;
-        // The engine looks for a qmldir beside every document; a provider needs none.
-        if (type == QmldirFile && isBesideAllowedDocument(url))
-            return BlockedUrl;
-        // Modules, their qmldir files (which may name native plugins) included, come only from
-        // Qt's own module folder (the engine's import path).
-        if (isAllowedQtModuleFile(url))
-            return url;
-        // Probes for module folders that are not there (a module of the program is registered
-        // in code) find nothing either way.
-        if (type == QmldirFile && isMissingQtModuleFile(url))
-            return BlockedUrl;
-        qCWarning(lcConfigProvider, "Blocked access of a confined document to %ls", qUtf16Printable(url.toDisplayString()));
-        return BlockedUrl;
-    }
-
-private:
-    static bool isProgramTypeFile(const QUrl &url)
-    {
-        if (url.scheme() != QLatin1String("qrc"))
-            return false;
-        const auto path = QDir::cleanPath(url.path());
-        return path.startsWith(QLatin1String("/imports/Valkorn/")) || path.startsWith(StructureModelsFolder);
-    }
-
-    bool isBesideAllowedDocument(const QUrl &url) const
-    {
-        const auto folder = url.adjusted(QUrl::RemoveFilename);
-        return std::any_of(allowedDocuments.cbegin(), allowedDocuments.cend(), [&folder](const QUrl &document) {
-            return document.adjusted(QUrl::RemoveFilename) == folder;
-        });
-    }
-
-    // The path below Qt's module folder; null outside it.
-    static QString pathInQtModules(const QUrl &url)
-    {
-        if (url.scheme() == QLatin1String("qrc")) {
-            const auto path = QDir::cleanPath(url.path());
-            const QLatin1String base{"/qt-project.org/imports/"};
-            return path.startsWith(base) ? path.mid(base.size()) : QString{};
-        }
-        if (!url.isLocalFile())
-            return {};
-        const QString modules = QDir::cleanPath(QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)) + QLatin1Char('/');
-        const auto path = QDir::cleanPath(url.toLocalFile());
-        return path.startsWith(modules) ? path.mid(modules.size()) : QString{};
-    }
-
-    static bool isMissingQtModuleFile(const QUrl &url)
-    {
-        if (pathInQtModules(url).isNull())
-            return false;
-        return !QFileInfo::exists(url.isLocalFile() ? url.toLocalFile() : QString{QLatin1Char(':') + url.path()});
-    }
-
-    // A file of a module folder: QtQuick.2/qmldir or QtQml/Models.2/qmldir name the modules
-    // QtQuick and QtQml.Models.
-    static bool isAllowedQtModuleFile(const QUrl &url)
-    {
-        const auto path = pathInQtModules(url);
-        if (path.isEmpty())
-            return false;
-        static const QRegularExpression version{QStringLiteral("(\\.\\d+)+$")};
-        auto folders = path.split(QLatin1Char('/'));
-        folders.removeLast();
-        for (auto &folder : folders)
-            folder.remove(version);
-        const auto module = folders.join(QLatin1Char('.'));
-        return std::any_of(std::begin(AllowedQtModules), std::end(AllowedQtModules),
-                           [&module](const QLatin1String &allowed) { return module == allowed; });
-    }
-};
+// What became of downloaded documents: tried, refused, running.
+const QString VerdictsFileName = QStringLiteral("downloadedDocuments.json");
+// The longest name the program takes from a downloaded provider.
+constexpr int MaxAnswerLength = 1024;
+// Refusals and tried documents kept; the oldest go first.
+constexpr int MaxVerdicts = 256;
+const auto NoticeContext = "OrvoControl::VehicleConfigurationProviderService";
 
 bool isStoredPathSafe(const QString &path)
 {
@@ -213,119 +90,249 @@ bool isStoredPathSafe(const QString &path)
            });
 }
 
+// Where a file of the web service is stored: its path on the host below the stored files.
+QString storedPath(const QUrl &url)
+{
+    return VehicleConfigurationProviderService::storedFilesPath() + QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+}
+
+QString pathKey(const QUrl &url)
+{
+    return QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+}
+
+QByteArray digestOf(const QByteArray &document)
+{
+    return QCryptographicHash::hash(document, QCryptographicHash::Sha256).toHex();
+}
+
+// "5:4" as the document host writes a vendor and a structure.
+std::optional<std::pair<int, int>> pairOf(const QString &key)
+{
+    const auto parts = key.split(QLatin1Char(':'));
+    bool vendorOk = false;
+    bool structureOk = false;
+    const auto vendor = parts.value(0).toInt(&vendorOk);
+    const auto structure = parts.value(1).toInt(&structureOk);
+    if (parts.size() != 2 || !vendorOk || !structureOk)
+        return std::nullopt;
+    return std::make_pair(vendor, structure);
+}
+
 } // namespace
 
-// Provider documents and downloaded structure models are code from outside the program: they
-// run here, with no network, no file but their own, and only the modules and types the
-// registry marks for their kind of document. A watched engine is interrupted when its
-// scripts run away; it then runs none again.
-class VehicleConfigurationProviderService::ConfinedEngine
+// What the program decided about downloaded documents, by the digest of their text, kept
+// across runs: those that passed a trial in a host, those refused for what they did (a
+// crash never repeats at every start), and those running in the program right now, which
+// count as refused when a later start finds them left: the program ended while they ran.
+class VehicleConfigurationProviderService::Verdicts
 {
 public:
-    ConfinedEngine(ValkornMobile::ConfinedDocuments documents, std::function<bool(const QUrl &)> isAllowedFile, bool watched)
+    explicit Verdicts(const QString &path)
+        : m_path{path}
     {
-        m_urlInterceptor.isAllowedFile = std::move(isAllowedFile);
-        m_urlInterceptor.allowsProgramTypes = documents == ValkornMobile::ConfinedDocuments::StructureModels;
-        ValkornMobile::QmlRegistry::confine(&m_engine, documents);
-        m_engine.setNetworkAccessManagerFactory(&m_networkFactory);
-        m_engine.setUrlInterceptor(&m_urlInterceptor);
-        m_engine.setImportPathList({QLibraryInfo::location(QLibraryInfo::Qml2ImportsPath)});
-        m_engine.setOfflineStoragePath(QString{});
-        if (watched)
-            m_watch = std::make_unique<ValkornMobile::RunawayWatch>(&m_engine);
+        QFile file{m_path};
+        if (!file.open(QFile::ReadOnly))
+            return;
+        const auto root = QJsonDocument::fromJson(file.readAll()).object();
+        const auto refused = root.value(QLatin1String("refused")).toArray();
+        for (const auto &entry : refused) {
+            const auto object = entry.toObject();
+            m_refused.push_back({object.value(QLatin1String("digest")).toString().toLatin1(),
+                                 object.value(QLatin1String("reason")).toString()});
+        }
+        for (const auto &digest : root.value(QLatin1String("tried")).toArray())
+            m_tried.push_back(digest.toString().toLatin1());
+        for (const auto &digest : root.value(QLatin1String("running")).toArray())
+            m_leftRunning.push_back(digest.toString().toLatin1());
     }
 
-    QQmlEngine *engine() { return &m_engine; }
-    ValkornMobile::RunawayWatch *watch() const { return m_watch.get(); }
-    // What the engine's scripts overran, looking at its heap too; empty while they did not.
-    QString overrun() const
+    QString refusal(const QByteArray &digest) const
     {
-        if (!m_watch)
-            return {};
-        m_watch->checkHeap();
-        return m_watch->overrun();
+        const auto found = std::find_if(m_refused.cbegin(), m_refused.cend(),
+                                        [&digest](const Refusal &refusal) { return refusal.digest == digest; });
+        return found == m_refused.cend() ? QString{} : found->reason;
     }
-    // The document may be loaded while it is compiled, and never again: nothing a document
-    // does later reaches another one.
-    void allow(const QUrl &url) { m_urlInterceptor.allowedDocuments.insert(url.adjusted(QUrl::RemoveFragment)); }
-    void closeDocuments() { m_urlInterceptor.allowedDocuments.clear(); }
 
-    // Compiles the document and creates its object, or names what it was refused for.
-    std::unique_ptr<QObject> create(const QByteArray &document, const QUrl &url, QString *refusal)
+    void refuse(const QByteArray &digest, const QString &reason)
     {
-        allow(url);
-        QQmlComponent component{&m_engine};
-        component.setData(document, url);
-        closeDocuments();
-        if (!component.isReady()) {
-            *refusal = component.errorString().trimmed();
-            return {};
-        }
-        if (const auto refused = ValkornMobile::QmlRegistry::refusedParts(component); !refused.isEmpty()) {
-            *refusal = QStringLiteral("it uses %1").arg(refused.join(QLatin1String(", ")));
-            return {};
-        }
-        ValkornMobile::QmlRegistry::takeRefusals(&m_engine);
-        std::unique_ptr<QObject> object{component.create()};
-        // What the document reached for while it was created (a service, a desktop opener).
-        if (const auto refused = ValkornMobile::QmlRegistry::takeRefusals(&m_engine); !refused.isEmpty()) {
-            *refusal = QStringLiteral("it uses %1").arg(refused.join(QLatin1String(", ")));
-            return {};
-        }
-        if (const auto overrun = this->overrun(); !overrun.isEmpty()) {
-            *refusal = QStringLiteral("it %1 while it was created").arg(overrun);
-            return {};
-        }
-        if (!object)
-            *refusal = component.errorString().trimmed();
-        return object;
+        if (!refusal(digest).isNull())
+            return;
+        m_refused.push_back({digest, reason});
+        while (m_refused.size() > MaxVerdicts)
+            m_refused.pop_front();
+        save();
+    }
+
+    bool isTried(const QByteArray &digest) const { return std::find(m_tried.cbegin(), m_tried.cend(), digest) != m_tried.cend(); }
+
+    void markTried(const QByteArray &digest)
+    {
+        if (isTried(digest))
+            return;
+        m_tried.push_back(digest);
+        while (m_tried.size() > MaxVerdicts)
+            m_tried.pop_front();
+        save();
+    }
+
+    // Written before the document runs, so that a crash it causes finds it here.
+    void markRunning(const QByteArray &digest)
+    {
+        if (m_running[digest]++ == 0)
+            save();
+    }
+
+    void clearRunning(const QByteArray &digest)
+    {
+        const auto found = m_running.find(digest);
+        if (found == m_running.end() || --found.value() > 0)
+            return;
+        m_running.erase(found);
+        save();
+    }
+
+    // What an earlier run left running, once.
+    QVector<QByteArray> takeLeftRunning()
+    {
+        const auto left = m_leftRunning;
+        m_leftRunning.clear();
+        if (!left.isEmpty())
+            save();
+        return left;
     }
 
 private:
-    BlockedNetworkFactory m_networkFactory;
-    UrlInterceptor m_urlInterceptor;
-    QQmlEngine m_engine;
-    std::unique_ptr<ValkornMobile::RunawayWatch> m_watch;
+    struct Refusal
+    {
+        QByteArray digest;
+        QString reason;
+    };
+
+    void save()
+    {
+        QJsonArray refused;
+        for (const auto &refusal : m_refused)
+            refused.append(QJsonObject{{QStringLiteral("digest"), QString::fromLatin1(refusal.digest)},
+                                       {QStringLiteral("reason"), refusal.reason}});
+        QJsonArray tried;
+        for (const auto &digest : m_tried)
+            tried.append(QString::fromLatin1(digest));
+        QJsonArray running;
+        for (auto entry = m_running.cbegin(); entry != m_running.cend(); ++entry)
+            running.append(QString::fromLatin1(entry.key()));
+        for (const auto &digest : m_leftRunning)
+            running.append(QString::fromLatin1(digest));
+        const QJsonObject root{{QStringLiteral("refused"), refused}, {QStringLiteral("tried"), tried},
+                               {QStringLiteral("running"), running}};
+        // Whole or not at all, as a crash of the program leaves it; not waited onto the disk,
+        // which may take longer than the program may stand still (the record of a running
+        // model is written right before the model runs).
+        QDir{}.mkpath(QFileInfo{m_path}.absolutePath());
+        const auto bytes = QJsonDocument{root}.toJson(QJsonDocument::Compact);
+        QFile file{m_path + QStringLiteral(".new")};
+        const bool written = file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+        file.close();
+        if (!written || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(m_path).constData()) != 0) {
+            qCWarning(lcConfigProvider, "Could not write %ls: %ls", qUtf16Printable(m_path), qUtf16Printable(file.errorString()));
+            file.remove();
+        }
+    }
+
+    QString m_path;
+    std::deque<Refusal> m_refused;
+    std::deque<QByteArray> m_tried;
+    QHash<QByteArray, int> m_running;
+    QVector<QByteArray> m_leftRunning;
+};
+
+// A downloaded provider in its host, and what the program holds of it: its addresses and
+// its answers, as data.
+struct VehicleConfigurationProviderService::HostedProvider
+{
+    ~HostedProvider()
+    {
+        if (!host)
+            return;
+        host->disconnect();
+        host->stop();
+        host->deleteLater();
+    }
+
+    DocumentHost *host = nullptr;
+    QByteArray document;
+    QByteArray digest;
+    QUrl origin;
+    QVector<QUrl> urls;
+    QVector<QUrl> translations;
+    // Names by language, then by id.
+    QHash<QString, QHash<int, QString>> vendorNames;
+    QHash<QString, QHash<int, QString>> structureNames;
+    QHash<QPair<int, int>, QUrl> images;
+    QHash<QPair<int, int>, QUrl> models;
+    // The stored copies of the files it names: the only files its model answers may name.
+    QSet<QString> files;
 };
 
 // A downloaded vehicle model and the confined engine it lives in, which goes when the model
-// goes.
+// goes; while it is there, the model counts as running.
 class VehicleConfigurationProviderService::ConfinedModel : public QObject
 {
 public:
-    ConfinedModel(std::unique_ptr<ConfinedEngine> engine, VehicleModel *model, QObject *parent)
+    ConfinedModel(std::unique_ptr<ConfinedEngine> engine, VehicleModel *model, Verdicts *verdicts, const QByteArray &digest,
+                  QObject *parent)
         : QObject{parent}
         , m_engine{std::move(engine)}
         , m_model{model}
+        , m_verdicts{verdicts}
+        , m_digest{digest}
     {
         connect(model, &QObject::destroyed, this, &QObject::deleteLater);
     }
 
-    ~ConfinedModel() override { delete m_model.data(); }
+    ~ConfinedModel() override
+    {
+        delete m_model.data();
+        m_engine.reset();
+        m_verdicts->clearRunning(m_digest);
+    }
 
     ConfinedEngine *engine() const { return m_engine.get(); }
 
 private:
     std::unique_ptr<ConfinedEngine> m_engine;
     QPointer<VehicleModel> m_model;
+    Verdicts *m_verdicts;
+    QByteArray m_digest;
 };
 
 VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreApplication *parent)
     : QObject{parent}
 {
+    m_verdicts = std::make_unique<Verdicts>(verdictsFilePath());
     m_engine = ValkornMobile::qmlEngine();
     if (!m_engine) {
         qCCritical(lcConfigProvider, "No QML engine configured");
         return;
     }
-    // The program's own provider, apart from any downloaded one, so that nothing a downloaded
-    // provider leaves in its engine reaches it.
-    m_builtInEngine = std::make_unique<ConfinedEngine>(ValkornMobile::ConfinedDocuments::Providers, nullptr, false);
+    for (const auto &digest : m_verdicts->takeLeftRunning()) {
+        qCCritical(lcConfigProvider, "A downloaded structure model was running when the program ended abnormally: it is not "
+                                     "loaded again until the web service sends another");
+        m_verdicts->refuse(digest, QStringLiteral("was running when the program ended abnormally"));
+        ValkornMobile::LocalFileNotices::post(
+                {QStringLiteral("downloaded model left running"), NoticeContext,
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                                   "A structure model downloaded from the web service was running when the program ended "
+                                   "abnormally. It is not loaded again until the web service sends another: the body is "
+                                   "shown with the generic model."),
+                 {}});
+    }
 
+    // The program's own provider, apart from any downloaded one.
+    m_builtInEngine = std::make_unique<ConfinedEngine>(ValkornMobile::ConfinedDocuments::Providers, nullptr, false);
     QFile file{QStringLiteral(":/config/structures/FallbackConfigurationProvider.qml")};
     QString error;
-    m_fallback = file.open(QFile::ReadOnly) ? createProvider(m_builtInEngine.get(), file.readAll(), FallbackProviderUrl, &error)
-                                            : nullptr;
+    m_fallback = file.open(QFile::ReadOnly) ? createBuiltInProvider(file.readAll(), &error) : nullptr;
     if (!m_fallback)
         qCCritical(lcConfigProvider, "Could not create fallback configuration provider: %ls", qUtf16Printable(error));
 
@@ -335,9 +342,11 @@ VehicleConfigurationProviderService::VehicleConfigurationProviderService(QCoreAp
 
 VehicleConfigurationProviderService::~VehicleConfigurationProviderService()
 {
-    // The providers and models belong to the confined engines' documents: they go before the
-    // engines.
-    delete m_provider;
+    m_hosted.reset();
+    m_loading.reset();
+    m_candidate.reset();
+    // The built-in provider and the models belong to the confined engines' documents: they
+    // go before the engines.
     delete m_fallback;
     QList<ConfinedModel *> models;
     for (const auto child : children()) {
@@ -347,16 +356,12 @@ VehicleConfigurationProviderService::~VehicleConfigurationProviderService()
     qDeleteAll(models);
 }
 
-VehicleConfigurationProvider *VehicleConfigurationProviderService::createProvider(ConfinedEngine *engine,
-                                                                                  const QByteArray &document,
-                                                                                  const QUrl &url, QString *error)
+VehicleConfigurationProvider *VehicleConfigurationProviderService::createBuiltInProvider(const QByteArray &document,
+                                                                                         QString *error)
 {
-    auto object = engine->create(document, url, error);
-    if (!object) {
-        qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls", qUtf16Printable(url.toDisplayString()),
-                  qUtf16Printable(*error));
+    auto object = m_builtInEngine->create(document, FallbackProviderUrl, error);
+    if (!object)
         return nullptr;
-    }
     const auto provider = qobject_cast<VehicleConfigurationProvider *>(object.get());
     if (!provider) {
         *error = QStringLiteral("Unexpected type %1").arg(QString::fromLatin1(object->metaObject()->className()));
@@ -375,18 +380,118 @@ QString VehicleConfigurationProviderService::localProviderFilePath()
     return folder.filePath(LocalProviderFileName);
 }
 
+QString VehicleConfigurationProviderService::verdictsFilePath()
+{
+    return ValkornMobile::PlatformService::appDataLocation().filePath(VerdictsFileName);
+}
+
 QString VehicleConfigurationProviderService::storedFilesPath()
 {
     return ValkornMobile::PlatformService::appDataLocation().filePath(StoredFilesFolderName);
 }
 
+std::unique_ptr<VehicleConfigurationProviderService::HostedProvider>
+VehicleConfigurationProviderService::startHost(const QByteArray &document, const QUrl &origin, const Created &created)
+{
+    auto hosted = std::make_unique<HostedProvider>();
+    hosted->document = document;
+    hosted->digest = digestOf(document);
+    hosted->origin = origin;
+    hosted->host = new DocumentHost{QStringLiteral("configuration provider %1").arg(origin.toDisplayString()), this};
+    const auto raw = hosted.get();
+    connect(hosted->host, &DocumentHost::failed, this,
+            [this, raw](const DocumentHost::Failure &failure) { onHostFailed(raw, failure); });
+    if (!hosted->host->start(AbstractWebServiceRequest::baseUrl(), storedFilesPath()))
+        return {};
+    hosted->host->call({{QStringLiteral("op"), QStringLiteral("provider")},
+                        {QStringLiteral("document"), QString::fromUtf8(document)},
+                        {QStringLiteral("url"), origin.toString(QUrl::FullyEncoded)}},
+                       DocumentHost::limits().call, [raw, created](const QJsonObject &reply) {
+                           if (!reply.value(QLatin1String("ok")).toBool()) {
+                               const auto refusal = reply.value(QLatin1String("refusal")).toString(QStringLiteral("refused"));
+                               qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls",
+                                         qUtf16Printable(raw->origin.toDisplayString()), qUtf16Printable(refusal));
+                               created(raw, refusal);
+                               return;
+                           }
+                           for (const auto &url : reply.value(QLatin1String("urls")).toArray())
+                               raw->urls.append(raw->origin.resolved(QUrl{url.toString()}));
+                           for (const auto &url : reply.value(QLatin1String("translations")).toArray())
+                               raw->translations.append(raw->origin.resolved(QUrl{url.toString()}));
+                           created(raw, {});
+                       });
+    return hosted;
+}
+
+void VehicleConfigurationProviderService::takeAnswers(HostedProvider *hosted, const QJsonObject &answers)
+{
+    const auto readNames = [](const QJsonObject &names) {
+        QHash<int, QString> read;
+        for (auto name = names.constBegin(); name != names.constEnd(); ++name) {
+            bool ok = false;
+            const auto id = name.key().toInt(&ok);
+            const auto text = name.value().toString();
+            if (ok && !text.isEmpty() && text.size() <= MaxAnswerLength)
+                read.insert(id, text);
+        }
+        return read;
+    };
+    const auto names = answers.value(QLatin1String("names")).toObject();
+    for (auto language = names.constBegin(); language != names.constEnd(); ++language) {
+        const auto tables = language.value().toObject();
+        hosted->vendorNames.insert(language.key(), readNames(tables.value(QLatin1String("vendors")).toObject()));
+        hosted->structureNames.insert(language.key(), readNames(tables.value(QLatin1String("structures")).toObject()));
+    }
+    const auto readUrls = [](const QJsonObject &urls, QHash<QPair<int, int>, QUrl> *read) {
+        for (auto url = urls.constBegin(); url != urls.constEnd(); ++url) {
+            const auto text = url.value().toString();
+            if (const auto key = pairOf(url.key()); key && !text.isEmpty() && text.size() <= MaxAnswerLength)
+                read->insert({key->first, key->second}, QUrl{text});
+        }
+    };
+    readUrls(answers.value(QLatin1String("images")).toObject(), &hosted->images);
+    readUrls(answers.value(QLatin1String("models")).toObject(), &hosted->models);
+}
+
+// The provider's answers in every language, its own catalogues given; then done with a null
+// refusal once they are held.
+void VehicleConfigurationProviderService::askAnswers(HostedProvider *hosted, const QVector<QByteArray> &catalogues,
+                                                     const std::function<void(const QString &refusal)> &done)
+{
+    QJsonArray encoded;
+    for (const auto &catalogue : catalogues)
+        encoded.append(QString::fromLatin1(catalogue.toBase64()));
+    hosted->host->call({{QStringLiteral("op"), QStringLiteral("answers")}, {QStringLiteral("catalogues"), encoded}},
+                       DocumentHost::limits().call, [this, hosted, done](const QJsonObject &reply) {
+                           if (!reply.value(QLatin1String("ok")).toBool()) {
+                               done(reply.value(QLatin1String("refusal")).toString(QStringLiteral("no answers")));
+                               return;
+                           }
+                           takeAnswers(hosted, reply);
+                           done({});
+                       });
+}
+
 void VehicleConfigurationProviderService::loadLocalProvider()
 {
-    clearLocalProvider();
-
     const auto path = localProviderFilePath();
     auto fault = ValkornMobile::FileFault::None;
-    const auto bytes = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderFile, path, &fault);
+    const auto document = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderFile, path, &fault);
+    if (fault == ValkornMobile::FileFault::Missing) {
+        clearLocalProvider();
+        qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
+        return;
+    }
+    if (fault != ValkornMobile::FileFault::None) {
+        clearLocalProvider();
+        ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderFile, path, ValkornMobile::LocalFile::Reading, fault,
+                                       ProviderConsequence);
+        return;
+    }
+    if (!m_engine) {
+        clearLocalProvider();
+        return;
+    }
     // An origin that cannot be read leaves the provider's addresses local, and is told.
     const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
     auto originFault = ValkornMobile::FileFault::None;
@@ -395,85 +500,143 @@ void VehicleConfigurationProviderService::loadLocalProvider()
         ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderOriginFile, originPath,
                                        ValkornMobile::LocalFile::Reading, originFault, ProviderConsequence);
     }
-    if (fault == ValkornMobile::FileFault::Missing) {
-        qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
-    } else if (fault != ValkornMobile::FileFault::None) {
-        ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderFile, path, ValkornMobile::LocalFile::Reading, fault,
-                                       ProviderConsequence);
-    } else if (m_engine) {
-        QUrl origin{QString::fromUtf8(originBytes.trimmed())};
-        if (!isAllowedDownload(origin))
-            origin = QUrl::fromLocalFile(path);
-        QString error;
-        m_providerEngine = std::make_unique<ConfinedEngine>(
-                ValkornMobile::ConfinedDocuments::Providers, [this](const QUrl &url) { return isAllowedDownload(url); }, true);
-        connect(m_providerEngine->watch(), &ValkornMobile::RunawayWatch::ranAway, this,
-                [this](const QString &overrun) { refuseDownloadedProvider(QStringLiteral("it %1").arg(overrun)); });
-        m_provider = createProvider(m_providerEngine.get(), bytes, origin, &error);
-        m_providerOrigin = origin;
-        if (m_provider) {
-            for (const auto &url : m_provider->allUrls()) {
-                if (const auto copy = storedCopy(origin.resolved(url)); !copy.isEmpty())
-                    m_providerFiles.insert(QDir::cleanPath(copy.toLocalFile()));
-            }
-        } else {
-            qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(error));
-            m_providerEngine.reset();
-        }
-    }
+    QUrl origin{QString::fromUtf8(originBytes.trimmed())};
+    if (!isAllowedDownload(origin))
+        origin = QUrl::fromLocalFile(path);
 
-    const auto source = m_provider ? m_provider : m_fallback;
-    if (!source)
+    // The provider that runs already is the one stored: started again, it would answer the same.
+    for (const auto running : {m_hosted.get(), m_loading.get()}) {
+        if (running && running->document == document && running->origin == origin && running->host->isAlive())
+            return;
+    }
+    clearLocalProvider();
+    if (const auto refusal = m_verdicts->refusal(digestOf(document)); !refusal.isNull()) {
+        qCWarning(lcConfigProvider, "Not running configuration provider %ls again: it %ls; the built-in provider answers "
+                                    "until the web service sends another",
+                  qUtf16Printable(origin.toDisplayString()), qUtf16Printable(refusal));
         return;
-    std::deque<QUrl> translations;
-    for (const auto &url : source->resolvedTranslationUrls())
-        translations.push_back(source == m_provider ? m_providerOrigin.resolved(url) : url);
-    if (const auto model = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction))
-        model->loadExternalTranslators(std::move(translations), source == m_provider ? m_providerOrigin : QUrl{});
+    }
+    m_loading = startHost(document, origin, [this](HostedProvider *loading, const QString &refusal) {
+        if (m_loading.get() != loading)
+            return;
+        if (!refusal.isNull()) {
+            qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(refusal));
+            m_loading.reset();
+            return;
+        }
+        // Its catalogues as the update stored them, so that its names come in every language.
+        QVector<QByteArray> catalogues;
+        for (const auto &url : qAsConst(loading->translations)) {
+            QFile catalogue{storedPath(url)};
+            if (isAllowedDownload(url) && catalogue.open(QFile::ReadOnly))
+                catalogues.append(catalogue.readAll());
+        }
+        askAnswers(loading, catalogues, [this, loading](const QString &refusal) {
+            if (m_loading.get() != loading)
+                return;
+            if (!refusal.isNull()) {
+                qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(refusal));
+                m_loading.reset();
+                return;
+            }
+            adoptHosted(m_loading);
+        });
+    });
+    if (!m_loading)
+        qCWarning(lcConfigProvider, "Error loading configuration provider: the document host is missing");
 }
 
 void VehicleConfigurationProviderService::clearLocalProvider()
 {
-    delete m_provider;
-    m_provider = nullptr;
-    m_providerRefused = false;
-    m_providerFiles.clear();
-    m_providerEngine.reset();
+    const bool answered = m_hosted != nullptr;
+    m_loading.reset();
+    dropHosted(m_hosted);
+    if (answered)
+        emit answersChanged();
 }
 
-// A provider refused while it answers stays until the answer is through; it answers nothing
-// more meanwhile.
-void VehicleConfigurationProviderService::refuseDownloadedProvider(const QString &reason) const
+void VehicleConfigurationProviderService::dropHosted(std::unique_ptr<HostedProvider> &hosted)
 {
-    if (!m_provider || m_providerRefused)
+    if (!hosted)
         return;
-    m_providerRefused = true;
-    qCWarning(lcConfigProvider, "Refusing configuration provider %ls: %ls; the built-in provider answers",
-              qUtf16Printable(m_providerOrigin.toDisplayString()), qUtf16Printable(reason));
-    QMetaObject::invokeMethod(const_cast<VehicleConfigurationProviderService *>(this),
-                              &VehicleConfigurationProviderService::dropRefusedProvider, Qt::QueuedConnection);
-}
-
-void VehicleConfigurationProviderService::dropRefusedProvider()
-{
-    if (m_providerRefused)
-        clearLocalProvider();
-}
-
-template<class Answer, class Ask>
-Answer VehicleConfigurationProviderService::askDownloaded(const char *function, Ask ask) const
-{
-    if (!m_provider || m_providerRefused)
-        return {};
-    const auto answer = ask(*m_provider);
-    if (const auto overrun = m_providerEngine->overrun(); !overrun.isEmpty()) {
-        refuseDownloadedProvider(QStringLiteral("its %1 %2").arg(QLatin1String{function}, overrun));
-        return {};
+    const bool answering = hosted == m_hosted;
+    hosted.reset();
+    if (answering) {
+        answerPendingQuestions();
+        loadTranslations();
     }
-    return answer;
 }
 
-bool VehicleConfigurationProviderService::isAllowedDownload(const QUrl &url) const
+void VehicleConfigurationProviderService::adoptHosted(std::unique_ptr<HostedProvider> &hosted)
+{
+    auto adopted = std::move(hosted);
+    m_loading.reset();
+    dropHosted(m_hosted);
+    // The files its model answers may name: those stored of what it names.
+    adopted->files.clear();
+    for (const auto &url : qAsConst(adopted->urls)) {
+        if (const auto copy = storedCopy(url); !copy.isEmpty())
+            adopted->files.insert(QDir::cleanPath(copy.toLocalFile()));
+    }
+    m_hosted = std::move(adopted);
+    loadTranslations();
+    emit answersChanged();
+}
+
+void VehicleConfigurationProviderService::answerPendingQuestions()
+{
+    auto questions = std::move(m_questions);
+    m_questions.clear();
+    for (auto &question : questions)
+        question.second();
+}
+
+void VehicleConfigurationProviderService::loadTranslations()
+{
+    std::deque<QUrl> translations;
+    QUrl origin;
+    if (m_hosted) {
+        for (const auto &url : qAsConst(m_hosted->translations))
+            translations.push_back(url);
+        origin = m_hosted->origin;
+    } else if (m_fallback) {
+        for (const auto &url : m_fallback->resolvedTranslationUrls())
+            translations.push_back(url);
+    }
+    if (const auto model = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction))
+        model->loadExternalTranslators(std::move(translations), origin);
+}
+
+// A host that crashed, was killed or answered late: the program goes on with the built-in
+// provider at once, and a document at fault is not run again until the web service sends
+// another.
+void VehicleConfigurationProviderService::onHostFailed(HostedProvider *hosted, const DocumentHost::Failure &failure)
+{
+    const auto origin = hosted->origin.toDisplayString();
+    qCWarning(lcConfigProvider, "Refusing configuration provider %ls: it %ls; the built-in provider answers",
+              qUtf16Printable(origin), qUtf16Printable(failure.reason));
+    if (failure.documentAtFault) {
+        m_verdicts->refuse(hosted->digest, failure.reason);
+        ValkornMobile::LocalFileNotices::post(
+                {QStringLiteral("downloaded provider refused: ") + QString::fromLatin1(hosted->digest), NoticeContext,
+                 QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                                   "The vehicle configuration downloaded from %1 was stopped: it passed a limit set for "
+                                   "downloaded documents. The program goes on with its built-in configuration until the "
+                                   "web service sends another; the log names the limit."),
+                 {origin}});
+    }
+    if (hosted == m_candidate.get()) {
+        m_candidate.reset();
+        endUpdate();
+    } else if (hosted == m_loading.get()) {
+        m_loading.reset();
+    } else if (hosted == m_hosted.get()) {
+        dropHosted(m_hosted);
+        emit answersChanged();
+    }
+}
+
+bool VehicleConfigurationProviderService::isAllowedDownload(const QUrl &url)
 {
     const auto host = AbstractWebServiceRequest::baseUrl();
     return url.isValid() && url.scheme() == QLatin1String("https") && !host.host().isEmpty()
@@ -493,7 +656,7 @@ QUrl VehicleConfigurationProviderService::storedCopy(const QUrl &url) const
 {
     if (!isAllowedDownload(url))
         return {};
-    const QString path = storedFilesPath() + QDir::cleanPath(QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+    const QString path = storedPath(url);
     return QFile::exists(path) ? QUrl::fromLocalFile(path) : QUrl{};
 }
 
@@ -501,10 +664,10 @@ QUrl VehicleConfigurationProviderService::storedCopy(const QUrl &url) const
 // program and copies stored by an update pass.
 QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) const
 {
-    if (answer.isEmpty())
+    if (answer.isEmpty() || !m_hosted)
         return {};
-    const auto url = m_providerOrigin.resolved(answer);
-    if (url == BlockedUrl)
+    const auto url = m_hosted->origin.resolved(answer);
+    if (url == ConfinedEngine::blockedUrl())
         return {};
     if (url.scheme() == QLatin1String("qrc"))
         return url;
@@ -522,20 +685,20 @@ QUrl VehicleConfigurationProviderService::checkedAnswer(const QUrl &answer) cons
 // itself among them) and no other download may become one.
 QUrl VehicleConfigurationProviderService::checkedModelAnswer(const QUrl &answer) const
 {
-    if (answer.isEmpty())
+    if (answer.isEmpty() || !m_hosted)
         return {};
-    const auto url = m_providerOrigin.resolved(answer);
+    const auto url = m_hosted->origin.resolved(answer);
+    const auto folder = ConfinedEngine::structureModelsFolder();
     if (url.scheme() == QLatin1String("qrc")) {
         const auto path = QDir::cleanPath(url.path(QUrl::FullyDecoded));
-        const bool builtIn = url.host().isEmpty() && !url.hasQuery() && !url.hasFragment()
-            && path.startsWith(StructureModelsFolder) && path.indexOf(QLatin1Char('/'), StructureModelsFolder.size()) < 0
-            && path.endsWith(QLatin1String(".qml")) && path != FallbackProviderUrl.path()
-            && QFile::exists(QLatin1Char(':') + path);
+        const bool builtIn = url.host().isEmpty() && !url.hasQuery() && !url.hasFragment() && path.startsWith(folder)
+            && path.indexOf(QLatin1Char('/'), folder.size()) < 0 && path.endsWith(QLatin1String(".qml"))
+            && path != FallbackProviderUrl.path() && QFile::exists(QLatin1Char(':') + path);
         if (builtIn)
             return QUrl{QStringLiteral("qrc://") + path};
     } else {
         const auto copy = url.isLocalFile() ? url : storedCopy(url);
-        if (!copy.isEmpty() && m_providerFiles.contains(QDir::cleanPath(copy.toLocalFile())))
+        if (!copy.isEmpty() && m_hosted->files.contains(QDir::cleanPath(copy.toLocalFile())))
             return copy;
     }
     qCWarning(lcConfigProvider, "Ignoring the vehicle model %ls: neither a file of the provider nor a built-in structure model",
@@ -543,43 +706,90 @@ QUrl VehicleConfigurationProviderService::checkedModelAnswer(const QUrl &answer)
     return {};
 }
 
+// The language whose names the downloaded provider gave: the program's, or the nearest.
+QString VehicleConfigurationProviderService::languageOfAnswers() const
+{
+    const auto translations = ValkornMobile::TranslationsModel::get(ValkornMobile::ServiceBase::CheckForDestruction);
+    const auto code = translations ? translations->selectedLanguageCode() : QString{};
+    const auto &names = m_hosted->vendorNames;
+    if (names.contains(code))
+        return code;
+    const auto language = code.section(QLatin1Char('_'), 0, 0);
+    for (auto entry = names.cbegin(); entry != names.cend(); ++entry) {
+        if (!language.isEmpty() && entry.key().section(QLatin1Char('_'), 0, 0) == language)
+            return entry.key();
+    }
+    return names.contains(QStringLiteral("en_US")) ? QStringLiteral("en_US") : QString{};
+}
+
 QUrl VehicleConfigurationProviderService::modelUrl(int truckVendor, int structureId, const QString &equipmentNumber,
                                                    const QVariantMap &firmwareVersion) const
 {
-    const auto url = checkedModelAnswer(askDownloaded<QUrl>("modelUrlFunction", [&](const VehicleConfigurationProvider &provider) {
-        return provider.modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion);
-    }));
-    if (!url.isEmpty())
-        return url;
+    if (m_hosted) {
+        if (const auto url = checkedModelAnswer(m_hosted->models.value({truckVendor, structureId})); !url.isEmpty())
+            return url;
+    }
     return m_fallback ? m_fallback->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion) : QUrl{};
+}
+
+void VehicleConfigurationProviderService::requestModelUrl(int truckVendor, int structureId, const QString &equipmentNumber,
+                                                          const QVariantMap &firmwareVersion, QObject *context,
+                                                          const ModelUrlCallback &callback)
+{
+    const QPointer<QObject> guard{context};
+    const auto builtIn = [this, guard, callback, truckVendor, structureId, equipmentNumber, firmwareVersion] {
+        if (guard)
+            callback(m_fallback ? m_fallback->modelUrl(truckVendor, structureId, equipmentNumber, firmwareVersion) : QUrl{});
+    };
+    if (!m_hosted) {
+        builtIn();
+        return;
+    }
+    const auto question = m_nextQuestion++;
+    m_questions.emplace(question, builtIn);
+    m_hosted->host->call({{QStringLiteral("op"), QStringLiteral("modelUrl")},
+                          {QStringLiteral("vendor"), truckVendor},
+                          {QStringLiteral("structure"), structureId},
+                          {QStringLiteral("equipment"), equipmentNumber},
+                          {QStringLiteral("firmware"), QJsonObject::fromVariantMap(firmwareVersion)}},
+                         DocumentHost::limits().question, [this, question, guard, callback](const QJsonObject &reply) {
+                             const auto pending = m_questions.find(question);
+                             if (pending == m_questions.end())
+                                 return;
+                             auto builtIn = std::move(pending->second);
+                             m_questions.erase(pending);
+                             const auto url = checkedModelAnswer(QUrl{reply.value(QLatin1String("url")).toString()});
+                             if (url.isEmpty())
+                                 builtIn();
+                             else if (guard)
+                                 callback(url);
+                         });
 }
 
 QUrl VehicleConfigurationProviderService::imageUrl(int truckVendor, int structureId) const
 {
-    const auto url = checkedAnswer(askDownloaded<QUrl>("imageUrlFunction", [&](const VehicleConfigurationProvider &provider) {
-        return provider.imageUrl(truckVendor, structureId);
-    }));
-    if (!url.isEmpty())
-        return url;
+    if (m_hosted) {
+        if (const auto url = checkedAnswer(m_hosted->images.value({truckVendor, structureId})); !url.isEmpty())
+            return url;
+    }
     return m_fallback ? m_fallback->imageUrl(truckVendor, structureId) : QUrl{};
 }
 
 QString VehicleConfigurationProviderService::vendorName(int truckVendor) const
 {
-    const auto name = askDownloaded<QString>(
-            "vendorNameFunction", [&](const VehicleConfigurationProvider &provider) { return provider.vendorName(truckVendor); });
-    if (!name.isEmpty())
-        return name;
+    if (m_hosted) {
+        if (const auto name = m_hosted->vendorNames.value(languageOfAnswers()).value(truckVendor); !name.isEmpty())
+            return name;
+    }
     return m_fallback ? m_fallback->vendorName(truckVendor) : QString{};
 }
 
 QString VehicleConfigurationProviderService::structureName(int structureId) const
 {
-    const auto name = askDownloaded<QString>("structureNameFunction", [&](const VehicleConfigurationProvider &provider) {
-        return provider.structureName(structureId);
-    });
-    if (!name.isEmpty())
-        return name;
+    if (m_hosted) {
+        if (const auto name = m_hosted->structureNames.value(languageOfAnswers()).value(structureId); !name.isEmpty())
+            return name;
+    }
     return m_fallback ? m_fallback->structureName(structureId) : QString{};
 }
 
@@ -624,7 +834,33 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
         return;
     }
     if (isStoredFile(source)) {
-        loadConfinedModel(source, url, callback);
+        // A stored model is the program's own download: a pipe or a device in its place is not read.
+        if (const auto kind = ValkornMobile::LocalFile::check(source.toLocalFile());
+            kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
+            qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: %ls", qUtf16Printable(url.toDisplayString()),
+                       qUtf16Printable(ValkornMobile::LocalFile::logReason(kind)));
+            callback(nullptr);
+            return;
+        }
+        QFile file{source.toLocalFile()};
+        if (!file.open(QFile::ReadOnly)) {
+            qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: %ls", qUtf16Printable(url.toDisplayString()),
+                       qUtf16Printable(file.errorString()));
+            callback(nullptr);
+            return;
+        }
+        const auto document = file.readAll();
+        if (const auto refusal = m_verdicts->refusal(digestOf(document)); !refusal.isNull()) {
+            qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls; not loaded again until the web service "
+                                         "sends another",
+                       qUtf16Printable(url.toDisplayString()), qUtf16Printable(refusal));
+            callback(nullptr);
+            return;
+        }
+        if (m_verdicts->isTried(digestOf(document)))
+            loadConfinedModel(source, url, document, callback);
+        else
+            tryModel(source, url, document, callback);
         return;
     }
     const auto component = new QQmlComponent{m_engine, this};
@@ -654,7 +890,66 @@ void VehicleConfigurationProviderService::loadVehicleModel(const QUrl &url, cons
     component->loadUrl(source, QQmlComponent::Asynchronous);
 }
 
-void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, const QUrl &url,
+void VehicleConfigurationProviderService::refuseDocument(const QByteArray &document, const QString &what, const QString &reason)
+{
+    const auto digest = digestOf(document);
+    m_verdicts->refuse(digest, reason);
+    ValkornMobile::LocalFileNotices::post(
+            {QStringLiteral("downloaded model refused: ") + QString::fromLatin1(digest), NoticeContext,
+             QT_TRANSLATE_NOOP("OrvoControl::VehicleConfigurationProviderService",
+                               "The structure model %1 downloaded from the web service was stopped: it passed a limit set "
+                               "for downloaded documents. It is not loaded again until the web service sends another: the "
+                               "body is shown with the generic model; the log names the limit."),
+             {what}});
+}
+
+// A structure model that has not run in the program before runs in a host first, on
+// changing readings and with its timers, for the trial's time.
+void VehicleConfigurationProviderService::tryModel(const QUrl &source, const QUrl &url, const QByteArray &document,
+                                                   const LoadModelCallback &callback)
+{
+    const auto host = new DocumentHost{QStringLiteral("vehicle model %1").arg(url.toDisplayString()), this};
+    if (!host->start(AbstractWebServiceRequest::baseUrl(), storedFilesPath())) {
+        delete host;
+        qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it cannot be tried, the document host is missing",
+                   qUtf16Printable(url.toDisplayString()));
+        callback(nullptr);
+        return;
+    }
+    connect(host, &DocumentHost::failed, this, [this, host, url, document, callback](const DocumentHost::Failure &failure) {
+        host->deleteLater();
+        qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls", qUtf16Printable(url.toDisplayString()),
+                   qUtf16Printable(failure.reason));
+        if (failure.documentAtFault)
+            refuseDocument(document, url.fileName(), failure.reason);
+        callback(nullptr);
+    });
+    const auto limits = DocumentHost::limits();
+    const QJsonObject model{{QStringLiteral("url"), source.toString(QUrl::FullyEncoded)},
+                            {QStringLiteral("document"), QString::fromUtf8(document)}};
+    host->call({{QStringLiteral("op"), QStringLiteral("trial")},
+                {QStringLiteral("milliseconds"), int(limits.trial.count())},
+                {QStringLiteral("models"), QJsonArray{model}}},
+               limits.call + limits.trial, [this, host, source, url, document, callback](const QJsonObject &reply) {
+                   host->stop();
+                   host->deleteLater();
+                   const auto key = source.toString(QUrl::FullyEncoded);
+                   const auto ranAway = reply.value(QLatin1String("ranAway")).toObject().value(key);
+                   const auto refusal = reply.value(QLatin1String("refused")).toObject().value(key);
+                   if (ranAway.isString() || refusal.isString()) {
+                       qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: %ls", qUtf16Printable(url.toDisplayString()),
+                                  qUtf16Printable(ranAway.isString() ? QStringLiteral("it ") + ranAway.toString() : refusal.toString()));
+                       if (ranAway.isString())
+                           refuseDocument(document, url.fileName(), ranAway.toString());
+                       callback(nullptr);
+                       return;
+                   }
+                   m_verdicts->markTried(digestOf(document));
+                   loadConfinedModel(source, url, document, callback);
+               });
+}
+
+void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, const QUrl &url, const QByteArray &document,
                                                             const LoadModelCallback &callback)
 {
     const auto refuse = [&url, &callback](const QString &reason) {
@@ -662,37 +957,39 @@ void VehicleConfigurationProviderService::loadConfinedModel(const QUrl &source, 
                    qUtf16Printable(reason));
         callback(nullptr);
     };
-    // A stored model is the program's own download: a pipe or a device in its place is not read.
-    if (const auto kind = ValkornMobile::LocalFile::check(source.toLocalFile());
-        kind != ValkornMobile::FileFault::None && kind != ValkornMobile::FileFault::Missing) {
-        refuse(ValkornMobile::LocalFile::logReason(kind));
-        return;
-    }
-    QFile file{source.toLocalFile()};
-    if (!file.open(QFile::ReadOnly)) {
-        refuse(file.errorString());
-        return;
-    }
-    auto engine = std::make_unique<ConfinedEngine>(ValkornMobile::ConfinedDocuments::StructureModels, &isStoredFile, true);
+    const auto digest = digestOf(document);
+    auto engine = std::make_unique<ConfinedEngine>(ValkornMobile::ConfinedDocuments::StructureModels,
+                                                   &VehicleConfigurationProviderService::isStoredFile, true);
     engine->engine()->rootContext()->setContextProperty(QStringLiteral("_assetPath"),
                                                         ValkornMobile::AssetProvider::basePath());
+    // From here on its scripts run in the program: an end of the program while they do keeps
+    // the model from running again.
+    m_verdicts->markRunning(digest);
     QString refusal;
-    auto object = engine->create(file.readAll(), source, &refusal);
+    auto object = engine->create(document, source, &refusal);
     const auto model = qobject_cast<VehicleModel *>(object.get());
     if (!model) {
-        refuse(object ? QStringLiteral("not a vehicle model") : refusal);
+        if (object)
+            refusal = QStringLiteral("not a vehicle model");
+        object.reset();
+        engine.reset();
+        m_verdicts->clearRunning(digest);
+        refuse(refusal);
         return;
     }
     object.release();
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
     model->setParent(this);
-    const auto holder = new ConfinedModel{std::move(engine), model, this};
-    // Scripts a model runs later (a binding, a timer) that run away leave it without scripts.
-    connect(holder->engine()->watch(), &ValkornMobile::RunawayWatch::ranAway, model, [this, model, url](const QString &overrun) {
-        qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls", qUtf16Printable(url.toDisplayString()),
-                   qUtf16Printable(overrun));
-        emit vehicleModelRefused(model);
-    });
+    const auto holder = new ConfinedModel{std::move(engine), model, m_verdicts.get(), digest, this};
+    // Scripts a model runs later (a binding, a timer) that run away leave it without scripts,
+    // and it does not run again.
+    connect(holder->engine()->watch(), &ValkornMobile::RunawayWatch::ranAway, model,
+            [this, model, url, document](const QString &overrun) {
+                qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls", qUtf16Printable(url.toDisplayString()),
+                           qUtf16Printable(overrun));
+                refuseDocument(document, url.fileName(), overrun);
+                emit vehicleModelRefused(model);
+            });
     callback(model);
 }
 
@@ -706,6 +1003,7 @@ void VehicleConfigurationProviderService::tryUpdate()
     m_newProviderUrl.clear();
     m_prefetchUrls.clear();
     m_prefetched.clear();
+    m_candidate.reset();
     connect(request, &AbstractWebServiceRequest::finished, this, [this, request] {
         const auto url = request->configProvider();
         if (request->errorCode() != AbstractWebServiceRequest::NoError) {
@@ -732,6 +1030,13 @@ void VehicleConfigurationProviderService::tryUpdate()
 
 void VehicleConfigurationProviderService::endUpdate()
 {
+    m_candidate.reset();
+    if (m_trialHost) {
+        m_trialHost->disconnect(this);
+        m_trialHost->stop();
+        m_trialHost->deleteLater();
+        m_trialHost = nullptr;
+    }
     m_updating = false;
     emit updateFinished();
 }
@@ -759,85 +1064,242 @@ void VehicleConfigurationProviderService::onNetworkReply(QNetworkReply *reply)
         return;
     }
 
-    if (m_newProvider.isEmpty()) {
-        QString error;
-        // Relative addresses are taken against the download address, so that the files
-        // they name can be fetched. The document is tried in an engine of its own, as it
-        // will run.
-        ConfinedEngine engine{ValkornMobile::ConfinedDocuments::Providers,
-                              [this](const QUrl &url) { return isAllowedDownload(url); }, true};
-        const std::unique_ptr<VehicleConfigurationProvider> provider{createProvider(&engine, body, m_newProviderUrl, &error)};
-        if (!provider) {
-            qCDebug(lcConfigProvider, "Error creating new provider from %ls: %ls",
-                    qUtf16Printable(reply->url().toDisplayString()), qUtf16Printable(error));
+    if (m_newProvider.isEmpty() && !m_candidate) {
+        // The document runs only in a host of its own, as it will run once stored; relative
+        // addresses are taken against the download address, so that the files they name can
+        // be fetched.
+        if (const auto refusal = m_verdicts->refusal(digestOf(body)); !refusal.isNull()) {
+            qCWarning(lcConfigProvider, "Refusing config provider %ls: it %ls before; it is not run again until the web "
+                                        "service sends another",
+                      qUtf16Printable(m_newProviderUrl.toDisplayString()), qUtf16Printable(refusal));
             endUpdate();
             return;
         }
-        m_newProvider = body;
-        m_prefetchUrls.clear();
-        for (const auto &url : provider->allUrls())
-            m_prefetchUrls.append(m_newProviderUrl.resolved(url));
-        for (const auto &url : qAsConst(m_prefetchUrls)) {
-            if (!isAllowedDownload(url)) {
-                qCWarning(lcConfigProvider, "Refusing config provider: it names %ls, not a file of the web service",
-                          qUtf16Printable(url.toDisplayString()));
+        // The provider that answers, sent again: it runs as it is; its files are fetched again.
+        if (m_hosted && m_hosted->document == body && m_hosted->origin == m_newProviderUrl && m_hosted->host->isAlive()) {
+            m_newProvider = body;
+            m_prefetchUrls = m_hosted->urls;
+            if (m_prefetchUrls.isEmpty())
+                tryCandidate();
+            else
+                fetch(m_prefetchUrls.takeLast());
+            return;
+        }
+        m_candidate = startHost(body, m_newProviderUrl, [this, url = reply->url()](HostedProvider *candidate,
+                                                                                   const QString &refusal) {
+            if (m_candidate.get() != candidate)
+                return;
+            if (!refusal.isNull()) {
+                qCDebug(lcConfigProvider, "Error creating new provider from %ls: %ls", qUtf16Printable(url.toDisplayString()),
+                        qUtf16Printable(refusal));
                 endUpdate();
                 return;
             }
+            m_newProvider = candidate->document;
+            m_prefetchUrls = candidate->urls;
+            for (const auto &address : qAsConst(m_prefetchUrls)) {
+                if (!isAllowedDownload(address)) {
+                    qCWarning(lcConfigProvider, "Refusing config provider: it names %ls, not a file of the web service",
+                              qUtf16Printable(address.toDisplayString()));
+                    endUpdate();
+                    return;
+                }
+            }
+            if (m_prefetchUrls.isEmpty())
+                tryCandidate();
+            else
+                fetch(m_prefetchUrls.takeLast());
+        });
+        if (!m_candidate) {
+            qCDebug(lcConfigProvider, "Error creating new provider from %ls: the document host is missing",
+                    qUtf16Printable(reply->url().toDisplayString()));
+            endUpdate();
         }
-    } else {
-        m_prefetched.insert(QDir::cleanPath(QLatin1Char('/') + reply->url().path(QUrl::FullyDecoded)), body);
+        return;
     }
 
+    m_prefetched.insert(pathKey(reply->url()), body);
     if (!m_prefetchUrls.isEmpty()) {
         fetch(m_prefetchUrls.takeLast());
         return;
     }
-    storeNewProvider();
+    tryCandidate();
 }
 
-void VehicleConfigurationProviderService::storeNewProvider()
+// Before anything is stored: the provider's answers in every language, and its structure
+// models on changing readings for the trial's time, all in its host.
+void VehicleConfigurationProviderService::tryCandidate()
 {
-    const auto path = localProviderFilePath();
-    const auto write = [](const QString &filePath, const QByteArray &bytes, QString *error) {
-        QDir{}.mkpath(QFileInfo{filePath}.absolutePath());
-        QSaveFile file{filePath};
-        if (file.open(QFile::WriteOnly | QFile::Truncate) && file.write(bytes) == bytes.size() && file.commit())
-            return true;
-        *error = file.errorString();
-        return false;
-    };
+    if (!m_candidate) {
+        // The provider that answers came again: only what it names anew is tried. One that
+        // failed meanwhile is not stored again.
+        if (m_hosted)
+            tryModels(m_hosted.get(), nullptr);
+        else
+            endUpdate();
+        return;
+    }
+    const auto candidate = m_candidate.get();
+    QVector<QByteArray> catalogues;
+    for (const auto &url : qAsConst(candidate->translations)) {
+        const auto found = m_prefetched.constFind(pathKey(url));
+        if (isAllowedDownload(url) && found != m_prefetched.cend())
+            catalogues.append(*found);
+    }
+    askAnswers(candidate, catalogues, [this, candidate](const QString &refusal) {
+        if (m_candidate.get() != candidate)
+            return;
+        if (!refusal.isNull()) {
+            qCDebug(lcConfigProvider, "Error creating new provider from %ls: %ls",
+                    qUtf16Printable(candidate->origin.toDisplayString()), qUtf16Printable(refusal));
+            endUpdate();
+            return;
+        }
+        tryModels(candidate, candidate->host);
+    });
+}
 
-    QString error;
-    const auto root = storedFilesPath();
-    for (auto file = m_prefetched.cbegin(); file != m_prefetched.cend(); ++file) {
-        if (!write(root + file.key(), file.value(), &error)) {
-            qCDebug(lcConfigProvider, "Failed to update %ls: %ls", qUtf16Printable(root + file.key()), qUtf16Printable(error));
+// Every file of the provider that may become a model (the models its rows and its answers
+// name) that has not run before, tried in the host given, or in one of its own.
+void VehicleConfigurationProviderService::tryModels(HostedProvider *provider, DocumentHost *host)
+{
+    QHash<QString, int> structures;
+    for (auto model = provider->models.cbegin(); model != provider->models.cend(); ++model)
+        structures.insert(pathKey(provider->origin.resolved(model.value())), model.key().second);
+    QJsonArray models;
+    QHash<QString, QByteArray> trial;
+    for (const auto &url : qAsConst(provider->urls)) {
+        const auto key = pathKey(url);
+        const auto found = m_prefetched.constFind(key);
+        if (found == m_prefetched.cend() || !(key.endsWith(QLatin1String(".qml")) || structures.contains(key))
+            || m_verdicts->isTried(digestOf(*found)) || !m_verdicts->refusal(digestOf(*found)).isNull())
+            continue;
+        const auto stored = QUrl::fromLocalFile(storedPath(url)).toString(QUrl::FullyEncoded);
+        if (trial.contains(stored))
+            continue;
+        trial.insert(stored, *found);
+        models.append(QJsonObject{{QStringLiteral("url"), stored},
+                                  {QStringLiteral("document"), QString::fromUtf8(*found)},
+                                  {QStringLiteral("structureId"), structures.value(key, 99)}});
+    }
+    if (models.isEmpty()) {
+        storeNewProvider();
+        return;
+    }
+    if (!host) {
+        m_trialHost = new DocumentHost{QStringLiteral("vehicle models of %1").arg(provider->origin.toDisplayString()), this};
+        host = m_trialHost;
+        connect(host, &DocumentHost::failed, this, [this, host, trial](const DocumentHost::Failure &failure) {
+            host->deleteLater();
+            qCWarning(lcConfigProvider, "Refusing the vehicle models of the update: they %ls", qUtf16Printable(failure.reason));
+            if (failure.documentAtFault) {
+                for (auto model = trial.cbegin(); model != trial.cend(); ++model)
+                    refuseDocument(model.value(), QUrl{model.key()}.fileName(), failure.reason);
+            }
+            endUpdate();
+        });
+        if (!host->start(AbstractWebServiceRequest::baseUrl(), storedFilesPath())) {
+            delete host;
             endUpdate();
             return;
         }
     }
-    m_prefetched.clear();
+    const auto limits = DocumentHost::limits();
+    host->call({{QStringLiteral("op"), QStringLiteral("trial")},
+                {QStringLiteral("milliseconds"), int(limits.trial.count())},
+                {QStringLiteral("models"), models}},
+               limits.call + limits.trial, [this, host, trial](const QJsonObject &reply) {
+                   if (host == m_trialHost) {
+                       host->stop();
+                       host->deleteLater();
+                       m_trialHost = nullptr;
+                   } else if (!m_candidate || m_candidate->host != host) {
+                       return;
+                   }
+                   const auto ranAway = reply.value(QLatin1String("ranAway")).toObject();
+                   // A model refused for what it uses ran no script there, and runs none in the
+                   // program either: it was tried as much as one that passed.
+                   for (auto model = trial.cbegin(); model != trial.cend(); ++model) {
+                       const QUrl url{model.key()};
+                       if (ranAway.contains(model.key())) {
+                           const auto reason = ranAway.value(model.key()).toString();
+                           qCCritical(lcConfigProvider, "Refusing the vehicle model %ls: it %ls",
+                                      qUtf16Printable(url.toDisplayString()), qUtf16Printable(reason));
+                           refuseDocument(model.value(), url.fileName(), reason);
+                       } else {
+                           m_verdicts->markTried(digestOf(model.value()));
+                       }
+                   }
+                   storeNewProvider();
+               });
+}
 
-    // The origin counts as much as the text: the provider's relative addresses resolve against
-    // it, and the same provider may come from another address (another port or service).
+// The files are written on a thread of the pool: each waits until it is on the disk, which a
+// busy disk makes take longer than the program may stand still.
+void VehicleConfigurationProviderService::storeNewProvider()
+{
+    const auto path = localProviderFilePath();
     const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
-    using ValkornMobile::LocalFile;
-    const bool unchanged = LocalFile::read(lcConfigProvider(), ProviderFile, path) == m_newProvider
-                        && LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath) == m_newProviderUrl.toEncoded();
-    if (!unchanged) {
-        // The user hears why the new structures do not come: a full disk, a read-only home.
-        for (const auto &[file, filePath, bytes] : {std::tuple{&ProviderOriginFile, originPath, m_newProviderUrl.toEncoded()},
-                                                    std::tuple{&ProviderFile, path, m_newProvider}}) {
-            if (auto fault = ValkornMobile::FileFault::None; !LocalFile::save(lcConfigProvider(), *file, filePath, bytes, &fault)) {
-                LocalFile::tell(lcConfigProvider(), *file, filePath, LocalFile::Writing, fault, ProviderConsequence);
-                endUpdate();
-                return;
-            }
+    const auto root = storedFilesPath();
+    auto files = std::move(m_prefetched);
+    m_prefetched.clear();
+    const auto document = m_newProvider;
+    const auto origin = m_newProviderUrl.toEncoded();
+
+    // What could not be written: a stored file of the provider (logged), or the provider or its
+    // origin, whose cause the user hears (a full disk, a read-only home).
+    struct Failure
+    {
+        QString error;
+        const ValkornMobile::KeptFile *file = nullptr;
+        QString path;
+        ValkornMobile::FileFault fault = ValkornMobile::FileFault::None;
+    };
+    const auto store = [path, originPath, root, files, document, origin]() -> Failure {
+        for (auto file = files.cbegin(); file != files.cend(); ++file) {
+            const auto filePath = root + file.key();
+            QDir{}.mkpath(QFileInfo{filePath}.absolutePath());
+            QSaveFile saved{filePath};
+            if (!(saved.open(QFile::WriteOnly | QFile::Truncate) && saved.write(file.value()) == file.value().size()
+                  && saved.commit()))
+                return {QStringLiteral("%1: %2").arg(filePath, saved.errorString()), nullptr, {}, {}};
         }
-    }
-    loadLocalProvider();
-    endUpdate();
+        // The origin counts as much as the text: the provider's relative addresses resolve
+        // against it, and the same provider may come from another address (another port or
+        // service).
+        using ValkornMobile::LocalFile;
+        const bool unchanged = LocalFile::read(lcConfigProvider(), ProviderFile, path) == document
+                            && LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath) == origin;
+        if (unchanged)
+            return {};
+        for (const auto &[file, filePath, bytes] :
+             {std::tuple{&ProviderOriginFile, originPath, origin}, std::tuple{&ProviderFile, path, document}}) {
+            if (auto fault = ValkornMobile::FileFault::None; !LocalFile::save(lcConfigProvider(), *file, filePath, bytes, &fault))
+                return {filePath, file, filePath, fault};
+        }
+        return {};
+    };
+    const auto watcher = new QFutureWatcher<Failure>{this};
+    connect(watcher, &QFutureWatcher<Failure>::finished, this, [this, watcher] {
+        watcher->deleteLater();
+        if (const auto failure = watcher->result(); !failure.error.isEmpty()) {
+            if (failure.file) {
+                ValkornMobile::LocalFile::tell(lcConfigProvider(), *failure.file, failure.path,
+                                               ValkornMobile::LocalFile::Writing, failure.fault, ProviderConsequence);
+            } else {
+                qCWarning(lcConfigProvider, "Failed to update %ls", qUtf16Printable(failure.error));
+            }
+            endUpdate();
+            return;
+        }
+        // What was tried is what now answers: the stored copies of its files exist from here on.
+        if (m_candidate)
+            adoptHosted(m_candidate);
+        else if (m_hosted)
+            adoptHosted(m_hosted);
+        endUpdate();
+    });
+    watcher->setFuture(QtConcurrent::run(store));
 }
 
 } // namespace OrvoControl
