@@ -11,6 +11,7 @@
 #include "screenid.h"
 #include "screennavigator.h"
 #include "programsignin.h"
+#include "screenaudit.h"
 
 #include "assetprovider.h"
 #include "canmonitorservice.h"
@@ -708,7 +709,18 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
     const auto indicator = findItem(sideBar(), QStringLiteral("upperListIndicator"));
     QVERIFY2(indicator, "the bar has no scroll indicator");
     QTRY_VERIFY(indicator->isVisible() && indicator->opacity() > 0.9);
+    // A fade alone reads as the bar's end: an arrow over it points to the entries below, and
+    // a click on it shows them.
+    const auto more = findItem(sideBar(), QStringLiteral("upperListMore"));
+    QVERIFY2(more, "the bar has no arrow to the entries below");
+    const auto moreShown = [more] { return ScreenAudit::effectiveOpacity(more) > 0.99; };
+    QTRY_VERIFY(moreShown());
     screenshot(QStringLiteral("sidebar-scrolls-top"));
+    clickItem(more);
+    QTRY_COMPARE(list->property("contentY").toReal(), list->property("maximumContentY").toReal());
+    QTRY_VERIFY(!moreShown());
+    call(list, "scrollTo", {0});
+    QTRY_COMPARE(list->property("contentY").toReal(), 0.0);
 
     // The last entry of the list, scrolled to by the keyboard: Up from the first entry goes
     // round to the bar's last one.
@@ -759,6 +771,10 @@ void DiagnosticsShellTest::sideBarKeepsTheCurrentEntryInView()
     QVERIFY(selectScreen(ScreenId::Parameters));
     // The entries fold and unfold for the new roles, and the list scrolls along.
     QTRY_VERIFY2(inView(), "Parameters is hidden at the window's first size");
+    // At the first size every entry of the role stands in view with its whole label, none
+    // behind the fade or below the list's end.
+    QStringList faults;
+    QTRY_VERIFY2((faults = ScreenAudit::sideBarFaults(sideBar())).isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     screenshot(QStringLiteral("sidebar-service-parameters"));
 
     window()->setMinimumHeight(0);
