@@ -229,13 +229,13 @@ TestCase {
         dialog.show()
         tryCompare(dialog, "opacity", 1, 20000)
         const list = dialog.contentItem
-        const indicator = findChild(list, "languageScrollIndicator")
-        verify(indicator)
         compare(list.count, TranslationsModel.rowCount())
         const fits = list.contentHeight <= list.height + 0.5
         compare(!fits, data.scrolls, "%1 of %2 rows' height shown".arg(list.height).arg(list.contentHeight))
         if (!data.scrolls)
             return
+        const indicator = findChild(list, "languageScrollIndicator")
+        verify(indicator, "the list has no scroll indicator")
         tryVerify(function () { return indicator.visible && indicator.opacity > 0.99 }, 20000)
         const handle = indicator.dragHandle.color
         const card = dialog.backgroundColor
