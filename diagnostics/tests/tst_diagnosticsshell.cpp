@@ -696,7 +696,8 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
     enableDeveloperMode(true);
     const auto list = findItem(sideBar(), QStringLiteral("upperList"));
     QVERIFY(list);
-    // A lower window, as on a small screen: the entries overflow the bar.
+    // A lower window, as on a small screen (450 pixels): the entries overflow the bar even
+    // at their least spacing.
     const auto height = window()->height();
     const auto minimum = window()->minimumHeight();
     const auto restore = qScopeGuard([this, height, minimum] {
@@ -704,7 +705,7 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
         window()->setHeight(height);
     });
     window()->setMinimumHeight(0);
-    window()->setHeight(560);
+    window()->setHeight(450);
     QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 1);
     const auto indicator = findItem(sideBar(), QStringLiteral("upperListIndicator"));
     QVERIFY2(indicator, "the bar has no scroll indicator");
