@@ -27,6 +27,30 @@ FocusScope {
     // The screens move right by the separator's width while it shows.
     readonly property real rightMargin: activeMode ? separator.width : 0
     readonly property real _upperCount: model ? model.actions.length : 0
+    // The spacing in the entries: in full while every entry the user has fits the bar, less
+    // where they would not, so that they all stand in view with their labels; only below the
+    // least spacing does the list scroll (a small window), and says so.
+    readonly property real entryPadding: {
+        const full = spr(8)
+        const least = spr(2)
+        let content = 0
+        let gaps = 0
+        for (let i = 0; i < actionCount(); ++i) {
+            const item = itemAt(i)
+            if (!item || !item.isEnabled)
+                continue
+            // A pixel each for the entries' rounding up.
+            content += item.contentHeight + 1
+            gaps += item.gapCount
+        }
+        // Above the logo, the gap below the lower entries and the one above them.
+        const room = logo.y - 2 * inch(0.12)
+        if (gaps === 0)
+            return full
+        return Math.max(least, Math.min(full, Math.floor((room - content) / gaps * 4) / 4))
+    }
+    // The labels keep clear of the scroll indicator.
+    readonly property real labelInset: spr(6)
 
     function actionCount() {
         return upperRepeater.count + lowerRepeater.count
@@ -256,6 +280,23 @@ FocusScope {
         gradient: Gradient {
             GradientStop { position: 0; color: "transparent" }
             GradientStop { position: 1; color: interfaceStyle.navigationSideBarBackgroundColor }
+        }
+
+        // A fade alone is easily taken for the bar's end: an arrow points to the entries
+        // below, and a click on it shows them.
+        TextIcon {
+            objectName: "upperListMore"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            iconSource: "fas:chevronDown"
+            iconSize: spr(12)
+            color: interfaceStyle.navigationSideBarActiveTextColor
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: fade.visible
+            onClicked: flick.scrollTo(flick.scrollEnd())
         }
     }
 

@@ -34,6 +34,10 @@ Item {
     }
     readonly property QtObject activeMode: activeModeIndex >= 0 ? modes[activeModeIndex] : null
     readonly property real _fullHeight: button.height + (modesShown ? modeColumn.height : 0)
+    // What the entry needs besides its spacing, and how many gaps of spacing it has: the bar
+    // shares its height out among the gaps (NavigationSideBar.entryPadding).
+    readonly property real contentHeight: icon.height + label.height + (modesShown ? modeColumn.contentHeight : 0)
+    readonly property int gapCount: 3 + (modesShown ? 2 * modeColumn.shownCount : 0)
 
     function modeEnabled(i) {
         const mode = modes[i]
@@ -65,14 +69,14 @@ Item {
         id: button
 
         width: parent.width
-        height: Math.ceil(icon.height + label.height + 3 * spr(8))
+        height: Math.ceil(icon.height + label.height + 3 * entry.bar.entryPadding)
         color: entry.isFocused ? interfaceStyle.navigationSideBarFocusColor
                                : entry.isActive ? interfaceStyle.navigationSideBarActiveColor : "transparent"
 
         TextIcon {
             id: icon
             anchors.horizontalCenter: parent.horizontalCenter
-            y: spr(8)
+            y: entry.bar.entryPadding
             iconSource: entry.action ? entry.action.iconSource : ""
             iconSize: inch(0.24)
             height: inch(0.24)
@@ -83,9 +87,21 @@ Item {
 
         Text {
             id: label
+
+            // The widest word at the label's own size: the lines break between words, and
+            // only a word wider than the label makes it smaller.
+            readonly property real widestWord: {
+                let widest = 0
+                const words = text.replace(/-/g, "-\n").split(/\s+/)
+                for (let i = 0; i < words.length; ++i)
+                    widest = Math.max(widest, wordMetrics.advanceWidth(words[i]))
+                return widest
+            }
+
             anchors.top: icon.bottom
-            anchors.topMargin: spr(8)
-            width: parent.width - spr(4)
+            anchors.topMargin: entry.bar.entryPadding
+            // Clear of the scroll indicator on either side.
+            width: parent.width - 2 * entry.bar.labelInset
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
@@ -93,7 +109,13 @@ Item {
             text: entry.action ? entry.action.text.replace(/\\/g, "-\n") : ""
             color: icon.color
             font.family: "Roboto"
-            font.pixelSize: sp(10)
+            font.pixelSize: widestWord > width ? Math.max(sp(7), Math.floor(sp(10) * width / widestWord)) : sp(10)
+
+            FontMetrics {
+                id: wordMetrics
+                font.family: "Roboto"
+                font.pixelSize: sp(10)
+            }
         }
 
         // The keyboard position.
@@ -113,6 +135,26 @@ Item {
 
     Column {
         id: modeColumn
+
+        readonly property real contentHeight: {
+            let sum = 0
+            for (let i = 0; i < modeRepeater.count; ++i) {
+                const row = modeRepeater.itemAt(i)
+                if (row && row.isEnabled)
+                    sum += row.labelHeight
+            }
+            return sum
+        }
+        readonly property int shownCount: {
+            let count = 0
+            for (let i = 0; i < modeRepeater.count; ++i) {
+                const row = modeRepeater.itemAt(i)
+                if (row && row.isEnabled)
+                    ++count
+            }
+            return count
+        }
+
         anchors.top: button.bottom
         width: parent.width
 
@@ -125,9 +167,10 @@ Item {
 
                 readonly property bool isEnabled: entry.modeEnabled(index)
                 readonly property bool isActiveMode: entry.activeModeIndex === index
+                readonly property real labelHeight: modeLabel.implicitHeight
 
                 width: modeColumn.width
-                height: isEnabled ? Math.ceil(modeLabel.implicitHeight + 2 * spr(6)) : 0
+                height: isEnabled ? Math.ceil(modeLabel.implicitHeight + 2 * Math.min(spr(6), entry.bar.entryPadding)) : 0
                 visible: isEnabled
                 color: isActiveMode ? modelData.color : "transparent"
 

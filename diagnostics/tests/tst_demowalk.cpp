@@ -7,7 +7,9 @@
 // more in German in the bright style (the language picked in the window's list, the style
 // stored as the settings screen stores it). Every other step is a click; every screen is saved
 // in the folder "demowalk" beside the test. Any QML warning, script error or property of a
-// type the engine cannot read fails the walk.
+// type the engine cannot read fails the walk. Every screen is judged as it is drawn, in German
+// and Polish and in both styles: each text against what lies behind it, no text cut short or
+// lying under another item, and every entry of the side bar in view with its label.
 #include "screenid.h"
 
 #include "demodata.h"
@@ -21,6 +23,7 @@
 #include "cataloguetexts.h"
 #include "childhome.h"
 #include "programsignin.h"
+#include "screenaudit.h"
 
 #include "settingsservice.h"
 #include "translationsmodel.h"
@@ -53,6 +56,20 @@ namespace {
 constexpr int ConnectMs = 60000;
 const auto StaffAccount = QStringLiteral("9501");
 const auto StaffPassword = QStringLiteral("Walk#1");
+
+// Every screen is judged in both styles, the style changed in place (the settings screen's
+// way). A change of language makes the engine evaluate every binding of the window again,
+// seconds under the sanitizers each time, so that a change on every screen would double the
+// walk: the trucks are walked in German and in Polish in turn, Orvo2 and Orvo3 bodies in
+// both, and so is every kind of screen.
+constexpr const char *Styles[] = {"dark", "bright"};
+constexpr const char *Languages[] = {"de_DE", "pl_PL"};
+
+// A text of the screens in the language shown.
+QString shown(const char *context, const char *text, int count = -1)
+{
+    return QCoreApplication::translate(context, text, nullptr, count);
+}
 
 // One truck of every body, on the control unit that body is built with, and the built-in
 // model the body is shown with.
@@ -179,11 +196,18 @@ private:
     bool connectTruck(const QString &address);
     bool clickEntry(const char *actionName, int screenId) { return ProgramWindow::clickEntry(window(), QLatin1String(actionName), screenId); }
     void screenshot(const QString &name) const { QVERIFY(ProgramWindow::screenshot(window(), m_shots, name)); }
+    // The screen judged in the style the window shows and then in the other one, which it
+    // keeps; saved in both.
+    void judge(const QString &name);
+    QStringList judgeStyle(const QString &name);
+    bool useStyle(int style);
+    bool useLanguage(const char *language);
 
     Desktop *m_application;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     WebServiceProcess m_service;
     QDir m_shots;
+    int m_style = 0;
 };
 
 void DemoWalkTest::initTestCase()
@@ -226,6 +250,9 @@ void DemoWalkTest::initTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(!profile()->isAuthenticating() && !navigator()->transitionActive(), WaitMs);
 
     m_shots = screenshotFolder(QStringLiteral("demowalk"));
+    // A connected truck's query cycle keeps a timer running for good, which is no animation.
+    QmlAnimations::leaveOutTimers();
+    QVERIFY(useStyle(0));
     // Every truck of the file is listed.
     QTRY_COMPARE_WITH_TIMEOUT(rootItem("vehicleSelection")->property("count").toInt(), int(std::size(Bodies)), ConnectMs);
 }
@@ -234,6 +261,56 @@ void DemoWalkTest::cleanupTestCase()
 {
     client()->stopClient();
     ValkornMobile::DeveloperService::get()->stopDeveloperMode();
+}
+
+bool DemoWalkTest::useStyle(int style)
+{
+    m_style = style;
+    // The window turns its colour over a moment: what is judged is where the turn ends, so
+    // the animations run twenty times as fast meanwhile, sparing the frames between.
+    QmlAnimations::slowDown(0.05);
+    ValkornMobile::SettingsService::get()->setInterfaceStyleId(QLatin1String(Styles[style]));
+    const auto look = window()->property("interfaceStyle").value<QObject *>();
+    const auto turned = QTest::qWaitFor([&] {
+        return window()->color() == look->property("windowBackgroundColor").value<QColor>();
+    }, WaitMs);
+    QmlAnimations::waitUntilStill();
+    QmlAnimations::slowDown(1);
+    return turned;
+}
+
+bool DemoWalkTest::useLanguage(const char *language)
+{
+    const auto translations = ValkornMobile::TranslationsModel::get();
+    translations->setSelectedLanguageCode(QLatin1String(language));
+    // The screens take the language once the event loop runs.
+    QCoreApplication::processEvents();
+    QmlAnimations::waitUntilStill();
+    return translations->selectedLanguageCode() == QLatin1String(language);
+}
+
+QStringList DemoWalkTest::judgeStyle(const QString &name)
+{
+    const auto frame = window()->grabWindow();
+    auto faults = ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
+    const QString look = ValkornMobile::TranslationsModel::get()->selectedLanguageCode() + QLatin1Char('-') + QLatin1String(Styles[m_style]);
+    // Saved quickly rather than small: two of these a screen.
+    frame.save(m_shots.filePath(name + QLatin1Char('-') + look + QStringLiteral(".png")), nullptr, 90);
+    for (auto &fault : faults) {
+        fault.prepend(look + QStringLiteral(": "));
+        qWarning("%s: %s", qPrintable(name), qPrintable(fault));
+    }
+    return faults;
+}
+
+void DemoWalkTest::judge(const QString &name)
+{
+    QmlAnimations::waitUntilStill();
+    auto faults = judgeStyle(name);
+    QVERIFY(useStyle(1 - m_style));
+    faults += judgeStyle(name);
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 does not read in %2 places, the first: %3")
+                                                  .arg(name).arg(faults.size()).arg(faults.value(0))));
 }
 
 bool DemoWalkTest::connectTruck(const QString &address)
@@ -315,7 +392,7 @@ void DemoWalkTest::remoteButtonsLeadToTheirFeatures(const QString &tag)
         // A body whose model puts no feature on its remote control says so in words.
         QVERIFY2(isShown(findItem(drawings, QStringLiteral("noButtonsText"))), qPrintable(shownTexts(drawings)));
         QCOMPARE(guide->property("statusText").toString(),
-                 QStringLiteral("The error guide knows no functions of this body yet."));
+                 shown("ErrorGuide", "The error guide knows no functions of this body yet."));
         return;
     }
     bool checklistReached = false;
@@ -346,13 +423,15 @@ void DemoWalkTest::remoteButtonsLeadToTheirFeatures(const QString &tag)
             QVERIFY2(!row->property("iconSource").toUrl().isEmpty(), qPrintable(QStringLiteral("button %1").arg(number)));
         }
         if (!checklistReached && !rows.isEmpty()) {
-            screenshot(tag + QStringLiteral("-2-error-guide-button"));
-            const auto action = findItem(rows.constFirst(), QStringLiteral("functionAction"));
+            judge(tag + QStringLiteral("-2-error-guide-button"));
+            // The new language made the rows anew.
+            const auto first = findItem(findItem(guide, QStringLiteral("functionList")), QStringLiteral("functionRow"));
+            const auto action = findItem(first, QStringLiteral("functionAction"));
             QVERIFY(action);
             QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(action));
             QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::ErrorGuideManualTests), WaitMs);
             checklistReached = true;
-            screenshot(tag + QStringLiteral("-2-error-guide-checklist"));
+            judge(tag + QStringLiteral("-2-error-guide-checklist"));
         }
         QVERIFY(clickEntry("menuErrorGuide", ScreenId::ErrorGuide));
     }
@@ -364,9 +443,11 @@ void DemoWalkTest::everyBodyShowsItsScreens_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("orvo3");
     QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("language");
     for (int i = 0; i < int(std::size(Bodies)); ++i) {
         const auto &body = Bodies[i];
-        QTest::newRow(body.structure) << truckAddress(i, body.orvo3) << body.orvo3 << QString::fromLatin1(body.model);
+        QTest::newRow(body.structure) << truckAddress(i, body.orvo3) << body.orvo3 << QString::fromLatin1(body.model)
+                                      << QString::fromLatin1(Languages[i >= 4 && i < 10 ? 1 : 0]);
     }
 }
 
@@ -375,7 +456,9 @@ void DemoWalkTest::everyBodyShowsItsScreens()
     QFETCH(QString, address);
     QFETCH(bool, orvo3);
     QFETCH(QString, model);
+    QFETCH(QString, language);
     const auto tag = QLatin1String(QTest::currentDataTag());
+    QVERIFY(useLanguage(qPrintable(language)));
 
     QVERIFY(connectTruck(address));
     // The body's own model, not the generic one of a body the program does not know.
@@ -387,11 +470,11 @@ void DemoWalkTest::everyBodyShowsItsScreens()
     // The body's drawings, and the truck's power take-off, brake and gear beside them.
     QTRY_VERIFY2_WITH_TIMEOUT(missingDrawings().isEmpty(), qPrintable(QStringLiteral("no drawing: ") + missingDrawings()), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(shownOverviewSensors(), 3, WaitMs);
-    screenshot(tag + QStringLiteral("-1-overview"));
+    judge(tag + QStringLiteral("-1-overview"));
 
     if (!orvo3) {
         QVERIFY(clickEntry("menuErrorGuide", ScreenId::ErrorGuide));
-        screenshot(tag + QStringLiteral("-2-error-guide"));
+        judge(tag + QStringLiteral("-2-error-guide"));
         remoteButtonsLeadToTheirFeatures(tag);
         if (QTest::currentTestFailed())
             return;
@@ -420,7 +503,7 @@ void DemoWalkTest::everyBodyShowsItsScreens()
                 const auto functions = findItem(rootItem("errorGuide"), QStringLiteral("functionList"));
                 QVERIFY(functions);
                 QTRY_COMPARE_WITH_TIMEOUT(functions->opacity(), 1.0, WaitMs);
-                screenshot(tag + QStringLiteral("-3-error-guide-feature"));
+                judge(tag + QStringLiteral("-3-error-guide-feature"));
             }
         }
     }
@@ -429,11 +512,11 @@ void DemoWalkTest::everyBodyShowsItsScreens()
     QTRY_VERIFY_WITH_TIMEOUT(!findItems(rootItem("readings"), QStringLiteral("readingRow")).isEmpty()
                                      || shownTexts(rootItem("readings")).contains(QLatin1String("V")),
                              WaitMs);
-    screenshot(tag + QStringLiteral("-4-readings"));
+    judge(tag + QStringLiteral("-4-readings"));
 
     QVERIFY(clickEntry("menuParameters", ScreenId::Parameters));
     QTRY_VERIFY_WITH_TIMEOUT(!findItems(rootItem("vehicleParameters"), QStringLiteral("parameterRow")).isEmpty(), WaitMs);
-    screenshot(tag + QStringLiteral("-5-parameters"));
+    judge(tag + QStringLiteral("-5-parameters"));
 }
 
 // The firmware mode lists the demo trucks, whose firmware a mocked device takes; picking
@@ -443,14 +526,14 @@ void DemoWalkTest::firmwareModeOpensTheUpdateScreen()
     client()->stopClient();
     QVERIFY(clickEntry("menuVehicleSelection", ScreenId::VehicleSelection));
     QVERIFY(clickMode(window(), 1, DeviceInfo::FirmwareUpdateProtocol));
-    screenshot(QStringLiteral("firmware-1-vehicles"));
+    judge(QStringLiteral("firmware-1-vehicles"));
     const auto data = ValkornDevices::Demo::DemoService::get()->data();
     QVERIFY(data);
     const auto truck = data->truckForDeviceId(truckAddress(0, false));
     QVERIFY(truck);
     QVERIFY(clickVehicleRow(window(), truck->deviceInfo().id()));
     QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::FirmwareUpdate), ConnectMs);
-    screenshot(QStringLiteral("firmware-2-screen"));
+    judge(QStringLiteral("firmware-2-screen"));
 }
 
 // After the diagnostics connections above, the CAN monitor mode lists the machine's CAN
@@ -458,6 +541,8 @@ void DemoWalkTest::firmwareModeOpensTheUpdateScreen()
 // status speaks of CAN interfaces and channels, and it offers nothing of the other modes.
 void DemoWalkTest::canMonitorModeListsTheChannels()
 {
+    // The firmware mode was judged in the last truck's German; this one in Polish.
+    QVERIFY(useLanguage(Languages[1]));
     QVERIFY(clickEntry("menuVehicleSelection", ScreenId::VehicleSelection));
     QVERIFY(clickMode(window(), 2, DeviceInfo::CanViewerProtocol));
     const auto view = rootItem("vehicleSelection");
@@ -468,13 +553,13 @@ void DemoWalkTest::canMonitorModeListsTheChannels()
         });
     };
     // No CAN interface is plugged in, and the virtual channels are for developers.
-    const auto none = QStringLiteral("No CAN interface found. Please connect a CAN interface.");
+    const auto none = shown("GenericVehicleSelection", "No CAN interface found. Please connect a CAN interface.");
     QTRY_COMPARE_WITH_TIMEOUT(view->property("statusText").toString(), none, ConnectMs);
     QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(rootItem("statusArea")).contains(none), qPrintable(shownTexts(rootItem("statusArea"))),
                               WaitMs);
     // The mode before it may still be fading its actions out.
     QTRY_VERIFY2_WITH_TIMEOUT(!readAhead(), "the CAN monitor offers to read parameters", WaitMs);
-    screenshot(QStringLiteral("canmonitor-0-no-interface"));
+    judge(QStringLiteral("canmonitor-0-no-interface"));
 
     QVERIFY(WindowTesting::enterDeveloperMode());
     QQuickItem *row = nullptr;
@@ -483,17 +568,17 @@ void DemoWalkTest::canMonitorModeListsTheChannels()
                                })),
                               qPrintable(shownTexts(view)), ConnectMs);
     const auto channels = view->property("count").toInt();
-    const auto counted = QStringLiteral("%1 CAN channel(s) found").arg(channels);
+    const auto counted = shown("GenericVehicleSelection", "%n CAN channel(s) found", channels);
     QVERIFY(channels > 0);
     QTRY_COMPARE_WITH_TIMEOUT(view->property("statusText").toString(), counted, WaitMs);
     // The status area has slid the new text in.
     QTRY_VERIFY2_WITH_TIMEOUT(shownTexts(rootItem("statusArea")).contains(counted), qPrintable(shownTexts(rootItem("statusArea"))),
                               WaitMs);
     QVERIFY2(!readAhead(), "the CAN monitor offers to read parameters");
-    screenshot(QStringLiteral("canmonitor-1-channels"));
+    judge(QStringLiteral("canmonitor-1-channels"));
     QTest::mouseClick(window(), Qt::LeftButton, {}, WindowTesting::stillPoint(row, QPointF{row->width() / 2, 12}));
     QTRY_VERIFY_WITH_TIMEOUT(screenShown(ScreenId::CanViewerSignals), WaitMs);
-    screenshot(QStringLiteral("canmonitor-2-signals"));
+    judge(QStringLiteral("canmonitor-2-signals"));
 }
 
 // The maker's staff in developer mode reach an Orvo3 truck's event logger. A demo truck
@@ -505,12 +590,12 @@ void DemoWalkTest::eventLoggerEndsItsRead()
     QVERIFY(connectTruck(truckAddress(std::size(Bodies) - 1, true)));
     QVERIFY(clickEntry("menuEventLogger", ScreenId::EventLogger));
     const auto screen = rootItem("eventLogger");
-    QTRY_VERIFY_WITH_TIMEOUT(shownTexts(screen).contains(QLatin1String("This truck is simulated: it keeps no event log.")),
+    QTRY_VERIFY_WITH_TIMEOUT(shownTexts(screen).contains(shown("EventLoggerScreen", "This truck is simulated: it keeps no event log.")),
                              WaitMs);
     QVERIFY(!isShown(findItem(screen, QStringLiteral("updatingIndicator"))));
     QVERIFY(!screen->property("failed").toBool());
     QVERIFY(!screen->property("retryAction").value<QObject *>()->property("enabled").toBool());
-    screenshot(QStringLiteral("eventlogger-1-simulated"));
+    judge(QStringLiteral("eventlogger-1-simulated"));
 }
 
 // The same demo in German and in the bright style, as a user in a German workshop sets it:
@@ -523,7 +608,7 @@ void DemoWalkTest::germanInTheBrightStyle()
         settings->setInterfaceStyleId(QStringLiteral("dark"));
         ValkornMobile::TranslationsModel::get()->setSelectedLanguageCode(QStringLiteral("en_US"));
     });
-    settings->setInterfaceStyleId(QStringLiteral("bright"));
+    QVERIFY(useStyle(1));
     QVERIFY(chooseLanguage(window(), QStringLiteral("de_DE")));
     // The three-way tipper: another truck than the one connected last.
     QVERIFY(connectTruck(truckAddress(7, true)));
@@ -544,6 +629,9 @@ void DemoWalkTest::germanInTheBrightStyle()
     WindowTesting::scrollIntoView(row);
     QmlAnimations::waitUntilStill();
     screenshot(QStringLiteral("german-bright-2-vehicles"));
+    // The trucks not yet met stand back, but read.
+    const auto faults = judgeStyle(QStringLiteral("german-bright-2-vehicles"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 
     // The example's 27.6 V in German.
     QVERIFY(clickEntry("menuReadings", ScreenId::Readings));

@@ -11,6 +11,7 @@
 #include "screenid.h"
 #include "screennavigator.h"
 #include "programsignin.h"
+#include "screenaudit.h"
 
 #include "assetprovider.h"
 #include "canmonitorservice.h"
@@ -704,7 +705,8 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
     enableDeveloperMode(true);
     const auto list = findItem(sideBar(), QStringLiteral("upperList"));
     QVERIFY(list);
-    // A lower window, as on a small screen: the entries overflow the bar.
+    // A lower window, as on a small screen (450 pixels): the entries overflow the bar even
+    // at their least spacing.
     const auto height = window()->height();
     const auto minimum = window()->minimumHeight();
     const auto restore = qScopeGuard([this, height, minimum] {
@@ -712,12 +714,23 @@ void DiagnosticsShellTest::sideBarShowsThatItScrollsAndReachesItsEnd()
         window()->setHeight(height);
     });
     window()->setMinimumHeight(0);
-    window()->setHeight(560);
+    window()->setHeight(450);
     QTRY_VERIFY(list->property("contentHeight").toReal() > list->height() + 1);
     const auto indicator = findItem(sideBar(), QStringLiteral("upperListIndicator"));
     QVERIFY2(indicator, "the bar has no scroll indicator");
     QTRY_VERIFY(indicator->isVisible() && indicator->opacity() > 0.9);
+    // A fade alone reads as the bar's end: an arrow over it points to the entries below, and
+    // a click on it shows them.
+    const auto more = findItem(sideBar(), QStringLiteral("upperListMore"));
+    QVERIFY2(more, "the bar has no arrow to the entries below");
+    const auto moreShown = [more] { return ScreenAudit::effectiveOpacity(more) > 0.99; };
+    QTRY_VERIFY(moreShown());
     screenshot(QStringLiteral("sidebar-scrolls-top"));
+    clickItem(more);
+    QTRY_COMPARE(list->property("contentY").toReal(), list->property("maximumContentY").toReal());
+    QTRY_VERIFY(!moreShown());
+    call(list, "scrollTo", {0});
+    QTRY_COMPARE(list->property("contentY").toReal(), 0.0);
 
     // The last entry of the list, scrolled to by the keyboard: Up from the first entry goes
     // round to the bar's last one.
@@ -768,6 +781,10 @@ void DiagnosticsShellTest::sideBarKeepsTheCurrentEntryInView()
     QVERIFY(selectScreen(ScreenId::Parameters));
     // The entries fold and unfold for the new roles, and the list scrolls along.
     QTRY_VERIFY2(inView(), "Parameters is hidden at the window's first size");
+    // At the first size every entry of the role stands in view with its whole label, none
+    // behind the fade or below the list's end.
+    QStringList faults;
+    QTRY_VERIFY2((faults = ScreenAudit::sideBarFaults(sideBar())).isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
     screenshot(QStringLiteral("sidebar-service-parameters"));
 
     window()->setMinimumHeight(0);

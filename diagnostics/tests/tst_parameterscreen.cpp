@@ -576,8 +576,8 @@ void ParameterScreenTest::arrowKeysWalkTheEditors()
 // A stored set: its default marker gives the default, an entry under the message
 // identifier reaches the editor of the full one, and names from the set or the definitions
 // appear in the warning as text, never as markup.
-// The floating actions stand over the last column; scrolled to its end, the view shows every
-// editor clear of them.
+// The floating actions stand over the columns' feet, which end above them: at the view's
+// start and scrolled to its end, every row is clear of them.
 void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
 {
     QVariantList actions;
@@ -615,7 +615,8 @@ void ParameterScreenTest::editorsMoveOutFromUnderTheActions()
     // From the view's start: an earlier step may have left it scrolled to a focused editor.
     const auto view = findItem(screen(), QStringLiteral("parameterView"));
     view->setProperty("contentX", 0);
-    QTRY_VERIFY2(!covered().isEmpty(), "this window is meant to have editors under the actions");
+    QTRY_VERIFY2(view->property("contentWidth").toReal() > view->width(), "this window is meant to scroll its columns");
+    QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));
 
     view->setProperty("contentX", view->property("contentWidth").toReal() - view->width());
     QTRY_VERIFY2(covered().isEmpty(), qPrintable(covered().join(QStringLiteral(", "))));

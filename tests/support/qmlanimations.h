@@ -7,19 +7,59 @@
 #include <QtCore/private/qabstractanimation_p.h>
 #include <QtQml/private/qabstractanimationjob_p.h>
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QTest>
+#include <QWindow>
 
 namespace QmlAnimations {
+
+namespace Detail {
+
+inline bool timersCounted = true;
+
+// The running QML timers of the windows: each keeps a job of the animation timer running,
+// which nothing on the screen shows.
+inline QList<QPointer<QObject>> windowTimers()
+{
+    QList<QPointer<QObject>> timers;
+    for (const auto window : QGuiApplication::topLevelWindows()) {
+        for (const auto object : window->findChildren<QObject *>()) {
+            if (object->inherits("QQmlTimer"))
+                timers.append(object);
+        }
+    }
+    return timers;
+}
+
+} // namespace Detail
+
+// A test whose window keeps timers running for good (a connected truck's query cycle repeats
+// every 2.5 s) says so once: from then on the windows' running timers do not count as
+// animations, and a wait ends when only they are left. A timer made after the wait began
+// still counts, so such a wait lasts its limit as before.
+inline void leaveOutTimers()
+{
+    Detail::timersCounted = false;
+}
 
 // True once no QML animation of this thread has run for a few checks in a row, so that one
 // that the next pass of the event loop starts is still waited for; false after `limitMs`
 // (a busy indicator turns for ever), with the wait as long as a fixed one would have been.
 inline bool waitUntilStill(int limitMs = 600)
 {
+    const auto timers = Detail::timersCounted ? QList<QPointer<QObject>>{} : Detail::windowTimers();
+    const auto runningTimers = [&timers] {
+        int running = 0;
+        for (const auto &timer : timers)
+            running += timer && timer->property("running").toBool() ? 1 : 0;
+        return running;
+    };
     int stillChecks = 0;
-    return QTest::qWaitFor([&stillChecks] {
+    return QTest::qWaitFor([&] {
         const auto timer = QQmlAnimationTimer::instance(false);
-        stillChecks = !timer || timer->runningAnimationCount() == 0 ? stillChecks + 1 : 0;
+        const auto still = !timer || timer->runningAnimationCount() <= runningTimers();
+        stillChecks = still ? stillChecks + 1 : 0;
         return stillChecks >= 3;
     }, limitMs);
 }

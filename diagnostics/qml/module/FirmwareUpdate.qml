@@ -469,9 +469,6 @@ ApplicationScreen {
         id: listArea
         anchors.fill: parent
         anchors.bottomMargin: oldFirmwareRow.height
-        opacity: screen.overlayShown ? 0.5 : 1
-
-        Behavior on opacity { NumberAnimation { duration: 250 } }
 
         ValkornFlickable {
             id: flickable
@@ -495,6 +492,11 @@ ApplicationScreen {
 
             Column {
                 id: column
+
+                // The list steps back behind an overlay; the text that says it is empty does
+                // not, as it is what there is to read.
+                opacity: screen.overlayShown ? 0.5 : 1
+                Behavior on opacity { NumberAnimation { duration: 250 } }
 
                 readonly property int shownRows: {
                     bindingHint(screen._rowsRevision)

@@ -63,6 +63,18 @@ ValkornWindow {
         Behavior on border.color { ColorAnimation { duration: 350 } }
     }
 
+    // The controls stand on the window's colour, whatever the screen draws in the corner (the
+    // error guide's dark header): their glyphs keep to the window's text colour.
+    Rectangle {
+        objectName: "windowControlsPlate"
+        x: controls.x + (filter.opacity > 0 ? 0 : filter.width)
+        y: controls.y
+        width: controls.width - (filter.opacity > 0 ? 0 : filter.width)
+        height: controls.height
+        z: window.windowControlLayer
+        color: interfaceStyle.windowControlBackgroundColor
+    }
+
     Row {
         id: controls
 

@@ -61,6 +61,7 @@ ApplicationScreen {
                     anchors.centerIn: parent
                     text: pages.get(index).title
                     font.bold: true
+                    textColor: interfaceStyle.brightHeaderTextColor
                 }
                 Rectangle {
                     anchors.bottom: parent.bottom

@@ -102,6 +102,8 @@ Item {
                                                                                    : ProfileService.VehicleDrawingsPage
 
         anchors.fill: parent
+        // The page dots stand below the drawings, not on the remote control's edge.
+        anchors.bottomMargin: pageDots.visible ? pageDots.height + inch(0.06) : 0
         orientation: ListView.Horizontal
         snapMode: ListView.SnapOneItem
         highlightRangeMode: panel.sideBySide ? ListView.NoHighlightRange : ListView.StrictlyEnforceRange
@@ -123,7 +125,7 @@ Item {
                 objectName: "orvoControlDrawing"
                 drawings: panel
                 width: panel.sideBySide ? panel.width / 3 : panel.width
-                height: panel.height
+                height: pages.height
             }
         }
 
@@ -135,6 +137,7 @@ Item {
     }
 
     Row {
+        id: pageDots
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         spacing: inch(0.06)

@@ -17,6 +17,9 @@ Item {
     property bool interactive: true
     property real headerHeight: spr(100)
     property real headerSpacing: 2 * spr(14.4)
+    // The band starts at the window's top, where the status tags and the window controls lie
+    // over it: the titles stand below their middle.
+    property real textTopInset: typeof windowControls !== "undefined" && windowControls ? windowControls.height / 2 : 0
 
     signal headerClicked(int index)
 
@@ -74,6 +77,7 @@ Item {
 
                 TextBase {
                     anchors.fill: parent
+                    anchors.topMargin: header.textTopInset
                     anchors.leftMargin: header.headerSpacing / 2
                     anchors.rightMargin: header.headerSpacing / 2
                     horizontalAlignment: tab.tabData.horizontalAlignment !== undefined
@@ -81,7 +85,9 @@ Item {
                     verticalAlignment: Text.AlignVCenter
                     elide: Text.ElideRight
                     font.pixelSize: spr(20.8)
-                    color: tab.current ? header.accentColor : header.textColor
+                    // The accent marks the current tab where it reads on the header; where it
+                    // would not, it is made lighter or darker until it does.
+                    color: tab.current ? readableColor(header.accentColor, header.headerColor, 4.5) : header.textColor
                     text: tab.tabData.title
                 }
 

@@ -31,10 +31,14 @@ FocusScope {
         name: "valkorn.qml.vehicleparameters"
     }
 
+    // A row at its default steps back by its title and editor; its status mark keeps its
+    // colour, which would not read as a mark any more at that strength.
+    readonly property real contentOpacity: !editorFocused && showsDefault ? interfaceStyle.defaultParameterOpacity : 1
+
     implicitHeight: isGroup ? spr(44) : spr(48)
     // Rows the filter hides fade out before they give up their place.
     visible: opacity > 0
-    opacity: !shown ? 0 : !editorFocused && showsDefault ? interfaceStyle.defaultParameterOpacity : 1
+    opacity: !shown ? 0 : 1
 
     Behavior on opacity { NumberAnimation { duration: 150 } }
 
@@ -49,6 +53,7 @@ FocusScope {
         }
     }
 
+    // A title names its parameter: one too long for the row is set smaller, not cut short.
     TextBase {
         objectName: "rowLabel"
         visible: row.isGroup
@@ -58,6 +63,8 @@ FocusScope {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: spr(6)
         font.bold: true
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: spr(10)
         elide: Text.ElideRight
         textFormat: Text.PlainText
         text: row.title
@@ -66,14 +73,18 @@ FocusScope {
     TextLight {
         objectName: "rowLabel"
         visible: !row.isGroup
+        opacity: row.contentOpacity
         anchors.left: parent.left
         anchors.leftMargin: spr(24)
         anchors.right: statusMark.left
         anchors.rightMargin: spr(6)
-        anchors.verticalCenter: parent.verticalCenter
-        elide: Text.ElideRight
-        maximumLineCount: 2
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap
+        fontSizeMode: Text.Fit
+        minimumPixelSize: spr(10)
+        elide: Text.ElideRight
         textFormat: Text.PlainText
         text: row.title
     }
@@ -95,6 +106,7 @@ FocusScope {
     Loader {
         id: editorLoader
         objectName: "editor"
+        opacity: row.contentOpacity
 
         readonly property var parameter: row.parameter
         readonly property Item row: row

@@ -34,6 +34,23 @@ ApplicationScreen {
         return horizontalLayout ? window.floatingActionWidth + 2 * window.floatingActionMargin
                                 : window.floatingActionHeight + 2 * window.floatingActionMargin
     }
+    // How far the window's floating actions reach up into the screen from its bottom edge:
+    // the foot of every column stays clear of them, as any column may be scrolled under them.
+    // Reckoned from the actions the screen offers rather than from those shown, so that the
+    // rows stay where they are while a write hides the buttons.
+    readonly property real actionOverlap: {
+        const window = Window.window
+        if (!window || window.floatingActionMarginBottom === undefined || floatingActions.length === 0)
+            return 0
+        let column = 0
+        for (let i = 0; i < floatingActions.length; ++i) {
+            const action = floatingActions[i]
+            column += action.buttonSize > 0 ? action.buttonSize : action.secondary ? spr(40) : spr(56)
+        }
+        column += dp(16) * (floatingActions.length - 1)
+        const screenBottom = window.height - mapToItem(null, 0, height).y
+        return Math.max(0, column + window.floatingActionMarginBottom - screenBottom + spr(8))
+    }
     readonly property bool helpShown: Navigator.currentScreen === ScreenId.Parameters
                                       && !!Navigator.currentScreenDetails.showHelp
     readonly property int columnCount: Math.max(1, Math.floor(width / spr(350)))
@@ -459,7 +476,8 @@ ApplicationScreen {
             objectName: "parameterRows"
             // The columns end above the help button, which stands in the first one's foot.
             readonly property real columnHeight: screen.horizontalLayout
-                                                 ? view.height - y - Math.max(y, helpButton.height + 2 * helpButton.anchors.margins)
+                                                 ? view.height - y - Math.max(y, helpButton.height + 2 * helpButton.anchors.margins,
+                                                                              screen.actionOverlap)
                                                  : Infinity
             readonly property var places: screen._layOut(rowRepeater.count, columnHeight)
 

@@ -398,7 +398,9 @@ ApplicationScreen {
                 orientation: screen.orientation
                 leftRowPadding: dp(24)
                 rightRowPadding: dp(16) + screen.scrollIndicatorPadding
-                rowOpacity: knownList.count > 0 ? 0.35 : 1
+                // Below the vehicles met before, the others step back, but their names and
+                // details still read (4.5:1) in either style: a user picks among them too.
+                rowOpacity: knownList.count > 0 ? 0.8 : 1
                 enabled: !screen._connecting
                 isCurrentlyConnecting: screen._connecting
                 currentDeviceId: screen.selectedDeviceId()

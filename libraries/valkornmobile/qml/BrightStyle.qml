@@ -39,9 +39,11 @@ Style {
     partnerMapDrawerColor: "#e8f8f8ff"
     partnerMapDragHandleColor: foregroundColor
     switchButtonColor: textInputBackgroundColor
-    switchButtonCheckedTextColor: focusIndicatorColor
-    switchButtonHandleColor: focusIndicatorColor
+    // Darker than the focus colour: a switch in a row at its default still reads.
+    switchButtonCheckedTextColor: "#1c3a6a"
+    switchButtonUncheckedTextColor: "#323c4c"
+    switchButtonHandleColor: "#22467e"
     switchButtonHandleTextColor: windowBackgroundColor
-    defaultParameterOpacity: 0.65
+    defaultParameterOpacity: 0.75
     dashboardColor: "#30000010"
 }

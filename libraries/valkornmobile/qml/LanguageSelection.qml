@@ -34,7 +34,9 @@ ValkornListView {
         }
     }
 
-    implicitHeight: 6 * (dpr(36) + spr(16))
+    // Every language at once; where the window leaves less room, the list scrolls and its
+    // indicator says so.
+    implicitHeight: Math.max(1, count) * (dp(36) + sp(16))
     implicitWidth: inch(3)
     clip: true
     keyNavigationEnabled: true
@@ -85,6 +87,17 @@ ValkornListView {
             text: row.nativeName === row.humanReadableName || !row.humanReadableName
                   ? row.nativeName : row.nativeName + " / " + row.humanReadableName
         }
+    }
+
+    // On the list itself, not in its scrolling content; in the list's own text colour, which
+    // shows on a dialog's card as on the window.
+    ScrollIndicator {
+        objectName: "languageScrollIndicator"
+        parent: list
+        anchors.right: parent.right
+        height: list.height
+        flickable: list
+        color: modifyAlpha(list.textColor, 0.6)
     }
 
     Keys.onPressed: {

@@ -2,7 +2,7 @@ import QtQuick 2.7
 import Valkorn.Mobile 1.0
 
 // Guidance and status text of the current screen, with its progress bar.
-Rectangle {
+Item {
     id: area
 
     property bool isGuide: false
@@ -12,7 +12,8 @@ Rectangle {
     readonly property Item _screen: Navigator.currentScreenItem
     readonly property string _wantedText: enabled && _screen && _screen.statusText !== undefined ? _screen.statusText : ""
 
-    color: isGuide ? interfaceStyle.statusAreaColor : "transparent"
+    // The band is a child that shows or hides: a rectangle of a fully transparent colour
+    // here was drawn black by Qt Quick's renderer, under the text.
     height: isGuide ? spc(80) : Math.ceil(sp(28.8) + statusText.height)
 
     function _targetY() {
@@ -63,6 +64,13 @@ Rectangle {
     NumberAnimation { id: slideIn; target: statusText; property: "y"; duration: 100 }
 
     Rectangle {
+        objectName: "statusAreaBand"
+        anchors.fill: parent
+        color: interfaceStyle.statusAreaColor
+        visible: area.isGuide
+    }
+
+    Rectangle {
         id: separator
         width: parent.width
         height: dpc(1)
@@ -107,14 +115,13 @@ Rectangle {
         }
     }
 
-    Rectangle {
+    Item {
         id: progressBar
         anchors.top: statusText.bottom
         anchors.topMargin: spr(4)
         anchors.horizontalCenter: parent.horizontalCenter
         width: Math.min(inchr(3.5), area.width - spr(12))
         height: spr(4)
-        color: "transparent"
         visible: !!area._screen && !!area._screen.showProgressBar
 
         Rectangle {

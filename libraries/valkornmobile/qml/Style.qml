@@ -123,7 +123,7 @@ QtObject {
     property color switchButtonBorderColor: "#000000"
     property color switchButtonFocusColor: focusIndicatorColor
     property color switchButtonCheckedTextColor: switchButtonHandleColor
-    property color switchButtonUncheckedTextColor: foregroundColor
+    property color switchButtonUncheckedTextColor: "#b4c1d5"
     property color switchButtonHandleColor: "#ffed00"
     property color switchButtonHandleTextColor: "#2d3546"
     property color switchButtonHandleReadOnlyColor: foregroundColor
@@ -181,7 +181,8 @@ QtObject {
     property color pushButtonTextColor: switchButtonHandleTextColor
     property color taggingLabelColor: "#4f617d"
     property color taggingLabelTextColor: "#ffffff"
-    property real defaultParameterOpacity: 0.55
+    // Rows at their default step back by this much; every text of such a row still reads.
+    property real defaultParameterOpacity: 0.75
     property color miniChartBackgroundColor: "transparent"
     property color miniChartExpectedValueColor: textColor
     property color miniChartGridColor: modifyAlpha(textColor, 0.45)

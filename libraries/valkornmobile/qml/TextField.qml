@@ -57,18 +57,22 @@ FocusScope {
 
     implicitWidth: spr(200)
     implicitHeight: (_inactiveShown ? inactive.implicitHeight : input.implicitHeight) + dpc(1)
-    opacity: focusVisible && !input.activeFocus ? 0.5 : 1
+    // An unfocused field steps back by its frame (background and line at half strength);
+    // its text stays as readable as any other.
+    property real _frameOpacity: focusVisible && !input.activeFocus ? 0.5 : 1
 
-    Behavior on opacity { NumberAnimation { duration: 150 } }
+    Behavior on _frameOpacity { NumberAnimation { duration: 150 } }
 
     Rectangle {
         id: background
+        opacity: field._frameOpacity
         width: parent.width
         height: parent.height - (field.focusIndicatorPosition === TextField.ExternalFocusIndicator ? dpc(1) : 0)
         color: input.activeFocus ? field.focusBackgroundColor : field.backgroundColor
     }
 
     Rectangle {
+        opacity: field._frameOpacity
         width: parent.width
         height: dpc(1)
         y: field.focusIndicatorPosition === TextField.ExternalFocusIndicator ? background.height : background.height - height
@@ -124,7 +128,10 @@ FocusScope {
         verticalAlignment: Text.AlignVCenter
         horizontalAlignment: input.horizontalAlignment
         wrapMode: field.inactiveWrapMode
-        // A text longer than the field ends in an ellipsis instead of running past it.
+        // A value longer than the field is set smaller to show whole; only one that does not
+        // fit even so ends in an ellipsis instead of running past the field.
+        fontSizeMode: field.inactiveWrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
+        minimumPixelSize: Math.round(input.font.pixelSize * 0.625)
         elide: Text.ElideRight
         font: input.font
         color: field.textColor

@@ -131,7 +131,7 @@ TestCase {
         save("orvocontrol-zoomed")
 
         control.scaleCurrentFeature = false
-        tryCompare(buttonAt(3), "opacity", 0.4)
+        tryCompare(buttonAt(3), "opacity", 0.6)
         compare(selected.opacity, 1)
         control.zoomLevel = 0
         fuzzyCompare(control.paintedWidth, unzoomed, 0.01)

@@ -218,7 +218,9 @@ TestCase {
                 shownText = child
         }
         verify(shownText, "no inactive text shown")
-        verify(shownText.truncated, "the long text is not cut short")
+        // Set smaller to show whole, and cut short only where even that is not enough.
+        verify(shownText.fontInfo.pixelSize < column.field.font.pixelSize || shownText.truncated,
+               "the long text is neither set smaller nor cut short")
         verify(shownText.contentWidth <= column.field.width, "shown " + shownText.contentWidth + " px in a field of " + column.field.width)
         grabImage(window.contentItem).save(galleryFolder + "/text-field-long-unfocused.png")
     }

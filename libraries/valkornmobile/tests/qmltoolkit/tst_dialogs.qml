@@ -8,6 +8,7 @@ TestCase {
     when: windowShown
 
     property var window: null
+    property real savedTextScale: 0
 
     function init() {
         window = Qt.createComponent("TestWindow.qml").createObject(null)
@@ -19,6 +20,9 @@ TestCase {
     }
 
     function cleanup() {
+        if (savedTextScale > 0)
+            AssetProvider.textScale = savedTextScale
+        savedTextScale = 0
         // Held until the deletion has run: a window nothing holds may be taken by the
         // garbage collector halfway through its own deletion, which crashes inside Qt.
         window.destroy()
@@ -206,6 +210,38 @@ TestCase {
         mouseClick(dialog.actionBar.children[0])
         compare(dialog.enabled, false)
         compare(TranslationsModel.autoModeEnabled, true)
+    }
+
+    // Every language shows in the dialog of a window of the desktop program's first size, in
+    // the program's text scale; where a small window leaves less room, the list scrolls and a
+    // scroll indicator that shows on the card says so.
+    function test_languageDialogShowsEveryLanguage_data() {
+        return [{tag: "first window size", width: 1152, height: 610, scrolls: false},
+                {tag: "small window", width: 640, height: 320, scrolls: true}]
+    }
+
+    function test_languageDialogShowsEveryLanguage(data) {
+        savedTextScale = AssetProvider.textScale
+        AssetProvider.textScale = 1.5
+        window.width = data.width
+        window.height = data.height
+        const dialog = createDialog("LanguageSelectionDialog")
+        dialog.show()
+        tryCompare(dialog, "opacity", 1, 20000)
+        const list = dialog.contentItem
+        compare(list.count, TranslationsModel.rowCount())
+        const fits = list.contentHeight <= list.height + 0.5
+        compare(!fits, data.scrolls, "%1 of %2 rows' height shown".arg(list.height).arg(list.contentHeight))
+        if (!data.scrolls)
+            return
+        const indicator = findChild(list, "languageScrollIndicator")
+        verify(indicator, "the list has no scroll indicator")
+        tryVerify(function () { return indicator.visible && indicator.opacity > 0.99 }, 20000)
+        const handle = indicator.dragHandle.color
+        const card = dialog.backgroundColor
+        const shown = Qt.rgba(handle.r * handle.a + card.r * (1 - handle.a), handle.g * handle.a + card.g * (1 - handle.a),
+                              handle.b * handle.a + card.b * (1 - handle.a), 1)
+        verify(window.contrastRatio(shown, card) >= 3, "the indicator reads " + window.contrastRatio(shown, card).toFixed(2))
     }
 
     function test_dialogSizes() {
