@@ -82,6 +82,17 @@ function(valkorn_add_test name)
     endif()
 endfunction()
 
+# valkorn_test_folder(<target> <folder>): a test run from a folder of its own below bin/,
+# where it puts the stand-in tools it starts. The program starts its document host from its
+# own folder, so the real one goes there too: any test may meet a downloaded provider or
+# structure model.
+function(valkorn_test_folder target folder)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/${folder})
+    add_dependencies(${target} valkorn-documenthost)
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:valkorn-documenthost> $<TARGET_FILE_DIR:${target}>)
+endfunction()
+
 # valkorn_release_check(<test> [<target> ...]): a test whose result can differ in the build
 # that ships (optimised, without the sanitizers' checks and instrumentation): the program
 # itself as it starts and runs, and the fuzz target that only the plain tree builds. It
