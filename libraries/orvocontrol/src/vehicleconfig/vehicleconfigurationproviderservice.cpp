@@ -477,6 +477,14 @@ void VehicleConfigurationProviderService::loadLocalProvider()
     const auto path = localProviderFilePath();
     auto fault = ValkornMobile::FileFault::None;
     const auto document = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderFile, path, &fault);
+    // An origin that cannot be read leaves the provider's addresses local, and is told.
+    const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
+    auto originFault = ValkornMobile::FileFault::None;
+    const auto originBytes = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath, &originFault);
+    if (originFault != ValkornMobile::FileFault::None && originFault != ValkornMobile::FileFault::Missing) {
+        ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderOriginFile, originPath,
+                                       ValkornMobile::LocalFile::Reading, originFault, ProviderConsequence);
+    }
     if (fault == ValkornMobile::FileFault::Missing) {
         clearLocalProvider();
         qCWarning(lcConfigProvider, "%ls not found, using fallback only", qUtf16Printable(path));
@@ -491,14 +499,6 @@ void VehicleConfigurationProviderService::loadLocalProvider()
     if (!m_engine) {
         clearLocalProvider();
         return;
-    }
-    // An origin that cannot be read leaves the provider's addresses local, and is told.
-    const auto originPath = ValkornMobile::PlatformService::appDataLocation().filePath(LocalProviderOriginFileName);
-    auto originFault = ValkornMobile::FileFault::None;
-    const auto originBytes = ValkornMobile::LocalFile::read(lcConfigProvider(), ProviderOriginFile, originPath, &originFault);
-    if (originFault != ValkornMobile::FileFault::None && originFault != ValkornMobile::FileFault::Missing) {
-        ValkornMobile::LocalFile::tell(lcConfigProvider(), ProviderOriginFile, originPath,
-                                       ValkornMobile::LocalFile::Reading, originFault, ProviderConsequence);
     }
     QUrl origin{QString::fromUtf8(originBytes.trimmed())};
     if (!isAllowedDownload(origin))
