@@ -186,6 +186,13 @@ void DocumentHost::stop()
     m_watch.stop();
     if (!m_process)
         return;
+    // What it logged before its last answer is told before it goes: the log and the answers
+    // come through pipes of their own.
+    if (m_process->state() == QProcess::Running) {
+        m_process->setReadChannel(QProcess::StandardError);
+        m_process->waitForReadyRead(0);
+    }
+    onReadyReadLog();
     const auto process = m_process;
     m_process = nullptr;
     process->disconnect(this);
@@ -193,9 +200,15 @@ void DocumentHost::stop()
         process->deleteLater();
         return;
     }
+    process->kill();
+    // At the program's end no event loop turns any more to reap it: it is waited for here.
+    if (!QCoreApplication::instance() || QCoreApplication::closingDown()) {
+        process->waitForFinished(1000);
+        delete process;
+        return;
+    }
     process->setParent(QCoreApplication::instance());
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
-    process->kill();
 }
 
 void DocumentHost::takeNext()
