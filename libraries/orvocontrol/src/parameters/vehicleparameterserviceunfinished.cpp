@@ -18,6 +18,7 @@
 #include "customentry.h"
 #include "dtsclient.h"
 #include "entryid.h"
+#include "localnumbers.h"
 #include "profileservice.h"
 #include "rawdatamodel.h"
 #include "vehiclemodel.h"
@@ -138,11 +139,8 @@ QString valueText(const QVariant &value, bool text, const ParameterRequest &requ
         return numberItem->displayValue(numberItem->scale(int(*number)));
     if (qobject_cast<const OptionParameter *>(item))
         return item->displayValue(*number != 0);
-    const auto shown = QLocale{}.toString(*number);
     const auto definition = definitions ? definitions->parameter(request.readId()) : StaticParameter{};
-    if (definition.isEmpty() || definition.unit().isEmpty())
-        return shown;
-    return shown + QChar{0x00A0} + definition.unit();
+    return ValkornMobile::formatQuantity(double(*number), definition.isEmpty() ? QString{} : definition.unit());
 }
 
 // The value of a unit's entry as a request carries it to the web service.
