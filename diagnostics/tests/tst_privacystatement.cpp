@@ -225,15 +225,15 @@ void PrivacyStatementTest::nothingPersonalGoesBeforeTheAcceptance()
     QMetaObject::invokeMethod(selection, "requestPairing", Q_ARG(QVariant, row->property("entry")));
     QTRY_VERIFY_WITH_TIMEOUT(readOut.count() > 0, ReadOutMs);
 
-    // The sign-in naming the truck, its diagnostics report and its parameter history were
-    // made: each waits, and none of them, nor anything else naming the truck, has gone.
+    // The sign-in naming the truck and its diagnostics report were made: each waits, and
+    // neither of them, nor anything else naming the truck, has gone. (The first start signs in
+    // anonymously: the truck's parameter history is not asked for without a customer id.)
     const auto made = [this](const QString &pathEnd) {
         return std::any_of(heldRequests().cbegin(), heldRequests().cend(),
                            [&pathEnd](const QString &url) { return url.endsWith(pathEnd); })
                || !requestsNamingTheTruck().isEmpty();
     };
-    for (const auto &pathEnd : {QStringLiteral("/activation"), QStringLiteral("/diagnostic"),
-                                QStringLiteral("/api/Parameter/history/orvo2%20demo")})
+    for (const auto &pathEnd : {QStringLiteral("/activation"), QStringLiteral("/diagnostic")})
         QTRY_VERIFY2_WITH_TIMEOUT(made(pathEnd), qPrintable(pathEnd + QStringLiteral(" was not asked for")), ReadOutMs);
     const auto early = requestsNamingTheTruck();
     QVERIFY2(early.isEmpty(), qPrintable(QStringLiteral("sent before the acceptance: ") + describe(early)));
@@ -256,8 +256,8 @@ void PrivacyStatementTest::nothingPersonalGoesBeforeTheAcceptance()
     };
     QTRY_VERIFY_WITH_TIMEOUT(arrived(QStringLiteral("POST"), QStringLiteral("/activation")), WaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(arrived(QStringLiteral("POST"), QStringLiteral("/diagnostic")), WaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(arrived(QStringLiteral("GET"), QStringLiteral("/api/Parameter/history/orvo2%20demo")), WaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(reported.count(), 1, WaitMs);
+    QVERIFY(!arrived(QStringLiteral("GET"), QStringLiteral("/api/Parameter/history/orvo2%20demo")));
     QCOMPARE(reportFailed.count(), 0);
     QTRY_VERIFY(!profile()->isAuthenticating());
     QVERIFY(profile()->authenticationErrorString().isEmpty());
