@@ -855,9 +855,12 @@ void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused()
     };
 
     QList<QQuickItem *> rows;
+    // The row of each parameter itself: several parameters may be read by one message.
     visibleNumberRow([&](OrvoControl::NumberParameter *number) {
-        if (number->knownValues().isEmpty() && number->maximumValue() < 99999)
-            rows.append(rowFor(number->readingId()));
+        if (number->knownValues().isEmpty() && number->maximumValue() < 99999) {
+            const auto all = parameterRows();
+            rows.append(*std::find_if(all.cbegin(), all.cend(), [number](QQuickItem *row) { return parameterOf(row) == number; }));
+        }
         return false;
     });
     const auto covers = [](QQuickItem *row, int value) {
