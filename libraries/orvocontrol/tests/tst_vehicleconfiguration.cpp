@@ -1073,7 +1073,9 @@ void VehicleConfigurationTest::runawayProviderRefused()
     QVERIFY2(stall < 10000, qPrintable(QString::number(stall)));
     const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(QStringLiteral("/files/runaway-provider.qml")));
     QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
-    QVERIFY(warned(QStringLiteral(" while it was created")));
+    // Stopped by the watch in its host, or (a doubled text on a busy machine) by the host's
+    // memory limit first.
+    QVERIFY(warned(QStringLiteral(" while it was created")) || warned(QStringLiteral(": it held more than ")));
     QCOMPARE(readFile(VehicleConfigurationProviderService::localProviderFilePath()), stored);
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN Truck & Bus"));
 }
