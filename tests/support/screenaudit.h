@@ -160,6 +160,10 @@ inline QVector<QQuickItem *> shownTextsAndMarks(const QVector<QQuickItem *> &ord
         const auto rect = drawnRect(item);
         if (colour.alphaF() * effectiveOpacity(item) < 0.02 || rect.width() < 1 || rect.height() < 1)
             continue;
+        // A text that shows less than half its lines' height (one sliding in or out past the
+        // window's edge) cannot be read at all: what stands behind the sliver says nothing.
+        if (isText(item) && rect.height() < 0.5 * item->mapRectToScene(item->boundingRect()).height())
+            continue;
         shown.append(item);
     }
     return shown;
