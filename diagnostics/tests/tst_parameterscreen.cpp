@@ -967,12 +967,30 @@ void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused()
     QTRY_COMPARE(call(editorOf(wholeEditor), "newValue").toInt(), whole);
     QTRY_COMPARE(call(editorOf(groupedEditor), "newValue").toInt(), grouped);
     QVERIFY(editorOf(groupedEditor)->property("hasValidValue").toBool());
-    // Shown in the language's form once the editor is left.
-    screen()->forceActiveFocus();
+    // Shown in the language's form once the editor is left; typed into, it is left by a click
+    // beside the rows, below the first column whose foot neither the popup nor a button covers.
+    if (written) {
+        const auto view = findItem(screen(), QStringLiteral("parameterView"));
+        const auto columns = findItem(screen(), QStringLiteral("parameterRows"));
+        const auto columnWidth = screen()->property("columnWidth").toReal();
+        const auto below = (columns->mapToItem(view, QPointF{0, columns->height()}).y() + view->height()) / 2;
+        QPoint beside{-1, -1};
+        for (qreal x = columnWidth / 2; x < view->width() && beside.x() < 0; x += columnWidth) {
+            const auto point = view->mapToScene(QPointF{x, below}).toPoint();
+            const auto taker = clickTakerAt(window()->contentItem(), point);
+            if (taker && taker->parentItem() == view->property("contentItem").value<QQuickItem *>())
+                beside = point;
+        }
+        QVERIFY2(beside.x() >= 0, "no room beside the rows");
+        QTest::mouseClick(window(), Qt::LeftButton, {}, beside);
+        QTRY_VERIFY(!editorItemOf(groupedEditor)->hasActiveFocus());
+        QTRY_VERIFY(!infoOverlay->property("popupVisible").toBool());
+    }
     const auto unit = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(groupedEditor))->unit();
     const auto groupedShown = shown.toString(grouped);
-    QTRY_COMPARE(editorItemOf(groupedEditor)->property("inactiveText").toString(),
-                 unit.isEmpty() ? groupedShown : groupedShown + QChar{0xa0} + unit);
+    const auto groupedInactive = unit.isEmpty() ? groupedShown : groupedShown + QChar{0xa0} + unit;
+    QTRY_COMPARE(editorItemOf(groupedEditor)->property("inactiveText").toString(), groupedInactive);
+    QTRY_VERIFY(textItem(editorItemOf(groupedEditor), groupedInactive) && textItem(editorItemOf(groupedEditor), groupedInactive)->isVisible());
     if (!written) {
         // What the write would send for the two.
         QVariantMap sent;
