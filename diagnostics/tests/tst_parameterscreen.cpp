@@ -357,6 +357,35 @@ void ParameterScreenTest::typeInto(QQuickItem *row, const QString &text)
         editorItemOf(row)->forceActiveFocus();
         QmlAnimations::waitUntilStill();
     }
+    // The information popup of the editor typed into before stands beside it, over the next
+    // column's rows, and a click on it chooses a limit or the default for that other row: the
+    // popup is put away first, as a user would, by a click on the row it tells about.
+    const auto infoOverlay = itemProperty(window(), "parameterInfoOverlay");
+    const auto popup = itemProperty(infoOverlay, "currentPopup");
+    const auto target = editorItemOf(row);
+    const auto shown = stillPoint(target);
+    if (infoOverlay->property("popupVisible").toBool() && popup->contains(popup->mapFromScene(shown))) {
+        const auto owner = itemProperty(popup, "row");
+        QVERIFY(owner && owner != row);
+        QTest::mouseClick(window(), Qt::LeftButton, {}, stillPoint(owner, {owner->width() / 10, owner->height() / 2}));
+        QTRY_VERIFY(!infoOverlay->property("popupVisible").toBool());
+    }
+    // Nothing else may take the click meant for the editor: clicked again for the focus, it
+    // would have done there what it does, unseen. A dialog on its way out still holds the
+    // window's clicks for a moment.
+    const auto point = stillPoint(target);
+    QQuickItem *taker = nullptr;
+    QVERIFY2(QTest::qWaitFor([&] {
+                 taker = clickTakerAt(window()->contentItem(), point);
+                 return taker && (taker == target || target->isAncestorOf(taker));
+             }, WaitMs),
+             qPrintable(QStringLiteral("the editor of %1 lies under %2 in %3")
+                                .arg(parameterOf(row)->title(), describeItem(taker), describeItem([taker] {
+                                         auto named = taker;
+                                         while (named && named->objectName().isEmpty())
+                                             named = named->parentItem();
+                                         return named;
+                                     }()))));
     QString why;
     QVERIFY2(clickForFocus(window(), [row] { return editorItemOf(row); }, &why), qPrintable(why));
     QTest::keyClick(window(), Qt::Key_A, Qt::ControlModifier);
@@ -838,6 +867,12 @@ void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused()
     QFETCH(bool, written);
     const auto translations = ValkornMobile::TranslationsModel::get();
     const auto english = qScopeGuard([translations] { translations->setSelectedLanguageCode(QStringLiteral("en_US")); });
+    // A case that fails while the refusal is shown must not leave it over the next one's screen.
+    const auto dialog = itemProperty<QObject>(window(), "genericWarningDialog");
+    const auto closeDialog = qScopeGuard([dialog] {
+        if (dialog->property("enabled").toBool())
+            QMetaObject::invokeMethod(dialog, "hide", Q_ARG(QVariant, QStringLiteral("test")));
+    });
     if (written)
         QVERIFY(chooseLanguage(window(), language));
     else
@@ -912,7 +947,6 @@ void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused()
     }
 
     QVERIFY(clickWriteAction());
-    const auto dialog = itemProperty<QObject>(window(), "genericWarningDialog");
     QTRY_VERIFY_WITH_TIMEOUT(dialog->property("enabled").toBool(), WaitMs);
     const auto message = dialog->property("message").toString();
     for (const auto &reason : std::as_const(reasons))
@@ -933,12 +967,30 @@ void ParameterScreenTest::typedNumbersReachTheUnitOrAreRefused()
     QTRY_COMPARE(call(editorOf(wholeEditor), "newValue").toInt(), whole);
     QTRY_COMPARE(call(editorOf(groupedEditor), "newValue").toInt(), grouped);
     QVERIFY(editorOf(groupedEditor)->property("hasValidValue").toBool());
-    // Shown in the language's form once the editor is left.
-    screen()->forceActiveFocus();
+    // Shown in the language's form once the editor is left; typed into, it is left by a click
+    // beside the rows, below the first column whose foot neither the popup nor a button covers.
+    if (written) {
+        const auto view = findItem(screen(), QStringLiteral("parameterView"));
+        const auto columns = findItem(screen(), QStringLiteral("parameterRows"));
+        const auto columnWidth = screen()->property("columnWidth").toReal();
+        const auto below = (columns->mapToItem(view, QPointF{0, columns->height()}).y() + view->height()) / 2;
+        QPoint beside{-1, -1};
+        for (qreal x = columnWidth / 2; x < view->width() && beside.x() < 0; x += columnWidth) {
+            const auto point = view->mapToScene(QPointF{x, below}).toPoint();
+            const auto taker = clickTakerAt(window()->contentItem(), point);
+            if (taker && taker->parentItem() == view->property("contentItem").value<QQuickItem *>())
+                beside = point;
+        }
+        QVERIFY2(beside.x() >= 0, "no room beside the rows");
+        QTest::mouseClick(window(), Qt::LeftButton, {}, beside);
+        QTRY_VERIFY(!editorItemOf(groupedEditor)->hasActiveFocus());
+        QTRY_VERIFY(!infoOverlay->property("popupVisible").toBool());
+    }
     const auto unit = qobject_cast<OrvoControl::NumberParameter *>(parameterOf(groupedEditor))->unit();
     const auto groupedShown = shown.toString(grouped);
-    QTRY_COMPARE(editorItemOf(groupedEditor)->property("inactiveText").toString(),
-                 unit.isEmpty() ? groupedShown : groupedShown + QChar{0xa0} + unit);
+    const auto groupedInactive = unit.isEmpty() ? groupedShown : groupedShown + QChar{0xa0} + unit;
+    QTRY_COMPARE(editorItemOf(groupedEditor)->property("inactiveText").toString(), groupedInactive);
+    QTRY_VERIFY(textItem(editorItemOf(groupedEditor), groupedInactive) && textItem(editorItemOf(groupedEditor), groupedInactive)->isVisible());
     if (!written) {
         // What the write would send for the two.
         QVariantMap sent;

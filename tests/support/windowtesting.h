@@ -103,6 +103,26 @@ inline QQuickItem *itemAt(QQuickItem *root, QPointF scenePoint)
     }
 }
 
+// The item a left click at the scene point would reach: the topmost shown and enabled one
+// there that takes the button, looked for as the window delivers a press (children before
+// their parent, the higher z first, nothing outside a clipping parent). A MouseArea's own
+// "enabled" says whether it takes clicks; it is not the item's.
+inline QQuickItem *clickTakerAt(QQuickItem *item, QPointF scenePoint)
+{
+    if (!item || !item->isVisible() || !item->isEnabled() || !item->property("enabled").toBool())
+        return nullptr;
+    const auto local = item->mapFromScene(scenePoint);
+    if (item->clip() && !item->contains(local))
+        return nullptr;
+    auto children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](const QQuickItem *a, const QQuickItem *b) { return a->z() < b->z(); });
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const auto taker = clickTakerAt(*child, scenePoint))
+            return taker;
+    }
+    return item->contains(local) && (item->acceptedMouseButtons() & Qt::LeftButton) ? item : nullptr;
+}
+
 inline QString describeItem(const QQuickItem *item)
 {
     if (!item)

@@ -450,14 +450,15 @@ ApplicationScreen {
             contentX = Math.max(0, Math.min(snapped, contentWidth - width))
         }
 
-        // A click beside the rows takes the focus from the editors.
+        // A click beside the rows takes the focus from the editors. It goes to the view: the
+        // screen is a focus scope and would hand it straight back to the last editor.
         MouseArea {
             width: view.contentWidth
             height: view.contentHeight
             onClicked: {
                 if (screen.parameterInfoOverlay)
                     screen.parameterInfoOverlay.helpRequested = false
-                screen.forceActiveFocus()
+                view.forceActiveFocus()
             }
         }
 
