@@ -214,8 +214,10 @@ void ParameterScreenTest::initTestCase()
     tls.addCaCertificates(WebServiceProcess::caCertificate());
     QSslConfiguration::setDefaultConfiguration(tls);
 
-    // A change an earlier run left unfinished would be offered at the first connection.
-    QFile::remove(ValkornMobile::PlatformService::cacheLocation().filePath(QStringLiteral("parameter-writes.db")));
+    // A change an earlier run left unfinished would be offered at the first connection, and so
+    // would a held submission for approval left in the queue without its record.
+    for (const auto file : {"parameter-writes.db", "pending-requests.db"})
+        QFile::remove(ValkornMobile::PlatformService::cacheLocation().filePath(QLatin1String{file}));
     installNetworkAccessManager();
     m_engine = std::make_unique<QQmlApplicationEngine>();
     QVERIFY(m_application->initialize(m_engine.get(), QLatin1String{Desktop::PlatformId},

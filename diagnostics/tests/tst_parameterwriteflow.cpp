@@ -19,6 +19,7 @@
 #include "dtsclienttesting.h"
 #include "simecuprocess.h"
 #include "webservicetesting.h"
+#include "windowtesting.h"
 
 #include "canlibvirtual.h"
 
@@ -305,7 +306,9 @@ void ParameterWriteFlowTest::enterText(int readingId, const QString &text)
 void ParameterWriteFlowTest::click(QQuickItem *item)
 {
     QVERIFY(item);
-    const auto centre = item->mapToScene(QPointF{item->width() / 2, item->height() / 2}).toPoint();
+    // Where the item has come to rest: a dialog lays out its buttons again as its text grows,
+    // and a click at the first place found reached the button beside.
+    const auto centre = WindowTesting::stillPoint(item);
     QTest::mouseClick(window(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
