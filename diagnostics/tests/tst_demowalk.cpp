@@ -291,8 +291,16 @@ bool DemoWalkTest::useLanguage(const char *language)
 
 QStringList DemoWalkTest::judgeStyle(const QString &name)
 {
-    const auto frame = window()->grabWindow();
+    auto frame = window()->grabWindow();
     auto faults = ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
+    // On a busy machine a frame may catch a fade or a slide that has not ended: what is wrong
+    // must be wrong again in a frame taken once everything has come to rest.
+    if (!faults.isEmpty()) {
+        QmlAnimations::waitUntilStill(5000);
+        QTest::qWait(500);
+        frame = window()->grabWindow();
+        faults = ScreenAudit::audit(window(), frame) + ScreenAudit::sideBarFaults(sideBar(window()));
+    }
     const QString look = ValkornMobile::TranslationsModel::get()->selectedLanguageCode() + QLatin1Char('-') + QLatin1String(Styles[m_style]);
     // Saved quickly rather than small: two of these a screen.
     frame.save(m_shots.filePath(name + QLatin1Char('-') + look + QStringLiteral(".png")), nullptr, 90);

@@ -57,6 +57,15 @@ using namespace WebServiceTesting;
 
 namespace {
 
+// How long the program's event loop may stand still while a downloaded document runs: 200 ms
+// in the build that ships; the sanitizers slow every step of the program, the start of a
+// host (a fork of a process with the sanitizers' shadow memory) most, by about twice.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr qint64 LongestStallMs = 400;
+#else
+constexpr qint64 LongestStallMs = 200;
+#endif
+
 QStringList s_messages;
 QStringList s_warnings;
 QtMessageHandler s_defaultHandler = nullptr;
@@ -1106,7 +1115,7 @@ void VehicleConfigurationTest::runawayAnswerRefused()
     bool updated = false;
     const auto stall = longestStall([&] { updated = runUpdate(); });
     QVERIFY(updated);
-    QVERIFY2(stall < 200, qPrintable(QString::number(stall)));
+    QVERIFY2(stall < LongestStallMs, qPrintable(QString::number(stall)));
     const auto refusal = QStringLiteral("Refusing configuration provider %1: it ran for more than 1 s; the built-in provider answers")
                                  .arg(url(QStringLiteral("/files/answer-provider.qml")));
     QVERIFY2(warned(refusal), qPrintable(s_warnings.join(QLatin1Char('\n'))));
@@ -1143,7 +1152,7 @@ void VehicleConfigurationTest::runawayQuestionAnsweredByBuiltIn()
     });
     QCOMPARE(answered, QUrl{QStringLiteral("qrc:///config/structures/Tipper.qml")});
     QVERIFY2(clock.elapsed() < 1000 + 3000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY2(stall < 200, qPrintable(QString::number(stall)));
+    QVERIFY2(stall < LongestStallMs, qPrintable(QString::number(stall)));
     QVERIFY(!m_providers->hasLocalProvider());
     QVERIFY(warned(QStringLiteral("Refusing configuration provider %1: it ").arg(url(QStringLiteral("/files/question-provider.qml")))));
     QCOMPARE(m_providers->vendorName(5), QStringLiteral("MAN"));
@@ -1264,7 +1273,7 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
     const auto refusal = QStringLiteral("Refusing configuration provider %1: it ").arg(url(path));
     const auto endStall = longestStall([&] { QTRY_VERIFY_WITH_TIMEOUT(warned(refusal), 15000); });
     const auto grown = peakResidentBytes() - before;
-    QVERIFY2(std::max(stall, endStall) < 200,
+    QVERIFY2(std::max(stall, endStall) < LongestStallMs,
              qPrintable(QStringLiteral("the event loop stood still for %1 ms").arg(std::max(stall, endStall))));
     QVERIFY2(grown < (qint64{100} << 20), qPrintable(QStringLiteral("the program grew by %1 MB").arg(grown >> 20)));
     QVERIFY(!m_providers->hasLocalProvider() || m_providers->vendorName(5) == QStringLiteral("MAN Truck & Bus"));
