@@ -211,6 +211,8 @@ const QString Kept = QStringLiteral("kept aside");
 
 } // namespace
 
+Q_DECLARE_METATYPE(Row)
+
 class KeptFilesTest : public QObject
 {
     Q_OBJECT
@@ -570,7 +572,5 @@ int main(int argc, char *argv[])
     KeptFilesTest test;
     return QTest::qExec(&test, argc, argv);
 }
-
-Q_DECLARE_METATYPE(Row)
 
 #include "tst_keptfiles.moc"
