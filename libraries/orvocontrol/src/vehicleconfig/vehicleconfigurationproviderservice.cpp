@@ -516,14 +516,19 @@ void VehicleConfigurationProviderService::loadLocalProvider()
                   qUtf16Printable(origin.toDisplayString()), qUtf16Printable(refusal));
         return;
     }
-    m_loading = startHost(document, origin, [this](HostedProvider *loading, const QString &refusal) {
+    // Whether the loading ends here: replaced by another, or refused at this step.
+    const auto ended = [this](HostedProvider *loading, const QString &refusal) {
         if (m_loading.get() != loading)
+            return true;
+        if (refusal.isNull())
+            return false;
+        qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(refusal));
+        m_loading.reset();
+        return true;
+    };
+    m_loading = startHost(document, origin, [this, ended](HostedProvider *loading, const QString &refusal) {
+        if (ended(loading, refusal))
             return;
-        if (!refusal.isNull()) {
-            qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(refusal));
-            m_loading.reset();
-            return;
-        }
         // Its catalogues as the update stored them, so that its names come in every language.
         QVector<QByteArray> catalogues;
         for (const auto &url : qAsConst(loading->translations)) {
@@ -531,15 +536,9 @@ void VehicleConfigurationProviderService::loadLocalProvider()
             if (isAllowedDownload(url) && catalogue.open(QFile::ReadOnly))
                 catalogues.append(catalogue.readAll());
         }
-        askAnswers(loading, catalogues, [this, loading](const QString &refusal) {
-            if (m_loading.get() != loading)
-                return;
-            if (!refusal.isNull()) {
-                qCWarning(lcConfigProvider, "Error loading configuration provider: %ls", qUtf16Printable(refusal));
-                m_loading.reset();
-                return;
-            }
-            adoptHosted(m_loading);
+        askAnswers(loading, catalogues, [this, loading, ended](const QString &refusal) {
+            if (!ended(loading, refusal))
+                adoptHosted(m_loading);
         });
     });
     if (!m_loading)
