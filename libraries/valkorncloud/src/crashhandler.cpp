@@ -1,4 +1,5 @@
 #include "crashhandler.h"
+#include "signalsafewriter.h"
 
 #include <QUuid>
 
@@ -9,6 +10,7 @@
 
 #include <execinfo.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/syscall.h>
 #include <ucontext.h>
@@ -34,6 +36,22 @@ std::atomic<long> s_handlingThread{0};
 // How long another crashing thread waits for the report before it ends the process itself.
 constexpr int ConcurrentCrashWaitSteps = 500;
 constexpr long ConcurrentCrashWaitStepNanoseconds = 10 * 1000 * 1000;
+// However the report goes, the process ends: a step that blocks (on a lock the crash left
+// held, say) is cut short after this many seconds by the alarm signal's default action.
+constexpr unsigned ReportDeadlineSeconds = 10;
+
+void armReportDeadline()
+{
+    struct sigaction action{};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGALRM, &action, nullptr);
+    sigset_t alarmOnly;
+    sigemptyset(&alarmOnly);
+    sigaddset(&alarmOnly, SIGALRM);
+    pthread_sigmask(SIG_UNBLOCK, &alarmOnly, nullptr);
+    alarm(ReportDeadlineSeconds);
+}
 
 // Lets the first crashing thread finish its report, which ends the process; a crash of
 // that thread inside its own report goes straight on.
@@ -47,96 +65,7 @@ void waitForReport(long thread)
     }
 }
 
-// Text assembled on the stack, written in pieces; nothing here allocates.
-class DumpWriter
-{
-public:
-    explicit DumpWriter(int fd)
-        : m_fd{fd}
-    {}
-    ~DumpWriter() { flush(); }
-
-    DumpWriter &text(const char *text)
-    {
-        for (; *text; ++text)
-            put(*text);
-        return *this;
-    }
-
-    DumpWriter &decimal(long long value)
-    {
-        if (value < 0) {
-            put('-');
-            value = -value;
-        }
-        char digits[24];
-        int count = 0;
-        do {
-            digits[count++] = static_cast<char>('0' + value % 10);
-            value /= 10;
-        } while (value != 0);
-        while (count > 0)
-            put(digits[--count]);
-        return *this;
-    }
-
-    DumpWriter &hex(unsigned long long value)
-    {
-        text("0x");
-        char digits[16];
-        int count = 0;
-        do {
-            digits[count++] = "0123456789abcdef"[value & 0xf];
-            value >>= 4;
-        } while (value != 0);
-        while (count > 0)
-            put(digits[--count]);
-        return *this;
-    }
-
-    DumpWriter &bytes(const char *data, std::size_t size)
-    {
-        flush();
-        write(data, size);
-        return *this;
-    }
-
-    void flush()
-    {
-        write(m_buffer, m_size);
-        m_size = 0;
-    }
-
-    bool failed() const { return m_failed; }
-
-private:
-    void write(const char *data, std::size_t size)
-    {
-        auto offset = std::size_t{0};
-        while (offset < size) {
-            const auto written = ::write(m_fd, data + offset, size - offset);
-            if (written <= 0) {
-                m_failed = true;
-                return;
-            }
-            offset += static_cast<std::size_t>(written);
-        }
-    }
-
-    void put(char c)
-    {
-        if (m_size == sizeof(m_buffer))
-            flush();
-        m_buffer[m_size++] = c;
-    }
-
-    int m_fd;
-    char m_buffer[1024];
-    std::size_t m_size = 0;
-    bool m_failed = false;
-};
-
-void copyFile(const char *path, DumpWriter &writer)
+void copyFile(const char *path, SignalSafeWriter &writer)
 {
     const auto fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -151,7 +80,7 @@ void copyFile(const char *path, DumpWriter &writer)
     ::close(fd);
 }
 
-void writeRegisters(DumpWriter &writer, const void *context)
+void writeRegisters(SignalSafeWriter &writer, const void *context)
 {
 #if defined(__x86_64__)
     const auto &registers = static_cast<const ucontext_t *>(context)->uc_mcontext.gregs;
@@ -206,6 +135,7 @@ void CrashHandler::handleSignal(int signal, void *info, void *context)
     const auto thread = static_cast<long>(syscall(SYS_gettid));
     long noThread = 0;
     if (s_handlingThread.compare_exchange_strong(noThread, thread)) {
+        armReportDeadline();
         if (s_handler) {
             const auto written = s_handler->writeDump(signal, info, context);
             s_handler->m_callback(s_handler->m_dumpPath.c_str(), s_handler->m_context, written);
@@ -214,6 +144,8 @@ void CrashHandler::handleSignal(int signal, void *info, void *context)
         waitForReport(thread);
     }
 
+    // The handlers before this one take the time they need.
+    alarm(0);
     for (std::size_t i = 0; i < HandledSignalCount; ++i)
         sigaction(HandledSignals[i], &s_previousActions[i], nullptr);
 
@@ -230,7 +162,7 @@ bool CrashHandler::writeDump(int signal, const void *info, const void *context) 
     const auto signalInfo = static_cast<const siginfo_t *>(info);
     bool failed = false;
     {
-        DumpWriter writer{fd};
+        SignalSafeWriter writer{fd};
         writer.text("VALKORN-CRASH-DUMP 1\n");
         writer.text("signal: ").decimal(signal).text("\n");
         writer.text("code: ").decimal(signalInfo->si_code).text("\n");

@@ -12,7 +12,8 @@ namespace ValkornCloud::Detail {
 // that path, the context and whether the dump was written, and finally lets the
 // handlers that were there before it end the process. The handler runs on an alternate
 // stack (of the thread that installed it; other threads use their own stack) and does
-// only async-signal-safe work until the callback.
+// only async-signal-safe work until the callback. A report that has not ended ten seconds
+// after the signal ends the process all the same.
 // One instance per process; constructed in the GUI thread.
 class VALKORNCLOUD_EXPORT CrashHandler
 {

@@ -128,6 +128,15 @@ void CrashLog::append(const char *data, std::size_t size)
     unlock(buffer);
 }
 
+void CrashLog::appendAtCrash(const char *data, std::size_t size)
+{
+    auto &buffer = logBuffer(s_activeBuffer.load(std::memory_order_acquire));
+    if (!lock(buffer, 10000))
+        return;
+    appendTo(buffer, data, size);
+    unlock(buffer);
+}
+
 int CrashLog::switchActiveBuffer()
 {
     return s_activeBuffer.fetch_xor(1, std::memory_order_acq_rel);

@@ -18,6 +18,9 @@ public:
     // Appends to the active buffer; any thread.
     static void append(const char *data, std::size_t size);
 
+    // Async-signal-safe: appends to the active buffer, or drops the text when a writer the
+    // crash interrupted holds it.
+    static void appendAtCrash(const char *data, std::size_t size);
     // Async-signal-safe: makes the other buffer active and returns the one active before.
     static int switchActiveBuffer();
     // Async-signal-safe: copies the buffer's bytes, oldest first, and returns their count.

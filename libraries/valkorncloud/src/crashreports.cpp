@@ -6,6 +6,7 @@
 #include "crashlog.h"
 #include "globalaccessors.h"
 #include "platformservice.h"
+#include "signalsafewriter.h"
 #include "softassert.h"
 
 #include <QBuffer>
@@ -17,6 +18,7 @@
 #include <QThread>
 
 #include <private/qv4engine_p.h>
+#include <private/qv4stackframe_p.h>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -104,10 +106,18 @@ std::string DeploymentService::Private::makeCrashFileName(const char *extension)
     return fileName;
 }
 
+// Runs inside the signal handler, and the crash may have come inside the allocator or with
+// a lock of Qt's held: nothing here allocates or locks.
 void DeploymentService::Private::writeCrashReport(bool dumpWritten)
 {
-    if (!dumpWritten)
-        qCWarning(lcDeployment, "No mini dump was written");
+    if (!dumpWritten) {
+        // As the log's message handler would put it, into the buffer about to be saved,
+        // and on standard error.
+        static constexpr char Warning[] = "No mini dump was written\n";
+        static constexpr char Logged[] = "[W] valkorn.cloud.deployment: No mini dump was written\n";
+        Detail::CrashLog::appendAtCrash(Logged, sizeof(Logged) - 1);
+        Detail::SignalSafeWriter{STDERR_FILENO}.text("valkorn.cloud.deployment: ").text(Warning);
+    }
 
     const auto savedBuffer = Detail::CrashLog::switchActiveBuffer();
     writeMetaFile();
@@ -131,19 +141,32 @@ void DeploymentService::Private::writeQmlTrace() const
 {
     // The engine belongs to the GUI thread; from any other thread its state is not ours
     // to read, not even at a crash.
-    if (!guiThread || QThread::currentThreadId() != guiThread)
+    if (!guiThread || QThread::currentThreadId() != guiThread || qmlTraceFileName.empty())
         return;
 
     const auto engine = ValkornMobile::qmlEngine();
     if (!engine || !engine->handle())
         return;
 
-    QByteArray trace;
-    for (const auto &frame : engine->handle()->stackTrace()) {
-        trace += frame.function.toUtf8() + '@' + frame.source.toUtf8() + ':' + QByteArray::number(frame.line) + '\n';
+    // The engine's own stack trace is a list it allocates; its frames are walked here
+    // instead, and their names and sources (shared strings, never copied) written through
+    // a stack buffer: "function@source:line" per frame, innermost first.
+    auto frame = engine->handle()->currentStackFrame;
+    if (!frame)
+        return;
+    const auto fd = ::open(qmlTraceFileName.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return;
+    {
+        Detail::SignalSafeWriter writer{fd};
+        for (; frame; frame = frame->parent) {
+            const auto line = frame->lineNumber();
+            writer.utf16(frame->function()).text("@").utf16(frame->source()).text(":").decimal(line < 0 ? -line : line).text("\n");
+            if (frame->isTailCalling)
+                writer.text("[elided tail calls]@:-1\n");
+        }
     }
-    if (!trace.isEmpty())
-        writeCrashFile(qmlTraceFileName, trace.constData(), static_cast<std::size_t>(trace.size()));
+    ::close(fd);
 }
 
 QString DeploymentService::Private::blobName(const QString &fileName) const

@@ -1,6 +1,7 @@
 // A program that starts the cloud library and then crashes on purpose, for the crash-report
 // tests: "qml" crashes in a QML function in the GUI thread; "thread" crashes in a worker
-// thread while the GUI thread waits for it inside a QML function.
+// thread while the GUI thread waits for it inside a QML function; "heap" is stopped by the
+// allocator inside a QML function, holding the allocator's lock (a block freed twice).
 // Arguments: mode, application id, organisation, application name, bytes of log to write.
 #include "deploymentservice.h"
 #include "valkorncloud.h"
@@ -11,6 +12,8 @@
 #include <QSettings>
 #include <QQmlContext>
 #include <QThread>
+
+#include <cstdlib>
 
 namespace {
 
@@ -25,6 +28,22 @@ public:
         thread->start();
         thread->wait();
     }
+
+    Q_INVOKABLE void crashInAllocator()
+    {
+        // Too large for the allocator's per-thread cache: the second free is checked, and
+        // the process aborted, with the heap's lock held. The block after it keeps the
+        // first free from merging with the heap's end.
+        const auto block = static_cast<char *>(std::malloc(4000));
+        const auto after = static_cast<char *>(std::malloc(4000));
+        block[0] = after[0] = 1;
+        std::free(block);
+        freeAgain(block);
+    }
+
+private:
+    // Out of line, so that the compiler does not refuse the double free it would see.
+    Q_NEVER_INLINE static void freeAgain(void *block) { std::free(block); }
 };
 
 } // namespace
@@ -61,13 +80,16 @@ int main(int argc, char **argv)
 
     Crasher crasher;
     engine.rootContext()->setContextProperty(QStringLiteral("crasher"), &crasher);
-    const QByteArray crash = mode == QLatin1String{"qml"} ? "crashNow()" : "crashInWorker()";
+    const QByteArray crash = mode == QLatin1String{"qml"}    ? "crashNow()"
+                             : mode == QLatin1String{"heap"} ? "crashInHeap()"
+                                                             : "crashInWorker()";
     QQmlComponent component{&engine};
     component.setData("import QtQml 2.15\nimport Valkorn.Cloud 1.0\n"
                       "QtObject {\n"
                       "    function crashNow() { DeploymentService.triggerCrash() }\n"
                       "    function crashInWorker() { crasher.crashInWorkerThread() }\n"
                       "    Component.onCompleted: " + crash + "\n"
+                      "    function crashInHeap() { crasher.crashInAllocator() }\n"
                       "}\n",
                       QUrl{QStringLiteral("file:///crashing.qml")});
     delete component.create();

@@ -62,6 +62,7 @@ QByteArray readFile(const QString &path)
 struct Crash
 {
     QString id;
+    int signal = 0;
     QMap<QString, QByteArray> files; // by extension
     QDateTime dumpModified;
 };
@@ -92,7 +93,7 @@ private slots:
     void feedbackUploadFails();
 
 private:
-    Crash runCrashingChild(const QString &mode, int logBytes);
+    Crash runCrashingChild(const QString &mode, int logBytes, int signal = SIGSEGV);
     void putReleaseFile(const QByteArray &content);
     void checkForUpdates();
     std::pair<QString, FeedbackService::Error> sendFeedback(const QJsonObject &report);
@@ -118,6 +119,10 @@ void TestDeployment::initTestCase()
     QVERIFY(crashDir().removeRecursively());
     m_crashes.append(runCrashingChild(QStringLiteral("qml"), 100));
     m_crashes.append(runCrashingChild(QStringLiteral("thread"), 40000));
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizer's allocator reports a double free itself and ends the process.
+    m_crashes.append(runCrashingChild(QStringLiteral("heap"), 100, SIGABRT));
+#endif
 
     // The release file is read without a signature.
     QVERIFY2(m_peers.start({QStringLiteral("releases:public"), QStringLiteral("crashes"), QStringLiteral("feedback")}),
@@ -132,7 +137,7 @@ void TestDeployment::initTestCase()
     QVERIFY(DeploymentService::get()->isAvailable());
 }
 
-Crash TestDeployment::runCrashingChild(const QString &mode, int logBytes)
+Crash TestDeployment::runCrashingChild(const QString &mode, int logBytes, int signal)
 {
     const auto before = crashDir().entryList({QStringLiteral("*.dmp")}, QDir::Files);
 
@@ -146,11 +151,13 @@ Crash TestDeployment::runCrashingChild(const QString &mode, int logBytes)
                                                       QCoreApplication::applicationName(), QString::number(logBytes)});
     if (!child.waitForFinished(60000))
         qFatal("the crashing child did not end");
-    if (child.exitStatus() != QProcess::CrashExit || child.exitCode() != SIGSEGV)
+    // Ended by its crash, not by the deadline for a report that hangs.
+    if (child.exitStatus() != QProcess::CrashExit || child.exitCode() != signal)
         qFatal("the child ended with status %d, code %d", child.exitStatus(), child.exitCode());
 
     const auto dumps = crashDir().entryList({QStringLiteral("*.dmp")}, QDir::Files);
     Crash crash;
+    crash.signal = signal;
     for (const auto &dump : dumps) {
         if (!before.contains(dump))
             crash.id = dump.chopped(4);
@@ -166,10 +173,11 @@ Crash TestDeployment::runCrashingChild(const QString &mode, int logBytes)
 
 void TestDeployment::crashFilesWritten()
 {
-    QCOMPARE(m_crashes.size(), 2);
+    QVERIFY(m_crashes.size() >= 2);
     for (const auto &crash : std::as_const(m_crashes)) {
         QVERIFY2(!QUuid::fromString(crash.id).isNull(), qPrintable(crash.id));
-        QVERIFY(crash.files.value(QStringLiteral("dmp")).startsWith("VALKORN-CRASH-DUMP 1\nsignal: 11\n"));
+        QVERIFY(crash.files.value(QStringLiteral("dmp")).startsWith("VALKORN-CRASH-DUMP 1\nsignal: "
+                                                                    + QByteArray::number(crash.signal) + '\n'));
 
         const auto description = crash.files.value(QStringLiteral("dsc"));
         const auto lines = description.split('\n');
@@ -204,6 +212,16 @@ void TestDeployment::crashFilesWritten()
     QVERIFY(log.endsWith(" of the crashing child\n[W] default: opening file:parameters.db?hexkey=<redacted>\n"
                          "[W] default: about to crash\n"));
     QVERIFY(!log.contains("log line 00000 "));
+
+    // Stopped by the allocator with its lock held, in a QML function: the whole report is
+    // written all the same, the script stack with it, and the process ends.
+    if (m_crashes.size() > 2) {
+        const auto &heapCrash = m_crashes.at(2);
+        QCOMPARE(heapCrash.files.value(QStringLiteral("qst")),
+                 QByteArray{"crashInHeap@file:///crashing.qml:7\nonCompleted@file:///crashing.qml:6\n"});
+        QVERIFY(heapCrash.files.value(QStringLiteral("log")).endsWith("[W] default: about to crash\n"));
+        QVERIFY(heapCrash.files.value(QStringLiteral("dsc")).startsWith("Package: tst_deployment\n"));
+    }
 }
 
 void TestDeployment::crashFilesUploadedAtNextStart()
@@ -228,7 +246,10 @@ void TestDeployment::crashFilesUploadedAtNextStart()
             QVERIFY(body.contains("\nCrashReporter Key: " + crash.id.toUtf8() + '\n'));
         }
     }
-    QCOMPARE(blobs.size(), 7);
+    int files = 0;
+    for (const auto &crash : std::as_const(m_crashes))
+        files += crash.files.size();
+    QCOMPARE(blobs.size(), files);
 }
 
 void TestDeployment::versionInfoProperties()
