@@ -1301,7 +1301,7 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
 }
 
 // The host is bounded by the kernel before any document runs in it: its system-call filter
-// is on (no socket, no program, no file written), it may grow no file, and a computation that
+// is on (no socket, no program, no file written), it may grow no file, its stack is 8 MB, and a computation that
 // a timer starts is ended by the processor-time limit, nobody asking; with the program's own
 // limits, one that fills memory is ended at 512 MB.
 void VehicleConfigurationTest::documentHostIsBoundedByTheSystem()
@@ -1339,6 +1339,8 @@ void VehicleConfigurationTest::documentHostIsBoundedByTheSystem()
     const QRegularExpression processor{QStringLiteral("Max cpu time +(\\d+) +3600 ")};
     QVERIFY2(fileSize.match(QString::fromLatin1(systemLimits)).hasMatch(), systemLimits.constData());
     QVERIFY2(processor.match(QString::fromLatin1(systemLimits)).captured(1).toInt() <= 2 + 2, systemLimits.constData());
+    // The same stack wherever the program was started.
+    QVERIFY2(systemLimits.contains("Max stack size            8388608              8388608"), systemLimits.constData());
 #ifndef __SANITIZE_ADDRESS__
     QVERIFY2(systemLimits.contains(QByteArray::number((qint64{512} << 20) + (qint64{3} << 30))), systemLimits.constData());
 #endif

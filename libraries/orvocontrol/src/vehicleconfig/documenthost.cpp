@@ -40,6 +40,9 @@ constexpr qint64 MaxRecordBytes = 64 * 1024;
 constexpr qint64 ReservedAddressSpace = qint64{3} << 30;
 // The host's own processor time may not pass this, whatever its calls.
 constexpr rlim_t ProcessorHardLimitSeconds = 3600;
+// The host's stack, whatever the shell gave the program: a document's deep recursion ends
+// the host at the same depth on every machine.
+constexpr rlim_t StackBytes = 8 << 20;
 // A late call counts against its document when the host was busy for this share of it; less
 // means it was not computing (the computer stood still, or the host waited on something).
 constexpr double BusyShare = 0.5;
@@ -70,6 +73,8 @@ protected:
         ::setrlimit(RLIMIT_CORE, &noFile);
         const rlimit processor{ProcessorHardLimitSeconds, ProcessorHardLimitSeconds};
         ::setrlimit(RLIMIT_CPU, &processor);
+        const rlimit stack{StackBytes, StackBytes};
+        ::setrlimit(RLIMIT_STACK, &stack);
 #ifndef VALKORN_ADDRESS_SANITIZER
         // The sanitizer's shadow memory takes terabytes of address space: there only this
         // side's watch of the resident memory holds.
