@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLoggingCategory>
+#include <QPointer>
 #include <QProcess>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/prctl.h>
@@ -48,6 +52,26 @@ constexpr rlim_t StackBytes = 8 << 20;
 constexpr double BusyShare = 0.5;
 
 DocumentHost::Limits s_limits;
+
+// Killed hosts that have not ended yet when the program does are waited for before the
+// application's objects go (it would otherwise destroy them still running, and say so).
+void reapAtProgramEnd(QProcess *process)
+{
+    static std::vector<QPointer<QProcess>> s_reaping;
+    static bool s_routineAdded = false;
+    if (!std::exchange(s_routineAdded, true)) {
+        qAddPostRoutine([] {
+            for (const auto &process : std::exchange(s_reaping, {})) {
+                if (!process)
+                    continue;
+                process->waitForFinished(1000);
+                delete process.data();
+            }
+        });
+    }
+    s_reaping.erase(std::remove(s_reaping.begin(), s_reaping.end(), nullptr), s_reaping.end());
+    s_reaping.emplace_back(process);
+}
 
 QString seconds(std::chrono::milliseconds time)
 {
@@ -214,6 +238,7 @@ void DocumentHost::stop()
     }
     process->setParent(QCoreApplication::instance());
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process, &QObject::deleteLater);
+    reapAtProgramEnd(process);
 }
 
 void DocumentHost::takeNext()
