@@ -38,9 +38,12 @@ inline QString storedFilesFolder()
     return folder;
 }
 
-// A body model from the fixtures, stored as the sign-in's file `name`.
+// A body model from the fixtures, stored as the sign-in's file `name`. Without the verdicts
+// on downloaded documents of an earlier run that was killed while a model ran: the program
+// would refuse that model from then on.
 inline bool storeBody(const QString &fixture, const QString &name)
 {
+    QFile::remove(OrvoControl::VehicleConfigurationProviderService::verdictsFilePath());
     const QString target = storedFilesFolder() + name;
     QFile::remove(target);
     return QFile::copy(fixture, target);
