@@ -113,10 +113,10 @@ void DeploymentService::Private::writeCrashReport(bool dumpWritten)
     if (!dumpWritten) {
         // As the log's message handler would put it, into the buffer about to be saved,
         // and on standard error.
-        static constexpr char Warning[] = "No mini dump was written\n";
         static constexpr char Logged[] = "[W] valkorn.cloud.deployment: No mini dump was written\n";
+        constexpr std::size_t TypePrefix = 4; // "[W] ", which standard error does not show
         Detail::CrashLog::appendAtCrash(Logged, sizeof(Logged) - 1);
-        Detail::SignalSafeWriter{STDERR_FILENO}.text("valkorn.cloud.deployment: ").text(Warning);
+        Detail::SignalSafeWriter{STDERR_FILENO}.text(Logged + TypePrefix);
     }
 
     const auto savedBuffer = Detail::CrashLog::switchActiveBuffer();
