@@ -299,17 +299,24 @@ void QmlRegistryTest::runawayScriptsInterrupted_data()
 {
     QTest::addColumn<QString>("script");
     QTest::addColumn<int>("memoryLimitMb");
-    QTest::addColumn<QString>("overrun");
+    QTest::addColumn<QStringList>("caughtBy");
 
+    // A runaway is refused whichever limit it passes first, and which one that is depends on
+    // the machine: a fast machine's recursion under the sanitizers fills the memory limit
+    // before a second has passed. Each row lists the limits that may catch it, and only a
+    // row made to try one limit names that one alone.
     constexpr int Limit = RunawayWatch::MemoryLimit >> 20;
-    QTest::newRow("endless loop") << "for (;;) {}" << Limit << "ran for more than 1 s";
-    QTest::newRow("endless recursion caught") << "const f = () => { try { f() } catch (e) { f() } }; f()" << Limit
-                                              << "ran for more than 1 s";
-    QTest::newRow("array without end") << "const a = []; for (;;) a.push(a.length)" << Limit << "";
-    QTest::newRow("doubled text") << "let s = 'x'; for (;;) { s += s; s.charAt(1) }" << Limit << "";
+    const auto time = QStringLiteral("ran for more than 1 s");
+    const auto memory = [](int mb) { return QStringLiteral("grew the program by more than %1 MB").arg(mb); };
+    const auto held = [](int mb) { return QStringLiteral("held more than %1 MB").arg(mb); };
+    const QStringList any{time, memory(Limit), held(Limit)};
+    QTest::newRow("endless loop") << "for (;;) {}" << Limit << QStringList{time};
+    QTest::newRow("endless recursion caught") << "const f = () => { try { f() } catch (e) { f() } }; f()" << Limit << any;
+    QTest::newRow("array without end") << "const a = []; for (;;) a.push(a.length)" << Limit << any;
+    QTest::newRow("doubled text") << "let s = 'x'; for (;;) { s += s; s.charAt(1) }" << Limit << any;
     // A limit this build fills within the time limit whatever the sanitizers cost.
     QTest::newRow("memory in big steps") << "const a = []; for (;;) a.push(new ArrayBuffer(1 << 24))" << 32
-                                         << "grew the program by more than 32 MB";
+                                         << QStringList{memory(32)};
 }
 
 // A script that does not end is interrupted within the limit and its engine told; the thread
@@ -318,12 +325,12 @@ void QmlRegistryTest::runawayScriptsInterrupted()
 {
     QFETCH(QString, script);
     QFETCH(int, memoryLimitMb);
-    QFETCH(QString, overrun);
+    QFETCH(QStringList, caughtBy);
 
-    // Where the memory limit is what the row tries, a loaded machine's slow script must not
-    // reach the time limit first.
-    const auto timeLimit = overrun.startsWith(QLatin1String("grew")) ? std::chrono::milliseconds{60000}
-                                                                     : RunawayWatch::TimeLimit;
+    // Where the memory limit alone is what the row tries, a loaded machine's slow script must
+    // not reach the time limit first.
+    const bool memoryOnly = caughtBy.size() == 1 && !caughtBy.first().startsWith(QLatin1String("ran"));
+    const auto timeLimit = memoryOnly ? std::chrono::milliseconds{60000} : RunawayWatch::TimeLimit;
     RunawayWatch::setLimits(timeLimit, qint64{memoryLimitMb} << 20);
     const auto restore = qScopeGuard([] { RunawayWatch::setLimits(RunawayWatch::TimeLimit, RunawayWatch::MemoryLimit); });
     // An engine of its own: one interrupted runs no script again.
@@ -339,9 +346,8 @@ void QmlRegistryTest::runawayScriptsInterrupted()
     clock.start();
     std::unique_ptr<QObject> object{component.create()};
     QVERIFY2(clock.elapsed() < 90000, qPrintable(QString::number(clock.elapsed())));
-    QVERIFY(!watch.overrun().isEmpty());
-    if (!overrun.isEmpty())
-        QCOMPARE(watch.overrun(), overrun);
+    QVERIFY2(caughtBy.contains(watch.overrun()),
+             qPrintable(QStringLiteral("told \"%1\", expected one of: %2").arg(watch.overrun(), caughtBy.join(QLatin1String("; ")))));
     QVERIFY(ranAway.wait(5000));
     QCOMPARE(ranAway.first().first().toString(), watch.overrun());
     // The engine runs nothing of its documents any more.
