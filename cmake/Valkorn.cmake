@@ -143,7 +143,14 @@ function(valkorn_test_environment test gui)
         QTEST_FUNCTION_TIMEOUT=1800000
     )
     if(NOT gui)
-        list(APPEND env QT_QPA_PLATFORM=offscreen)
+        # The offscreen platform draws with OpenGL through GLX wherever an X display is named
+        # (CTest runs under xvfb-run), which loads Mesa's driver, and Mesa unloads it before
+        # the process ends: what the driver keeps then has no module name that a suppression
+        # could match, and the leak check at exit fails the test on the memory of whichever
+        # driver the machine has. Without GLX these tests draw with Qt Quick's software
+        # renderer, load no driver, and keep LeakSanitizer for our own code, as do the
+        # programs they start, which inherit the environment (tests/leakcheck.sh).
+        list(APPEND env QT_QPA_PLATFORM=offscreen QT_QPA_OFFSCREEN_NO_GLX=1)
     else()
         # Mesa's software renderer starts a thread per core for every window; a dozen window
         # tests side by side then kept far more threads running than there are cores, and
