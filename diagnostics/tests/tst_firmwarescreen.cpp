@@ -27,6 +27,7 @@
 #include "stm32bootprocess.h"
 #include "webservicetesting.h"
 #include "programsignin.h"
+#include "runclock.h"
 #include "windowtesting.h"
 
 #include <QDir>
@@ -63,7 +64,8 @@ namespace {
 constexpr int WaitMs = 20000;
 // A QML timer runs on the animation clock, which may fire a little early.
 constexpr qint64 TimerSlackMs = 50;
-// What a loaded machine may add to a timer of the screen.
+// What may come late to a timer of the screen besides a loaded machine's delays, which the
+// run clock leaves out (tests/support/runclock.h).
 constexpr qint64 LateMs = 4000;
 const ProfileService::Roles Staff{ProfileService::DriverRole | ProfileService::ServiceRole | ProfileService::ExpertRole
                                   | ProfileService::ExpertPlusRole | ProfileService::ValkornRole};
@@ -241,6 +243,7 @@ private:
     QByteArray m_image;
     QStringList m_overlayTexts;
     QElapsedTimer m_sinceSuccess;
+    RunClock m_runSinceSuccess;
     int m_canChannel = -1;
 };
 
@@ -250,8 +253,10 @@ void FirmwareScreenTest::recordOverlayText()
     if (!m_overlayTexts.isEmpty() && m_overlayTexts.constLast() == text)
         return;
     m_overlayTexts.append(text);
-    if (text == QLatin1String("The firmware has been updated successfully."))
+    if (text == QLatin1String("The firmware has been updated successfully.")) {
         m_sinceSuccess.start();
+        m_runSinceSuccess.start();
+    }
 }
 
 void FirmwareScreenTest::initTestCase()
@@ -590,8 +595,9 @@ void FirmwareScreenTest::staffWritesTheChosenRelease()
     screenshot(QStringLiteral("writing"));
     QTRY_VERIFY_WITH_TIMEOUT(m_sinceSuccess.isValid(), WaitMs);
     screenshot(QStringLiteral("written"));
-    QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 2500 + LateMs);
+    QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 2500 + WaitMs);
     QVERIFY2(m_sinceSuccess.elapsed() >= 2500 - TimerSlackMs, qPrintable(QString::number(m_sinceSuccess.elapsed())));
+    QVERIFY2(m_runSinceSuccess.elapsed() < 2500 + LateMs, qPrintable(QString::number(m_runSinceSuccess.elapsed())));
     m_sinceSuccess.invalidate();
     QCOMPARE(m_overlayTexts,
              (QStringList{QStringLiteral("Removing write protection from control unit."),
@@ -623,10 +629,13 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     // Timed from the error itself: the test's polls see it later on a busy machine.
     const auto model = service()->firmwareListModel();
     QElapsedTimer sinceError;
+    RunClock runSinceError;
     const QMetaObject::Connection timing
-            = connect(model, &FirmwareListModel::stateChanged, this, [&sinceError](FirmwareListModel::State state) {
-                  if (state == FirmwareListModel::ErrorState && !sinceError.isValid())
+            = connect(model, &FirmwareListModel::stateChanged, this, [&](FirmwareListModel::State state) {
+                  if (state == FirmwareListModel::ErrorState && !sinceError.isValid()) {
                       sinceError.start();
+                      runSinceError.start();
+                  }
               });
     const auto disconnectTiming = qScopeGuard([&timing] { disconnect(timing); });
     click(refresh);
@@ -639,8 +648,9 @@ void FirmwareScreenTest::listErrorShowsItsOverlay()
     QVERIFY(m_overlayTexts.contains(QStringLiteral("Updating the firmware list.")));
     screenshot(QStringLiteral("list-error"));
 
-    QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 12500 + LateMs);
+    QTRY_VERIFY_WITH_TIMEOUT(overlayText().isEmpty(), 12500 + WaitMs);
     QVERIFY2(sinceError.elapsed() >= 12500 - TimerSlackMs, qPrintable(QString::number(sinceError.elapsed())));
+    QVERIFY2(runSinceError.elapsed() < 12500 + LateMs, qPrintable(QString::number(runSinceError.elapsed())));
     QCOMPARE(model->state(), FirmwareListModel::IdleState);
     // The local copy stays listed.
     QCOMPARE(model->rowCount(), 4);
@@ -661,12 +671,12 @@ void FirmwareScreenTest::oldFirmwareNeedsConfirmation()
     sinceClick.start();
     click(toggle);
     QTRY_VERIFY_WITH_TIMEOUT(shownText(dialog(), QStringLiteral("explicit approval from VALKORN")), WaitMs);
-    QElapsedTimer sinceShown;
+    RunClock sinceShown;
     sinceShown.start();
     QVERIFY(!proceed->property("enabled").toBool());
     QVERIFY(dialogSettled());
     screenshot(QStringLiteral("old-firmware-question"));
-    QTRY_VERIFY_WITH_TIMEOUT(proceed->property("enabled").toBool(), 5000 + LateMs);
+    QTRY_VERIFY_WITH_TIMEOUT(proceed->property("enabled").toBool(), 5000 + WaitMs);
     QVERIFY2(sinceClick.elapsed() >= 5000 - TimerSlackMs, qPrintable(QString::number(sinceClick.elapsed())));
     QVERIFY2(sinceShown.elapsed() < 5000 + LateMs, qPrintable(QString::number(sinceShown.elapsed())));
     QVERIFY(clickText(QStringLiteral("I have talked to VALKORN, proceed"), dialog()));

@@ -9,6 +9,7 @@
 #include "screenid.h"
 #include "screennavigator.h"
 #include "programsignin.h"
+#include "runclock.h"
 #include "windowtesting.h"
 
 #include "demodata.h"
@@ -629,7 +630,7 @@ void VehicleSelectionTest::outdatedFirmwareIsOfferedTheUpdate()
     sinceClick.start();
     QVERIFY(clickText(QStringLiteral("M-QV 1853")));
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 5000);
-    QElapsedTimer sinceShown;
+    RunClock sinceShown;
     sinceShown.start();
     QTRY_VERIFY_WITH_TIMEOUT(shownText(m_window->contentItem(), QStringLiteral("This control unit uses an outdated firmware.")),
                              5000);

@@ -21,6 +21,7 @@
 #include "safetycpuprocess.h"
 #include "canframeplayer.h"
 #include "stm32bootprocess.h"
+#include "runclock.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -1196,7 +1197,7 @@ void FirmwareUpdateServiceTest::closingWhileWritingEndsTheTool()
     QVERIFY(!waitForEvent(bootloader, QStringLiteral("stalled"), 60000).isEmpty());
 
     QTest::ignoreMessage(QtWarningMsg, "Firmware update interrupted: the program is closing, the running tool was ended");
-    QElapsedTimer closingTime;
+    RunClock closingTime;
     closingTime.start();
     closing.reset();
     QVERIFY2(closingTime.elapsed() < 5000, qPrintable(QString::number(closingTime.elapsed())));

@@ -16,6 +16,7 @@
 #include "vehiclemodel.h"
 #include "webservicetesting.h"
 #include "eventloopdelay.h"
+#include "runclock.h"
 
 #include "assetprovider.h"
 #include "platformservice.h"
@@ -1265,8 +1266,15 @@ void VehicleConfigurationTest::hostileComputationStaysOutside()
         m_providers->requestModelUrl(5, 4, QStringLiteral("LATER"), {}, this, [&started](const QUrl &url) { started = url; });
         QTRY_VERIFY(!started.isEmpty());
         // Asked while the code runs: the built-in provider answers within the question's limit.
-        m_providers->requestModelUrl(5, 4, QStringLiteral("E2"), {}, this, [&answered](const QUrl &url) { answered = url; });
-        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 5000);
+        RunClock asked;
+        asked.start();
+        qint64 answeredAfter = -1;
+        m_providers->requestModelUrl(5, 4, QStringLiteral("E2"), {}, this, [&](const QUrl &url) {
+            answered = url;
+            answeredAfter = asked.elapsed();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(!answered.isEmpty(), 30000);
+        QVERIFY2(answeredAfter < 5000, qPrintable(QStringLiteral("answered after %1 ms").arg(answeredAfter)));
     });
     QVERIFY(updated);
     // Refused in the update, or, what runs on after it (a pump), once its host passes a limit.
